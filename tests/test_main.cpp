@@ -1,0 +1,14 @@
+// Shared main of the test executables: a Qt application on the offscreen platform, so that widget
+// code runs without a display, and a fixed locale so no test depends on the machine's.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QLocale>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
