@@ -6,6 +6,7 @@
 // transcode each block), so that names and texts reach callers without per-character work.
 #include "transfer/chyby.h"
 #include <QIODevice>
+#include <memory>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -13,10 +14,13 @@
 
 enum TPrenosXmlUdalost { xuZaciatok, xuKoniec, xuKoniecDokumentu };
 
+class QStringDecoder;
+
 class TPrenosXmlReader {
 public:
     // Reading starts at the stream's current position. The stream is not owned.
     explicit TPrenosXmlReader(QIODevice* iStream);
+    ~TPrenosXmlReader();
     TPrenosXmlReader(const TPrenosXmlReader&) = delete;
     TPrenosXmlReader& operator=(const TPrenosXmlReader&) = delete;
 
@@ -50,7 +54,6 @@ private:
     void preskocSpecialny();
     void preskocPo(std::string_view ukoncovac, bool zbieraj);
     void ulozAtribut(const std::string& plnyNazov, std::string&& hodnota);
-    void zbierajText();
 
     QIODevice* FStream;
     enum class TKodovanie { Utf8, Utf16LE, Utf16BE } FKodovanie = TKodovanie::Utf8;
@@ -59,7 +62,7 @@ private:
     std::string FBuf;                    // UTF-8 characters of the current block
     const char* FPos = nullptr;
     const char* FEnd = nullptr;
-    std::string FPrenos;                 // bytes carried over to the next block (split UTF-16 unit)
+    std::unique_ptr<QStringDecoder> FDekoder;  // UTF-16 input only
     std::string FText;
     std::vector<TAtribut> FAtributy;
     std::string FNazov;

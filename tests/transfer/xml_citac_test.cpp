@@ -1,0 +1,147 @@
+#include "transfer/xml_citac.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Reads the whole input and writes its events as one line: "<a x=1>" for starts (with the asked
+// attributes), "</a:text>" for ends, "$" for the end of the document.
+QString prehraj(const QByteArray& vstup, const QStringList& atributy = {})
+{
+    QBuffer b;
+    b.setData(vstup);
+    b.open(QIODevice::ReadOnly);
+    TPrenosXmlReader r(&b);
+    QString out;
+    for (int i = 0; i < 1000; ++i) {
+        switch (r.Dalsi()) {
+        case xuZaciatok:
+            out += u'<' + r.Nazov();
+            for (const auto& a : atributy)
+                if (!r.Atribut(a).isEmpty()) out += u' ' + a + u'=' + r.Atribut(a);
+            out += u'>';
+            break;
+        case xuKoniec:
+            out += QStringLiteral("</") + r.Nazov() + u':' + r.Text() + u'>';
+            break;
+        case xuKoniecDokumentu:
+            return out + u'$' + r.Text();
+        }
+    }
+    return out + QStringLiteral("...");
+}
+
+QString chyba(const QByteArray& vstup)
+{
+    try {
+        prehraj(vstup);
+    } catch (const EPrenosCitac& e) {
+        return QStringLiteral("EPrenosCitac: ") + e.Message();
+    } catch (const EConvertError&) {
+        return QStringLiteral("EConvertError");
+    } catch (const ERangeError&) {
+        return QStringLiteral("ERangeError");
+    }
+    return QStringLiteral("bez chyby");
+}
+
+} // namespace
+
+TEST(XmlCitac, UdalostiATexty)
+{
+    const struct { const char* vstup; const char* ocakavane; } pripady[] = {
+        {"<a/>", "<a></a:>$"},
+        {"<p:Spis></p:Spis>", "<Spis></Spis:>$"},
+        {"<a>x&amp;y&#65;&#x42;</a>", "<a></a:x&yAB>$"},
+        {"<a>1\r\n2\r3</a>", "<a></a:1\n2\n3>$"},
+        {"<a><![CDATA[<b>&amp;</b>]]></a>", "<a></a:<b>&amp;</b>>$"},
+        {"<a><![CDATA[x]]]></a>", "<a></a:x]>$"},
+        {"<a>x<!-- note --><?pi ?>y</a>", "<a></a:xy>$"},
+        {"<?xml version=\"1.0\"?><a>&lt;&gt;&quot;&apos;</a>", "<a></a:<>\"'>$"},
+        {"<a>&#x1F600;</a>", "<a></a:\xF0\x9F\x98\x80>$"},
+        {"<a>b > c</a>", "<a></a:b > c>$"},
+        {"<a>x</a>  tail", "<a></a:x>$  tail"},
+        {"<a >t</a >", "<a></a:t>$"},
+        {"<a><b/>x</a>", "<a><b></b:></a:x>$"},
+        {"\xEF\xBB\xBF<a>x</a>", "<a></a:x>$"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(prehraj(p.vstup), QString::fromUtf8(p.ocakavane)) << p.vstup;
+}
+
+TEST(XmlCitac, Atributy)
+{
+    const QStringList mena{"x", "id", "xmlns", "verzia"};
+    const struct { const char* vstup; const char* ocakavane; } pripady[] = {
+        {"<a x='1'/>", "<a x=1></a:>$"},
+        {"<a x = \"1\" />", "<a x=1></a:>$"},
+        {"<a X=\"1\"></a>", "<a x=1></a:>$"},
+        {"<a p:id=\"7\"/>", "<a id=7></a:>$"},
+        {"<a x=\"\"/>", "<a></a:>$"},
+        {"<a x=\"1\" x=\"\"/>", "<a></a:>$"},
+        {"<a x=\"1\" p:x=\"2\"/>", "<a x=2></a:>$"},
+        {"<a x=\"a&amp;b\"/>", "<a x=a&b></a:>$"},
+        {"<a x=\"1\n\t2\"/>", "<a x=1\n\t2></a:>$"},
+        {"<r xmlns=\"urn:a\" verzia=\"1.0\"/>", "<r xmlns=urn:a verzia=1.0></r:>$"},
+        {"<r xmlns:k=\"urn:b\"/>", "<r xmlns=urn:b></r:>$"},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(prehraj(p.vstup, mena), QString::fromUtf8(p.ocakavane)) << p.vstup;
+}
+
+TEST(XmlCitac, Chyby)
+{
+    const QString neuplny = QStringLiteral("EPrenosCitac: Súbor XML je neúplný (neočakávaný koniec).");
+    const struct { const char* vstup; QString ocakavane; } pripady[] = {
+        {"<!DOCTYPE a>", QStringLiteral("EPrenosCitac: XML s deklaráciou DOCTYPE nie je podporovaný.")},
+        {"<!ELEMENT a>", QStringLiteral("EPrenosCitac: XML s deklaráciou DOCTYPE nie je podporovaný.")},
+        {"<a>&abcdefghijklm;</a>", QStringLiteral("EPrenosCitac: Chybná entita v XML: &abcdefghijklm")},
+        {"<a>&abcdefghijkl;</a>", QStringLiteral("EPrenosCitac: Neznáma entita v XML: &abcdefghijkl;")},
+        {"<a>&AMP;</a>", QStringLiteral("EPrenosCitac: Neznáma entita v XML: &AMP;")},
+        {"<a>x<", QStringLiteral("EPrenosCitac: Súbor XML je neúplný.")},
+        {"<a x=", neuplny},
+        {"<a", neuplny},
+        {"<a>&am", neuplny},
+        {"<!-- x", neuplny},
+        {"<a><![CDATA[x]]", neuplny},
+        {"<a>&#12x;</a>", QStringLiteral("EConvertError")},
+        {"<a>&#;</a>", QStringLiteral("EConvertError")},
+        {"<a>&#99999999999;</a>", QStringLiteral("EConvertError")},
+        {"<a>&#x110000;</a>", QStringLiteral("ERangeError")},
+        {"<a>&#xD800;</a>", QStringLiteral("ERangeError")},
+        {"<a>&#-5;</a>", QStringLiteral("ERangeError")},
+        {"<a>text bez konca", QStringLiteral("bez chyby")},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(chyba(p.vstup), p.ocakavane) << p.vstup;
+}
+
+TEST(XmlCitac, Utf16SDeklaraciouUtf8)
+{
+    const QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a n=\"Žilina\">čšť</a>");
+    for (bool le : {true, false}) {
+        QByteArray b = le ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+        for (QChar c : xml) {
+            const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
+            b.append(le ? lo : hi).append(le ? hi : lo);
+        }
+        EXPECT_EQ(prehraj(b, {"n"}), QStringLiteral("<a n=Žilina></a:čšť>$"));
+    }
+}
+
+TEST(XmlCitac, VelkyTextCezViacBlokov)
+{
+    // A long text crosses many read blocks, with references and line ends at block edges.
+    QByteArray telo;
+    for (int i = 0; i < 40000; ++i) telo += "ABCD&amp;\r\n";
+    QBuffer b;
+    b.setData("<p:a p:x=\"1\">" + telo + "</p:a>");
+    b.open(QIODevice::ReadOnly);
+    TPrenosXmlReader r(&b);
+    ASSERT_EQ(r.Dalsi(), xuZaciatok);
+    EXPECT_EQ(r.Atribut(u"X"), QStringLiteral("1"));
+    ASSERT_EQ(r.Dalsi(), xuKoniec);
+    EXPECT_EQ(r.TextUtf8().size(), size_t(40000 * 6));
+    EXPECT_EQ(r.TextUtf8().substr(0, 12), "ABCD&\nABCD&\n");
+    EXPECT_EQ(r.Dalsi(), xuKoniecDokumentu);
+}

@@ -1,0 +1,371 @@
+#include "transfer/xml_citac.h"
+
+#include <QStringDecoder>
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr qint64 BlokVstupu = 65536;
+
+const QString NeocakavanyKoniec = QStringLiteral("Súbor XML je neúplný (neočakávaný koniec).");
+
+constexpr bool jeBiely(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+
+// Name terminators; a byte of a multi-byte UTF-8 character is never one of them.
+constexpr std::array<bool, 256> tabulkaUkoncovacov()
+{
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'\t', '\n', '\r', ' ', '/', '=', '>'}) t[c] = true;
+    return t;
+}
+constexpr auto Ukoncovac = tabulkaUkoncovacov();
+
+std::string_view lokalnyNazov(std::string_view nazov)
+{
+    const auto dvojbodka = nazov.find(':');
+    return dvojbodka == std::string_view::npos ? nazov : nazov.substr(dvojbodka + 1);
+}
+
+bool jeAscii(std::string_view s)
+{
+    for (unsigned char c : s)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+bool rovnakeBezOhladuNaVelkost(std::string_view a, std::string_view b)
+{
+    if (jeAscii(a) && jeAscii(b)) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            char x = a[i], y = b[i];
+            if (x >= 'A' && x <= 'Z') x = char(x + 32);
+            if (y >= 'A' && y <= 'Z') y = char(y + 32);
+            if (x != y) return false;
+        }
+        return true;
+    }
+    return QString::fromUtf8(a.data(), qsizetype(a.size()))
+               .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+void pripojKodovyBod(std::string& ciel, char32_t k)
+{
+    if (k < 0x80) {
+        ciel.push_back(char(k));
+    } else if (k < 0x800) {
+        ciel.push_back(char(0xC0 | (k >> 6)));
+        ciel.push_back(char(0x80 | (k & 0x3F)));
+    } else if (k < 0x10000) {
+        ciel.push_back(char(0xE0 | (k >> 12)));
+        ciel.push_back(char(0x80 | ((k >> 6) & 0x3F)));
+        ciel.push_back(char(0x80 | (k & 0x3F)));
+    } else {
+        ciel.push_back(char(0xF0 | (k >> 18)));
+        ciel.push_back(char(0x80 | ((k >> 12) & 0x3F)));
+        ciel.push_back(char(0x80 | ((k >> 6) & 0x3F)));
+        ciel.push_back(char(0x80 | (k & 0x3F)));
+    }
+}
+
+// Digits of a numeric character reference, as the platform's integer conversion reads them: an
+// optional sign, then at least one digit of the base; anything else, or overflow, is a conversion error.
+qint64 cisloReferencie(std::string_view cifry, int zaklad, std::string_view celeMeno)
+{
+    auto chyba = [&] {
+        return EConvertError(QStringLiteral("'%1' nie je platné celé číslo.")
+                                 .arg(QString::fromUtf8(celeMeno.data(), qsizetype(celeMeno.size()))));
+    };
+    bool zaporne = false;
+    if (!cifry.empty() && (cifry[0] == '-' || cifry[0] == '+')) {
+        zaporne = cifry[0] == '-';
+        cifry.remove_prefix(1);
+    }
+    if (cifry.empty()) throw chyba();
+    qint64 hodnota = 0;
+    for (char c : cifry) {
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (zaklad == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (zaklad == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else throw chyba();
+        if (hodnota > (std::numeric_limits<qint32>::max() - d) / zaklad) {
+            // The platform converts references as 32-bit integers; hexadecimal may fill all 32 bits.
+            if (zaklad != 16 || hodnota > (qint64(0xFFFFFFFF) - d) / 16) throw chyba();
+        }
+        hodnota = hodnota * zaklad + d;
+    }
+    return zaporne ? -hodnota : hodnota;
+}
+
+} // namespace
+
+TPrenosXmlReader::TPrenosXmlReader(QIODevice* iStream) : FStream(iStream)
+{
+    FSurove.resize(BlokVstupu);
+    FText.reserve(BlokVstupu);
+}
+
+bool TPrenosXmlReader::refill()
+{
+    for (;;) {
+        const qint64 n = FStream->read(FSurove.data(), BlokVstupu);
+        if (n <= 0) {
+            FPos = FEnd = nullptr;
+            return false;
+        }
+        const char* zac = FSurove.data();
+        qint64 dlzka = n;
+        if (FZaciatok) {
+            FZaciatok = false;
+            const auto* b = reinterpret_cast<const unsigned char*>(zac);
+            if (dlzka >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+                zac += 3;
+                dlzka -= 3;
+            } else if (dlzka >= 2 && b[0] == 0xFF && b[1] == 0xFE) {
+                FKodovanie = TKodovanie::Utf16LE;
+                zac += 2;
+                dlzka -= 2;
+            } else if (dlzka >= 2 && b[0] == 0xFE && b[1] == 0xFF) {
+                FKodovanie = TKodovanie::Utf16BE;
+                zac += 2;
+                dlzka -= 2;
+            }
+        }
+        if (FKodovanie == TKodovanie::Utf8) {
+            FPos = zac;
+            FEnd = zac + dlzka;
+        } else {
+            // UTF-16 input is turned into UTF-8 a block at a time; the decoder keeps a split unit.
+            if (!FDekoder)
+                FDekoder = std::make_unique<QStringDecoder>(FKodovanie == TKodovanie::Utf16LE
+                                                                ? QStringConverter::Utf16LE
+                                                                : QStringConverter::Utf16BE);
+            const QString znaky = FDekoder->decode(QByteArrayView(zac, qsizetype(dlzka)));
+            FBuf = znaky.toStdString();
+            FPos = FBuf.data();
+            FEnd = FBuf.data() + FBuf.size();
+        }
+        if (FPos != FEnd) return true;
+    }
+}
+
+inline bool TPrenosXmlReader::citaj(char& c)
+{
+    if (FPos == FEnd && !refill()) return false;
+    c = *FPos++;
+    return true;
+}
+
+inline bool TPrenosXmlReader::nahliadni(char& c)
+{
+    if (FPos == FEnd && !refill()) return false;
+    c = *FPos;
+    return true;
+}
+
+inline char TPrenosXmlReader::povinne()
+{
+    char c;
+    if (!citaj(c)) throw EPrenosCitac(NeocakavanyKoniec);
+    return c;
+}
+
+void TPrenosXmlReader::citajNazov(char prvy, std::string& nazov, char& ukoncovac)
+{
+    nazov.assign(1, prvy);
+    for (;;) {
+        if (FPos == FEnd && !refill()) throw EPrenosCitac(NeocakavanyKoniec);
+        const char* p = FPos;
+        while (p != FEnd && !Ukoncovac[static_cast<unsigned char>(*p)]) ++p;
+        nazov.append(FPos, p);
+        FPos = p;
+        if (p != FEnd) {
+            ukoncovac = *FPos++;
+            return;
+        }
+    }
+}
+
+void TPrenosXmlReader::citajEntitu(std::string& ciel)
+{
+    std::string meno;
+    int znakov = 0;
+    for (;;) {
+        const char c = povinne();
+        if (c == ';') break;
+        meno.push_back(c);
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++znakov;
+        if (znakov > 12) {
+            // The 13th character may be a multi-byte one: take the rest of its bytes.
+            while (FPos != FEnd || refill()) {
+                if ((static_cast<unsigned char>(*FPos) & 0xC0) != 0x80) break;
+                meno.push_back(*FPos++);
+            }
+            throw EPrenosCitac(QStringLiteral("Chybná entita v XML: &") + QString::fromUtf8(meno.data(), qsizetype(meno.size())));
+        }
+    }
+    static const std::array<std::pair<std::string_view, char>, 5> pomenovane{{
+        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}}};
+    for (const auto& [m, z] : pomenovane)
+        if (meno == m) {
+            ciel.push_back(z);
+            return;
+        }
+    qint64 kod;
+    if (meno.starts_with("#x")) kod = cisloReferencie(std::string_view(meno).substr(2), 16, meno);
+    else if (meno.starts_with('#')) kod = cisloReferencie(std::string_view(meno).substr(1), 10, meno);
+    else
+        throw EPrenosCitac(QStringLiteral("Neznáma entita v XML: &") + QString::fromUtf8(meno.data(), qsizetype(meno.size())) + u';');
+    if (kod < 0 || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
+        throw ERangeError(QStringLiteral("Kódový bod %1 je mimo povoleného rozsahu.").arg(kod));
+    pripojKodovyBod(ciel, char32_t(kod));
+}
+
+void TPrenosXmlReader::ulozAtribut(const std::string& plnyNazov, std::string&& hodnota)
+{
+    auto nastav = [this](std::string_view nazov, const std::string& h) {
+        for (auto it = FAtributy.begin(); it != FAtributy.end(); ++it)
+            if (rovnakeBezOhladuNaVelkost(it->Nazov, nazov)) {
+                // An empty value removes the entry: it reads the same as a missing attribute.
+                if (h.empty()) FAtributy.erase(it);
+                else it->Hodnota = h;
+                return;
+            }
+        if (!h.empty()) FAtributy.push_back({std::string(nazov), h});
+    };
+    nastav(lokalnyNazov(plnyNazov), hodnota);
+    if (plnyNazov == "xmlns" || std::string_view(plnyNazov).starts_with("xmlns:")) nastav("xmlns", hodnota);
+}
+
+void TPrenosXmlReader::citajAtributy(char c)
+{
+    FAtributy.clear();
+    for (;;) {
+        if (jeBiely(c)) {
+            c = povinne();
+        } else if (c == '>') {
+            return;
+        } else if (c == '/') {
+            povinne();  // taken to be the ">"
+            FCakaKoniec = true;
+            return;
+        } else {
+            char ukoncovac;
+            citajNazov(c, FPomocny, ukoncovac);
+            while (ukoncovac != '=') ukoncovac = povinne();
+            char uvodzovka = povinne();
+            while (jeBiely(uvodzovka)) uvodzovka = povinne();
+            std::string hodnota;
+            for (char z = povinne(); z != uvodzovka; z = povinne()) {
+                if (z == '&') citajEntitu(hodnota);
+                else hodnota.push_back(z);
+            }
+            ulozAtribut(FPomocny, std::move(hodnota));
+            c = povinne();
+        }
+    }
+}
+
+void TPrenosXmlReader::preskocPo(std::string_view ukoncovac, bool zbieraj)
+{
+    std::string okno;
+    for (;;) {
+        okno.push_back(povinne());
+        if (okno.size() > ukoncovac.size()) {
+            if (zbieraj) FText.push_back(okno.front());
+            okno.erase(0, 1);
+        }
+        if (okno == ukoncovac) return;
+    }
+}
+
+void TPrenosXmlReader::preskocSpecialny()
+{
+    const char druh = povinne();
+    if (druh == '?') {
+        preskocPo("?>", false);
+        return;
+    }
+    const char a = povinne();
+    const char b = povinne();
+    if (a == '-' && b == '-') {
+        preskocPo("-->", false);
+    } else if (a == '[' && b == 'C') {
+        preskocPo("[", false);
+        preskocPo("]]>", true);
+    } else {
+        throw EPrenosCitac(QStringLiteral("XML s deklaráciou DOCTYPE nie je podporovaný."));
+    }
+}
+
+TPrenosXmlUdalost TPrenosXmlReader::Dalsi()
+{
+    if (FCakaKoniec) {
+        FCakaKoniec = false;
+        FText.clear();
+        return xuKoniec;
+    }
+    FText.clear();
+    for (;;) {
+        if (FPos == FEnd && !refill()) return xuKoniecDokumentu;
+        // Character data runs up to the next markup, reference or carriage return: take it in one piece.
+        const char* p = FPos;
+        const size_t zostava = size_t(FEnd - p);
+        const char* lt = static_cast<const char*>(std::memchr(p, '<', zostava));
+        const char* koniecUseku = lt ? lt : FEnd;
+        const char* amp = static_cast<const char*>(std::memchr(p, '&', size_t(koniecUseku - p)));
+        if (amp) koniecUseku = amp;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(koniecUseku - p)));
+        if (cr) koniecUseku = cr;
+        FText.append(p, koniecUseku);
+        FPos = koniecUseku;
+        if (FPos == FEnd) continue;
+
+        const char c = *FPos++;
+        if (c == '&') {
+            citajEntitu(FText);
+        } else if (c == '\r') {
+            char dalsi;
+            if (nahliadni(dalsi) && dalsi == '\n') ++FPos;
+            FText.push_back('\n');
+        } else {  // '<'
+            char dalsi;
+            if (!nahliadni(dalsi)) throw EPrenosCitac(QStringLiteral("Súbor XML je neúplný."));
+            if (dalsi == '?' || dalsi == '!') {
+                preskocSpecialny();
+            } else if (dalsi == '/') {
+                ++FPos;
+                char ukoncovac;
+                citajNazov(povinne(), FPomocny, ukoncovac);
+                while (ukoncovac != '>') ukoncovac = povinne();
+                FNazov.assign(lokalnyNazov(FPomocny));
+                return xuKoniec;
+            } else {
+                char ukoncovac;
+                citajNazov(povinne(), FPomocny, ukoncovac);
+                FNazov.assign(lokalnyNazov(FPomocny));
+                citajAtributy(ukoncovac);
+                return xuZaciatok;
+            }
+        }
+    }
+}
+
+std::string_view TPrenosXmlReader::AtributUtf8(std::string_view iNazov) const
+{
+    for (const auto& a : FAtributy)
+        if (rovnakeBezOhladuNaVelkost(a.Nazov, iNazov)) return a.Hodnota;
+    return {};
+}
+
+QString TPrenosXmlReader::Atribut(QStringView iNazov) const
+{
+    const QByteArray nazov = iNazov.toUtf8();
+    const auto h = AtributUtf8(std::string_view(nazov.constData(), size_t(nazov.size())));
+    return QString::fromUtf8(h.data(), qsizetype(h.size()));
+}
+
+TPrenosXmlReader::~TPrenosXmlReader() = default;
