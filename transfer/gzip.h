@@ -1,0 +1,15 @@
+#pragma once
+// Inflating the gzip-compressed payloads. Only gzip framing (RFC 1952) is accepted: a zlib-framed or
+// raw deflate stream is rejected like any other damaged one.
+#include "transfer/chyby.h"
+#include <QByteArray>
+#include <QByteArrayView>
+
+// The inflater rejected the stream; the message carries the compression library's own words.
+class EZlibError : public EKalden { using EKalden::EKalden; };
+
+// Inflates one gzip member; anything after it is an error. iVelkost is the declared size of the result,
+// negative when unknown. The output never grows past a known size by more than one 1 MiB step: a
+// stream that holds more stops there and the returned bytes (longer than iVelkost, cut short) let the
+// caller's size check report how far it got.
+QByteArray RozbalGzip(QByteArrayView iData, qint64 iVelkost);
