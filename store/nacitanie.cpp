@@ -1,0 +1,338 @@
+// Nacitaj: one streaming pass over a transfer file into the store's tables.
+#include "store/struktura_tabuliek.h"
+#include "store/viewer_data.h"
+#include "transfer/prenos_hodnoty.h"
+#include "transfer/prenos_subor.h"
+#include "transfer/xml_citac.h"
+
+namespace {
+
+const QString Neuplny = QStringLiteral("Súbor XML je neúplný.");
+
+QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The "id" attribute as a 64-bit integer; 0 when absent or not an integer.
+qint64 identifikator(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    bool zaporne = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) zaporne = s[i++] == '-';
+    if (i == s.size()) return 0;
+    quint64 h = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] < '0' || s[i] > '9') return 0;
+        const unsigned d = unsigned(s[i] - '0');
+        if (h > (quint64(std::numeric_limits<qint64>::max()) + (zaporne ? 1 : 0) - d) / 10) return 0;
+        h = h * 10 + d;
+    }
+    return zaporne ? qint64(0 - h) : qint64(h);
+}
+
+} // namespace
+
+class TViewerData::TNacitanie {
+public:
+    TNacitanie(TViewerData& iData, TPrenosXmlReader& iReader, const QFile& iSubor, TViewerPriebeh iPriebeh)
+        : D(iData), R(iReader), FSubor(iSubor), FPriebeh(std::move(iPriebeh)), FVelkost(iSubor.size())
+    {
+    }
+
+    void koren()
+    {
+        if (R.Dalsi() != xuZaciatok || R.NazovUtf8() != "PrenosSpisov")
+            throw EViewerData(QStringLiteral(
+                "Súbor nie je XML prenosu spisu z programu Kalden (chýba koreňový element PrenosSpisov)."));
+        D.FVerzia = OverVerziu(R.Atribut(u"xmlns"), R.Atribut(u"verzia"));
+        while (R.Dalsi() == xuZaciatok) {
+            const int g = skupinaKontajnera();
+            if (g >= 0) skupina(TPrenosSkupina(g));
+            else if (R.NazovUtf8() == "Hlavicka") hlavicka();
+            else if (R.NazovUtf8() == "SuvisiaceSpisy") suvisiace();
+            else {
+                D.pridajUpozornenie(QStringLiteral("Neznámy element ") + R.Nazov() + QStringLiteral(" bol preskočený."));
+                preskoc();
+            }
+        }
+    }
+
+    void priebeh()
+    {
+        if (!FPriebeh || FVelkost <= 0) return;
+        const int p = int(std::min<qint64>(100, FSubor.pos() * 100 / FVelkost));
+        if (p != FPercento) {
+            FPercento = p;
+            FPriebeh(p);
+        }
+    }
+
+    void koniec()
+    {
+        if (FPriebeh) FPriebeh(100);
+    }
+
+private:
+    int skupinaKontajnera() const
+    {
+        const QString nazov = D.FVerzia == QLatin1String(NajnovsiaVerzia)
+                                  ? R.Nazov()
+                                  : NazovElementu(D.FVerzia, QString(), R.Nazov());
+        for (int g = 0; g < 4; ++g)
+            if (nazov == QLatin1String(PrenosSkupiny[g])) return g;
+        return -1;
+    }
+
+    void neznamyElement(std::string_view iKontext)
+    {
+        D.pridajUpozornenie(
+            QStringLiteral("Neznámy element %1/%2 bol preskočený (súbor je pravdepodobne z novšej verzie programu).")
+                .arg(utf8(iKontext), R.Nazov()));
+        preskoc();
+    }
+
+    // Skips the element whose start tag the reader has just returned.
+    void preskoc()
+    {
+        for (int hlbka = 1; hlbka > 0;) {
+            switch (R.Dalsi()) {
+            case xuZaciatok: ++hlbka; break;
+            case xuKoniec: --hlbka; break;
+            case xuKoniecDokumentu: throw EViewerData(Neuplny);
+            }
+        }
+    }
+
+    // The next event must close a value element; otherwise it holds markup.
+    void lenHodnota(const QString& iSprava)
+    {
+        if (R.Dalsi() != xuKoniec) throw EViewerData(iSprava);
+    }
+
+    void hlavicka()
+    {
+        while (R.Dalsi() == xuZaciatok) {
+            if (R.NazovUtf8() == "Exekutor") {
+                while (R.Dalsi() == xuZaciatok) polozkaHlavicky(QStringLiteral("Exekutor") + R.Nazov());
+            } else {
+                polozkaHlavicky(R.Nazov());
+            }
+        }
+    }
+
+    void polozkaHlavicky(const QString& iNazov)
+    {
+        if (R.Dalsi() == xuKoniec) {
+            D.nastavHlavicku(iNazov, R.Text());
+        } else {
+            // A child with children of its own: the nested element just started, then the rest.
+            preskoc();
+            preskoc();
+        }
+    }
+
+    void skupina(TPrenosSkupina g)
+    {
+        while (R.Dalsi() == xuZaciatok) {
+            const int t = IndexTabulkySkupiny(D.FVerzia, g, R.NazovUtf8());
+            if (t < 0) neznamyElement(PrenosSkupiny[g]);
+            else zaznam(t, 0);
+        }
+    }
+
+    void zaznam(int t, qint64 p)
+    {
+        const TPrenosTabulka& tab = PrenosTabulky[t];
+        TMemTable& mt = *D.FTabulky[t];
+        const qint64 j = identifikator(R.AtributUtf8("id"));
+        const int riadok = mt.AppendRaw();
+        mt.Field(0).SetRawAt(riadok, j);
+        const int prvePole = tab.Nadradena >= 0 ? 2 : 1;
+        if (tab.Nadradena >= 0 && p != 0) mt.Field(1).SetRawAt(riadok, p);
+
+        TPrenosXmlUdalost u;
+        while ((u = R.Dalsi()) == xuZaciatok) {
+            const std::string_view nazov = R.NazovUtf8();
+            const int c = IndexStlpcaElementu(D.FVerzia, t, nazov);
+            if (c >= 0) {
+                hodnota(t, c, mt.Field(prvePole + c - tab.PrvyStlpec), riadok, j);
+                continue;
+            }
+            const int u2 = IndexPodtabulky(D.FVerzia, t, nazov);
+            if (u2 >= 0) zaznam(u2, j);
+            else if (t == IndexSpisov && nazov == "Ukony") ukony(j);
+            else neznamyElement(tab.Element);
+        }
+        if (u != xuKoniec) throw EViewerData(Neuplny);
+        priebeh();
+    }
+
+    void hodnota(int t, int c, TField& f, int riadok, qint64 j)
+    {
+        const TPrenosStlpec& s = PrenosStlpce[c];
+        if (s.Typ == ptBinarny) {
+            TPrenosSubor subor = DekodujSubor(R, QLatin1String(s.Element));
+            auto vs = std::make_unique<TViewerSubor>();
+            vs->Data = std::move(subor.Data);
+            vs->NazovSuboru = std::move(subor.NazovSuboru);
+            vs->Mime = std::move(subor.Mime);
+            vs->Tab = t;
+            vs->Stlpec = c;
+            vs->Jedin = j;
+            D.FSubory.push_back(std::move(vs));
+            f.SetRawAt(riadok, qint64(D.FSubory.size()));
+            return;
+        }
+        if (R.Dalsi() != xuKoniec)
+            throw EViewerData(QStringLiteral("Element %1/%2 má obsahovať len hodnotu.")
+                                  .arg(QLatin1String(PrenosTabulky[t].Element), QLatin1String(s.Element)));
+        const std::string_view text = R.TextUtf8();
+        try {
+            uloz(s.Typ, f, riadok, text);
+        } catch (const EConvertError&) {
+            D.pridajUpozornenie(QStringLiteral("Hodnota \"%1\" v elemente %2/%3 nemá správny formát a nezobrazí sa.")
+                                    .arg(utf8(text), QLatin1String(PrenosTabulky[t].Element), QLatin1String(s.Element)));
+        }
+    }
+
+    static void uloz(TPrenosTypStlpca iTyp, TField& f, int riadok, std::string_view text)
+    {
+        switch (iTyp) {
+        case ptId:
+        case ptCele: f.SetRawAt(riadok, TextNaCele(text)); break;
+        case ptBool: f.SetRawAt(riadok, TextNaBool(text) ? 1 : 0); break;
+        case ptDesatinne:
+        case ptRealne: f.SetFloatAt(riadok, TextNaDesatinne(text)); break;
+        case ptDatum: f.SetRawAt(riadok, TextNaDatum(text)); break;
+        case ptCas: f.SetRawAt(riadok, TextNaCas(text)); break;
+        case ptDatumCas: f.SetRawAt(riadok, TextNaDatumCas(text)); break;
+        case ptText: f.SetUtf8At(riadok, text); break;
+        case ptBinarny: break;
+        }
+    }
+
+    void ukony(qint64 s)
+    {
+        while (R.Dalsi() == xuZaciatok) {
+            if (R.NazovUtf8() == "Ukon") {
+                ukon(s);
+            } else {
+                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukony/") + R.Nazov() + QStringLiteral(" bol preskočený."));
+                preskoc();
+            }
+        }
+        priebeh();
+    }
+
+    void ukon(qint64 s)
+    {
+        TMemTable& mt = *D.FUkony;
+        const int riadok = mt.AppendRaw();
+        mt.Field(0).SetRawAt(riadok, identifikator(R.AtributUtf8("id")));
+        mt.Field(1).SetRawAt(riadok, s);
+        while (R.Dalsi() == xuZaciatok) {
+            const int i = poleUkonu(R.NazovUtf8());
+            if (i < 0) {
+                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukon/") + R.Nazov() + QStringLiteral(" bol preskočený."));
+                preskoc();
+                continue;
+            }
+            const TPoleUkonu& p = PolaUkonov[i];
+            lenHodnota(QStringLiteral("Element Ukon/") + QLatin1String(p.Pole) + QStringLiteral(" má obsahovať len hodnotu."));
+            const std::string_view text = R.TextUtf8();
+            try {
+                uloz(typUkonu(p.Typ), mt.Field(i), riadok, text);
+            } catch (const EConvertError&) {
+                D.pridajUpozornenie(QStringLiteral("Hodnota \"%1\" v elemente Ukon/%2 nemá správny formát.")
+                                        .arg(utf8(text), QLatin1String(p.Pole)));
+            }
+        }
+    }
+
+    static int poleUkonu(std::string_view iElement)
+    {
+        for (int i = 0; i < int(std::size(PolaUkonov)); ++i)
+            if (!PolaUkonov[i].Element.empty() && PolaUkonov[i].Element == iElement) return i;
+        return -1;
+    }
+
+    // Acts convert Booleans, dates and integers as the model's types do; everything else is text.
+    static TPrenosTypStlpca typUkonu(TFieldType iTyp)
+    {
+        switch (iTyp) {
+        case TFieldType::ftBoolean: return ptBool;
+        case TFieldType::ftDate: return ptDatum;
+        case TFieldType::ftLargeint: return ptCele;
+        default: return ptText;
+        }
+    }
+
+    void suvisiace()
+    {
+        TMemTable& mt = *D.FSuvisiace;
+        while (R.Dalsi() == xuZaciatok) {
+            if (R.NazovUtf8() != "SuvisiaciSpis") {
+                preskoc();
+                continue;
+            }
+            const int riadok = mt.AppendRaw();
+            mt.Field(0).SetRawAt(riadok, identifikator(R.AtributUtf8("id")));
+            while (R.Dalsi() == xuZaciatok) {
+                int i = 1;
+                while (i < int(std::size(PolaSuvisiacich)) && PolaSuvisiacich[i].Element != R.NazovUtf8()) ++i;
+                if (i == int(std::size(PolaSuvisiacich))) {
+                    preskoc();
+                    continue;
+                }
+                lenHodnota(QStringLiteral("Element SuvisiaciSpis/") + QLatin1String(PolaSuvisiacich[i].Pole) +
+                           QStringLiteral(" má obsahovať len hodnotu."));
+                // Assigned as text: the field converts it, and a malformed number ends the load.
+                const std::string_view text = R.TextUtf8();
+                TField& f = mt.Field(i);
+                if (f.DataType() == TFieldType::ftLargeint) {
+                    if (text.empty()) f.ClearAt(riadok);
+                    else f.SetRawAt(riadok, TextNaCele(text));
+                } else {
+                    f.SetUtf8At(riadok, text);
+                }
+            }
+        }
+    }
+
+    static inline const int IndexSpisov = 102;
+
+    TViewerData& D;
+    TPrenosXmlReader& R;
+    const QFile& FSubor;
+    TViewerPriebeh FPriebeh;
+    qint64 FVelkost;
+    int FPercento = -1;
+};
+
+void TViewerData::Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh)
+{
+    vyprazdni();
+    FSubor = iSubor;
+    // Read-only: nothing ever writes the transfer.
+    QFile subor(iSubor);
+    if (!subor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw EFileError(QStringLiteral("Súbor %1 sa nedá otvoriť: %2").arg(iSubor, subor.errorString()));
+    TPrenosXmlReader reader(&subor);
+    TNacitanie nacitanie(*this, reader, subor, std::move(iPriebeh));
+
+    for (auto& t : FTabulky) t->DisableControls();
+    FUkony->DisableControls();
+    FSuvisiace->DisableControls();
+    struct TZapniOvladace {
+        TViewerData& d;
+        ~TZapniOvladace()
+        {
+            for (auto& t : d.FTabulky) t->EnableControls();
+            d.FUkony->EnableControls();
+            d.FSuvisiace->EnableControls();
+        }
+    } zapni{*this};
+
+    nacitanie.koren();
+    doplnNazvyAMime();
+    nacitanie.koniec();
+}

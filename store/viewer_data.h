@@ -1,0 +1,80 @@
+#pragma once
+// TViewerData: the case data store of one loaded transfer: one memory table per model table, the acts
+// and related cases, the export header, the embedded files and the load warnings.
+#include "dataset/mem_table.h"
+#include "store/viewer_subor.h"
+#include "transfer/chyby.h"
+#include "transfer/prenos_model.h"
+
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QSet>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// A transfer that breaks the model's structure.
+class EViewerData : public EKalden { using EKalden::EKalden; };
+
+// Progress of a load: the whole percentage read, 0 to 100.
+using TViewerPriebeh = std::function<void(int)>;
+
+using THlavicka = QList<QPair<QString, QString>>;
+
+class TPrenosXmlReader;
+
+class TViewerData {
+public:
+    TViewerData();
+    ~TViewerData();
+    TViewerData(const TViewerData&) = delete;
+    TViewerData& operator=(const TViewerData&) = delete;
+
+    // Loads the transfer at iSubor; the file is only ever read.
+    void Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh = {});
+
+    TMemTable& Ukony() const { return *FUkony; }
+    TMemTable& Suvisiace() const { return *FSuvisiace; }
+    const THlavicka& Hlavicka() const { return FHlavicka; }
+    QString HodnotaHlavicky(const QString& iNazov) const;
+    const QStringList& Upozornenia() const { return FUpozornenia; }
+    const QString& Verzia() const { return FVerzia; }
+    const QString& SuborXml() const { return FSubor; }
+
+    // Lookups.
+    static int IndexTabulky(const QString& iTabulka);
+    TMemTable& Tabulka(int iTab) const;
+    TMemTable& Tabulka(const QString& iTabulka) const;
+    int Pocet(int iTab) const;
+    bool Najdi(int iTab, qint64 iJedin) const;
+    QVariant Hodnota(int iTab, qint64 iJedin, const QString& iStlpec) const;
+    QVariant Hodnota(const QString& iTabulka, const QVariant& iJedin, const QString& iStlpec) const;
+    QString Popis(int iTab, qint64 iJedin) const;
+    QString Popis(const QString& iTabulka, const QVariant& iJedin) const;
+    int PocetSuborov() const { return int(FSubory.size()); }
+    TViewerSubor* Subor(int iCislo) const;
+    TViewerSubor* SuborZPola(const TField* iField, int iRiadok) const;
+    TViewerSubor* SuborZPola(const TField* iField) const;  // at its table's current row
+
+private:
+    class TNacitanie;
+    friend class TNacitanie;
+
+    void vytvorTabulky();
+    void vyprazdni();
+    void pridajUpozornenie(const QString& iText);
+    void nastavHlavicku(const QString& iNazov, const QString& iHodnota);
+    void doplnNazvyAMime();
+
+    std::vector<std::unique_ptr<TMemTable>> FTabulky;
+    std::unique_ptr<TMemTable> FUkony;
+    std::unique_ptr<TMemTable> FSuvisiace;
+    THlavicka FHlavicka;
+    std::vector<std::unique_ptr<TViewerSubor>> FSubory;
+    QStringList FUpozornenia;
+    QSet<QString> FUpozorneniaKluce;  // lower-cased texts, so each warning is kept once
+    QString FVerzia;
+    QString FSubor;
+};
