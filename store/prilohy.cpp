@@ -1,0 +1,254 @@
+#include "store/prilohy.h"
+#include "transfer/chyby.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr qsizetype NajdlhsiNazov = 120;
+
+struct TMimePripona {
+    std::u16string_view Mime;
+    const char* Pripona;
+};
+
+constexpr TMimePripona MimeTypy[] = {
+    {u"application/pdf", ".pdf"},
+    {u"application/xml", ".xml"},
+    {u"text/xml", ".xml"},
+    {u"text/html", ".html"},
+    {u"text/plain", ".txt"},
+    {u"application/msword", ".doc"},
+    {u"application/vnd.openxmlformats-officedocument.wordprocessingml.document", ".docx"},
+    {u"application/vnd.ms-excel", ".xls"},
+    {u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", ".xlsx"},
+    {u"image/png", ".png"},
+    {u"image/jpeg", ".jpg"},
+    {u"image/jpg", ".jpg"},
+    {u"image/tiff", ".tif"},
+    {u"application/vnd.etsi.asic-e+zip", ".asice"},
+    {u"application/vnd.etsi.asic-s+zip", ".asics"},
+    {u"application/pkcs7-mime", ".p7m"},
+    {u"application/zip", ".zip"},
+    {u"message/rfc822", ".eml"},
+};
+
+// Types that run code when the desktop opens them: programs, scripts, shortcuts, installers,
+// disk images that mount and start things.
+constexpr std::u16string_view SpustitelnePripony[] = {
+    u".exe", u".com", u".bat", u".cmd", u".ps1", u".psm1", u".psd1", u".vbs", u".vbe", u".vb",
+    u".js", u".jse", u".wsf", u".wsh", u".wsc", u".ws", u".msi", u".msp", u".mst", u".msix",
+    u".msixbundle", u".appx", u".appxbundle", u".scr", u".pif", u".lnk", u".url", u".website",
+    u".reg", u".hta", u".cpl", u".msc", u".inf", u".scf", u".chm", u".gadget", u".application",
+    u".appref-ms", u".jar", u".jnlp", u".sh", u".bash", u".csh", u".ksh", u".zsh", u".command",
+    u".desktop", u".appimage", u".run", u".py", u".pyw", u".pl", u".rb", u".php", u".app", u".dmg",
+    u".pkg", u".deb", u".rpm", u".apk", u".xbap", u".iso", u".img", u".vhd", u".vhdx",
+};
+
+// Characters that a file name may not keep, besides the control characters.
+constexpr std::u16string_view ZakazaneZnaky = u"\"*/:<>?\\|";
+
+constexpr QFile::Permissions LenVlastnik =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+constexpr QFile::Permissions LenNaCitanie = QFile::ReadOwner | QFile::ReadUser;
+
+bool jeAsciiPismeno(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
+bool jeAsciiCislica(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Trimming as names and MIME types have always been trimmed: blanks and control characters.
+QString orezany(const QString& iText)
+{
+    const auto jeOkraj = [](QChar c) { return c.unicode() <= u' '; };
+    const auto zaciatok = std::find_if_not(iText.begin(), iText.end(), jeOkraj);
+    const auto koniec = std::find_if_not(iText.rbegin(), std::make_reverse_iterator(zaciatok), jeOkraj).base();
+    return QString(zaciatok, koniec - zaciatok);
+}
+
+// From the last point of the last path component, point included; empty without one.
+QString pripona(const QString& iNazov)
+{
+    const qsizetype bodka = iNazov.lastIndexOf(u'.');
+    const qsizetype oddelovac = std::max(iNazov.lastIndexOf(u'/'), iNazov.lastIndexOf(u'\\'));
+    return bodka < 0 || bodka < oddelovac ? QString() : iNazov.mid(bodka);
+}
+
+QString& cestaDocasnehoPriecinka()
+{
+    static QString cesta;
+    return cesta;
+}
+
+[[noreturn]] void chybaPriecinka(const QString& iCesta)
+{
+    throw EFileError(QStringLiteral("Priečinok %1 sa nepodarilo vytvoriť.").arg(QDir::toNativeSeparators(iCesta)));
+}
+
+// Named once per process, at the first opening; the process id and time keep instances apart.
+QString pripravDocasnyPriecinok()
+{
+    QString& cesta = cestaDocasnehoPriecinka();
+    if (cesta.isEmpty()) {
+        QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
+        if (temp.isEmpty()) temp = QDir::tempPath();
+        cesta = temp + QStringLiteral("/KaldenViewer/") + QString::number(QCoreApplication::applicationPid())
+              + u'_' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    }
+    if (!QFileInfo(cesta).isDir()) {
+        const QString rodic = QFileInfo(cesta).path();
+        if (!QDir().mkpath(rodic)) chybaPriecinka(rodic);
+        // Created owner-only from the start, so no other user ever sees the copies.
+        if (!QDir().mkdir(cesta, LenVlastnik) && !QFileInfo(cesta).isDir()) chybaPriecinka(cesta);
+        QFile::setPermissions(cesta, LenVlastnik);
+    }
+    return cesta;
+}
+
+// The first free number: every opening gets a folder of its own, so equal names never collide.
+QString novyPodpriecinok(const QString& iPriecinok)
+{
+    const QDir priecinok(iPriecinok);
+    for (int k = 1;; ++k) {
+        const QString meno = QString::number(k);
+        if (priecinok.exists(meno)) continue;
+        if (priecinok.mkdir(meno, LenVlastnik)) return priecinok.filePath(meno);
+        if (!priecinok.exists(meno)) chybaPriecinka(priecinok.filePath(meno));
+    }
+}
+
+void zapisKopiu(const QString& iCesta, const QByteArray& iData)
+{
+    QFile subor(iCesta);
+    const bool zapisane = subor.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)
+                       && subor.write(iData) == iData.size() && subor.flush();
+    const QString dovod = subor.errorString();
+    subor.close();
+    // Read-only and never executable, whatever the content.
+    if (!zapisane || !subor.setPermissions(LenNaCitanie))
+        throw EFileError(QStringLiteral("Súbor %1 sa nepodarilo zapísať: %2").arg(QDir::toNativeSeparators(iCesta), dovod));
+}
+
+} // namespace
+
+QString TextVelkosti(qint64 iVelkost)
+{
+    struct TJednotka { qint64 Od; double Delitel; const char* Znacka; };
+    static constexpr TJednotka Jednotky[] = {{1 << 20, 1 << 20, " MB"}, {1 << 10, 1 << 10, " kB"}};
+    for (const TJednotka& j : Jednotky) {
+        if (iVelkost < j.Od) continue;
+        // Halves round away from zero (1280 B is 1,3 kB), as printf-style formatting of sizes always did here.
+        const double zaokruhlene = std::round(double(iVelkost) * 10.0 / j.Delitel) / 10.0;
+        QLocale jazyk;
+        jazyk.setNumberOptions(jazyk.numberOptions() | QLocale::OmitGroupSeparator);
+        return jazyk.toString(zaokruhlene, 'f', 1) + QLatin1String(j.Znacka);
+    }
+    return QString::number(iVelkost) + QStringLiteral(" B");
+}
+
+QString PriponaPodlaMime(const QString& iMime)
+{
+    const QString mime = orezany(iMime).toLower();
+    for (const TMimePripona& m : MimeTypy)
+        if (QStringView(mime) == QStringView(m.Mime)) return QString::fromLatin1(m.Pripona);
+    return mime.endsWith(u"+xml") ? QStringLiteral(".xml") : QString();
+}
+
+bool JePouzitelnaPripona(const QString& iNazov)
+{
+    const QString p = pripona(iNazov);
+    if (p.size() < 2 || p.size() > 6) return false;
+    bool pismeno = false;
+    for (const QChar c : QStringView(p).mid(1)) {
+        if (jeAsciiPismeno(c)) pismeno = true;
+        else if (!jeAsciiCislica(c)) return false;
+    }
+    return pismeno;
+}
+
+QString SanitizujNazov(const QString& iNazov)
+{
+    QString nazov = orezany(iNazov);
+    for (QChar& c : nazov)
+        if (c.unicode() < 32 || ZakazaneZnaky.find(c.unicode()) != std::u16string_view::npos) c = u'_';
+    qsizetype dlzka = std::min(nazov.size(), NajdlhsiNazov);
+    if (dlzka < nazov.size() && nazov.at(dlzka - 1).isHighSurrogate()) --dlzka;  // never half a character
+    nazov.truncate(dlzka);
+    return nazov;
+}
+
+QString NazovPrilohy(const TViewerSubor& iSubor, const QString& iZaklad)
+{
+    // Only the last component counts: a name from the transfer never chooses a folder.
+    QString cesta = iSubor.NazovSuboru;
+    cesta.replace(u'/', u'\\');
+    const qsizetype oddelovac = std::max(cesta.lastIndexOf(u'\\'), cesta.lastIndexOf(u':'));
+    QString nazov = SanitizujNazov(cesta.mid(oddelovac + 1));
+    if (nazov.isEmpty()) nazov = SanitizujNazov(iZaklad);
+    if (nazov.isEmpty()) nazov = QStringLiteral("subor");
+    if (JePouzitelnaPripona(nazov)) return nazov;
+
+    QString doplnok = PriponaPodlaMime(iSubor.Mime);
+    if (doplnok.isEmpty()) doplnok = PriponaPodlaObsahu(iSubor.Data);
+    if (doplnok.isEmpty()) doplnok = QStringLiteral(".bin");
+    return nazov + doplnok;
+}
+
+bool JeSpustitelnySubor(const QString& iNazov)
+{
+    const QString p = pripona(iNazov).toLower();
+    return std::any_of(std::begin(SpustitelnePripony), std::end(SpustitelnePripony),
+                       [&p](std::u16string_view s) { return QStringView(p) == QStringView(s); });
+}
+
+QString OtvorPrilohu(const TViewerSubor& iSubor, const QString& iZaklad, TOtvaracPriloh& iOtvarac)
+{
+    const QString podpriecinok = novyPodpriecinok(pripravDocasnyPriecinok());
+    const QString cesta = podpriecinok + u'/' + NazovPrilohy(iSubor, iZaklad);
+    zapisKopiu(cesta, iSubor.Data);
+    if (JeSpustitelnySubor(cesta) && !iOtvarac.PotvrdSpustitelny(cesta)) return cesta;
+    if (!iOtvarac.Otvor(cesta)) iOtvarac.VyberAplikaciu(cesta);
+    return cesta;
+}
+
+void UlozPrilohu(const TViewerSubor& iSubor, const QString& iCesta)
+{
+    QSaveFile subor(iCesta);
+    if (subor.open(QIODevice::WriteOnly) && subor.write(iSubor.Data) == iSubor.Data.size() && subor.commit())
+        return;
+    throw EFileError(QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2")
+                         .arg(QDir::toNativeSeparators(iCesta), subor.errorString()));
+}
+
+void ZmazDocasneSubory() noexcept
+{
+    try {
+        const QString& cesta = cestaDocasnehoPriecinka();
+        if (cesta.isEmpty() || !QFileInfo(cesta).isDir()) return;
+        // Read-only copies would stop the removal where the platform honours the mark.
+        QDirIterator polozky(cesta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                             QDirIterator::Subdirectories);
+        while (polozky.hasNext()) {
+            const QString polozka = polozky.next();
+            if (!polozky.fileInfo().isSymLink())
+                QFile::setPermissions(polozka, QFile::permissions(polozka) | QFile::WriteOwner | QFile::WriteUser);
+        }
+        QDir(cesta).removeRecursively();
+    } catch (...) {
+        // Clean-up at exit never reports anything.
+    }
+}
+
+QString DocasnyPriecinok()
+{
+    return cestaDocasnehoPriecinka();
+}

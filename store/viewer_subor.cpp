@@ -1,0 +1,76 @@
+#include "store/viewer_subor.h"
+#include "store/prilohy.h"
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+constexpr qsizetype NajdlhsiText = 1024;
+
+// Windows-1250 (Central European) from 80 hex up; the five unassigned bytes keep their own value.
+constexpr std::array<char16_t, 128> Cp1250 = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+bool jeRiadiaci(unsigned char b) { return b < 9 || (b >= 14 && b <= 31); }
+
+// Lead bytes and continuation bytes only; overlong forms and code-point ranges are not examined.
+bool jeStrukturneUtf8(const QByteArray& iData)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(iData.constData());
+    const auto* const koniec = p + iData.size();
+    while (p < koniec) {
+        const unsigned char b = *p++;
+        int pokracovanie;
+        if (b < 0x80) continue;
+        else if ((b & 0xE0) == 0xC0) pokracovanie = 1;
+        else if ((b & 0xF0) == 0xE0) pokracovanie = 2;
+        else if ((b & 0xF8) == 0xF0) pokracovanie = 3;
+        else return false;
+        for (; pokracovanie > 0; --pokracovanie)
+            if (p == koniec || (*p++ & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
+QString zCp1250(const QByteArray& iData)
+{
+    QString text(iData.size(), Qt::Uninitialized);
+    QChar* ciel = text.data();
+    for (const char c : iData) {
+        const auto b = static_cast<unsigned char>(c);
+        *ciel++ = QChar(b < 0x80 ? char16_t(b) : Cp1250[b - 0x80]);
+    }
+    return text;
+}
+
+} // namespace
+
+bool TViewerSubor::JeText() const
+{
+    if (Data.isEmpty() || Data.size() > NajdlhsiText) return false;
+    for (const char c : Data)
+        if (jeRiadiaci(static_cast<unsigned char>(c))) return false;
+    return PriponaPodlaObsahu(Data).isEmpty();
+}
+
+QString TViewerSubor::AkoText() const
+{
+    return jeStrukturneUtf8(Data) ? QString::fromUtf8(Data) : zCp1250(Data);
+}
