@@ -96,9 +96,13 @@ public:
     void SetUtf8At(int row, std::string_view v);
     void ClearAt(int row);
 
+    std::size_t MemoryUsage() const;          // bytes the cells hold (0 for a never-written field)
+
 private:
     friend class TMemTable;
     TField(TMemTable* t, QString name, TFieldType type, int size, int index);
+    void storeValue(int row, const QVariant& v);
+    void rawWritten(int row);
     struct Storage;
     TMemTable* FTable;
     QString FName;
@@ -109,6 +113,10 @@ private:
 public:
     ~TField();
 };
+
+// Options of TMemTable::Locate. Declared outside the class: a default argument inside the class
+// cannot use the member initialisers of a class nested in it.
+struct TLocateOptions { bool partialKey = false; bool caseInsensitive = false; };
 
 class TMemTable {
 public:
@@ -166,7 +174,7 @@ public:
     bool GotoBookmark(int row);          // false when the row is not in the current order
 
     // Locate in the current order from its start; moves the cursor when found.
-    struct LocateOptions { bool partialKey = false; bool caseInsensitive = false; };
+    using LocateOptions = TLocateOptions;
     bool Locate(QStringView fieldName, const QVariant& value, LocateOptions options = {});
 
     // The unique-key hash index on the field "JEDIN": first occurrence wins. Built on first use.
@@ -188,23 +196,37 @@ private:
     void invalidateOrder();
     void ensureOrder() const;
     void touched(int row, const TField& f);
+    int appendRow();
+    int editRow() const;                 // the current row when editing; throws otherwise
+    bool identityOrder() const { return FSortField < 0 && !FFilter; }
+    int positionOf(int row) const;       // position in the current order, -1 when not in it
+    void moveTo(int row);
+    void checkBrowseMode();
+    void extendKeyIndex() const;
+    void insertKey(qint64 key, int row) const;
 
     QString FName;
     std::vector<std::unique_ptr<TField>> FFields;
     TDataSetState FState = TDataSetState::dsInactive;
     int FRows = 0;
-    int FCursor = -1;                    // position in the current order
+    mutable int FCursor = -1;            // physical row of the cursor; -1 with an empty order
+    bool FEof = true;
+    bool FBof = true;
     int FSortField = -1;
     bool FSortDesc = false;
     std::function<bool(int)> FFilter;
     mutable std::vector<int> FOrder;     // physical rows in the current order (when sorted or filtered)
+    mutable std::vector<int> FPositions; // physical row -> position in FOrder, -1 when left out
     mutable bool FOrderValid = true;
     int FJedinField = -1;
     mutable std::vector<std::pair<qint64, int>> FKeySlots;  // open addressing; row -1 = free
     mutable int FKeyRows = 0;            // rows covered by the index
     mutable bool FKeyDirty = false;
+    mutable int FKeyCount = 0;           // keys in FKeySlots
     int FDisabled = 0;
     bool FPendingReset = false;
+    bool FPendingMove = false;
+    int FNotifying = 0;                  // observers removed meanwhile are only marked
     std::vector<std::pair<int, TObserver>> FObservers;
     int FNextObserver = 1;
 };

@@ -1,0 +1,64 @@
+#pragma once
+// The cells of one field: one typed vector by the field's kind, a presence bit per row, and for text
+// one UTF-8 arena with an offset and a length per row. Storage grows only up to the highest row
+// written, so a field that never gets a value holds no memory; a row beyond it reads as null.
+#include "dataset/field_display.h"
+#include "dataset/mem_table.h"
+#include <string>
+
+namespace kalden::dataset {
+
+enum class TColumnKind : std::uint8_t { Int64, Int32, Float, Boolean, Text };
+
+TColumnKind columnKind(TFieldType type);
+
+} // namespace kalden::dataset
+
+struct TField::Storage {
+    using TColumnKind = kalden::dataset::TColumnKind;
+
+    explicit Storage(TFieldType type) : kind(kalden::dataset::columnKind(type)) {}
+
+    const TColumnKind kind;
+    int rows = 0;                          // rows the vectors cover
+    std::vector<std::uint64_t> present;    // bit set: the cell holds a value
+    std::vector<qint64> int64s;            // Largeint, Date, Time, DateTime
+    std::vector<qint32> int32s;
+    std::vector<double> floats;
+    std::vector<std::uint8_t> booleans;
+    std::string arena;                     // rewritten text leaves its old bytes behind
+    std::vector<std::uint64_t> textOffsets;
+    std::vector<std::uint32_t> textLengths;
+
+    // Display settings translated once; rebuilt when the field's settings text changes.
+    mutable kalden::dataset::TDisplayCache display;
+
+    bool has(int row) const
+    {
+        return row >= 0 && row < rows && (present[std::size_t(row) >> 6] >> (row & 63) & 1u);
+    }
+    qint64 int64At(int row) const { return int64s[std::size_t(row)]; }
+    qint32 int32At(int row) const { return int32s[std::size_t(row)]; }
+    double floatAt(int row) const { return floats[std::size_t(row)]; }
+    bool booleanAt(int row) const { return booleans[std::size_t(row)] != 0; }
+    std::string_view textAt(int row) const
+    {
+        return {arena.data() + textOffsets[std::size_t(row)], textLengths[std::size_t(row)]};
+    }
+
+    // Writers for a present value of the storage's own kind (the caller picked the kind).
+    void putInt64(int row, qint64 v) { cover(row); int64s[std::size_t(row)] = v; mark(row); }
+    void putInt32(int row, qint32 v) { cover(row); int32s[std::size_t(row)] = v; mark(row); }
+    void putFloat(int row, double v) { cover(row); floats[std::size_t(row)] = v; mark(row); }
+    void putBoolean(int row, bool v) { cover(row); booleans[std::size_t(row)] = v ? 1 : 0; mark(row); }
+    void putText(int row, std::string_view v);
+    void clear(int row);
+
+    void reset();                          // no rows, memory released
+    std::size_t bytes() const;             // memory held by the cells
+
+private:
+    void cover(int row) { if (row >= rows) grow(row + 1); }
+    void grow(int newRows);
+    void mark(int row) { present[std::size_t(row) >> 6] |= std::uint64_t(1) << (row & 63); }
+};
