@@ -1,6 +1,8 @@
 #include "store/viewer_subor.h"
 #include "store/prilohy.h"
 
+#include <QStringDecoder>
+
 #include <array>
 #include <cstdint>
 
@@ -72,5 +74,8 @@ bool TViewerSubor::JeText() const
 
 QString TViewerSubor::AkoText() const
 {
-    return jeStrukturneUtf8(Data) ? QString::fromUtf8(Data) : zCp1250(Data);
+    if (!jeStrukturneUtf8(Data)) return zCp1250(Data);
+    // A byte-order mark is content like any other character here, not something to drop.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(Data);
 }
