@@ -58,17 +58,28 @@ void TField::Storage::grow(int newRows)
     rows = newRows;
 }
 
+namespace {
+
+// Assigning {} keeps the capacity; swapping with a new object gives the memory back.
+template <class Container>
+void release(Container& c)
+{
+    Container().swap(c);
+}
+
+} // namespace
+
 void TField::Storage::reset()
 {
     rows = 0;
-    present = {};
-    int64s = {};
-    int32s = {};
-    floats = {};
-    booleans = {};
-    arena = {};
-    textOffsets = {};
-    textLengths = {};
+    release(present);
+    release(int64s);
+    release(int32s);
+    release(floats);
+    release(booleans);
+    release(arena);
+    release(textOffsets);
+    release(textLengths);
 }
 
 std::size_t TField::Storage::bytes() const

@@ -55,10 +55,10 @@ void TMemTable::EmptyTable()
     FCursor = -1;
     FEof = FBof = true;
     if (Active()) FState = TDataSetState::dsBrowse;
-    FOrder = {};
-    FPositions = {};
+    std::vector<int>().swap(FOrder);
+    std::vector<int>().swap(FPositions);
     FOrderValid = true;
-    FKeySlots = {};
+    std::vector<std::pair<qint64, int>>().swap(FKeySlots);
     FKeyRows = 0;
     FKeyCount = 0;
     FKeyDirty = false;

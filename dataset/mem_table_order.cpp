@@ -44,8 +44,8 @@ void TMemTable::SetFilter(std::function<bool(int row)> predicate)
 void TMemTable::Refresh()
 {
     if (identityOrder()) {
-        FOrder = {};
-        FPositions = {};
+        std::vector<int>().swap(FOrder);
+        std::vector<int>().swap(FPositions);
         FOrderValid = true;
     } else {
         FOrderValid = false;
