@@ -33,7 +33,7 @@ qint64 identifikator(std::string_view s)
 
 class TViewerData::TNacitanie {
 public:
-    TNacitanie(TViewerData& iData, TPrenosXmlReader& iReader, const QFile& iSubor, TViewerPriebeh iPriebeh)
+    TNacitanie(TViewerData& iData, TPrenosXmlReader& iReader, const QIODevice& iSubor, TViewerPriebeh iPriebeh)
         : D(iData), R(iReader), FSubor(iSubor), FPriebeh(std::move(iPriebeh)), FVelkost(iSubor.size())
     {
     }
@@ -302,7 +302,7 @@ private:
 
     TViewerData& D;
     TPrenosXmlReader& R;
-    const QFile& FSubor;
+    const QIODevice& FSubor;
     TViewerPriebeh FPriebeh;
     qint64 FVelkost;
     int FPercento = -1;
@@ -316,9 +316,22 @@ void TViewerData::Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh)
     QFile subor(iSubor);
     if (!subor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw EFileError(QStringLiteral("Súbor %1 sa nedá otvoriť: %2").arg(iSubor, subor.errorString()));
-    TPrenosXmlReader reader(&subor);
-    TNacitanie nacitanie(*this, reader, subor, std::move(iPriebeh));
+    nacitajZo(subor, std::move(iPriebeh));
+}
 
+void TViewerData::Nacitaj(QIODevice& iVstup, const QString& iNazov, TViewerPriebeh iPriebeh)
+{
+    vyprazdni();
+    FSubor = iNazov;
+    nacitajZo(iVstup, std::move(iPriebeh));
+}
+
+void TViewerData::nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh)
+{
+    TPrenosXmlReader reader(&iVstup);
+    TNacitanie nacitanie(*this, reader, iVstup, std::move(iPriebeh));
+
+    // Bound views hear of the new data once, at the end, whatever the outcome.
     for (auto& t : FTabulky) t->DisableControls();
     FUkony->DisableControls();
     FSuvisiace->DisableControls();

@@ -34,6 +34,8 @@ public:
 
     // Loads the transfer at iSubor; the file is only ever read.
     void Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh = {});
+    // The same from an open device (in-memory input); iNazov stands for the file name.
+    void Nacitaj(QIODevice& iVstup, const QString& iNazov, TViewerPriebeh iPriebeh = {});
 
     TMemTable& Ukony() const { return *FUkony; }
     TMemTable& Suvisiace() const { return *FSuvisiace; }
@@ -62,6 +64,7 @@ private:
     class TNacitanie;
     friend class TNacitanie;
 
+    void nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh);
     void vytvorTabulky();
     void vyprazdni();
     void pridajUpozornenie(const QString& iText);

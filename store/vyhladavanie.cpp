@@ -67,7 +67,7 @@ QString TViewerData::Popis(int iTab, qint64 iJedin) const
     if (Najdi(iTab, iJedin)) {
         const TMemTable& t = Tabulka(iTab);
         for (const char* k : Kandidati) {
-            const TField* f = t.FindField(QLatin1String(k));
+            const TField* f = t.FindField(QString::fromLatin1(k));
             if (!f || (!f->IsTextType() && qstrcmp(k, "CISLO") != 0) || f->IsNull()) continue;
             const QString text = f->AsString().trimmed();
             if (!text.isEmpty()) return text;
