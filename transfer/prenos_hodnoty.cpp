@@ -73,11 +73,12 @@ template <class C> bool celeCislo(TText<C> s, qint64& oHodnota)
     bool zaporne = false;
     if (i < s.size() && (s[i] == C('+') || s[i] == C('-'))) zaporne = s[i++] == C('-');
     if (i == s.size()) return false;
-    const quint64 hranica = quint64(std::numeric_limits<qint64>::max()) + (zaporne ? 1 : 0);
+    constexpr quint64 desatina = quint64(std::numeric_limits<qint64>::max()) / 10;
+    const unsigned poslednaCifra = zaporne ? 8 : 7;  // of 9223372036854775807 / ...808
     quint64 v = 0;
     for (; i < s.size(); ++i) {
         const unsigned cifra = kod(s[i]) - unsigned('0');
-        if (cifra > 9 || v > (hranica - cifra) / 10) return false;
+        if (cifra > 9 || v > desatina || (v == desatina && cifra > poslednaCifra)) return false;
         v = v * 10 + cifra;
     }
     oHodnota = zaporne ? qint64(0 - v) : qint64(v);
@@ -116,6 +117,34 @@ long long radCisla(TText<char> s)
     return rad;
 }
 
+// Plain decimals of at most 15 significant digits and a few decimals: the digits and the power of ten
+// are both exact doubles, so one multiplication or division rounds correctly, as a full parse would.
+bool jednoducheDesatinne(TText<char> s, double& oHodnota)
+{
+    static const double mocniny[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = 0;
+    const bool zaporne = !s.empty() && s[0] == '-';
+    if (zaporne) ++i;
+    quint64 cislice = 0;
+    int pocet = 0, desatinnych = 0;
+    bool bodka = false, cifra = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '.' && !bodka) { bodka = true; continue; }
+        if (c < '0' || c > '9') return false;
+        cifra = true;
+        if (cislice == 0 && c == '0') { desatinnych += bodka; continue; }
+        if (++pocet > 15) return false;
+        cislice = cislice * 10 + unsigned(c - '0');
+        desatinnych += bodka;
+    }
+    if (!cifra || desatinnych > 22) return false;
+    const double v = double(cislice) / mocniny[desatinnych];
+    oHodnota = zaporne ? -v : v;
+    return true;
+}
+
 // "." as the decimal separator, no group separators, an optional exponent; no inf, nan or hex.
 bool desatinneCislo(TText<char> s, double& oHodnota)
 {
@@ -127,6 +156,7 @@ bool desatinneCislo(TText<char> s, double& oHodnota)
     for (char c : s)
         if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
             return false;
+    if (jednoducheDesatinne(s, oHodnota)) return true;
     const auto [koniec, chyba] = std::from_chars(s.data(), s.data() + s.size(), oHodnota);
     if (koniec != s.data() + s.size()) return false;
     if (chyba == std::errc::result_out_of_range) {
@@ -137,14 +167,31 @@ bool desatinneCislo(TText<char> s, double& oHodnota)
     return chyba == std::errc();
 }
 
+// Proleptic Gregorian calendar, as QDate counts it; computed here because the calendar classes cost
+// more than the parsing itself on the loader's path.
+qint64 dniMesiaca(qint64 r, qint64 m)
+{
+    static const qint8 dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool priestupny = (r % 4 == 0 && r % 100 != 0) || r % 400 == 0;
+    return dni[m - 1] + (m == 2 && priestupny ? 1 : 0);
+}
+
+qint32 julianskyDen(qint64 r, qint64 m, qint64 d)
+{
+    const qint64 a = (14 - m) / 12;
+    const qint64 y = r + 4800 - a;
+    const qint64 mm = m + 12 * a - 3;
+    return qint32(d + (153 * mm + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
+}
+
 template <class C> TVysledok citajDatum(TText<C> s, qint32& oJulianskyDen)
 {
     qint64 r = 0, m = 0, d = 0;
     if (!celeCislo(usek(s, 1, 4), r) || !celeCislo(usek(s, 6, 2), m) || !celeCislo(usek(s, 9, 2), d))
         return TVysledok::Format;
     if (r < 0 || m < 0 || d < 0) return TVysledok::Rozsah;
-    if (r < 1 || r > 9999 || !QDate::isValid(int(r), int(m), int(d))) return TVysledok::Format;
-    oJulianskyDen = qint32(QDate(int(r), int(m), int(d)).toJulianDay());
+    if (r < 1 || r > 9999 || m < 1 || m > 12 || d < 1 || d > dniMesiaca(r, m)) return TVysledok::Format;
+    oJulianskyDen = julianskyDen(r, m, d);
     return TVysledok::Ok;
 }
 

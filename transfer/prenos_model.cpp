@@ -127,12 +127,21 @@ void overTabulku(int iTab)
         throw ERangeError(QStringLiteral("Index tabuľky %1 je mimo modelu prenosu.").arg(iTab));
 }
 
+bool jeNajnovsia(const QString& iVerzia)
+{
+    constexpr std::string_view najnovsia = NajnovsiaVerzia;
+    if (iVerzia.size() != qsizetype(najnovsia.size())) return false;
+    for (size_t i = 0; i < najnovsia.size(); ++i)
+        if (iVerzia.at(qsizetype(i)).unicode() != char16_t(najnovsia[i])) return false;
+    return true;
+}
+
 // Looks the element up in the current model's terms. The newest version needs no translation, which
 // keeps the per-element path free of string conversions.
 template <class Hladaj>
 int podlaVerzie(const QString& iVerzia, const char* iKontext, std::string_view iElement, Hladaj hladaj)
 {
-    if (iVerzia == QLatin1String(NajnovsiaVerzia)) return hladaj(iElement);
+    if (jeNajnovsia(iVerzia)) return hladaj(iElement);
     const QByteArray novy = NazovElementu(iVerzia, QString::fromLatin1(iKontext),
                                           QString::fromUtf8(iElement.data(), qsizetype(iElement.size())))
                                 .toUtf8();

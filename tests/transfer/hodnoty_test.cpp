@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
@@ -13,8 +14,11 @@
 #include <QTime>
 #include <QVariant>
 
+#include <charconv>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -124,6 +128,28 @@ TEST(PrenosHodnoty, Decimals)
         }
 }
 
+TEST(PrenosHodnoty, DecimalsRoundExactlyLikeAFullParse)
+{
+    // Money-like and long texts, on both sides of the short-cut for plain decimals.
+    quint64 x = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int cislic = 1 + int((x >> 33) % 19);
+        const int desatinnych = int((x >> 20) % 8);
+        std::string text = std::to_string((x >> 1) % 10000000000000000000ULL).substr(0, size_t(cislic));
+        if (desatinnych > 0 && size_t(desatinnych) < text.size()) text.insert(text.size() - size_t(desatinnych), ".");
+        if (x & 1) text.insert(0, "-");
+        double ocakavane = 0;
+        std::from_chars(text.data(), text.data() + text.size(), ocakavane);
+        ASSERT_EQ(TextNaDesatinne(text), ocakavane) << text;
+    }
+    EXPECT_EQ(TextNaDesatinne("0.1"), 0.1);
+    EXPECT_EQ(TextNaDesatinne("0.3"), 0.3);
+    EXPECT_EQ(TextNaDesatinne("123456789012345.6"), 123456789012345.6);
+    EXPECT_EQ(TextNaDesatinne("9007199254740993"), 9007199254740992.0);  // 2^53 + 1 rounds to even
+    EXPECT_TRUE(std::signbit(TextNaDesatinne("-0")));
+}
+
 TEST(PrenosHodnoty, DecimalsIgnoreTheUsersLocale)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -176,6 +202,24 @@ TEST(PrenosHodnoty, Dates)
         EXPECT_EQ(v.toDate(), p.Datum) << p.Text;
         EXPECT_EQ(den, p.Datum.toJulianDay()) << p.Text;
     }
+}
+
+TEST(PrenosHodnoty, DatesAgreeWithTheCalendarAcrossLeapRules)
+{
+    for (const int rok : {1, 4, 99, 100, 400, 1582, 1600, 1900, 2000, 2023, 2024, 2100, 9999})
+        for (int mesiac = 1; mesiac <= 12; ++mesiac)
+            for (int den = 1; den <= 31; ++den) {
+                const QByteArray text = QStringLiteral("%1-%2-%3")
+                                            .arg(rok, 4, 10, QLatin1Char('0'))
+                                            .arg(mesiac, 2, 10, QLatin1Char('0'))
+                                            .arg(den, 2, 10, QLatin1Char('0'))
+                                            .toLatin1();
+                const QDate datum(rok, mesiac, den);
+                qint32 jd = 0;
+                const TKoniec k = skus([&] { jd = TextNaDatum(text.toStdString()); });
+                ASSERT_EQ(k, datum.isValid() ? Ok : Konv) << text.constData();
+                if (datum.isValid()) ASSERT_EQ(jd, datum.toJulianDay()) << text.constData();
+            }
 }
 
 TEST(PrenosHodnoty, Times)
