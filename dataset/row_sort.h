@@ -1,6 +1,7 @@
 #pragma once
 // Stable sort of physical rows by one field: nulls first ascending (last descending), texts without
-// regard to letter case, numbers, Booleans, dates and times by value.
+// regard to letter case in code point order (fast and predictable, not a national collation),
+// numbers, Booleans, dates and times by value.
 #include "dataset/mem_table.h"
 
 namespace kalden::dataset {

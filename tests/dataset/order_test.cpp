@@ -138,6 +138,18 @@ TEST_F(OrderTest, FilterSeesValuesChangedThroughTheRawPath)
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 6}));
 }
 
+TEST(OrderText, LettersWithDiacriticsIgnoreCaseAndFollowCodePoints)
+{
+    TMemTable t;
+    TField& f = t.AddField("T", TFieldType::ftWideMemo);
+    t.Open();
+    for (const char* s : {"čaj", "Zebra", "ÁBEL", "Čaj", "ábel", "abc"}) f.SetUtf8At(t.AppendRaw(), s);
+    t.SetSort(0, false);
+    std::vector<int> rows;
+    for (int p = 0; p < t.RecordCount(); ++p) rows.push_back(t.RowAt(p));
+    EXPECT_EQ(rows, (std::vector<int>{5, 1, 2, 4, 0, 3}));
+}
+
 TEST(OrderEmpty, CursorOperationsOnAnEmptyTable)
 {
     TMemTable t;
