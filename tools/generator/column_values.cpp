@@ -226,8 +226,12 @@ std::string textOf(RecordContext& rc, const TPrenosStlpec& column, TextKind kind
         return s;
     }
     case TextKind::Note: {
-        std::string s = rng.pick(words::noteSentences);
-        if (column.Dlzka == 0 && rng.chance(0.4)) s += std::string(rng.chance(0.5) ? "\n" : " ") + rng.pick(words::noteSentences);
+        const std::size_t first = rng.below(words::noteSentences.size());
+        std::string s = words::noteSentences[first];
+        if (column.Dlzka == 0 && rng.chance(0.4)) {
+            const std::size_t second = (first + 1 + rng.below(words::noteSentences.size() - 1)) % words::noteSentences.size();
+            s += std::string(rng.chance(0.5) ? "\n" : " ") + words::noteSentences[second];
+        }
         return s;
     }
     case TextKind::Topic: return rc.topic();
@@ -241,7 +245,9 @@ std::string textOf(RecordContext& rc, const TPrenosStlpec& column, TextKind kind
     case TextKind::TitleAfter: return rng.pick(words::titlesAfter);
     case TextKind::Street: return rc.subject().street;
     case TextKind::StreetLine: return rc.subject().streetLine();
-    case TextKind::HouseNo: return rc.subject().orientacne;
+    case TextKind::HouseNo:
+        return std::string_view(column.Stlpec).find("SUPISNE") != std::string_view::npos ? rc.subject().supisne
+                                                                                         : rc.subject().orientacne;
     case TextKind::Town: return rc.subject().town;
     case TextKind::Psc: {
         std::string psc = rc.subject().psc;
@@ -284,7 +290,15 @@ std::string textOf(RecordContext& rc, const TPrenosStlpec& column, TextKind kind
     case TextKind::Court: return rng.pick(words::courts);
     case TextKind::Hash: return hexDigits(rng, column.Dlzka > 0 ? std::size_t(column.Dlzka) : 64);
     case TextKind::Guid: return guid(rng);
-    case TextKind::Uri: return rc.subject().uri();
+    case TextKind::Uri: {
+        // Messages come from mailboxes the transfer describes and go to the office's own.
+        static const int edesk = tableIndex("ARDACO_EDESK_INFO");
+        const std::string_view name = column.Stlpec;
+        if (name == "RECIPIENT_ID") return std::string("ico://sk/") + officeIco();
+        if (name == "SENDER_ID" && rc.plan.count(edesk) > 0)
+            return subjectOfRecord(rc.plan, edesk, std::int64_t(rng.below(std::uint64_t(rc.plan.count(edesk))))).uri();
+        return rc.subject().uri();
+    }
     case TextKind::Mime: {
         const RecordContext::File* f = fileFor(rc, column);
         return f ? f->mime : std::string("application/pdf");
@@ -341,6 +355,14 @@ bool appliesToSubject(RecordContext& rc, TextKind kind) {
     }
 }
 
+// Birth and death dates of the address book belong to people, and few of them have died.
+bool datedForSubject(RecordContext& rc, std::string_view name) {
+    static const int adresar = tableIndex("ADRESAR");
+    if (rc.table != adresar) return true;
+    if (name == "DATUM_UMRTIA") return !rc.subject().company && rc.rng.chance(0.03);
+    return !(isBirthColumn(name) && rc.subject().company);
+}
+
 bool fixedValue(RecordContext& rc, int column, std::string& out) {
     const char* table = PrenosTabulky[rc.table].Tabulka;
     const char* name = PrenosStlpce[column].Stlpec;
@@ -366,6 +388,7 @@ std::string wholeNumber(RecordContext& rc, const TPrenosStlpec& column) {
         if (name == "ROK") return std::to_string(rc.kase->rok);
     }
     if (name == "UID") return std::to_string(rc.ordinal + 1001);
+    if (name == "PRAVNA_FORMA" && rc.table == tableIndex("ADRESAR")) return rc.subject().company ? "2" : rc.rng.chance(0.8) ? "0" : "1";
     if (name == "PORADIE") return std::to_string(rc.ordinal + 1);
     if (const IntRule* r = intRule(table, name)) return std::to_string(rc.rng.between(r->lo, r->hi));
     return std::to_string(rc.rng.between(0, 100));
@@ -395,7 +418,10 @@ bool scalarValue(RecordContext& rc, int column, std::string& out) {
         out = fixedPoint(rc.rng, r.lo, r.hi, std::string_view(c.Stlpec) == "FARBA" ? 0 : 2);
         return true;
     }
-    case ptDatum: out = dateOf(rc, c.Stlpec); return true;
+    case ptDatum:
+        if (!datedForSubject(rc, c.Stlpec)) return false;
+        out = dateOf(rc, c.Stlpec);
+        return true;
     case ptDatumCas: out = dateOf(rc, c.Stlpec) + "T" + timeOfDay(rc.rng); return true;
     case ptCas: out = timeOfDay(rc.rng); return true;
     case ptText: {

@@ -114,6 +114,7 @@ std::string pageContent(const std::vector<std::string>& lines, std::size_t from,
 }  // namespace
 
 const char* officeName() { return "JUDr. Peter Kováč, súdny exekútor"; }
+const char* officeIco() { return "42156789"; }
 
 void pdfDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
     const std::vector<std::string> lines = letterLines(info, rng, 8);

@@ -30,5 +30,6 @@ void rtfDocument(const DocumentInfo& info, Rng& rng, Bytes& out);
 void compressibleText(Rng& rng, std::size_t size, Bytes& out);
 void randomBinary(Rng& rng, std::size_t size, Bytes& out);
 
-// The office's letterhead name used in documents and in the transfer's header.
+// The office that writes the transfers: its letterhead name and company ID.
 const char* officeName();
+const char* officeIco();

@@ -14,6 +14,14 @@ std::int64_t wholeNumber(std::string_view option, std::string_view text, std::in
     return v;
 }
 
+std::uint64_t seedValue(std::string_view text) {
+    std::uint64_t v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        throw UsageError("--seed expects a whole number from 0 to 18446744073709551615, not \"" + std::string(text) + "\"");
+    return v;
+}
+
 double megabytes(std::string_view option, std::string_view text) {
     const std::string copy(text);
     char* end = nullptr;
@@ -54,7 +62,7 @@ GeneratorOptions parseOptions(int argc, const char* const* argv) {
             return argv[++i];
         };
         if (arg == "--output") o.output = std::string(value());
-        else if (arg == "--seed") o.seed = std::uint64_t(wholeNumber(arg, value(), 0));
+        else if (arg == "--seed") o.seed = seedValue(value());
         else if (arg == "--cases") o.cases = wholeNumber(arg, value(), 1);
         else if (arg == "--documents") o.documents = wholeNumber(arg, value(), 0);
         else if (arg == "--subjects") o.subjects = wholeNumber(arg, value(), 1);

@@ -46,7 +46,9 @@ void clipChars(std::string& s, std::size_t maxChars) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         if ((static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
         if (chars == maxChars) {
-            s.resize(i);
+            // Cut at the last word boundary when that keeps most of the text.
+            const std::size_t blank = s[i] == ' ' ? i : s.rfind(' ', i);
+            s.resize(blank != std::string::npos && blank >= i / 2 ? blank : i);
             break;
         }
         ++chars;

@@ -118,7 +118,7 @@ void TransferWriter::writeHeader() {
     out_.newline(2);
     out_.raw("<Exekutor>");
     out_.valueElement(3, "Nazov", "JUDr. Peter Kováč");
-    out_.valueElement(3, "Ico", "42156789");
+    out_.valueElement(3, "Ico", officeIco());
     out_.valueElement(3, "Adresa", "Národná 12");
     out_.valueElement(3, "Psc", "010 01");
     out_.valueElement(3, "Mesto", "Žilina");
@@ -245,5 +245,8 @@ std::int64_t TransferWriter::referencedOrdinal(RecordContext& rc, int column, in
         if (PrenosTabulky[target].Skupina == psSpisy && to > from && rng.chance(0.8))
             return from + std::int64_t(rng.below(std::uint64_t(to - from)));
     }
+    // Code lists whose first entry is the usual one: Slovakia, the euro.
+    static const int staty = tableIndex("STATY"), meny = tableIndex("MENY");
+    if ((target == staty || target == meny) && rng.chance(0.9)) return 0;
     return std::int64_t(rng.below(std::uint64_t(n)));
 }
