@@ -56,7 +56,7 @@ public:
     // Cell access by physical row (bookmark).
     bool IsNullAt(int row) const;
     QVariant ValueAt(int row) const;          // null QVariant for a null cell
-    qint64 AsLargeIntAt(int row) const;       // 0 for null; Booleans 0/1; doubles truncated
+    qint64 AsLargeIntAt(int row) const;       // 0 for null; Booleans 0/1; doubles truncated; dates raw
     double AsFloatAt(int row) const;
     bool AsBooleanAt(int row) const;
     QDate AsDateAt(int row) const;
