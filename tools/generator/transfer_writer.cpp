@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace {
 constexpr std::uint64_t kHeaderSalt = 0x11EAD;
@@ -64,13 +65,25 @@ bool listed(const char* list, std::string_view name) {
     return false;
 }
 
-bool alwaysFilled(int table, int column) {
+bool listedAsAlwaysFilled(int table, int column) {
     const TPrenosStlpec& c = PrenosStlpce[column];
     if (c.Povinny) return true;
     if (PrenosTabulky[table].Skupina == psCiselniky && std::strcmp(c.Stlpec, "NAZOV") == 0) return true;
     for (const AlwaysFilled& a : kAlwaysFilled)
         if (std::strcmp(a.table, PrenosTabulky[table].Tabulka) == 0) return listed(a.columns, c.Stlpec);
     return false;
+}
+
+// Decided once per column: the writer asks for every value of every record.
+bool alwaysFilled(int column) {
+    static const auto answers = [] {
+        std::vector<bool> a(PocetPrenosStlpcov, false);
+        for (int t = 0; t < PocetPrenosTabuliek; ++t)
+            for (int c = PrenosTabulky[t].PrvyStlpec; c < PrenosTabulky[t].PrvyStlpec + PrenosTabulky[t].PocetStlpcov; ++c)
+                a[std::size_t(c)] = listedAsAlwaysFilled(t, c);
+        return a;
+    }();
+    return answers[std::size_t(column)];
 }
 
 // Columns that name the debtor or creditor of the case they sit in.
@@ -182,7 +195,7 @@ void TransferWriter::writeRecord(int table, int depth, std::int64_t subjectOrdin
 }
 
 bool TransferWriter::wanted(RecordContext& rc, int column) {
-    if (alwaysFilled(rc.table, column)) return true;
+    if (alwaysFilled(column)) return true;
     // The name and type of a record's file are kept whenever it has one: the payload may rely on them.
     if (!rc.files.empty() && PrenosStlpce[column].Typ == ptText) {
         const TextKind kind = textColumn(column).kind;
