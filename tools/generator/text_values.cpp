@@ -85,7 +85,7 @@ std::string textValue(RecordContext& rc, const TPrenosStlpec& column, TextKind k
     case TextKind::Note: {
         const std::size_t first = rng.below(words::noteSentences.size());
         std::string s = words::noteSentences[first];
-        if (column.Dlzka == 0 && rng.chance(0.4)) {
+        if (column.Dlzka == 0 && rng.chance(0.7)) {
             const std::size_t second = (first + 1 + rng.below(words::noteSentences.size() - 1)) % words::noteSentences.size();
             s += std::string(rng.chance(0.5) ? "\n" : " ") + words::noteSentences[second];
         }
