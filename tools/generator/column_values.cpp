@@ -7,6 +7,7 @@
 #include "text_utils.h"
 #include "text_values.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 

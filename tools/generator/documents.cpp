@@ -4,7 +4,9 @@
 #include "slovak_words.h"
 #include "text_utils.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
 namespace {
