@@ -1,6 +1,9 @@
 #include "dataset/field_storage.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <limits>
 
 namespace kalden::dataset {
 
@@ -28,10 +31,27 @@ using kalden::dataset::TColumnKind;
 void TField::Storage::putText(int row, std::string_view v)
 {
     cover(row);
-    textOffsets[std::size_t(row)] = arena.size();
+    textOffsets[std::size_t(row)] = storeText(v);
     textLengths[std::size_t(row)] = std::uint32_t(v.size());
-    arena.append(v);
     mark(row);
+}
+
+std::uint64_t TField::Storage::storeText(std::string_view v)
+{
+    // Blocks start small (most columns hold little text) and double up to 4 MiB; a longer text gets
+    // a block of its own.
+    if (blocks.empty() || blockSizes.back() - lastUsed < v.size()) {
+        const std::uint32_t previous = blocks.empty() ? 0 : blockSizes.back();
+        const std::uint32_t size = std::max<std::uint32_t>(
+            std::uint32_t(v.size()), std::clamp<std::uint32_t>(previous * 2, 256, 4u << 20));
+        blocks.emplace_back(static_cast<char*>(AlokujPamat(size)), TBlockFree{size});
+        blockSizes.push_back(size);
+        lastUsed = 0;
+    }
+    const std::uint64_t offset = (std::uint64_t(blocks.size() - 1) << 32) | lastUsed;
+    if (!v.empty()) std::memcpy(blocks.back().get() + lastUsed, v.data(), v.size());
+    lastUsed += std::uint32_t(v.size());
+    return offset;
 }
 
 void TField::Storage::clear(int row)
@@ -42,8 +62,9 @@ void TField::Storage::clear(int row)
 
 void TField::Storage::grow(int newRows)
 {
-    // resize() grows capacity geometrically, so appending row by row stays amortised O(1).
-    const auto n = std::size_t(newRows);
+    // Rows are written one after another: grow by half again at least, so a column is resized a few
+    // dozen times over a load, not once per row. Cells past the last written row read as null.
+    const auto n = std::max<std::size_t>({std::size_t(newRows), std::size_t(rows) + std::size_t(rows) / 2, 64});
     present.resize((n + 63) / 64);
     switch (kind) {
     case TColumnKind::Int64: int64s.resize(n); break;
@@ -55,7 +76,7 @@ void TField::Storage::grow(int newRows)
         textLengths.resize(n);
         break;
     }
-    rows = newRows;
+    rows = int(std::min<std::size_t>(n, std::size_t(std::numeric_limits<int>::max())));
 }
 
 namespace {
@@ -77,15 +98,17 @@ void TField::Storage::reset()
     release(int32s);
     release(floats);
     release(booleans);
-    release(arena);
+    release(blocks);
+    release(blockSizes);
+    lastUsed = 0;
     release(textOffsets);
     release(textLengths);
 }
 
 std::size_t TField::Storage::bytes() const
 {
-    // A short string lives inside the object itself: only a heap buffer counts.
-    const std::size_t heapText = arena.capacity() > std::string().capacity() ? arena.capacity() : 0;
+    std::size_t heapText = 0;
+    for (const std::uint32_t b : blockSizes) heapText += b;
     return present.capacity() * sizeof(std::uint64_t) + int64s.capacity() * sizeof(qint64)
         + int32s.capacity() * sizeof(qint32) + floats.capacity() * sizeof(double)
         + booleans.capacity() + heapText

@@ -4,6 +4,7 @@
 // written, so a field that never gets a value holds no memory; a row beyond it reads as null.
 #include "dataset/field_display.h"
 #include "dataset/mem_table.h"
+#include "dataset/velka_pamat.h"
 #include <string>
 
 namespace kalden::dataset {
@@ -21,14 +22,20 @@ struct TField::Storage {
 
     const TColumnKind kind;
     int rows = 0;                          // rows the vectors cover
-    std::vector<std::uint64_t> present;    // bit set: the cell holds a value
-    std::vector<qint64> int64s;            // Largeint, Date, Time, DateTime
-    std::vector<qint32> int32s;
-    std::vector<double> floats;
-    std::vector<std::uint8_t> booleans;
-    std::string arena;                     // rewritten text leaves its old bytes behind
-    std::vector<std::uint64_t> textOffsets;
-    std::vector<std::uint32_t> textLengths;
+    template <class T> using Column = std::vector<T, TStlpcovyAlokator<T>>;
+    Column<std::uint64_t> present;         // bit set: the cell holds a value
+    Column<qint64> int64s;                 // Largeint, Date, Time, DateTime
+    Column<qint32> int32s;
+    Column<double> floats;
+    Column<std::uint8_t> booleans;
+    // Text bytes in blocks that never move: growing never copies what is stored. A cell's offset is
+    // block << 32 | position. Rewritten text leaves its old bytes behind.
+    struct TBlockFree { std::size_t size; void operator()(char* p) const noexcept { UvolniPamat(p, size); } };
+    std::vector<std::unique_ptr<char[], TBlockFree>> blocks;
+    std::vector<std::uint32_t> blockSizes;
+    std::uint32_t lastUsed = 0;            // bytes used in the last block
+    Column<std::uint64_t> textOffsets;
+    Column<std::uint32_t> textLengths;
 
     // Display settings translated once; rebuilt when the field's settings text changes.
     mutable kalden::dataset::TDisplayCache display;
@@ -43,7 +50,8 @@ struct TField::Storage {
     bool booleanAt(int row) const { return booleans[std::size_t(row)] != 0; }
     std::string_view textAt(int row) const
     {
-        return {arena.data() + textOffsets[std::size_t(row)], textLengths[std::size_t(row)]};
+        const std::uint64_t o = textOffsets[std::size_t(row)];
+        return {blocks[std::size_t(o >> 32)].get() + (o & 0xFFFFFFFFu), textLengths[std::size_t(row)]};
     }
 
     // Writers for a present value of the storage's own kind (the caller picked the kind).
@@ -60,5 +68,6 @@ struct TField::Storage {
 private:
     void cover(int row) { if (row >= rows) grow(row + 1); }
     void grow(int newRows);
+    std::uint64_t storeText(std::string_view v);
     void mark(int row) { present[std::size_t(row) >> 6] |= std::uint64_t(1) << (row & 63); }
 };

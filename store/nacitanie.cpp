@@ -1,4 +1,5 @@
 // Nacitaj: one streaming pass over a transfer file into the store's tables.
+#include "store/smerovanie.h"
 #include "store/struktura_tabuliek.h"
 #include "store/viewer_data.h"
 #include "transfer/prenos_hodnoty.h"
@@ -44,6 +45,7 @@ public:
             throw EViewerData(QStringLiteral(
                 "Súbor nie je XML prenosu spisu z programu Kalden (chýba koreňový element PrenosSpisov)."));
         D.FVerzia = OverVerziu(R.Atribut(u"xmlns"), R.Atribut(u"verzia"));
+        FNajnovsia = D.FVerzia == QLatin1String(NajnovsiaVerzia);
         while (R.Dalsi() == xuZaciatok) {
             const int g = skupinaKontajnera();
             if (g >= 0) skupina(TPrenosSkupina(g));
@@ -152,13 +154,9 @@ private:
         TPrenosXmlUdalost u;
         while ((u = R.Dalsi()) == xuZaciatok) {
             const std::string_view nazov = R.NazovUtf8();
-            const int c = IndexStlpcaElementu(D.FVerzia, t, nazov);
-            if (c >= 0) {
-                hodnota(t, c, mt.Field(prvePole + c - tab.PrvyStlpec), riadok, j);
-                continue;
-            }
-            const int u2 = IndexPodtabulky(D.FVerzia, t, nazov);
-            if (u2 >= 0) zaznam(u2, j);
+            const TSmer smer = FNajnovsia ? SmerElementuNajnovsej(t, nazov) : SmerElementu(D.FVerzia, t, nazov);
+            if (smer.Stlpec >= 0) hodnota(t, smer.Stlpec, mt.Field(prvePole + smer.Stlpec - tab.PrvyStlpec), riadok, j);
+            else if (smer.Podtabulka >= 0) zaznam(smer.Podtabulka, j);
             else if (t == IndexSpisov && nazov == "Ukony") ukony(j);
             else neznamyElement(tab.Element);
         }
@@ -306,6 +304,7 @@ private:
     TViewerPriebeh FPriebeh;
     qint64 FVelkost;
     int FPercento = -1;
+    bool FNajnovsia = false;
 };
 
 void TViewerData::Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh)

@@ -110,10 +110,27 @@ TPrenosXmlReader::TPrenosXmlReader(QIODevice* iStream) : FStream(iStream)
 
 bool TPrenosXmlReader::refill()
 {
+    const bool zbieram = FZbieram;
+    if (zbieram && FUsek) FText.append(FUsek, FEnd);
+    if (vBloku(FTextV)) {
+        FText.assign(FTextV);
+        FTextV = FText;
+    }
+    if (vBloku(FNazovV)) {
+        FNazov.assign(FNazovV);
+        FNazovV = FNazov;
+    }
+    const bool ok = nacitajBlok();
+    FUsek = FPos;
+    return ok;
+}
+
+bool TPrenosXmlReader::nacitajBlok()
+{
     for (;;) {
         const qint64 n = FStream->read(FSurove.data(), BlokVstupu);
         if (n <= 0) {
-            FPos = FEnd = nullptr;
+            FBlokZac = FPos = FEnd = nullptr;
             return false;
         }
         const char* zac = FSurove.data();
@@ -135,7 +152,7 @@ bool TPrenosXmlReader::refill()
             }
         }
         if (FKodovanie == TKodovanie::Utf8) {
-            FPos = zac;
+            FBlokZac = FPos = zac;
             FEnd = zac + dlzka;
         } else {
             // UTF-16 input is turned into UTF-8 a block at a time; the decoder keeps a split unit.
@@ -145,7 +162,7 @@ bool TPrenosXmlReader::refill()
                                                                 : QStringConverter::Utf16BE);
             const QString znaky = FDekoder->decode(QByteArrayView(zac, qsizetype(dlzka)));
             FBuf = znaky.toStdString();
-            FPos = FBuf.data();
+            FBlokZac = FPos = FBuf.data();
             FEnd = FBuf.data() + FBuf.size();
         }
         if (FPos != FEnd) return true;
@@ -173,18 +190,30 @@ inline char TPrenosXmlReader::povinne()
     return c;
 }
 
-void TPrenosXmlReader::citajNazov(char prvy, std::string& nazov, char& ukoncovac)
+// Reads a name whose first character was just consumed; hands back the terminator. The name stays a
+// view into the block when it fits, else it is gathered in zaloha.
+std::string_view TPrenosXmlReader::citajNazov(std::string& zaloha, char& ukoncovac)
 {
-    nazov.assign(1, prvy);
+    const char* zac = FPos - 1;
+    const char* p = FPos;
+    while (p != FEnd && !Ukoncovac[static_cast<unsigned char>(*p)]) ++p;
+    if (p != FEnd) {
+        FPos = p + 1;
+        ukoncovac = *p;
+        return {zac, size_t(p - zac)};
+    }
+    zaloha.assign(zac, p);
+    if (&zaloha == &FNazov) FNazovV = {};  // the name being read replaces it; nothing to keep
+    FPos = p;
     for (;;) {
-        if (FPos == FEnd && !refill()) throw EPrenosCitac(NeocakavanyKoniec);
-        const char* p = FPos;
+        if (!refill()) throw EPrenosCitac(NeocakavanyKoniec);
+        p = FPos;
         while (p != FEnd && !Ukoncovac[static_cast<unsigned char>(*p)]) ++p;
-        nazov.append(FPos, p);
+        zaloha.append(FPos, p);
         FPos = p;
         if (p != FEnd) {
             ukoncovac = *FPos++;
-            return;
+            return zaloha;
         }
     }
 }
@@ -224,25 +253,29 @@ void TPrenosXmlReader::citajEntitu(std::string& ciel)
     pripojKodovyBod(ciel, char32_t(kod));
 }
 
-void TPrenosXmlReader::ulozAtribut(const std::string& plnyNazov, std::string&& hodnota)
+void TPrenosXmlReader::ulozAtribut(std::string_view plnyNazov, std::string_view hodnota)
 {
-    auto nastav = [this](std::string_view nazov, const std::string& h) {
-        for (auto it = FAtributy.begin(); it != FAtributy.end(); ++it)
-            if (rovnakeBezOhladuNaVelkost(it->Nazov, nazov)) {
+    auto nastav = [this](std::string_view nazov, std::string_view h) {
+        for (size_t i = 0; i < FPocetAtributov; ++i)
+            if (rovnakeBezOhladuNaVelkost(FAtributy[i].Nazov, nazov)) {
                 // An empty value removes the entry: it reads the same as a missing attribute.
-                if (h.empty()) FAtributy.erase(it);
-                else it->Hodnota = h;
+                if (h.empty()) std::swap(FAtributy[i], FAtributy[--FPocetAtributov]);
+                else FAtributy[i].Hodnota.assign(h);
                 return;
             }
-        if (!h.empty()) FAtributy.push_back({std::string(nazov), h});
+        if (h.empty()) return;
+        if (FPocetAtributov == FAtributy.size()) FAtributy.emplace_back();
+        TAtribut& a = FAtributy[FPocetAtributov++];
+        a.Nazov.assign(nazov);
+        a.Hodnota.assign(h);
     };
     nastav(lokalnyNazov(plnyNazov), hodnota);
-    if (plnyNazov == "xmlns" || std::string_view(plnyNazov).starts_with("xmlns:")) nastav("xmlns", hodnota);
+    if (plnyNazov == "xmlns" || plnyNazov.starts_with("xmlns:")) nastav("xmlns", hodnota);
 }
 
 void TPrenosXmlReader::citajAtributy(char c)
 {
-    FAtributy.clear();
+    FPocetAtributov = 0;
     for (;;) {
         if (jeBiely(c)) {
             c = povinne();
@@ -254,16 +287,18 @@ void TPrenosXmlReader::citajAtributy(char c)
             return;
         } else {
             char ukoncovac;
-            citajNazov(c, FPomocny, ukoncovac);
+            const std::string_view nazov = citajNazov(FPomocny, ukoncovac);
+            // The name is needed after further reads, which may refill the block.
+            if (nazov.data() != FPomocny.data()) FPomocny.assign(nazov);
             while (ukoncovac != '=') ukoncovac = povinne();
             char uvodzovka = povinne();
             while (jeBiely(uvodzovka)) uvodzovka = povinne();
-            std::string hodnota;
+            FHodnota.clear();
             for (char z = povinne(); z != uvodzovka; z = povinne()) {
-                if (z == '&') citajEntitu(hodnota);
-                else hodnota.push_back(z);
+                if (z == '&') citajEntitu(FHodnota);
+                else FHodnota.push_back(z);
             }
-            ulozAtribut(FPomocny, std::move(hodnota));
+            ulozAtribut(FPomocny, FHodnota);
             c = povinne();
         }
     }
@@ -301,52 +336,102 @@ void TPrenosXmlReader::preskocSpecialny()
     }
 }
 
+namespace {
+
+constexpr std::array<bool, 256> tabulkaZnakovTextu()
+{
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'<', '&', '\r'}) t[c] = true;
+    return t;
+}
+constexpr auto KoniecUseku = tabulkaZnakovTextu();
+
+// The next markup, reference or carriage return; character data between tags is mostly short, so a
+// plain scan first, and the library's vector search for long runs such as Base64 payloads.
+const char* koniecUseku(const char* p, const char* koniec)
+{
+    const char* kratky = koniec - p > 32 ? p + 32 : koniec;
+    for (; p != kratky; ++p)
+        if (KoniecUseku[static_cast<unsigned char>(*p)]) return p;
+    if (p == koniec) return p;
+    const size_t n = size_t(koniec - p);
+    const char* lt = static_cast<const char*>(std::memchr(p, '<', n));
+    const char* k = lt ? lt : koniec;
+    if (const char* amp = static_cast<const char*>(std::memchr(p, '&', size_t(k - p)))) k = amp;
+    if (const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(k - p)))) k = cr;
+    return k;
+}
+
+} // namespace
+
+// Ends the collection of character data at koniec: a single piece stays a view into the block.
+void TPrenosXmlReader::ukonciText(const char* koniec)
+{
+    if (FText.empty()) {
+        FTextV = {FUsek, size_t(koniec - FUsek)};
+    } else {
+        FText.append(FUsek, koniec);
+        FTextV = FText;
+    }
+    FZbieram = false;
+}
+
 TPrenosXmlUdalost TPrenosXmlReader::Dalsi()
 {
+    FText.clear();
+    FTextV = {};
     if (FCakaKoniec) {
         FCakaKoniec = false;
-        FText.clear();
         return xuKoniec;
     }
-    FText.clear();
+    FUsek = FPos;
+    FZbieram = true;
     for (;;) {
-        if (FPos == FEnd && !refill()) return xuKoniecDokumentu;
-        // Character data runs up to the next markup, reference or carriage return: take it in one piece.
-        const char* p = FPos;
-        const size_t zostava = size_t(FEnd - p);
-        const char* lt = static_cast<const char*>(std::memchr(p, '<', zostava));
-        const char* koniecUseku = lt ? lt : FEnd;
-        const char* amp = static_cast<const char*>(std::memchr(p, '&', size_t(koniecUseku - p)));
-        if (amp) koniecUseku = amp;
-        const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(koniecUseku - p)));
-        if (cr) koniecUseku = cr;
-        FText.append(p, koniecUseku);
-        FPos = koniecUseku;
+        if (FPos == FEnd && !refill()) {
+            FTextV = FText;  // the refill took what was collected
+            FZbieram = false;
+            return xuKoniecDokumentu;
+        }
+        FPos = koniecUseku(FPos, FEnd);
         if (FPos == FEnd) continue;
 
         const char c = *FPos++;
         if (c == '&') {
+            FText.append(FUsek, FPos - 1);
+            FZbieram = false;
             citajEntitu(FText);
+            FUsek = FPos;
+            FZbieram = true;
         } else if (c == '\r') {
+            FText.append(FUsek, FPos - 1);
+            FZbieram = false;
             char dalsi;
             if (nahliadni(dalsi) && dalsi == '\n') ++FPos;
             FText.push_back('\n');
+            FUsek = FPos;
+            FZbieram = true;
         } else {  // '<'
+            ukonciText(FPos - 1);
             char dalsi;
             if (!nahliadni(dalsi)) throw EPrenosCitac(QStringLiteral("Súbor XML je neúplný."));
             if (dalsi == '?' || dalsi == '!') {
+                // Comments and the like sit inside character data, which goes on after them.
+                if (FTextV.data() != FText.data()) FText.assign(FTextV);
+                FTextV = {};
                 preskocSpecialny();
+                FUsek = FPos;
+                FZbieram = true;
             } else if (dalsi == '/') {
                 ++FPos;
+                povinne();
                 char ukoncovac;
-                citajNazov(povinne(), FPomocny, ukoncovac);
+                FNazovV = lokalnyNazov(citajNazov(FNazov, ukoncovac));
                 while (ukoncovac != '>') ukoncovac = povinne();
-                FNazov.assign(lokalnyNazov(FPomocny));
                 return xuKoniec;
             } else {
+                povinne();
                 char ukoncovac;
-                citajNazov(povinne(), FPomocny, ukoncovac);
-                FNazov.assign(lokalnyNazov(FPomocny));
+                FNazovV = lokalnyNazov(citajNazov(FNazov, ukoncovac));
                 citajAtributy(ukoncovac);
                 return xuZaciatok;
             }
@@ -356,8 +441,8 @@ TPrenosXmlUdalost TPrenosXmlReader::Dalsi()
 
 std::string_view TPrenosXmlReader::AtributUtf8(std::string_view iNazov) const
 {
-    for (const auto& a : FAtributy)
-        if (rovnakeBezOhladuNaVelkost(a.Nazov, iNazov)) return a.Hodnota;
+    for (size_t i = 0; i < FPocetAtributov; ++i)
+        if (rovnakeBezOhladuNaVelkost(FAtributy[i].Nazov, iNazov)) return FAtributy[i].Hodnota;
     return {};
 }
 

@@ -31,12 +31,12 @@ public:
     std::string_view AtributUtf8(std::string_view iNazov) const;
 
     // Character data collected by the last Dalsi.
-    QString Text() const { return QString::fromUtf8(FText.data(), qsizetype(FText.size())); }
-    std::string_view TextUtf8() const { return FText; }
+    QString Text() const { return QString::fromUtf8(FTextV.data(), qsizetype(FTextV.size())); }
+    std::string_view TextUtf8() const { return FTextV; }
 
     // Local name of the element of the last start or end event.
-    QString Nazov() const { return QString::fromUtf8(FNazov.data(), qsizetype(FNazov.size())); }
-    std::string_view NazovUtf8() const { return FNazov; }
+    QString Nazov() const { return QString::fromUtf8(FNazovV.data(), qsizetype(FNazovV.size())); }
+    std::string_view NazovUtf8() const { return FNazovV; }
 
     // Bytes of the underlying stream consumed so far (read ahead in blocks), for progress reports.
     qint64 PoziciaVstupu() const { return FStream->pos(); }
@@ -48,24 +48,36 @@ private:
     bool citaj(char& c);
     bool nahliadni(char& c);
     char povinne();                      // a required read
-    void citajNazov(char prvy, std::string& nazov, char& ukoncovac);
+    std::string_view citajNazov(std::string& zaloha, char& ukoncovac);
+    bool vBloku(std::string_view v) const { return !v.empty() && v.data() >= FBlokZac && v.data() < FEnd; }
+    void ukonciText(const char* koniec);
     void citajEntitu(std::string& ciel);
     void citajAtributy(char c);
     void preskocSpecialny();
     void preskocPo(std::string_view ukoncovac, bool zbieraj);
-    void ulozAtribut(const std::string& plnyNazov, std::string&& hodnota);
+    void ulozAtribut(std::string_view plnyNazov, std::string_view hodnota);
+    bool nacitajBlok();
 
     QIODevice* FStream;
     enum class TKodovanie { Utf8, Utf16LE, Utf16BE } FKodovanie = TKodovanie::Utf8;
     bool FZaciatok = true;               // the byte-order mark is looked for once
     std::vector<char> FSurove;           // raw bytes of the current block
     std::string FBuf;                    // UTF-8 characters of the current block
+    const char* FBlokZac = nullptr;
     const char* FPos = nullptr;
     const char* FEnd = nullptr;
+    // Names and texts are views into the current block while they fit in it; a refill first copies
+    // whatever still points into the block into its own string.
+    const char* FUsek = nullptr;         // start of character data not yet copied, while collecting
+    bool FZbieram = false;
+    std::string_view FTextV;
+    std::string_view FNazovV;
     std::unique_ptr<QStringDecoder> FDekoder;  // UTF-16 input only
     std::string FText;
-    std::vector<TAtribut> FAtributy;
+    std::vector<TAtribut> FAtributy;     // the first FPocetAtributov slots are in use
+    size_t FPocetAtributov = 0;
     std::string FNazov;
-    std::string FPomocny;
+    std::string FPomocny;                // attribute name
+    std::string FHodnota;                // attribute value
     bool FCakaKoniec = false;
 };

@@ -145,3 +145,34 @@ TEST(XmlCitac, VelkyTextCezViacBlokov)
     EXPECT_EQ(r.TextUtf8().substr(0, 12), "ABCD&\nABCD&\n");
     EXPECT_EQ(r.Dalsi(), xuKoniecDokumentu);
 }
+
+TEST(XmlCitac, HraniceBlokovVoVsetkychMiestach)
+{
+    // Element names, attributes, texts and references fall on every position of a block edge.
+    QByteArray xml = "<koren>";
+    const int pocet = 30000;
+    for (int i = 0; i < pocet; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        xml += "<p:Zaznam" + n.right(1) + " id=\"" + n + "\" x='a&amp;" + n + "'>" + QByteArray(i % 7, ' ') +
+               "t" + n + "\r\n&lt;" + "</p:Zaznam" + n.right(1) + "><!--" + n + "-->";
+    }
+    xml += "</koren>";
+    QBuffer b;
+    b.setData(xml);
+    b.open(QIODevice::ReadOnly);
+    TPrenosXmlReader r(&b);
+    ASSERT_EQ(r.Dalsi(), xuZaciatok);
+    for (int i = 0; i < pocet; ++i) {
+        const QString n = QString::number(i);
+        ASSERT_EQ(r.Dalsi(), xuZaciatok);
+        ASSERT_EQ(r.Nazov(), QStringLiteral("Zaznam") + n.right(1));
+        ASSERT_EQ(r.Atribut(u"id"), n);
+        ASSERT_EQ(r.Atribut(u"x"), QStringLiteral("a&") + n);
+        ASSERT_EQ(r.Dalsi(), xuKoniec);
+        ASSERT_EQ(r.Nazov(), QStringLiteral("Zaznam") + n.right(1));
+        ASSERT_EQ(r.Text(), QString(i % 7, u' ') + u't' + n + QStringLiteral("\n<"));
+    }
+    ASSERT_EQ(r.Dalsi(), xuKoniec);
+    EXPECT_EQ(r.Nazov(), QStringLiteral("koren"));
+    EXPECT_EQ(r.Dalsi(), xuKoniecDokumentu);
+}
