@@ -1,3 +1,4 @@
+#include "app/platforma.h"
 #include "app/prikazovy_riadok.h"
 #include "store/prilohy.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    PripravPamat(argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalden"));

@@ -44,7 +44,7 @@ std::uint64_t TField::Storage::storeText(std::string_view v)
         const std::uint32_t previous = blocks.empty() ? 0 : blockSizes.back();
         const std::uint32_t size = std::max<std::uint32_t>(
             std::uint32_t(v.size()), std::clamp<std::uint32_t>(previous * 2, 256, 4u << 20));
-        blocks.emplace_back(static_cast<char*>(AlokujPamat(size)), TBlockFree{size});
+        blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
         blockSizes.push_back(size);
         lastUsed = 0;
     }

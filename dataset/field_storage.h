@@ -4,7 +4,6 @@
 // written, so a field that never gets a value holds no memory; a row beyond it reads as null.
 #include "dataset/field_display.h"
 #include "dataset/mem_table.h"
-#include "dataset/velka_pamat.h"
 #include <string>
 
 namespace kalden::dataset {
@@ -22,7 +21,7 @@ struct TField::Storage {
 
     const TColumnKind kind;
     int rows = 0;                          // rows the vectors cover
-    template <class T> using Column = std::vector<T, TStlpcovyAlokator<T>>;
+    template <class T> using Column = std::vector<T>;
     Column<std::uint64_t> present;         // bit set: the cell holds a value
     Column<qint64> int64s;                 // Largeint, Date, Time, DateTime
     Column<qint32> int32s;
@@ -30,8 +29,7 @@ struct TField::Storage {
     Column<std::uint8_t> booleans;
     // Text bytes in blocks that never move: growing never copies what is stored. A cell's offset is
     // block << 32 | position. Rewritten text leaves its old bytes behind.
-    struct TBlockFree { std::size_t size; void operator()(char* p) const noexcept { UvolniPamat(p, size); } };
-    std::vector<std::unique_ptr<char[], TBlockFree>> blocks;
+    std::vector<std::unique_ptr<char[]>> blocks;
     std::vector<std::uint32_t> blockSizes;
     std::uint32_t lastUsed = 0;            // bytes used in the last block
     Column<std::uint64_t> textOffsets;
