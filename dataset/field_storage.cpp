@@ -62,18 +62,19 @@ void TField::Storage::clear(int row)
 
 void TField::Storage::grow(int newRows)
 {
-    // Rows are written one after another: grow by half again at least, so a column is resized a few
-    // dozen times over a load, not once per row. Cells past the last written row read as null.
-    const auto n = std::max<std::size_t>({std::size_t(newRows), std::size_t(rows) + std::size_t(rows) / 2, 64});
+    // Rows are written one after another: double, so a column is resized a few dozen times over a
+    // load, not once per row. Capacity beyond the written rows is not touched until used; its
+    // presence bits are clear, so those cells read as null.
+    const auto n = std::max<std::size_t>({std::size_t(newRows), std::size_t(rows) * 2, 64});
     present.resize((n + 63) / 64);
     switch (kind) {
-    case TColumnKind::Int64: int64s.resize(n); break;
-    case TColumnKind::Int32: int32s.resize(n); break;
-    case TColumnKind::Float: floats.resize(n); break;
-    case TColumnKind::Boolean: booleans.resize(n); break;
+    case TColumnKind::Int64: int64s.reserve(n); break;
+    case TColumnKind::Int32: int32s.reserve(n); break;
+    case TColumnKind::Float: floats.reserve(n); break;
+    case TColumnKind::Boolean: booleans.reserve(n); break;
     case TColumnKind::Text:
-        textOffsets.resize(n);
-        textLengths.resize(n);
+        textOffsets.reserve(n);
+        textLengths.reserve(n);
         break;
     }
     rows = int(std::min<std::size_t>(n, std::size_t(std::numeric_limits<int>::max())));
@@ -94,15 +95,15 @@ void TField::Storage::reset()
 {
     rows = 0;
     release(present);
-    release(int64s);
-    release(int32s);
-    release(floats);
-    release(booleans);
+    int64s.release();
+    int32s.release();
+    floats.release();
+    booleans.release();
     release(blocks);
     release(blockSizes);
     lastUsed = 0;
-    release(textOffsets);
-    release(textLengths);
+    textOffsets.release();
+    textLengths.release();
 }
 
 std::size_t TField::Storage::bytes() const

@@ -4,6 +4,8 @@
 // written, so a field that never gets a value holds no memory; a row beyond it reads as null.
 #include "dataset/field_display.h"
 #include "dataset/mem_table.h"
+#include <cstdlib>
+#include <new>
 #include <string>
 
 namespace kalden::dataset {
@@ -14,6 +16,42 @@ TColumnKind columnKind(TFieldType type);
 
 } // namespace kalden::dataset
 
+namespace kalden::dataset {
+
+// A column of plain values that grows without touching memory it does not use yet: cells are read
+// only where the presence bit says a value was written, so new capacity is left uninitialised.
+template <class T>
+class TColumn {
+public:
+    TColumn() = default;
+    TColumn(const TColumn&) = delete;
+    TColumn& operator=(const TColumn&) = delete;
+    ~TColumn() { std::free(FData); }
+    T& operator[](std::size_t i) { return FData[i]; }
+    const T& operator[](std::size_t i) const { return FData[i]; }
+    std::size_t capacity() const { return FCapacity; }
+    void reserve(std::size_t n)
+    {
+        if (n <= FCapacity) return;
+        void* p = std::realloc(FData, n * sizeof(T));
+        if (!p) throw std::bad_alloc();
+        FData = static_cast<T*>(p);
+        FCapacity = n;
+    }
+    void release()
+    {
+        std::free(FData);
+        FData = nullptr;
+        FCapacity = 0;
+    }
+
+private:
+    T* FData = nullptr;
+    std::size_t FCapacity = 0;
+};
+
+} // namespace kalden::dataset
+
 struct TField::Storage {
     using TColumnKind = kalden::dataset::TColumnKind;
 
@@ -21,8 +59,8 @@ struct TField::Storage {
 
     const TColumnKind kind;
     int rows = 0;                          // rows the vectors cover
-    template <class T> using Column = std::vector<T>;
-    Column<std::uint64_t> present;         // bit set: the cell holds a value
+    template <class T> using Column = kalden::dataset::TColumn<T>;
+    std::vector<std::uint64_t> present;    // bit set: the cell holds a value
     Column<qint64> int64s;                 // Largeint, Date, Time, DateTime
     Column<qint32> int32s;
     Column<double> floats;

@@ -6,6 +6,8 @@
 #include "transfer/prenos_subor.h"
 #include "transfer/xml_citac.h"
 
+#include <array>
+
 namespace {
 
 const QString Neuplny = QStringLiteral("Súbor XML je neúplný.");
@@ -154,7 +156,7 @@ private:
         TPrenosXmlUdalost u;
         while ((u = R.Dalsi()) == xuZaciatok) {
             const std::string_view nazov = R.NazovUtf8();
-            const TSmer smer = FNajnovsia ? SmerElementuNajnovsej(t, nazov) : SmerElementu(D.FVerzia, t, nazov);
+            const TSmer smer = FNajnovsia ? SmerElementuNajnovsej(t, nazov, FNavrhy[size_t(t)]) : SmerElementu(D.FVerzia, t, nazov);
             if (smer.Stlpec >= 0) hodnota(t, smer.Stlpec, mt.Field(prvePole + smer.Stlpec - tab.PrvyStlpec), riadok, j);
             else if (smer.Podtabulka >= 0) zaznam(smer.Podtabulka, j);
             else if (t == IndexSpisov && nazov == "Ukony") ukony(j);
@@ -305,6 +307,7 @@ private:
     qint64 FVelkost;
     int FPercento = -1;
     bool FNajnovsia = false;
+    std::array<int, PocetPrenosTabuliek> FNavrhy{};  // per table, the column expected next
 };
 
 void TViewerData::Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh)

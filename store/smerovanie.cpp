@@ -73,19 +73,37 @@ private:
     std::deque<std::string_view> FMena;
 };
 
+const std::vector<std::string_view>& elementyStlpcov()
+{
+    static const std::vector<std::string_view> elementy = [] {
+        std::vector<std::string_view> e;
+        for (const TPrenosStlpec& s : PrenosStlpce) e.emplace_back(s.Element);
+        return e;
+    }();
+    return elementy;
+}
+
 } // namespace
 
-TSmer SmerElementuNajnovsej(int iTab, std::string_view iElement)
+TSmer SmerElementuNajnovsej(int iTab, std::string_view iElement, int& ioNavrh)
 {
     static const TSmerovac smerovac;
     if (iTab < 0 || iTab >= PocetPrenosTabuliek) return {};
+    const TPrenosTabulka& t = PrenosTabulky[iTab];
+    if (ioNavrh >= t.PrvyStlpec && ioNavrh < t.PrvyStlpec + t.PocetStlpcov && elementyStlpcov()[size_t(ioNavrh)] == iElement)
+        return {ioNavrh++, -1};
     const TSmer* s = smerovac.najdi(iTab, iElement);
-    return s ? *s : TSmer{};
+    if (!s) return {};
+    if (s->Stlpec >= 0) ioNavrh = s->Stlpec + 1;
+    return *s;
 }
 
 TSmer SmerElementu(const QString& iVerzia, int iTab, std::string_view iElement)
 {
-    if (iVerzia == QLatin1String(NajnovsiaVerzia)) return SmerElementuNajnovsej(iTab, iElement);
+    if (iVerzia == QLatin1String(NajnovsiaVerzia)) {
+        int navrh = -1;
+        return SmerElementuNajnovsej(iTab, iElement, navrh);
+    }
     const int c = IndexStlpcaElementu(iVerzia, iTab, iElement);
     return {c, c >= 0 ? -1 : IndexPodtabulky(iVerzia, iTab, iElement)};
 }

@@ -11,5 +11,8 @@ struct TSmer {
 };
 
 TSmer SmerElementu(const QString& iVerzia, int iTab, std::string_view iElement);
-// The same for the newest schema version, which is the one a loaded transfer has.
-TSmer SmerElementuNajnovsej(int iTab, std::string_view iElement);
+// The same for the newest schema version, which is the one a loaded transfer has. Records list their
+// values mostly in column order, so the column after the last one found (ioNavrh, per table) is tried
+// before the hash table; column elements are unique within a table and never name a child table, so
+// a hit there is the answer.
+TSmer SmerElementuNajnovsej(int iTab, std::string_view iElement, int& ioNavrh);
