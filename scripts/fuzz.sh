@@ -12,7 +12,7 @@ cmake --build "$build" -j"$(nproc)" --target fuzz_citac fuzz_nacitanie
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 for t in citac nacitanie; do
   work=$build/korpus-$t; mkdir -p "$work"
-  "$build/fuzz_$t" -runs=0 "$root/tests/fuzz/regresia"
-  "$build/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  "$build/tests/fuzz/fuzz_$t" -runs=0 "$root/tests/fuzz/regresia"
+  "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -dict="$root/tests/fuzz/prenos.dict" -artifact_prefix="$build/nalez-$t-" "$work" "$root/tests/fuzz/korpus"
 done
