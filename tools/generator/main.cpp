@@ -1,6 +1,7 @@
 // kalden-gen: writes deterministic case-file transfers for tests, benchmarks and the bundled sample.
 #include "options.h"
 #include "plan.h"
+#include "stats_json.h"
 #include "transfer_writer.h"
 #include "xml_output.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         out.finish();
         const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
         if (options.verbose) report(plan, writer.stats(), out.bytesWritten(), elapsed.count());
+        if (!options.stats.empty()) writeStatsJson(options.stats, writer.stats(), out.bytesWritten());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kalden-gen: %s\n", e.what());
         return 1;

@@ -41,7 +41,7 @@ Shape shapeNamed(std::string_view text) {
 const char* usageText() {
     return "usage: kalden-gen --output FILE [--seed N] [--cases N] [--documents N] [--subjects N]\n"
            "                  [--payload-mb N] [--full] [--sample] [--verbose]\n"
-           "                  [--shape payload-heavy|record-heavy] [--size-mb N]\n"
+           "                  [--shape payload-heavy|record-heavy] [--size-mb N] [--stats FILE]\n"
            "Writes a deterministic case-file transfer: the same options and seed give the same bytes.\n"
            "  --cases N       case files (default 5)\n"
            "  --documents N   documents per case (default 4)\n"
@@ -50,7 +50,9 @@ const char* usageText() {
            "  --full          records in every one of the 221 tables\n"
            "  --sample        the small bundled sample transfer (implies --full)\n"
            "  --shape S       payload-heavy (about 1 GB of embedded files) or record-heavy\n"
-           "                  (about 300 MB of records); --size-mb changes the size\n";
+           "                  (about 300 MB of records); --size-mb changes the size\n"
+           "  --stats FILE    also writes the file's figures as a JSON object (records, values,\n"
+           "                  payloads, payload_decoded_bytes, payload_text_bytes, file_bytes)\n";
 }
 
 GeneratorOptions parseOptions(int argc, const char* const* argv) {
@@ -62,6 +64,7 @@ GeneratorOptions parseOptions(int argc, const char* const* argv) {
             return argv[++i];
         };
         if (arg == "--output") o.output = std::string(value());
+        else if (arg == "--stats") o.stats = std::string(value());
         else if (arg == "--seed") o.seed = seedValue(value());
         else if (arg == "--cases") o.cases = wholeNumber(arg, value(), 1);
         else if (arg == "--documents") o.documents = wholeNumber(arg, value(), 0);

@@ -9,6 +9,7 @@ enum class Shape { Standard, PayloadHeavy, RecordHeavy };
 
 struct GeneratorOptions {
     std::string output;
+    std::string stats;                      // where to write the figures of the written file, or empty
     std::uint64_t seed = 20260305;
     std::optional<std::int64_t> cases;      // SPISY records
     std::optional<std::int64_t> documents;  // DOKUMENTY records per case
