@@ -344,6 +344,7 @@ void TViewerData::nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh)
             for (auto& t : d.FTabulky) t->EnableControls();
             d.FUkony->EnableControls();
             d.FSuvisiace->EnableControls();
+            d.uzavriUpozornenia();
         }
     } zapni{*this};
 

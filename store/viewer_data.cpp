@@ -21,8 +21,10 @@ void TViewerData::vytvorTabulky()
 void TViewerData::vyprazdni()
 {
     FHlavicka.clear();
+    FIndexHlavicky.clear();
     FUpozornenia.clear();
     FUpozorneniaKluce.clear();
+    FVynechaneUpozornenia = 0;
     FSubory.clear();
     for (auto& t : FTabulky) t->EmptyTable();
     FUkony->EmptyTable();
@@ -35,26 +37,53 @@ void TViewerData::pridajUpozornenie(const QString& iText)
 {
     const QString kluc = iText.toLower();
     if (FUpozorneniaKluce.contains(kluc)) return;
+    if (FUpozornenia.size() >= MaxUpozorneni) {
+        ++FVynechaneUpozornenia;
+        return;
+    }
     FUpozorneniaKluce.insert(kluc);
     FUpozornenia.append(iText);
 }
 
+void TViewerData::uzavriUpozornenia()
+{
+    if (FVynechaneUpozornenia > 0)
+        FUpozornenia.append(QStringLiteral("Ďalšie upozornenia (%1) sa pre ich množstvo nezaznamenali.").arg(FVynechaneUpozornenia));
+    FVynechaneUpozornenia = 0;
+}
+
 void TViewerData::nastavHlavicku(const QString& iNazov, const QString& iHodnota)
 {
-    for (qsizetype i = 0; i < FHlavicka.size(); ++i) {
-        if (FHlavicka[i].first.compare(iNazov, Qt::CaseInsensitive) != 0) continue;
-        if (iHodnota.isEmpty()) FHlavicka.removeAt(i);
-        else FHlavicka[i].second = iHodnota;
+    // Names ignore letter case; an empty text removes the entry, and a name set again after that
+    // counts as a new appearance.
+    const QString kluc = iNazov.toLower();
+    const auto it = FIndexHlavicky.constFind(kluc);
+    if (it != FIndexHlavicky.constEnd()) {
+        if (iHodnota.isEmpty()) {
+            FHlavicka[*it].second.clear();
+            FIndexHlavicky.erase(it);
+        } else {
+            FHlavicka[*it].second = iHodnota;
+        }
         return;
     }
-    if (!iHodnota.isEmpty()) FHlavicka.append({iNazov, iHodnota});
+    if (iHodnota.isEmpty()) return;
+    FIndexHlavicky.insert(kluc, FHlavicka.size());
+    FHlavicka.append({iNazov, iHodnota});
+}
+
+THlavicka TViewerData::Hlavicka() const
+{
+    THlavicka h;
+    for (const auto& p : FHlavicka)
+        if (!p.second.isEmpty()) h.append(p);
+    return h;
 }
 
 QString TViewerData::HodnotaHlavicky(const QString& iNazov) const
 {
-    for (const auto& [nazov, hodnota] : FHlavicka)
-        if (nazov.compare(iNazov, Qt::CaseInsensitive) == 0) return hodnota;
-    return {};
+    const auto it = FIndexHlavicky.constFind(iNazov.toLower());
+    return it == FIndexHlavicky.constEnd() ? QString() : FHlavicka[*it].second;
 }
 
 // A file without a name or type of its own takes them from the record that holds it.

@@ -7,6 +7,7 @@
 #include "transfer/prenos_model.h"
 
 #include <QFile>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -39,7 +40,7 @@ public:
 
     TMemTable& Ukony() const { return *FUkony; }
     TMemTable& Suvisiace() const { return *FSuvisiace; }
-    const THlavicka& Hlavicka() const { return FHlavicka; }
+    THlavicka Hlavicka() const;  // name=value pairs in order of first appearance
     QString HodnotaHlavicky(const QString& iNazov) const;
     const QStringList& Upozornenia() const { return FUpozornenia; }
     const QString& Verzia() const { return FVerzia; }
@@ -69,15 +70,20 @@ private:
     void vyprazdni();
     void pridajUpozornenie(const QString& iText);
     void nastavHlavicku(const QString& iNazov, const QString& iHodnota);
+    void uzavriUpozornenia();
     void doplnNazvyAMime();
 
     std::vector<std::unique_ptr<TMemTable>> FTabulky;
     std::unique_ptr<TMemTable> FUkony;
     std::unique_ptr<TMemTable> FSuvisiace;
-    THlavicka FHlavicka;
+    THlavicka FHlavicka;              // a removed entry stays as a pair with an empty value
+    QHash<QString, qsizetype> FIndexHlavicky;  // lower-cased name -> live entry
     std::vector<std::unique_ptr<TViewerSubor>> FSubory;
     QStringList FUpozornenia;
     QSet<QString> FUpozorneniaKluce;  // lower-cased texts, so each warning is kept once
+    // A damaged file can produce a warning per element; past this many they are only counted.
+    static constexpr qsizetype MaxUpozorneni = 10000;
+    qsizetype FVynechaneUpozornenia = 0;
     QString FVerzia;
     QString FSubor;
 };

@@ -35,20 +35,16 @@ bool jeAscii(std::string_view s)
     return true;
 }
 
-bool rovnakeBezOhladuNaVelkost(std::string_view a, std::string_view b)
+// Attribute names are compared without regard to letter case through a folded key.
+std::string klucAtributu(std::string_view n)
 {
-    if (jeAscii(a) && jeAscii(b)) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i) {
-            char x = a[i], y = b[i];
-            if (x >= 'A' && x <= 'Z') x = char(x + 32);
-            if (y >= 'A' && y <= 'Z') y = char(y + 32);
-            if (x != y) return false;
-        }
-        return true;
+    if (jeAscii(n)) {
+        std::string k(n);
+        for (char& c : k)
+            if (c >= 'A' && c <= 'Z') c = char(c + 32);
+        return k;
     }
-    return QString::fromUtf8(a.data(), qsizetype(a.size()))
-               .compare(QString::fromUtf8(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+    return QString::fromUtf8(n.data(), qsizetype(n.size())).toCaseFolded().toStdString();
 }
 
 void pripojKodovyBod(std::string& ciel, char32_t k)
@@ -253,29 +249,54 @@ void TPrenosXmlReader::citajEntitu(std::string& ciel)
     pripojKodovyBod(ciel, char32_t(kod));
 }
 
+size_t TPrenosXmlReader::najdiAtribut(const std::string& kluc) const
+{
+    // A tag has a handful of attributes; a hostile one with thousands is looked up through a map.
+    if (FPocetAtributov > MaloAtributov) {
+        const auto it = FIndexAtributov.find(kluc);
+        return it == FIndexAtributov.end() ? FPocetAtributov : it->second;
+    }
+    for (size_t i = 0; i < FPocetAtributov; ++i)
+        if (FAtributy[i].Nazov == kluc) return i;
+    return FPocetAtributov;
+}
+
 void TPrenosXmlReader::ulozAtribut(std::string_view plnyNazov, std::string_view hodnota)
 {
-    auto nastav = [this](std::string_view nazov, std::string_view h) {
-        for (size_t i = 0; i < FPocetAtributov; ++i)
-            if (rovnakeBezOhladuNaVelkost(FAtributy[i].Nazov, nazov)) {
-                // An empty value removes the entry: it reads the same as a missing attribute.
-                if (h.empty()) std::swap(FAtributy[i], FAtributy[--FPocetAtributov]);
-                else FAtributy[i].Hodnota.assign(h);
+    auto nastav = [this](std::string kluc, std::string_view h) {
+        const size_t i = najdiAtribut(kluc);
+        if (i < FPocetAtributov) {
+            // An empty value removes the entry: it reads the same as a missing attribute.
+            if (!h.empty()) {
+                FAtributy[i].Hodnota.assign(h);
                 return;
             }
+            if (FPocetAtributov > MaloAtributov) FIndexAtributov.erase(kluc);
+            if (i != --FPocetAtributov) {
+                std::swap(FAtributy[i], FAtributy[FPocetAtributov]);
+                if (FPocetAtributov > MaloAtributov) FIndexAtributov[FAtributy[i].Nazov] = i;
+            }
+            if (FPocetAtributov == MaloAtributov) FIndexAtributov.clear();
+            return;
+        }
         if (h.empty()) return;
         if (FPocetAtributov == FAtributy.size()) FAtributy.emplace_back();
         TAtribut& a = FAtributy[FPocetAtributov++];
-        a.Nazov.assign(nazov);
+        a.Nazov = std::move(kluc);
         a.Hodnota.assign(h);
+        if (FPocetAtributov == MaloAtributov + 1)
+            for (size_t j = 0; j < FPocetAtributov; ++j) FIndexAtributov[FAtributy[j].Nazov] = j;
+        else if (FPocetAtributov > MaloAtributov + 1)
+            FIndexAtributov[a.Nazov] = FPocetAtributov - 1;
     };
-    nastav(lokalnyNazov(plnyNazov), hodnota);
+    nastav(klucAtributu(lokalnyNazov(plnyNazov)), hodnota);
     if (plnyNazov == "xmlns" || plnyNazov.starts_with("xmlns:")) nastav("xmlns", hodnota);
 }
 
 void TPrenosXmlReader::citajAtributy(char c)
 {
     FPocetAtributov = 0;
+    if (!FIndexAtributov.empty()) FIndexAtributov.clear();
     for (;;) {
         if (jeBiely(c)) {
             c = povinne();
@@ -441,9 +462,8 @@ TPrenosXmlUdalost TPrenosXmlReader::Dalsi()
 
 std::string_view TPrenosXmlReader::AtributUtf8(std::string_view iNazov) const
 {
-    for (size_t i = 0; i < FPocetAtributov; ++i)
-        if (rovnakeBezOhladuNaVelkost(FAtributy[i].Nazov, iNazov)) return FAtributy[i].Hodnota;
-    return {};
+    const size_t i = najdiAtribut(klucAtributu(iNazov));
+    return i < FPocetAtributov ? std::string_view(FAtributy[i].Hodnota) : std::string_view();
 }
 
 QString TPrenosXmlReader::Atribut(QStringView iNazov) const

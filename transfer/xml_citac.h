@@ -9,6 +9,7 @@
 #include <memory>
 #include <QString>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     qint64 PoziciaVstupu() const { return FStream->pos(); }
 
 private:
-    struct TAtribut { std::string Nazov; std::string Hodnota; };
+    struct TAtribut { std::string Nazov; std::string Hodnota; };  // Nazov: the folded local name
 
     bool refill();
     bool citaj(char& c);
@@ -76,6 +77,9 @@ private:
     std::string FText;
     std::vector<TAtribut> FAtributy;     // the first FPocetAtributov slots are in use
     size_t FPocetAtributov = 0;
+    static constexpr size_t MaloAtributov = 16;
+    std::unordered_map<std::string, size_t> FIndexAtributov;  // only beyond MaloAtributov
+    size_t najdiAtribut(const std::string& kluc) const;
     std::string FNazov;
     std::string FPomocny;                // attribute name
     std::string FHodnota;                // attribute value

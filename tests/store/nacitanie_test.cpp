@@ -202,3 +202,21 @@ TEST_F(Nacitanie, NeexistujuciSuborJeChybaSuboru)
     EXPECT_THROW(data.Nacitaj(dir.filePath(QStringLiteral("nie.xml"))), EFileError);
     EXPECT_EQ(data.SuborXml(), dir.filePath(QStringLiteral("nie.xml")));
 }
+
+TEST_F(Nacitanie, ZahltenieUpozorneniamiAHlavickouOstavaOhranicene)
+{
+    // A damaged file can name a new unknown element every few bytes: the warnings stop growing at a
+    // limit and say how many more there were; a header of many entries is read in linear time.
+    QByteArray xml = QByteArray(Hlava) + "<Hlavicka>";
+    for (int i = 0; i < 30000; ++i) xml += "<P" + QByteArray::number(i) + ">x</P" + QByteArray::number(i) + ">";
+    xml += "<p5></p5><P7>nova</P7></Hlavicka>";
+    for (int i = 0; i < 10005; ++i) xml += "<N" + QByteArray::number(i) + "/>";
+    xml += "</PrenosSpisov>";
+    ASSERT_EQ(nacitaj(xml), QString());
+    const THlavicka h = data.Hlavicka();
+    ASSERT_EQ(h.size(), 29999);
+    EXPECT_EQ(h[6], qMakePair(QStringLiteral("P7"), QStringLiteral("nova")));  // P5 is gone
+    EXPECT_EQ(data.HodnotaHlavicky(QStringLiteral("p5")), QString());
+    ASSERT_EQ(data.Upozornenia().size(), 10001);
+    EXPECT_EQ(data.Upozornenia().last(), QStringLiteral("Ďalšie upozornenia (5) sa pre ich množstvo nezaznamenali."));
+}

@@ -176,3 +176,22 @@ TEST(XmlCitac, HraniceBlokovVoVsetkychMiestach)
     EXPECT_EQ(r.Nazov(), QStringLiteral("koren"));
     EXPECT_EQ(r.Dalsi(), xuKoniecDokumentu);
 }
+
+TEST(XmlCitac, MnohoAtributovNaJednejZnacke)
+{
+    // Thousands of attributes on one tag stay cheap; later ones overwrite and empty ones remove.
+    QByteArray xml = "<a";
+    for (int i = 0; i < 50000; ++i) xml += " p:a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    xml += " A7=\"sedem\" a8=\"\" A49999=\"\"/>";
+    QBuffer b;
+    b.setData(xml);
+    b.open(QIODevice::ReadOnly);
+    TPrenosXmlReader r(&b);
+    ASSERT_EQ(r.Dalsi(), xuZaciatok);
+    EXPECT_EQ(r.Atribut(u"a0"), QStringLiteral("0"));
+    EXPECT_EQ(r.Atribut(u"a7"), QStringLiteral("sedem"));
+    EXPECT_EQ(r.Atribut(u"a8"), QString());
+    EXPECT_EQ(r.Atribut(u"a49999"), QString());
+    EXPECT_EQ(r.Atribut(u"A49998"), QStringLiteral("49998"));
+    EXPECT_EQ(r.Dalsi(), xuKoniec);
+}
