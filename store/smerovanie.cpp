@@ -1,6 +1,7 @@
 #include "store/smerovanie.h"
 #include "transfer/prenos_model.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -90,8 +91,14 @@ TSmer SmerElementuNajnovsej(int iTab, std::string_view iElement, int& ioNavrh)
     static const TSmerovac smerovac;
     if (iTab < 0 || iTab >= PocetPrenosTabuliek) return {};
     const TPrenosTabulka& t = PrenosTabulky[iTab];
-    if (ioNavrh >= t.PrvyStlpec && ioNavrh < t.PrvyStlpec + t.PocetStlpcov && elementyStlpcov()[size_t(ioNavrh)] == iElement)
-        return {ioNavrh++, -1};
+    // Columns without a value are simply missing, so look a few columns ahead as well.
+    const auto& elementy = elementyStlpcov();
+    const int koniec = std::min(t.PrvyStlpec + t.PocetStlpcov, std::max(ioNavrh, t.PrvyStlpec) + 8);
+    for (int c = std::max(ioNavrh, t.PrvyStlpec); c < koniec; ++c)
+        if (elementy[size_t(c)] == iElement) {
+            ioNavrh = c + 1;
+            return {c, -1};
+        }
     const TSmer* s = smerovac.najdi(iTab, iElement);
     if (!s) return {};
     if (s->Stlpec >= 0) ioNavrh = s->Stlpec + 1;
