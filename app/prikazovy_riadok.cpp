@@ -64,7 +64,11 @@ int SpustiPrikaz(const QStringList& iArgumenty)
         const QString& a = iArgumenty[i];
         if (a == QLatin1String("--locale")) {
             if (++i >= iArgumenty.size()) return chybaPouzitia(QStringLiteral("Voľba --locale potrebuje názov."));
-            QLocale::setDefault(QLocale(iArgumenty[i]));
+            const QLocale jazyk(iArgumenty[i]);
+            // Qt falls back to the C locale for a name it does not know.
+            if (jazyk.language() == QLocale::C && iArgumenty[i] != QLatin1String("C"))
+                return chybaPouzitia(QStringLiteral("Neznáme jazykové prostredie ") + iArgumenty[i] + u'.');
+            QLocale::setDefault(jazyk);
         } else if (a == QLatin1String("--help") || a == QLatin1String("--version") || a == QLatin1String("--model") ||
                    a == QLatin1String("--info")) {
             if (!prikaz.isEmpty()) return chybaPouzitia(QStringLiteral("Zadajte len jeden príkaz."));

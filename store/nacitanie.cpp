@@ -6,6 +6,7 @@
 #include "transfer/prenos_subor.h"
 #include "transfer/xml_citac.h"
 
+#include <QFileInfo>
 #include <array>
 
 namespace {
@@ -30,6 +31,16 @@ qint64 identifikator(std::string_view s)
         h = h * 10 + d;
     }
     return zaporne ? qint64(0 - h) : qint64(h);
+}
+
+// Why the file cannot be read, in the user's words rather than the system's.
+QString PrecoSaNedaOtvorit(const QString& iSubor, const QString& iChyba)
+{
+    const QFileInfo f(iSubor);
+    if (!f.exists()) return QStringLiteral("Súbor %1 neexistuje.").arg(iSubor);
+    if (f.isDir()) return QStringLiteral("%1 je priečinok, nie súbor.").arg(iSubor);
+    if (!f.isReadable()) return QStringLiteral("Súbor %1 sa nedá čítať: chýba oprávnenie.").arg(iSubor);
+    return QStringLiteral("Súbor %1 sa nedá otvoriť (%2).").arg(iSubor, iChyba);
 }
 
 } // namespace
@@ -317,7 +328,7 @@ void TViewerData::Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh)
     // Read-only: nothing ever writes the transfer.
     QFile subor(iSubor);
     if (!subor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw EFileError(QStringLiteral("Súbor %1 sa nedá otvoriť: %2").arg(iSubor, subor.errorString()));
+        throw EFileError(PrecoSaNedaOtvorit(iSubor, subor.errorString()));
     nacitajZo(subor, std::move(iPriebeh));
 }
 

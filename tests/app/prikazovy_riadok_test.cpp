@@ -226,6 +226,7 @@ TEST_F(PrikazovyRiadok, ChybyPouzitiaKoncia2)
         {QStringLiteral("--model"), f},
         {QStringLiteral("--model"), QStringLiteral("--info"), f},
         {QStringLiteral("--info"), f, QStringLiteral("--locale")},
+        {QStringLiteral("--info"), f, QStringLiteral("--locale"), QStringLiteral("xx_nikde")},
     };
     for (const QStringList& args : pripady) {
         const Vystup v = spusti(args);

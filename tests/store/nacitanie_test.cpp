@@ -220,3 +220,19 @@ TEST_F(Nacitanie, ZahltenieUpozorneniamiAHlavickouOstavaOhranicene)
     ASSERT_EQ(data.Upozornenia().size(), 10001);
     EXPECT_EQ(data.Upozornenia().last(), QStringLiteral("Ďalšie upozornenia (5) sa pre ich množstvo nezaznamenali."));
 }
+
+TEST_F(Nacitanie, SpravaOSuboreKtorySaNedaOtvorit)
+{
+    const struct { QString cesta; QString sprava; } pripady[] = {
+        {dir.filePath(QStringLiteral("nie.xml")), QStringLiteral("Súbor %1 neexistuje.").arg(dir.filePath(QStringLiteral("nie.xml")))},
+        {dir.path(), QStringLiteral("%1 je priečinok, nie súbor.").arg(dir.path())},
+    };
+    for (const auto& p : pripady) {
+        try {
+            data.Nacitaj(p.cesta);
+            ADD_FAILURE() << p.cesta.toStdString();
+        } catch (const EFileError& e) {
+            EXPECT_EQ(e.Message(), p.sprava);
+        }
+    }
+}
