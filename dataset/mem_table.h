@@ -131,6 +131,7 @@ public:
     TField& AddField(const QString& name, TFieldType type, int size = 0);  // a present name returns it
     void Open();
     void Close();
+    void ClearFields();                  // closes the table and drops every field, its sort and filter
     bool Active() const { return FState != TDataSetState::dsInactive; }
     TDataSetState State() const { return FState; }
 
