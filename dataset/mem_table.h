@@ -49,6 +49,7 @@ public:
 
     // Display settings.
     int Tag = 0;
+    bool Visible = true;     // false: grids leave the field out (identifiers a row carries for commands)
     QString DisplayFormat;   // ",0.00", "dd.mm.yyyy", "hh:nn:ss", "dd.mm.yyyy hh:nn:ss"
     QString DisplayValues;   // Booleans: "Áno;Nie"
     TGetTextHandler OnGetText;
