@@ -1,0 +1,264 @@
+// The row filter: normalisation, the count text, the row decision over display texts (codes, dates,
+// hidden and null columns), refills, and the cell readers that skip the display text agreeing with it.
+#include "presentation/filter_riadkov.h"
+
+#include "store/struktura_tabuliek.h"
+
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+
+// Readable texts in failure messages.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+class Filter : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+};
+
+// Rows of the table's current order, by their NAZOV.
+QStringList zobrazene(TMemTable& t)
+{
+    QStringList r;
+    for (t.First(); !t.Eof(); t.Next()) r << t.FieldByName(u"NAZOV").AsString();
+    return r;
+}
+
+void pridaj(TMemTable& t, const QString& nazov)
+{
+    t.Append();
+    t.FieldByName(u"NAZOV").SetString(nazov);
+    t.Post();
+}
+
+} // namespace
+
+TEST_F(Filter, NormalizujTextMalePismenaBezDiakritiky)
+{
+    struct Pripad { const char* text; const char* normalizovany; };
+    const Pripad pripady[] = {
+        {"ÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ", "aacdeeillnoorrstuuyz"},
+        {"áäčďéěíĺľňóôŕřšťúůýž", "aacdeeillnoorrstuuyz"},
+        {"Číslo SPISU 12/2024", "cislo spisu 12/2024"},
+        // Letters outside the table are only lower-cased.
+        {"Öl Ñandú Łódź", "öl ñandu łodź"},
+        {"ΑΒΓ Жук", "αβγ жук"},
+        {"", ""},
+        {"😀 Ý", "😀 y"},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(NormalizujText(QString::fromUtf8(p.text)), QString::fromUtf8(p.normalizovany)) << p.text;
+}
+
+TEST_F(Filter, OrezTextAPocet)
+{
+    EXPECT_EQ(OrezText(QStringLiteral(" \t\r\n a b \x01")), QStringLiteral("a b"));
+    EXPECT_EQ(OrezText(QStringLiteral("   ")), QString());
+    EXPECT_EQ(TextPoctuFiltra(3, 12), QStringLiteral("zobrazené 3 z 12"));
+    EXPECT_EQ(TextPoctuFiltra(12345, 100000), QStringLiteral("zobrazené 12345 z 100000"));
+}
+
+// Twelve rows of names, a code, a date and a hidden column; the visible columns are NAZOV, STAV, DATUM.
+class FilterTabulky : public Filter {
+protected:
+    void SetUp() override
+    {
+        Filter::SetUp();
+        t.AddField(QStringLiteral("JEDIN"), TFieldType::ftLargeint);
+        t.AddField(QStringLiteral("NAZOV"), TFieldType::ftWideString, 50);
+        TField& stav = t.AddField(QStringLiteral("STAV"), TFieldType::ftLargeint);
+        t.AddField(QStringLiteral("DATUM"), TFieldType::ftDate);
+        t.AddField(QStringLiteral("SKRYTE"), TFieldType::ftWideString, 50);
+        NastavZobrazenie(t);
+        // A code list as grids show it: the text for display, the number otherwise.
+        stav.OnGetText = [this](const TField& f, int r, bool zobrazenie) {
+            if (f.IsNullAt(r)) return QString();
+            return zobrazenie ? kody.value(f.AsLargeIntAt(r), f.AsStringAt(r)) : f.AsStringAt(r);
+        };
+        t.Open();
+        const char* const mena[] = {"Číslo spisu", "čislo", "cislo", "Ölfarbe", "olej",    "Peter",
+                                    "Zuzana",      "Ivan",  "Jana",  "Mária",   "Štefan",  "Ľuboš"};
+        for (int i = 0; i < 12; ++i) {
+            t.Append();
+            t.Field(0).SetLargeInt(100 + i);
+            t.Field(1).SetString(QString::fromUtf8(mena[i]));
+            if (i >= 9) t.Field(2).SetLargeInt(i == 9 ? 3 : 7);  // 7 has no text
+            if (i == 5) t.Field(3).SetDate(QDate(2024, 12, 5));
+            t.Field(4).SetString(QStringLiteral("skryté číslo"));
+            t.Post();
+        }
+    }
+
+    QString nastav(const QString& text) { return filter.Nastav(text, &t, viditelne); }
+
+    TMemTable t;
+    QHash<qint64, QString> kody{{3, QStringLiteral("odoslaný")}, {4, QStringLiteral("čaká na odoslanie")}};
+    std::vector<int> viditelne{1, 2, 3};
+    TViewerFilter filter;
+};
+
+TEST_F(FilterTabulky, TextBezOhladuNaVelkostADiakritiku)
+{
+    EXPECT_EQ(nastav(QStringLiteral("cislo")), QStringLiteral("zobrazené 3 z 12"));
+    EXPECT_EQ(zobrazene(t), (QStringList{QStringLiteral("Číslo spisu"), QStringLiteral("čislo"), QStringLiteral("cislo")}));
+    EXPECT_EQ(filter.Text(), QStringLiteral("cislo"));
+
+    EXPECT_EQ(nastav(QStringLiteral("  ČÍS ")), QStringLiteral("zobrazené 3 z 12"));
+    EXPECT_EQ(filter.Text(), QStringLiteral("cis"));
+
+    // A German ö is no o with a diacritic of the table.
+    nastav(QStringLiteral("ol"));
+    EXPECT_EQ(zobrazene(t), QStringList{QStringLiteral("olej")});
+    nastav(QStringLiteral("ÖL"));
+    EXPECT_EQ(zobrazene(t), QStringList{QStringLiteral("Ölfarbe")});
+}
+
+TEST_F(FilterTabulky, ZiadnaZhodaPrazdnyTextAMedzery)
+{
+    EXPECT_EQ(nastav(QStringLiteral("xyz")), QStringLiteral("zobrazené 0 z 12"));
+    EXPECT_EQ(t.RecordCount(), 0);
+    EXPECT_TRUE(t.Eof());
+
+    // Blanks only remove the filter and leave the label empty.
+    EXPECT_EQ(nastav(QStringLiteral(" \t ")), QString());
+    EXPECT_FALSE(t.Filtered());
+    EXPECT_EQ(t.RecordCount(), 12);
+    EXPECT_EQ(t.RecNo(), 1);
+    EXPECT_TRUE(filter.Prijme(4));
+}
+
+TEST_F(FilterTabulky, SkryteAPrazdnePoliaNikdyNezhoduju)
+{
+    // Only the hidden column holds "skryté".
+    EXPECT_EQ(nastav(QStringLiteral("skryt")), QStringLiteral("zobrazené 0 z 12"));
+    // The JEDIN column is hidden too, so its numbers do not match.
+    EXPECT_EQ(nastav(QStringLiteral("105")), QStringLiteral("zobrazené 0 z 12"));
+    // A null code shows nothing even when its handler would show something for it.
+    kody.insert(0, QStringLiteral("nula"));
+    EXPECT_EQ(nastav(QStringLiteral("nula")), QStringLiteral("zobrazené 0 z 12"));
+}
+
+TEST_F(FilterTabulky, KodZhodujeSvojTextNieCislo)
+{
+    EXPECT_EQ(nastav(QStringLiteral("odoslany")), QStringLiteral("zobrazené 1 z 12"));
+    EXPECT_EQ(zobrazene(t), QStringList{QStringLiteral("Mária")});
+    // 3 is shown as its text; 7 has none and shows as stored.
+    nastav(QStringLiteral("3"));
+    EXPECT_EQ(zobrazene(t), QStringList());
+    nastav(QStringLiteral("7"));
+    EXPECT_EQ(zobrazene(t), (QStringList{QStringLiteral("Štefan"), QStringLiteral("Ľuboš")}));
+}
+
+TEST_F(FilterTabulky, DatumAkoSaZobrazuje)
+{
+    EXPECT_EQ(nastav(QStringLiteral("05.12.2024")), QStringLiteral("zobrazené 1 z 12"));
+    EXPECT_EQ(zobrazene(t), QStringList{QStringLiteral("Peter")});
+    EXPECT_EQ(nastav(QStringLiteral("2024-12-05")), QStringLiteral("zobrazené 0 z 12"));
+    EXPECT_EQ(nastav(QStringLiteral("12.20")), QStringLiteral("zobrazené 1 z 12"));
+}
+
+TEST_F(FilterTabulky, ObnovPoNovomNaplneni)
+{
+    // Mária through the text of her code, "odoslaný".
+    nastav(QStringLiteral("an"));
+    EXPECT_EQ(zobrazene(t), (QStringList{QStringLiteral("Zuzana"), QStringLiteral("Ivan"), QStringLiteral("Jana"),
+                                         QStringLiteral("Mária"), QStringLiteral("Štefan")}));
+    t.EmptyTable();
+    for (const char* m : {"Anna", "Boris", "Dana", "Emil"}) pridaj(t, QString::fromUtf8(m));
+    EXPECT_EQ(filter.Obnov(&t, viditelne), QStringLiteral("zobrazené 2 z 4"));
+    EXPECT_EQ(zobrazene(t), (QStringList{QStringLiteral("Anna"), QStringLiteral("Dana")}));
+}
+
+TEST_F(FilterTabulky, KodySaPoZmeneTextovRozhodujuZnova)
+{
+    // Values of a coded column are decided once per pass; a later pass must see the new texts.
+    nastav(QStringLiteral("vybavene"));
+    EXPECT_EQ(t.RecordCount(), 0);
+    kody.insert(7, QStringLiteral("vybavené"));
+    filter.Obnov(&t, viditelne);
+    EXPECT_EQ(zobrazene(t), (QStringList{QStringLiteral("Štefan"), QStringLiteral("Ľuboš")}));
+}
+
+TEST_F(FilterTabulky, RozhodnutieZostavaSTabulkouAjPoZanikuFiltra)
+{
+    {
+        TViewerFilter docasny;
+        EXPECT_EQ(docasny.Nastav(QStringLiteral("cislo"), &t, viditelne), QStringLiteral("zobrazené 3 z 12"));
+    }
+    // Sorting rebuilds the order and asks the decision again.
+    t.SetSort(1, true);
+    QStringList po = zobrazene(t);
+    po.sort();
+    EXPECT_EQ(po, (QStringList{QStringLiteral("cislo"), QStringLiteral("Číslo spisu"), QStringLiteral("čislo")}));
+    pridaj(t, QStringLiteral("ČÍSLO 2"));
+    EXPECT_EQ(t.RecordCount(), 4);
+}
+
+TEST_F(FilterTabulky, ZatvorenaAleboZiadnaTabulkaLenUloziText)
+{
+    EXPECT_EQ(filter.Nastav(QStringLiteral("Peter"), nullptr, viditelne), QString());
+    EXPECT_EQ(filter.Text(), QStringLiteral("peter"));
+    TMemTable zatvorena;
+    zatvorena.AddField(QStringLiteral("NAZOV"), TFieldType::ftWideString, 10);
+    EXPECT_EQ(filter.Nastav(QStringLiteral("Ivan"), &zatvorena, {0}), QString());
+    EXPECT_FALSE(zatvorena.Filtered());
+    // The stored text applies once the table is given.
+    EXPECT_EQ(filter.Obnov(&t, viditelne), QStringLiteral("zobrazené 1 z 12"));
+}
+
+TEST_F(FilterTabulky, OvladanieSaZapneAjPriChybe)
+{
+    t.Field(2).OnGetText = [](const TField&, int, bool) -> QString { throw std::runtime_error("zlyhanie"); };
+    EXPECT_THROW(nastav(QStringLiteral("odoslany")), std::runtime_error);
+    EXPECT_FALSE(t.ControlsDisabled());
+}
+
+// The readers that skip building a display text must decide as the display text would.
+TEST_F(Filter, RychleCitanieBunkySaZhodujeSoZobrazenim)
+{
+    TMemTable t;
+    const TFieldType typy[] = {TFieldType::ftWideString, TFieldType::ftWideMemo, TFieldType::ftLargeint,
+                               TFieldType::ftInteger,    TFieldType::ftDate,     TFieldType::ftTime,
+                               TFieldType::ftDateTime,   TFieldType::ftFloat,    TFieldType::ftBoolean};
+    for (TFieldType typ : typy) t.AddField(QStringLiteral("P%1").arg(t.FieldCount()), typ, 40);
+    NastavZobrazenie(t);
+    t.Open();
+    const QStringList texty{QStringLiteral("Ťažký ŽIVOT"), QStringLiteral("Μύθος ΣΟΦΊΑ"), QStringLiteral("ǅ ẞ İstanbul"),
+                            QStringLiteral("a\tb\r\nc"), QStringLiteral("😀x")};
+    const qint64 cisla[] = {0, -42, 2024, 9223372036854775807LL, 305};
+    const QDate datumy[] = {QDate(2024, 3, 5), QDate(1, 1, 1), QDate(9999, 12, 31), QDate(12345, 6, 7), QDate(-44, 3, 15)};
+    for (int i = 0; i < 5; ++i) {
+        t.Append();
+        t.Field(0).SetString(texty[i]);
+        t.Field(1).SetString(texty[4 - i]);
+        t.Field(2).SetLargeInt(cisla[i]);
+        t.Field(3).SetInteger(qint32(cisla[i] % 100000));
+        t.Field(4).SetDate(datumy[i]);
+        t.Field(5).SetTime(QTime(i * 5, i * 7, i * 11));
+        t.Field(6).SetDateTime(QDateTime(datumy[4 - i], QTime(23 - i, 59, i)));
+        t.Field(7).SetFloat(cisla[i] / 7.0);
+        t.Field(8).SetBoolean(i % 2);
+        t.Post();
+    }
+    const char* const hladane[] = {"ťaž", "ZIVOT", "σοφ", "ǆ", "ss", "i̇st", "istanbul", "b\r", "😀", "-4", "2024", "0",
+                                   "5", "05.03", "12.9999", "15:", "23:59:0", "44", "001", "áno", "nie", ",", "x"};
+    std::vector<int> vsetky;
+    for (int i = 0; i < t.FieldCount(); ++i) vsetky.push_back(i);
+    for (const char* h : hladane) {
+        TViewerFilter filter;
+        const QString text = QString::fromUtf8(h);
+        filter.Nastav(text, &t, vsetky);
+        const QString n = NormalizujText(OrezText(text));
+        for (int r = 0; r < t.PhysicalCount(); ++r) {
+            bool ocakavane = false;
+            for (int f = 0; f < t.FieldCount(); ++f) ocakavane |= NormalizujText(t.Field(f).DisplayTextAt(r)).contains(n);
+            EXPECT_EQ(filter.Prijme(r), ocakavane) << h << " row " << r;
+        }
+    }
+}
