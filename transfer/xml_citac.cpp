@@ -2,8 +2,13 @@
 
 #include <QStringDecoder>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -22,6 +27,68 @@ constexpr std::array<bool, 256> tabulkaUkoncovacov()
 }
 constexpr auto Ukoncovac = tabulkaUkoncovacov();
 
+constexpr std::array<bool, 256> tabulkaZnakovTextu()
+{
+    std::array<bool, 256> t{};
+    for (unsigned char c : {'<', '&', '\r'}) t[c] = true;
+    return t;
+}
+constexpr auto KoniecUseku = tabulkaZnakovTextu();
+
+// Scanning is most of the reader's work: 16 bytes at a time where the processor has SSE2 (every x86-64
+// does), byte by byte through the tables elsewhere and at the block's tail.
+#if defined(__SSE2__)
+inline const char* najdiPodlaMasky(const char* p, const char* koniec, auto maska)
+{
+    while (koniec - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        if (const unsigned m = unsigned(_mm_movemask_epi8(maska(v)))) return p + std::countr_zero(m);
+        p += 16;
+    }
+    return p;
+}
+#endif
+
+// The next markup, reference or carriage return.
+inline const char* koniecUseku(const char* p, const char* koniec)
+{
+#if defined(__SSE2__)
+    p = najdiPodlaMasky(p, koniec, [](__m128i v) {
+        return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('<')), _mm_cmpeq_epi8(v, _mm_set1_epi8('&'))),
+                            _mm_cmpeq_epi8(v, _mm_set1_epi8('\r')));
+    });
+#endif
+    while (p != koniec && !KoniecUseku[static_cast<unsigned char>(*p)]) ++p;
+    return p;
+}
+
+// The next name terminator; dvojbodka is set when a ":" stands before it.
+inline const char* koniecNazvu(const char* p, const char* koniec, bool& dvojbodka)
+{
+#if defined(__SSE2__)
+    while (koniec - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i biele = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+        const __m128i ine = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('/')), _mm_cmpeq_epi8(v, _mm_set1_epi8('='))),
+            _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
+        const unsigned koniecMaska = unsigned(_mm_movemask_epi8(_mm_or_si128(biele, ine)));
+        const unsigned dvojbodky = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(':'))));
+        if (koniecMaska) {
+            const int k = std::countr_zero(koniecMaska);
+            dvojbodka |= (dvojbodky & ((1u << k) - 1)) != 0;
+            return p + k;
+        }
+        dvojbodka |= dvojbodky != 0;
+        p += 16;
+    }
+#endif
+    for (; p != koniec && !Ukoncovac[static_cast<unsigned char>(*p)]; ++p) dvojbodka |= *p == ':';
+    return p;
+}
+
 std::string_view lokalnyNazov(std::string_view nazov)
 {
     const auto dvojbodka = nazov.find(':');
@@ -36,15 +103,15 @@ bool jeAscii(std::string_view s)
 }
 
 // Attribute names are compared without regard to letter case through a folded key.
-std::string klucAtributu(std::string_view n)
+void klucAtributu(std::string_view n, std::string& k)
 {
     if (jeAscii(n)) {
-        std::string k(n);
+        k.assign(n);
         for (char& c : k)
             if (c >= 'A' && c <= 'Z') c = char(c + 32);
-        return k;
+        return;
     }
-    return QString::fromUtf8(n.data(), qsizetype(n.size())).toCaseFolded().toStdString();
+    k = QString::fromUtf8(n.data(), qsizetype(n.size())).toCaseFolded().toStdString();
 }
 
 void pripojKodovyBod(std::string& ciel, char32_t k)
@@ -188,11 +255,11 @@ inline char TPrenosXmlReader::povinne()
 
 // Reads a name whose first character was just consumed; hands back the terminator. The name stays a
 // view into the block when it fits, else it is gathered in zaloha.
-std::string_view TPrenosXmlReader::citajNazov(std::string& zaloha, char& ukoncovac)
+std::string_view TPrenosXmlReader::citajNazov(std::string& zaloha, char& ukoncovac, bool& dvojbodka)
 {
+    dvojbodka = FPos[-1] == ':';
     const char* zac = FPos - 1;
-    const char* p = FPos;
-    while (p != FEnd && !Ukoncovac[static_cast<unsigned char>(*p)]) ++p;
+    const char* p = koniecNazvu(FPos, FEnd, dvojbodka);
     if (p != FEnd) {
         FPos = p + 1;
         ukoncovac = *p;
@@ -203,8 +270,7 @@ std::string_view TPrenosXmlReader::citajNazov(std::string& zaloha, char& ukoncov
     FPos = p;
     for (;;) {
         if (!refill()) throw EPrenosCitac(NeocakavanyKoniec);
-        p = FPos;
-        while (p != FEnd && !Ukoncovac[static_cast<unsigned char>(*p)]) ++p;
+        p = koniecNazvu(FPos, FEnd, dvojbodka);
         zaloha.append(FPos, p);
         FPos = p;
         if (p != FEnd) {
@@ -212,6 +278,14 @@ std::string_view TPrenosXmlReader::citajNazov(std::string& zaloha, char& ukoncov
             return zaloha;
         }
     }
+}
+
+// An element's local name: most names have no prefix, which the scan has already told.
+std::string_view TPrenosXmlReader::citajLokalnyNazov(char& ukoncovac)
+{
+    bool dvojbodka;
+    const std::string_view n = citajNazov(FNazov, ukoncovac, dvojbodka);
+    return dvojbodka ? lokalnyNazov(n) : n;
 }
 
 void TPrenosXmlReader::citajEntitu(std::string& ciel)
@@ -263,7 +337,7 @@ size_t TPrenosXmlReader::najdiAtribut(const std::string& kluc) const
 
 void TPrenosXmlReader::ulozAtribut(std::string_view plnyNazov, std::string_view hodnota)
 {
-    auto nastav = [this](std::string kluc, std::string_view h) {
+    auto nastav = [this](const std::string& kluc, std::string_view h) {
         const size_t i = najdiAtribut(kluc);
         if (i < FPocetAtributov) {
             // An empty value removes the entry: it reads the same as a missing attribute.
@@ -282,15 +356,19 @@ void TPrenosXmlReader::ulozAtribut(std::string_view plnyNazov, std::string_view 
         if (h.empty()) return;
         if (FPocetAtributov == FAtributy.size()) FAtributy.emplace_back();
         TAtribut& a = FAtributy[FPocetAtributov++];
-        a.Nazov = std::move(kluc);
+        a.Nazov.assign(kluc);
         a.Hodnota.assign(h);
         if (FPocetAtributov == MaloAtributov + 1)
             for (size_t j = 0; j < FPocetAtributov; ++j) FIndexAtributov[FAtributy[j].Nazov] = j;
         else if (FPocetAtributov > MaloAtributov + 1)
             FIndexAtributov[a.Nazov] = FPocetAtributov - 1;
     };
-    nastav(klucAtributu(lokalnyNazov(plnyNazov)), hodnota);
-    if (plnyNazov == "xmlns" || plnyNazov.starts_with("xmlns:")) nastav("xmlns", hodnota);
+    klucAtributu(lokalnyNazov(plnyNazov), FKluc);
+    nastav(FKluc, hodnota);
+    if (plnyNazov == "xmlns" || plnyNazov.starts_with("xmlns:")) {
+        FKluc.assign("xmlns");
+        nastav(FKluc, hodnota);
+    }
 }
 
 void TPrenosXmlReader::citajAtributy(char c)
@@ -308,7 +386,8 @@ void TPrenosXmlReader::citajAtributy(char c)
             return;
         } else {
             char ukoncovac;
-            const std::string_view nazov = citajNazov(FPomocny, ukoncovac);
+            bool dvojbodka;
+            const std::string_view nazov = citajNazov(FPomocny, ukoncovac, dvojbodka);
             // The name is needed after further reads, which may refill the block.
             if (nazov.data() != FPomocny.data()) FPomocny.assign(nazov);
             while (ukoncovac != '=') ukoncovac = povinne();
@@ -357,33 +436,6 @@ void TPrenosXmlReader::preskocSpecialny()
     }
 }
 
-namespace {
-
-constexpr std::array<bool, 256> tabulkaZnakovTextu()
-{
-    std::array<bool, 256> t{};
-    for (unsigned char c : {'<', '&', '\r'}) t[c] = true;
-    return t;
-}
-constexpr auto KoniecUseku = tabulkaZnakovTextu();
-
-// The next markup, reference or carriage return; character data between tags is mostly short, so a
-// plain scan first, and the library's vector search for long runs such as Base64 payloads.
-const char* koniecUseku(const char* p, const char* koniec)
-{
-    const char* kratky = koniec - p > 32 ? p + 32 : koniec;
-    for (; p != kratky; ++p)
-        if (KoniecUseku[static_cast<unsigned char>(*p)]) return p;
-    if (p == koniec) return p;
-    const size_t n = size_t(koniec - p);
-    const char* lt = static_cast<const char*>(std::memchr(p, '<', n));
-    const char* k = lt ? lt : koniec;
-    if (const char* amp = static_cast<const char*>(std::memchr(p, '&', size_t(k - p)))) k = amp;
-    if (const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(k - p)))) k = cr;
-    return k;
-}
-
-} // namespace
 
 // Ends the collection of character data at koniec: a single piece stays a view into the block.
 void TPrenosXmlReader::ukonciText(const char* koniec)
@@ -446,13 +498,13 @@ TPrenosXmlUdalost TPrenosXmlReader::Dalsi()
                 ++FPos;
                 povinne();
                 char ukoncovac;
-                FNazovV = lokalnyNazov(citajNazov(FNazov, ukoncovac));
+                FNazovV = citajLokalnyNazov(ukoncovac);
                 while (ukoncovac != '>') ukoncovac = povinne();
                 return xuKoniec;
             } else {
                 povinne();
                 char ukoncovac;
-                FNazovV = lokalnyNazov(citajNazov(FNazov, ukoncovac));
+                FNazovV = citajLokalnyNazov(ukoncovac);
                 citajAtributy(ukoncovac);
                 return xuZaciatok;
             }
@@ -462,7 +514,9 @@ TPrenosXmlUdalost TPrenosXmlReader::Dalsi()
 
 std::string_view TPrenosXmlReader::AtributUtf8(std::string_view iNazov) const
 {
-    const size_t i = najdiAtribut(klucAtributu(iNazov));
+    std::string kluc;
+    klucAtributu(iNazov, kluc);
+    const size_t i = najdiAtribut(kluc);
     return i < FPocetAtributov ? std::string_view(FAtributy[i].Hodnota) : std::string_view();
 }
 

@@ -49,7 +49,8 @@ private:
     bool citaj(char& c);
     bool nahliadni(char& c);
     char povinne();                      // a required read
-    std::string_view citajNazov(std::string& zaloha, char& ukoncovac);
+    std::string_view citajNazov(std::string& zaloha, char& ukoncovac, bool& dvojbodka);
+    std::string_view citajLokalnyNazov(char& ukoncovac);
     bool vBloku(std::string_view v) const { return !v.empty() && v.data() >= FBlokZac && v.data() < FEnd; }
     void ukonciText(const char* koniec);
     void citajEntitu(std::string& ciel);
@@ -83,5 +84,6 @@ private:
     std::string FNazov;
     std::string FPomocny;                // attribute name
     std::string FHodnota;                // attribute value
+    std::string FKluc;                   // folded attribute name
     bool FCakaKoniec = false;
 };

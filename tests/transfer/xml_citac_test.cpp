@@ -65,6 +65,11 @@ TEST(XmlCitac, UdalostiATexty)
         {"<a >t</a >", "<a></a:t>$"},
         {"<a><b/>x</a>", "<a><b></b:></a:x>$"},
         {"\xEF\xBB\xBF<a>x</a>", "<a></a:x>$"},
+        {"<predponaDlhsiaAkoSestnast:Nazov/>", "<Nazov></Nazov:>$"},
+        {"<a:b:c></a:b:c >", "<b:c></b:c:>$"},
+        {"<:a/>", "<a></a:>$"},
+        {"<VelmiDlhyNazovElementuBezPredpony>t</VelmiDlhyNazovElementuBezPredpony>",
+         "<VelmiDlhyNazovElementuBezPredpony></VelmiDlhyNazovElementuBezPredpony:t>$"},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(prehraj(p.vstup), QString::fromUtf8(p.ocakavane)) << p.vstup;
