@@ -7,10 +7,10 @@ namespace {
 
 constexpr qsizetype MaxDlzkaMema = 250;
 
-// Enough of a memo's UTF-8 to decide its one-line display: each shown character comes from at most
-// two UTF-16 units (a CR LF pair), each unit from at most three bytes; a sequence cut at the end
-// decodes behind the 250 characters that are kept.
-constexpr std::size_t MaxBajtovMema = (MaxDlzkaMema + 1) * 2 * 3 + 4;
+// Enough of a memo's UTF-8 to decide its one-line display: a shown character takes at most three
+// bytes (a CR LF pair two, a character outside the basic plane four for its two units), and a
+// sequence cut at the end decodes behind the characters that are kept.
+constexpr std::size_t MaxBajtovMema = (MaxDlzkaMema + 1) * 3 + 4;
 
 QString textMema(const TField& iPole, int iRiadok, bool iZobrazenie)
 {
