@@ -188,8 +188,12 @@ void TField::SetUtf8(std::string_view v)
 
 void TField::rawWritten(int row)
 {
-    FTable->touched(row, *this);
-    FTable->notify(TMemTable::TChange::RowChanged, row);
+    // Runs for every value a load writes: the common case (no order, not the key, controls off)
+    // must cost no calls.
+    TMemTable& t = *FTable;
+    if (FIndex == t.FSortField || t.FFilter || FIndex == t.FJedinField) t.touched(row, *this);
+    if (t.FDisabled > 0) t.FPendingReset = true;
+    else t.notify(TMemTable::TChange::RowChanged, row);
 }
 
 void TField::SetRawAt(int row, qint64 v)

@@ -23,11 +23,12 @@ qint64 identifikator(std::string_view s)
     bool zaporne = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) zaporne = s[i++] == '-';
     if (i == s.size()) return 0;
+    constexpr quint64 desatina = quint64(std::numeric_limits<qint64>::max()) / 10;
+    const unsigned poslednaCifra = zaporne ? 8 : 7;
     quint64 h = 0;
     for (; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return 0;
-        const unsigned d = unsigned(s[i] - '0');
-        if (h > (quint64(std::numeric_limits<qint64>::max()) + (zaporne ? 1 : 0) - d) / 10) return 0;
+        const unsigned d = unsigned(static_cast<unsigned char>(s[i])) - unsigned('0');
+        if (d > 9 || h > desatina || (h == desatina && d > poslednaCifra)) return 0;
         h = h * 10 + d;
     }
     return zaporne ? qint64(0 - h) : qint64(h);

@@ -236,3 +236,18 @@ TEST_F(Nacitanie, SpravaOSuboreKtorySaNedaOtvorit)
         }
     }
 }
+
+TEST_F(Nacitanie, IdentifikatorZAtributuId)
+{
+    const struct { const char* id; qint64 jedin; } pripady[] = {
+        {"42", 42}, {" 7", 7}, {"+8", 8}, {"-5", -5}, {"12a", 0}, {"", 0}, {"-", 0},
+        {"9223372036854775807", std::numeric_limits<qint64>::max()},
+        {"9223372036854775808", 0},
+        {"-9223372036854775808", std::numeric_limits<qint64>::min()},
+    };
+    for (const auto& p : pripady) {
+        const QByteArray xml = QByteArray(Hlava) + "<Ciselniky><Stat id=\"" + p.id + "\"/></Ciselniky></PrenosSpisov>";
+        ASSERT_EQ(nacitaj(xml), QString());
+        EXPECT_EQ(data.Tabulka(tab("STATY")).Field(0).AsLargeIntAt(0), p.jedin) << p.id;
+    }
+}
