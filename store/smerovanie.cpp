@@ -95,7 +95,8 @@ TSmer SmerElementuNajnovsej(int iTab, std::string_view iElement, int& ioNavrh)
     const auto& elementy = elementyStlpcov();
     const int koniec = std::min(t.PrvyStlpec + t.PocetStlpcov, std::max(ioNavrh, t.PrvyStlpec) + 8);
     for (int c = std::max(ioNavrh, t.PrvyStlpec); c < koniec; ++c)
-        if (elementy[size_t(c)] == iElement) {
+        if (const std::string_view e = elementy[size_t(c)];
+            e.size() == iElement.size() && e[0] == iElement[0] && std::memcmp(e.data(), iElement.data(), e.size()) == 0) {
             ioNavrh = c + 1;
             return {c, -1};
         }
