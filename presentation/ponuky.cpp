@@ -56,8 +56,7 @@ bool jeCeleCislo(const QVariant& v)
     case QMetaType::Char:
     case QMetaType::SChar:
     case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong: return true;
+    case QMetaType::Long: return true;
     default: return false;
     }
 }

@@ -72,4 +72,5 @@ private:
 // Binds iField (a field of a copy of the table iTabulka) to its list when [Stlpce] names one:
 // installs a TViewerTextPonuky as its get-text handler and returns true; else changes nothing.
 bool PripojTextPonuky(TField& iField, const QString& iTabulka);
+// The same over a given text, which must outlive the field.
 bool PripojTextPonuky(TField& iField, const QString& iTabulka, const TPonuky& iPonuky);
