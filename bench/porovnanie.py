@@ -53,7 +53,7 @@ def main():
     ap.add_argument("--size-mb", type=int, default=0)
     a = ap.parse_args()
     viewer = os.path.join(a.build, "kalden-viewer")
-    gen = os.path.join(a.build, "kalden-gen")
+    gen = os.path.join(a.build, "tools", "kalden-gen")
     os.makedirs(a.dir, exist_ok=True)
     shapes = list(TARGETS) if a.shape == "both" else [a.shape]
     for shape in shapes:
