@@ -1,0 +1,202 @@
+// Reading the store for a view: records by JEDIN, children grouped in one pass, descriptions and
+// code texts resolved once per fill.
+#include "presentation/pohlady_citanie.h"
+#include "presentation/pohlady.h"
+
+#include "dataset/cell_value.h"
+#include "presentation/ponuky.h"
+#include "store/viewer_data.h"
+
+namespace kalden::pohlady {
+
+// --- TZdroj ------------------------------------------------------------------------------------
+
+TZdroj::TZdroj(const TViewerData& iData, const char* iTabulka)
+    : FTabulka(iData.Tabulka(QLatin1String(iTabulka))),
+      FIndex(TViewerData::IndexTabulky(QLatin1String(iTabulka))),
+      FNazov(iTabulka)
+{
+}
+
+const TField* TZdroj::Pole(const char* iStlpec) const
+{
+    return FTabulka.FindField(QString::fromLatin1(iStlpec));
+}
+
+std::vector<qint64> TZdroj::Jediny(const char* iStlpec, qint64 iHodnota) const
+{
+    return JedinyZaznamov(FTabulka, &FTabulka.FieldByName(QString::fromLatin1(iStlpec)), iHodnota);
+}
+
+std::vector<qint64> JedinyZaznamov(const TMemTable& iTabulka, const TField* iFilter, qint64 iHodnota)
+{
+    std::vector<qint64> jediny;
+    const TField& jedin = iTabulka.FieldByName(u"JEDIN");
+    const int pocet = iTabulka.PhysicalCount();
+    for (int r = 0; r < pocet; ++r) {
+        if (iFilter && (iFilter->IsNullAt(r) || iFilter->AsLargeIntAt(r) != iHodnota)) continue;
+        jediny.push_back(jedin.AsLargeIntAt(r));
+    }
+    return jediny;
+}
+
+// --- TDeti -------------------------------------------------------------------------------------
+
+TDeti::TDeti(const TZdroj& iDeti, const char* iStlpec, const std::vector<qint64>& iRodicia)
+    : FJedin(iDeti.Tabulka().Field(0))
+{
+    for (qint64 rodic : iRodicia)
+        if (!FSkupina.contains(rodic)) FSkupina.insert(rodic, int(FSkupina.size()));
+    const TField* link = iDeti.Pole(iStlpec);
+    std::vector<std::pair<int, int>> najdene;  // (group, row) in table order
+    if (link && !FSkupina.isEmpty()) {
+        const int pocet = iDeti.Tabulka().PhysicalCount();
+        for (int r = 0; r < pocet; ++r) {
+            if (link->IsNullAt(r)) continue;
+            const auto it = FSkupina.constFind(link->AsLargeIntAt(r));
+            if (it != FSkupina.cend()) najdene.emplace_back(*it, r);
+        }
+    }
+    // Counting sort by group keeps table order inside each group.
+    FZaciatky.assign(std::size_t(FSkupina.size()) + 1, 0);
+    for (const auto& [skupina, riadok] : najdene) ++FZaciatky[std::size_t(skupina) + 1];
+    for (std::size_t g = 1; g < FZaciatky.size(); ++g) FZaciatky[g] += FZaciatky[g - 1];
+    FRiadky.resize(najdene.size());
+    std::vector<int> dalsi(FZaciatky.begin(), FZaciatky.end() - 1);
+    for (const auto& [skupina, riadok] : najdene) FRiadky[std::size_t(dalsi[std::size_t(skupina)]++)] = riadok;
+}
+
+std::span<const int> TDeti::riadky(qint64 iRodic) const
+{
+    const auto it = FSkupina.constFind(iRodic);
+    if (it == FSkupina.cend()) return {};
+    const std::size_t g = std::size_t(*it);
+    return std::span<const int>(FRiadky).subspan(std::size_t(FZaciatky[g]), std::size_t(FZaciatky[g + 1] - FZaciatky[g]));
+}
+
+std::vector<qint64> TDeti::Jediny(qint64 iRodic) const
+{
+    std::vector<qint64> jediny;
+    for (int r : riadky(iRodic)) jediny.push_back(FJedin.AsLargeIntAt(r));
+    return jediny;
+}
+
+int TDeti::Pocet(qint64 iRodic) const
+{
+    return int(riadky(iRodic).size());
+}
+
+// --- TPopisy -----------------------------------------------------------------------------------
+
+TPopisy::TPopisy(const TViewerData& iData, const char* iTabulka)
+    : FTabulka(iData.Tabulka(QLatin1String(iTabulka))),
+      FSuvisiace(iData.Suvisiace()),
+      FSpisy(qstrcmp(iTabulka, "SPISY") == 0)
+{
+    // The store's description candidates, in its order: text fields, and CISLO of any type.
+    static const char* const Kandidati[] = {"NAZOV_UPLNY", "CISLO_TEXT", "UZIVATEL", "NAZOV", "PREDMET",
+                                            "POPIS",       "SKRATKA",    "MENO",     "TEXT",  "CISLO"};
+    for (const char* k : Kandidati) {
+        const TField* f = FTabulka.FindField(QString::fromLatin1(k));
+        if (f && (f->IsTextType() || qstrcmp(k, "CISLO") == 0)) FKandidati.push_back(f);
+    }
+}
+
+QString TPopisy::zaznamu(int iRiadok, qint64 iJedin) const
+{
+    if (iRiadok >= 0) {
+        for (const TField* f : FKandidati) {
+            if (f->IsNullAt(iRiadok)) continue;
+            const QString text = f->AsStringAt(iRiadok).trimmed();
+            if (!text.isEmpty()) return text;
+        }
+        return QStringLiteral("#") + QString::number(iJedin);
+    }
+    // A case that the transfer only names as related is described by its case number.
+    if (FSpisy) {
+        const int r = FSuvisiace.FindKey(iJedin);
+        if (r >= 0) return FSuvisiace.FieldByName(u"CISLO_TEXT").AsStringAt(r);
+    }
+    return {};
+}
+
+QVariant TPopisy::Popis(qint64 iJedin)
+{
+    const auto it = FPamat.constFind(iJedin);
+    if (it != FPamat.cend()) return *it;
+    const QString text = zaznamu(FTabulka.FindKey(iJedin), iJedin);
+    const QVariant popis = text.isEmpty() ? QVariant() : QVariant(text);
+    FPamat.insert(iJedin, popis);
+    return popis;
+}
+
+QVariant TPopisy::operator()(const THodnota& iJedin)
+{
+    if (iJedin.JeNull()) return {};
+    return Popis(iJedin.Cislo());
+}
+
+// --- TKody -------------------------------------------------------------------------------------
+
+TKody::TKody(const char* iZaradenie)
+    : FZaradenie(QLatin1String(iZaradenie)), FZoznam(PonukyProgramu().zoznam(FZaradenie))
+{
+}
+
+QVariant TKody::operator()(const THodnota& iHodnota) const
+{
+    if (iHodnota.JeNull()) return {};
+    const TField* f = iHodnota.Pole;
+    if (f && (f->DataType() == TFieldType::ftLargeint || f->DataType() == TFieldType::ftInteger)) {
+        const qint64 kod = f->AsLargeIntAt(iHodnota.Riadok);
+        const QString text = FZoznam ? FZoznam->text(kod) : QString();
+        return text.isEmpty() ? QString::number(kod) : text;
+    }
+    return TextKoduAleboHodnota(FZaradenie, iHodnota.Variant());
+}
+
+// --- value rules -------------------------------------------------------------------------------
+
+THodnota Prva(const THodnota& iA, const THodnota& iB)
+{
+    for (const THodnota* h : {&iA, &iB})
+        if (!h->JeNull() && !h->Text().trimmed().isEmpty()) return *h;
+    return {};
+}
+
+bool Pravda(const THodnota& iHodnota)
+{
+    if (iHodnota.JeNull()) return false;
+    if (const TField* f = iHodnota.Pole; f && !f->IsTextType()) return f->AsBooleanAt(iHodnota.Riadok);
+    return kalden::dataset::cellValue(TFieldType::ftBoolean, iHodnota.Variant(), QString(), QString()).integer != 0;
+}
+
+QString AnoNie(const THodnota& iHodnota)
+{
+    return Pravda(iHodnota) ? QStringLiteral("Áno") : QStringLiteral("Nie");
+}
+
+qint64 CisloZTextu(const THodnota& iHodnota)
+{
+    if (const TField* f = iHodnota.Pole; f && f->DataType() == TFieldType::ftLargeint)
+        return f->AsLargeIntAt(iHodnota.Riadok);
+    bool ok = false;
+    const qint64 cislo = iHodnota.Text().toLongLong(&ok);
+    return ok ? cislo : 0;
+}
+
+qint64 CisloHodnoty(const THodnota& iHodnota)
+{
+    if (iHodnota.JeNull()) throw EConvertError(QStringLiteral("Could not convert variant of type (Null) into type (Int64)"));
+    return iHodnota.Cislo();
+}
+
+} // namespace kalden::pohlady
+
+std::vector<qint64> ZoznamJedin(const TViewerData& iData, const QString& iTabulka, const QString& iStlpec,
+                                qint64 iHodnota)
+{
+    const TMemTable& tabulka = iData.Tabulka(iTabulka);
+    const TField* filter = iStlpec.isEmpty() ? nullptr : &tabulka.FieldByName(iStlpec);
+    return kalden::pohlady::JedinyZaznamov(tabulka, filter, iHodnota);
+}

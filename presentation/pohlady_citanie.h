@@ -1,0 +1,98 @@
+#pragma once
+// Reading the store for a view: records by JEDIN, the children of records, descriptions and code
+// texts. Each is prepared once per fill, so that no row of a view scans a table.
+#include "presentation/pohlady_zapis.h"
+
+#include <QHash>
+#include <QSet>
+#include <span>
+#include <vector>
+
+class TViewerData;
+struct TZoznamPonuky;
+
+namespace kalden::pohlady {
+
+// One store table read by JEDIN. Values are read in place: Hodnota(X, j, C) is the cell of field C at
+// Riadok(j), the first record holding j.
+class TZdroj {
+public:
+    TZdroj(const TViewerData& iData, const char* iTabulka);  // EViewerData for a table not in the model
+    int Riadok(qint64 iJedin) const { return FTabulka.FindKey(iJedin); }  // -1 when absent
+    const TField* Pole(const char* iStlpec) const;   // nullptr when the table has no such field
+    THodnota Hodnota(const TField* iPole, int iRiadok) const { return {iPole, iPole ? iRiadok : -1}; }
+    const TMemTable& Tabulka() const { return FTabulka; }
+    int Index() const { return FIndex; }
+    const char* Nazov() const { return FNazov; }
+
+    // ZoznamJedin: JEDIN values of the records whose iStlpec equals iHodnota, in table order.
+    std::vector<qint64> Jediny(const char* iStlpec, qint64 iHodnota) const;
+
+private:
+    const TMemTable& FTabulka;
+    int FIndex;
+    const char* FNazov;
+};
+
+// JEDIN values of the records of a table in table order; with a filter field, only records whose
+// filter is not Null and equals iHodnota.
+std::vector<qint64> JedinyZaznamov(const TMemTable& iTabulka, const TField* iFilter, qint64 iHodnota);
+
+// Records of a child table grouped by a link column, for the parents asked for: one pass over the
+// link column instead of one per parent. Rows keep table order within a parent.
+class TDeti {
+public:
+    TDeti(const TZdroj& iDeti, const char* iStlpec, const std::vector<qint64>& iRodicia);
+    // JEDIN values of the children of iRodic (ZoznamJedin of the child table by the link column).
+    std::vector<qint64> Jediny(qint64 iRodic) const;
+    int Pocet(qint64 iRodic) const;
+
+private:
+    std::span<const int> riadky(qint64 iRodic) const;
+    const TField& FJedin;
+    QHash<qint64, int> FSkupina;   // parent -> group
+    std::vector<int> FZaciatky;    // group g holds FRiadky[FZaciatky[g] .. FZaciatky[g + 1])
+    std::vector<int> FRiadky;
+};
+
+// desc(T, v): the store's one-line description of the record of T whose JEDIN is v, Null when it is
+// empty. Computed as the store computes it, with the candidate fields resolved once and every
+// description remembered for the fill.
+class TPopisy {
+public:
+    TPopisy(const TViewerData& iData, const char* iTabulka);
+    QVariant operator()(const THodnota& iJedin);
+    QVariant Popis(qint64 iJedin);
+
+private:
+    QString zaznamu(int iRiadok, qint64 iJedin) const;
+    const TMemTable& FTabulka;
+    const TMemTable& FSuvisiace;
+    bool FSpisy;
+    std::vector<const TField*> FKandidati;
+    QHash<qint64, QVariant> FPamat;
+};
+
+// code(list, v): the text of a code in a named list, or the value itself as text.
+class TKody {
+public:
+    explicit TKody(const char* iZaradenie);
+    QVariant operator()(const THodnota& iHodnota) const;
+
+private:
+    QString FZaradenie;
+    const TZoznamPonuky* FZoznam;
+};
+
+// first(a, b): the first value that is not Null and whose text, trimmed, is not empty; Null when none.
+THodnota Prva(const THodnota& iA, const THodnota& iB);
+// true(v): v is not Null and converts to the Boolean true.
+bool Pravda(const THodnota& iHodnota);
+// yes/no(v)
+QString AnoNie(const THodnota& iHodnota);
+// The value as text converted to a 64-bit integer, 0 when it is not a number.
+qint64 CisloZTextu(const THodnota& iHodnota);
+// The value converted to a 64-bit integer; a Null value is the platform's conversion error.
+qint64 CisloHodnoty(const THodnota& iHodnota);
+
+} // namespace kalden::pohlady

@@ -1,0 +1,63 @@
+// The documents and the attachments of a case.
+#include "presentation/pohlady_stavitelia.h"
+
+namespace kalden::pohlady {
+
+void PohladDokumentov(TPlnenie& p)
+{
+    const TZdroj dokumenty(p.Data, "DOKUMENTY"), podpisane(p.Data, "DOKUMENTY_SIGNED"), adresati(p.Data, "NA_VEDOMIE");
+    const std::vector<qint64> zoznam = dokumenty.Jediny("SPIS", p.Spis);
+    const TDeti podpisy(podpisane, "DOKUMENTY", zoznam);
+    const TDeti adresy(adresati, "DOKUMENT", zoznam);
+    TPopisy adresar(p.Data, "ADRESAR"), sablony(p.Data, "SABLONY");
+    const TField* vytvoril = dokumenty.Pole("VYTVORIL");
+    const TField* pc = dokumenty.Pole("PC");
+    const TField* datum = dokumenty.Pole("DATUM");
+    const TField* urad = dokumenty.Pole("URAD");
+    const TField* predmet = dokumenty.Pole("PREDMET");
+    const TField* sablona = dokumenty.Pole("SABLONA");
+    const TField* interny = dokumenty.Pole("INTERNY");
+    const TField* jePodpisany = podpisane.Pole("IS_SIGNED");
+    const TField* hlavny = adresati.Pole("HLAVNY");
+    const TField* ciarovyKod = adresati.Pole("CIAROVY_KOD");
+    for (qint64 j : zoznam) {
+        const int r = dokumenty.Riadok(j);
+        if (dokumenty.Hodnota(vytvoril, r).JeNull()) continue;  // not yet created
+        bool podpisany = false;
+        for (qint64 s : podpisy.Jediny(j)) podpisany = podpisany || Pravda({jePodpisany, podpisane.Riadok(s)});
+        // The bar code of the last main addressee, even when that one has none.
+        THodnota kod;
+        for (qint64 a : adresy.Jediny(j)) {
+            const int ra = adresati.Riadok(a);
+            if (Pravda({hlavny, ra})) kod = adresati.Hodnota(ciarovyKod, ra);
+        }
+        p.Riadky.Pridaj(j, "DOKUMENTY", j,
+                        {{pc, r}, {datum, r}, adresar({urad, r}), {predmet, r},
+                         podpisany ? QStringLiteral("Áno") : QStringLiteral("Nie"), kod, sablony({sablona, r}),
+                         {interny, r}});
+    }
+}
+
+void PohladPriloh(TPlnenie& p)
+{
+    const TZdroj linky(p.Data, "PRILOHY_SPISY"), prilohy(p.Data, "PRILOHY"), subory(p.Data, "PRILOHY_BIN");
+    TPopisy adresar(p.Data, "ADRESAR"), typy(p.Data, "PRILOHY_TYPY");
+    const TField* priloha = linky.Pole("PRILOHA");
+    // A row stands for the attachment the link names, not for the link.
+    std::vector<qint64> zoznam;
+    PreZaznamySpisu(linky, "SPIS", p.Spis,
+                    [&](qint64, int r) { zoznam.push_back(CisloZTextu(linky.Hodnota(priloha, r))); });
+    const TDeti subor(subory, "PRILOHY", zoznam);
+    const TField* datum = prilohy.Pole("DATUM");
+    const TField* subjekt = prilohy.Pole("ADRESAR");
+    const TField* popis = prilohy.Pole("POPIS");
+    const TField* typ = prilohy.Pole("PRILOHY_TYPY");
+    for (qint64 pr : zoznam) {
+        const int r = prilohy.Riadok(pr);
+        p.Riadky.Pridaj(pr, "PRILOHY", pr,
+                        {prilohy.Hodnota(datum, r), adresar(prilohy.Hodnota(subjekt, r)), prilohy.Hodnota(popis, r),
+                         typy(prilohy.Hodnota(typ, r)), QVariant::fromValue(qint64(subor.Pocet(pr)))});
+    }
+}
+
+} // namespace kalden::pohlady

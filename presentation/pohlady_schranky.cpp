@@ -1,0 +1,186 @@
+// Electronic messages of a case: the e-government mailbox and e-mail, received and sent, and SMS.
+#include "presentation/pohlady_stavitelia.h"
+
+#include <QHash>
+
+namespace kalden::pohlady {
+
+namespace {
+
+// The value's text in UTF-8 with ASCII letters lower-cased: mailbox addresses match ignoring the case
+// of ASCII letters only.
+QByteArray klucAdresy(const THodnota& iAdresa)
+{
+    QByteArray b;
+    if (iAdresa.Pole && iAdresa.Pole->IsTextType()) {
+        const std::string_view t = iAdresa.Pole->AsUtf8At(iAdresa.Riadok);
+        b = QByteArray(t.data(), qsizetype(t.size()));
+    } else {
+        b = iAdresa.Text().toUtf8();
+    }
+    for (char& c : b)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return b;
+}
+
+// The mailbox name of an address: NAZOV_UPLNY of the first described mailbox with that address.
+class TSchranky {
+public:
+    explicit TSchranky(const TViewerData& iData) : FSchranky(iData, "ARDACO_EDESK_INFO")
+    {
+        FNazov = FSchranky.Pole("NAZOV_UPLNY");
+        const TField* adresa = FSchranky.Pole("GENERAL_DATA_URI");
+        if (!adresa) return;
+        for (int r = 0; r < FSchranky.Tabulka().PhysicalCount(); ++r) {
+            if (adresa->IsNullAt(r)) continue;
+            const QByteArray kluc = klucAdresy({adresa, r});
+            if (!FPodlaAdresy.contains(kluc)) FPodlaAdresy.insert(kluc, r);
+        }
+    }
+    THodnota operator()(const THodnota& iAdresa) const
+    {
+        if (iAdresa.JeNull()) return {};
+        const auto it = FPodlaAdresy.constFind(klucAdresy(iAdresa));
+        return it == FPodlaAdresy.cend() ? THodnota() : FSchranky.Hodnota(FNazov, *it);
+    }
+
+private:
+    TZdroj FSchranky;
+    const TField* FNazov;
+    QHash<QByteArray, int> FPodlaAdresy;
+};
+
+} // namespace
+
+void PohladUpvsPrijatych(TPlnenie& p)
+{
+    const TZdroj linky(p.Data, "ARDACO_MESSAGES_SPISY"), spravy(p.Data, "ARDACO_MESSAGES");
+    const TSchranky schranky(p.Data);
+    const TKody typy("upvs_message_type");
+    const TField* linkSprava = linky.Pole("ARDACO_MESSAGES");
+    const TField* vytvorena = spravy.Pole("CREATED");
+    const TField* prijata = spravy.Pole("RECEIVED");
+    const TField* odosielatel = spravy.Pole("SENDER_ID");
+    const TField* predmet = spravy.Pole("MESSAGE_SUBJECT");
+    const TField* typ = spravy.Pole("MESSAGE_TYPE_ID");
+    const TField* znackaOdosielatela = spravy.Pole("SENDER_REFERENCE");
+    const TField* znackaPrijemcu = spravy.Pole("RECIPIENT_REFERENCE");
+    const TField* zmena = spravy.Pole("ZMENA");
+    PreZaznamySpisu(linky, "SPISY", p.Spis, [&](qint64, int r) {
+        const qint64 m = CisloHodnoty(linky.Hodnota(linkSprava, r));
+        const int rm = spravy.Riadok(m);
+        const THodnota od = spravy.Hodnota(odosielatel, rm);
+        p.Riadky.Pridaj(m, "ARDACO_MESSAGES", m,
+                        {spravy.Hodnota(vytvorena, rm), spravy.Hodnota(prijata, rm), Prva(schranky(od), od),
+                         Prva(spravy.Hodnota(predmet, rm), typy(spravy.Hodnota(typ, rm))),
+                         spravy.Hodnota(znackaOdosielatela, rm), spravy.Hodnota(znackaPrijemcu, rm),
+                         spravy.Hodnota(zmena, rm)});
+    });
+}
+
+void PohladUpvsOdoslanych(TPlnenie& p)
+{
+    const TZdroj spravy(p.Data, "ARDACO_OUTBOX"), subory(p.Data, "ARDACO_OUTBOX_FILES");
+    const std::vector<qint64> zoznam = spravy.Jediny("SPISY", p.Spis);
+    const TDeti prilohy(subory, "ARDACO_OUTBOX", zoznam);
+    TPopisy adresar(p.Data, "ADRESAR");
+    const TKody stavy("ardaco_outbox_stav");
+    const TField* vytvorena = spravy.Pole("CREATED");
+    const TField* adresat = spravy.Pole("ADRESAR");
+    const TField* predmet = spravy.Pole("MESSAGE_SUBJECT");
+    const TField* znackaOdosielatela = spravy.Pole("SENDER_REFERENCE");
+    const TField* znackaPrijemcu = spravy.Pole("RECIPIENT_REFERENCE");
+    const TField* odoslana = spravy.Pole("SENT");
+    const TField* dorucena = spravy.Pole("DELIVERY_DATE");
+    const TField* stav = spravy.Pole("STAV");
+    for (qint64 j : zoznam) {
+        const int r = spravy.Riadok(j);
+        p.Riadky.Pridaj(j, "ARDACO_OUTBOX", j,
+                        {{vytvorena, r}, adresar({adresat, r}), {predmet, r}, {znackaOdosielatela, r},
+                         {znackaPrijemcu, r}, {odoslana, r}, {dorucena, r},
+                         QVariant::fromValue(qint64(prilohy.Pocet(j))), stavy({stav, r})});
+    }
+}
+
+void PohladEmailovPrijatych(TPlnenie& p)
+{
+    const TZdroj linky(p.Data, "EMAIL_MESSAGES_SPISY"), spravy(p.Data, "EMAIL_MESSAGES");
+    const TField* linkSprava = linky.Pole("EMAIL_MESSAGES");
+    const TField* prijata = spravy.Pole("RECEIVED");
+    const TField* predmet = spravy.Pole("MESSAGE_SUBJECT");
+    const TField* odosielatel = spravy.Pole("SENDER");
+    const TField* kopia = spravy.Pole("CC");
+    const TField* prijemca = spravy.Pole("RECIPIENT");
+    PreZaznamySpisu(linky, "SPISY", p.Spis, [&](qint64, int r) {
+        const qint64 m = CisloHodnoty(linky.Hodnota(linkSprava, r));
+        const int rm = spravy.Riadok(m);
+        p.Riadky.Pridaj(m, "EMAIL_MESSAGES", m,
+                        {spravy.Hodnota(prijata, rm), spravy.Hodnota(predmet, rm), spravy.Hodnota(odosielatel, rm),
+                         spravy.Hodnota(kopia, rm), spravy.Hodnota(prijemca, rm)});
+    });
+}
+
+namespace {
+
+// A size in bytes divided into larger units; Null stays Null.
+QVariant velkost(const THodnota& iBajty, double iJednotka)
+{
+    return iBajty.JeNull() ? QVariant() : QVariant(double(iBajty.Cislo()) / iJednotka);
+}
+
+} // namespace
+
+void PohladEmailovOdoslanych(TPlnenie& p)
+{
+    const TZdroj spravy(p.Data, "EMAIL_OUTBOX");
+    TPopisy adresar(p.Data, "ADRESAR");
+    const TKody stavy("email_outbox_stav");
+    const TField* vytvorena = spravy.Pole("CREATED");
+    const TField* adresat = spravy.Pole("ADRESAR");
+    const TField* predmet = spravy.Pole("MESSAGE_SUBJECT");
+    const TField* odoslana = spravy.Pole("SENT");
+    const TField* pocet = spravy.Pole("FILES_COUNT");
+    const TField* bajty = spravy.Pole("FILES_SIZE");
+    const TField* stav = spravy.Pole("STAV");
+    PreZaznamySpisu(spravy, "SPISY", p.Spis, [&](qint64 j, int r) {
+        p.Riadky.Pridaj(j, "EMAIL_OUTBOX", j,
+                        {{vytvorena, r}, adresar({adresat, r}), {predmet, r}, {odoslana, r}, {pocet, r},
+                         velkost({bajty, r}, 1024.0), velkost({bajty, r}, 1048576.0), stavy({stav, r})});
+    });
+}
+
+namespace {
+
+// The start of a message on one line: its first 100 characters, every line break one space.
+QVariant zaciatokSpravy(const THodnota& iSprava)
+{
+    if (iSprava.JeNull()) return {};
+    QString text = iSprava.Text().left(100);
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+} // namespace
+
+void PohladSms(TPlnenie& p)
+{
+    const TZdroj sms(p.Data, "SMS");
+    TPopisy adresar(p.Data, "ADRESAR");
+    const TKody stavy("sms_stav");
+    const TField* datum = sms.Pole("DATUM");
+    const TField* adresat = sms.Pole("ADRESAR");
+    const TField* prijemca = sms.Pole("PRIJEMCA");
+    const TField* sprava = sms.Pole("SPRAVA");
+    const TField* dlzka = sms.Pole("SPRAVA_DLZKA");
+    const TField* stav = sms.Pole("STAV");
+    const TField* odoslana = sms.Pole("ODOSLANE");
+    const TField* zmenena = sms.Pole("ZMENENE");
+    PreZaznamySpisu(sms, "SPISY", p.Spis, [&](qint64 j, int r) {
+        p.Riadky.Pridaj(j, "SMS", j,
+                        {{datum, r}, adresar({adresat, r}), {prijemca, r}, zaciatokSpravy({sprava, r}), {dlzka, r},
+                         stavy({stav, r}), {odoslana, r}, {zmenena, r}});
+    });
+}
+
+} // namespace kalden::pohlady

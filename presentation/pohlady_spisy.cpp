@@ -1,0 +1,66 @@
+// The case list, the related cases, and the debtors and creditors of a case.
+#include "presentation/pohlady_stavitelia.h"
+
+#include "store/viewer_data.h"
+
+namespace kalden::pohlady {
+
+THodnota CisloSpisu(const TPlnenie& iPlnenie)
+{
+    const TZdroj spisy(iPlnenie.Data, "SPISY");
+    return spisy.Hodnota(spisy.Pole("CISLO_TEXT"), spisy.Riadok(iPlnenie.Spis));
+}
+
+void PohladSpisov(TPlnenie& p)
+{
+    const TZdroj spisy(p.Data, "SPISY");
+    TPopisy adresar(p.Data, "ADRESAR"), stavy(p.Data, "STAVY_EK"), uzivatelia(p.Data, "UZIVATELIA");
+    const TField* cislo = spisy.Pole("CISLO_TEXT");
+    const TField* aktualizacia = spisy.Pole("AKTUALIZACIA");
+    const TField* opravneny = spisy.Pole("OPRAVNENY");
+    const TField* povinny = spisy.Pole("POVINNY");
+    const TField* stav = spisy.Pole("STAV_EK");
+    const TField* prideleny = spisy.Pole("PRIDELENY");
+    const TField* vybaveny = spisy.Pole("VYBAVENY");
+    const TField* poznamka = spisy.Pole("POZNAMKA_SHORT");
+    for (qint64 j : JedinyZaznamov(spisy.Tabulka(), nullptr, 0)) {
+        const int r = spisy.Riadok(j);
+        // The column holds an integer code: any value other than Null and 0 marks the case.
+        const QString a = Pravda({aktualizacia, r}) ? QStringLiteral("A") : QString();
+        p.Riadky.Pridaj(j, "SPISY", j,
+                        {{cislo, r}, a, adresar({opravneny, r}), adresar({povinny, r}), stavy({stav, r}),
+                         uzivatelia({prideleny, r}), {vybaveny, r}, {poznamka, r}});
+    }
+}
+
+void PohladSuvisiacich(TPlnenie& p)
+{
+    const TMemTable& suvisiace = p.Data.Suvisiace();
+    const TField& jedin = suvisiace.FieldByName(u"JEDIN");
+    const TField& cislo = suvisiace.FieldByName(u"CISLO_TEXT");
+    // The related-case records carry no name.
+    for (int r = 0; r < suvisiace.PhysicalCount(); ++r)
+        p.Riadky.Pridaj(jedin.AsLargeIntAt(r), {}, 0, {{&cislo, r}, {}});
+}
+
+namespace {
+
+// A party link opens the subject it names; a link without a subject opens the link record itself.
+void pohladUcastnikov(TPlnenie& p, const char* iTabulka)
+{
+    const TZdroj linky(p.Data, iTabulka);
+    TPopisy adresar(p.Data, "ADRESAR");
+    const TField* subjekt = linky.Pole("ADRESAR");
+    PreZaznamySpisu(linky, "SPIS", p.Spis, [&](qint64 j, int r) {
+        const THodnota a = linky.Hodnota(subjekt, r);
+        if (a.JeNull()) p.Riadky.Pridaj(j, iTabulka, j, {{}});
+        else p.Riadky.Pridaj(j, "ADRESAR", a.Cislo(), {adresar(a)});
+    });
+}
+
+} // namespace
+
+void PohladPovinnych(TPlnenie& p) { pohladUcastnikov(p, "SPISY_POV"); }
+void PohladOpravnenych(TPlnenie& p) { pohladUcastnikov(p, "SPISY_OPR"); }
+
+} // namespace kalden::pohlady
