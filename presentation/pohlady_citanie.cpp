@@ -120,20 +120,17 @@ QString TPopisy::zaznamu(int iRiadok, qint64 iJedin) const
     return {};
 }
 
-QVariant TPopisy::Popis(qint64 iJedin)
+const QByteArray& TPopisy::Popis(qint64 iJedin)
 {
-    const auto it = FPamat.constFind(iJedin);
-    if (it != FPamat.cend()) return *it;
-    const QString text = zaznamu(FTabulka.FindKey(iJedin), iJedin);
-    const QVariant popis = text.isEmpty() ? QVariant() : QVariant(text);
-    FPamat.insert(iJedin, popis);
-    return popis;
+    auto it = FPamat.constFind(iJedin);
+    if (it == FPamat.cend()) it = FPamat.insert(iJedin, zaznamu(FTabulka.FindKey(iJedin), iJedin).toUtf8());
+    return *it;
 }
 
-QVariant TPopisy::operator()(const THodnota& iJedin)
+THodnota TPopisy::operator()(const THodnota& iJedin)
 {
     if (iJedin.JeNull()) return {};
-    return Popis(iJedin.Cislo());
+    return THodnota(Popis(iJedin.Cislo()));
 }
 
 // --- TKody -------------------------------------------------------------------------------------
@@ -143,7 +140,7 @@ TKody::TKody(const char* iZaradenie)
 {
 }
 
-QVariant TKody::operator()(const THodnota& iHodnota) const
+THodnota TKody::operator()(const THodnota& iHodnota) const
 {
     if (iHodnota.JeNull()) return {};
     const TField* f = iHodnota.Pole;
@@ -152,7 +149,7 @@ QVariant TKody::operator()(const THodnota& iHodnota) const
         const QString text = FZoznam ? FZoznam->text(kod) : QString();
         return text.isEmpty() ? QString::number(kod) : text;
     }
-    return TextKoduAleboHodnota(FZaradenie, iHodnota.Variant());
+    return THodnota(TextKoduAleboHodnota(FZaradenie, iHodnota.Variant()));
 }
 
 // --- value rules -------------------------------------------------------------------------------
@@ -171,9 +168,9 @@ bool Pravda(const THodnota& iHodnota)
     return kalden::dataset::cellValue(TFieldType::ftBoolean, iHodnota.Variant(), QString(), QString()).integer != 0;
 }
 
-QString AnoNie(const THodnota& iHodnota)
+THodnota AnoNie(const THodnota& iHodnota)
 {
-    return Pravda(iHodnota) ? QStringLiteral("Áno") : QStringLiteral("Nie");
+    return Pravda(iHodnota) ? "Áno" : "Nie";
 }
 
 qint64 CisloZTextu(const THodnota& iHodnota)

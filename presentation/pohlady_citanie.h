@@ -61,8 +61,8 @@ private:
 class TPopisy {
 public:
     TPopisy(const TViewerData& iData, const char* iTabulka);
-    QVariant operator()(const THodnota& iJedin);
-    QVariant Popis(qint64 iJedin);
+    THodnota operator()(const THodnota& iJedin);
+    const QByteArray& Popis(qint64 iJedin);  // UTF-8; empty for Null
 
 private:
     QString zaznamu(int iRiadok, qint64 iJedin) const;
@@ -70,14 +70,14 @@ private:
     const TMemTable& FSuvisiace;
     bool FSpisy;
     std::vector<const TField*> FKandidati;
-    QHash<qint64, QVariant> FPamat;
+    QHash<qint64, QByteArray> FPamat;
 };
 
 // code(list, v): the text of a code in a named list, or the value itself as text.
 class TKody {
 public:
     explicit TKody(const char* iZaradenie);
-    QVariant operator()(const THodnota& iHodnota) const;
+    THodnota operator()(const THodnota& iHodnota) const;
 
 private:
     QString FZaradenie;
@@ -89,7 +89,7 @@ THodnota Prva(const THodnota& iA, const THodnota& iB);
 // true(v): v is not Null and converts to the Boolean true.
 bool Pravda(const THodnota& iHodnota);
 // yes/no(v)
-QString AnoNie(const THodnota& iHodnota);
+THodnota AnoNie(const THodnota& iHodnota);
 // The value as text converted to a 64-bit integer, 0 when it is not a number.
 qint64 CisloZTextu(const THodnota& iHodnota);
 // The value converted to a 64-bit integer; a Null value is the platform's conversion error.

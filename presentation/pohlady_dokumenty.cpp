@@ -33,7 +33,7 @@ void PohladDokumentov(TPlnenie& p)
         }
         p.Riadky.Pridaj(j, "DOKUMENTY", j,
                         {{pc, r}, {datum, r}, adresar({urad, r}), {predmet, r},
-                         podpisany ? QStringLiteral("Áno") : QStringLiteral("Nie"), kod, sablony({sablona, r}),
+                         THodnota(podpisany ? "Áno" : "Nie"), kod, sablony({sablona, r}),
                          {interny, r}});
     }
 }

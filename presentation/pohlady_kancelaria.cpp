@@ -58,7 +58,7 @@ void PohladNastenky(TPlnenie& p)
     static const char* const Stlpce[] = {"DATUM", "POVINNY", "PREDMET", "SPRACOVANA"};
     const auto s = polia(nastenka, Stlpce);
     PreZaznamySpisu(nastenka, "SPISY", p.Spis, [&](qint64 j, int r) {
-        const QString spracovana = Pravda({s[3], r}) ? QStringLiteral("S") : QString();
+        const THodnota spracovana = Pravda({s[3], r}) ? THodnota("S") : THodnota();
         p.Riadky.Pridaj(j, "NASTENKA", j, {{s[0], r}, cislo, adresar({s[1], r}), {s[2], r}, spracovana});
     });
 }

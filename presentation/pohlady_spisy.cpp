@@ -26,7 +26,7 @@ void PohladSpisov(TPlnenie& p)
     for (qint64 j : JedinyZaznamov(spisy.Tabulka(), nullptr, 0)) {
         const int r = spisy.Riadok(j);
         // The column holds an integer code: any value other than Null and 0 marks the case.
-        const QString a = Pravda({aktualizacia, r}) ? QStringLiteral("A") : QString();
+        const THodnota a = Pravda({aktualizacia, r}) ? THodnota("A") : THodnota();
         p.Riadky.Pridaj(j, "SPISY", j,
                         {{cislo, r}, a, adresar({opravneny, r}), adresar({povinny, r}), stavy({stav, r}),
                          uzivatelia({prideleny, r}), {vybaveny, r}, {poznamka, r}});

@@ -88,32 +88,37 @@ void kopiruj(TField& iPole, int iRiadok, const TField& iZdroj, int iZdrojRiadok)
 
 bool THodnota::JeNull() const
 {
-    return Pole ? Pole->IsNullAt(Riadok) : jePrazdna(Hodnota);
+    if (Pole) return Pole->IsNullAt(Riadok);
+    return Utf8.isEmpty() && jePrazdna(Hodnota);
 }
 
 QVariant THodnota::Variant() const
 {
-    return Pole ? Pole->ValueAt(Riadok) : Hodnota;
+    if (Pole) return Pole->ValueAt(Riadok);
+    return Utf8.isEmpty() ? Hodnota : QVariant(QString::fromUtf8(Utf8));
 }
 
 QString THodnota::Text() const
 {
     if (Pole) return Pole->AsStringAt(Riadok);
+    if (!Utf8.isEmpty()) return QString::fromUtf8(Utf8);
     return jePrazdna(Hodnota) ? QString() : textVariantu(Hodnota);
 }
 
 qint64 THodnota::Cislo() const
 {
     if (Pole) return Pole->AsLargeIntAt(Riadok);
-    if (jePrazdna(Hodnota)) return 0;
-    return kalden::dataset::cellValue(TFieldType::ftLargeint, Hodnota, QString(), QString()).integer;
+    if (JeNull()) return 0;
+    return kalden::dataset::cellValue(TFieldType::ftLargeint, Variant(), QString(), QString()).integer;
 }
 
 void ZapisHodnotu(TField& iPole, int iRiadok, const THodnota& iHodnota)
 {
     if (iHodnota.JeNull()) return;
     if (iHodnota.Pole) kopiruj(iPole, iRiadok, *iHodnota.Pole, iHodnota.Riadok);
-    else zapisVariant(iPole, iRiadok, iHodnota.Hodnota);
+    else if (!iHodnota.Utf8.isEmpty() && iPole.IsTextType())
+        zapisText(iPole, iRiadok, std::string_view(iHodnota.Utf8.constData(), std::size_t(iHodnota.Utf8.size())));
+    else zapisVariant(iPole, iRiadok, iHodnota.Variant());
 }
 
 TRiadkyPohladu::TRiadkyPohladu(TMemTable& iTabulka) : FTabulka(iTabulka) {}

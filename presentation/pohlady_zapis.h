@@ -3,6 +3,7 @@
 // detour through a variant, or a computed value; both follow the rules of PridajRiadok.
 #include "dataset/mem_table.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
@@ -14,13 +15,16 @@ namespace kalden::pohlady {
 struct THodnota {
     const TField* Pole = nullptr;  // a store cell: this field at Riadok (Null when Riadok < 0)
     int Riadok = -1;
+    QByteArray Utf8;               // otherwise a text in UTF-8, when not empty
     QVariant Hodnota;              // otherwise this value
 
     THodnota() = default;
     THodnota(const TField* iPole, int iRiadok) : Pole(iPole), Riadok(iRiadok) {}
     THodnota(QVariant iHodnota) : Hodnota(std::move(iHodnota)) {}
-    THodnota(const QString& iText) : Hodnota(iText) {}
-    THodnota(const char* iText) : Hodnota(QString::fromUtf8(iText)) {}
+    THodnota(QByteArray iUtf8) : Utf8(std::move(iUtf8)) {}
+    THodnota(const QString& iText) : Utf8(iText.toUtf8()) {}
+    // A text the program holds for its whole run (a literal), used in place.
+    THodnota(const char* iUtf8) : Utf8(QByteArray::fromRawData(iUtf8, qsizetype(qstrlen(iUtf8)))) {}
 
     // Null or Empty: PridajRiadok leaves such a cell unset.
     bool JeNull() const;
