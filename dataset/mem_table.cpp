@@ -2,7 +2,17 @@
 #include "dataset/field_storage.h"
 #include "transfer/chyby.h"
 
-TMemTable::TMemTable(QString name) : FName(std::move(name)) {}
+#include <atomic>
+
+namespace {
+// Each table counts in a range of its own, so that a table made where another was freed never
+// repeats a version; counting within it is a plain increment, cheap enough for every appended row.
+std::atomic<std::uint64_t> DalsiaTabulka{1};
+} // namespace
+
+TMemTable::TMemTable(QString name) : FName(std::move(name)), FRowSetVersion(DalsiaTabulka++ << 40) {}
+
+void TMemTable::rowSetChanged() { ++FRowSetVersion; }
 
 TMemTable::~TMemTable() = default;
 
@@ -12,6 +22,7 @@ TField& TMemTable::AddField(const QString& name, TFieldType type, int size)
     const int index = FieldCount();
     // The constructor is private to the table, so make_unique cannot reach it.
     FFields.push_back(std::unique_ptr<TField>(new TField(this, name, type, size, index)));
+    rowSetChanged();
     if (name.compare(QLatin1String("JEDIN"), Qt::CaseInsensitive) == 0) {
         FJedinField = index;
         FKeyDirty = true;
@@ -52,6 +63,7 @@ void TMemTable::EmptyTable()
 {
     for (const auto& f : FFields) f->FData->reset();
     FRows = 0;
+    rowSetChanged();
     FCursor = -1;
     FEof = FBof = true;
     if (Active()) FState = TDataSetState::dsBrowse;
@@ -68,6 +80,7 @@ void TMemTable::EmptyTable()
 int TMemTable::appendRow()
 {
     const int row = FRows++;
+    rowSetChanged();
     invalidateOrder();
     return row;
 }

@@ -143,6 +143,9 @@ public:
 
     // Rows.
     int PhysicalCount() const { return FRows; }
+    // Changes whenever rows are appended or emptied or fields added or dropped, and is never the same
+    // for two tables; writing a value into an existing row leaves it. Caches of whole rows key on it.
+    std::uint64_t RowSetVersion() const { return FRowSetVersion; }
     void EmptyTable();                   // removes every row; fields, settings and order stay
     void Append();                       // new row at the end, current, state insert
     void Edit();                         // current row, state edit
@@ -231,4 +234,6 @@ private:
     int FNotifying = 0;                  // observers removed meanwhile are only marked
     std::vector<std::pair<int, TObserver>> FObservers;
     int FNextObserver = 1;
+    std::uint64_t FRowSetVersion;
+    void rowSetChanged();
 };

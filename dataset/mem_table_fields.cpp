@@ -12,6 +12,7 @@ void TMemTable::ClearFields()
     std::vector<int>().swap(FPositions);
     FOrderValid = true;
     FFields.clear();
+    rowSetChanged();
     FJedinField = -1;
     FKeyDirty = false;
     notify(TChange::Reset, -1);
