@@ -20,7 +20,8 @@ TZdroj::TZdroj(const TViewerData& iData, const char* iTabulka)
 
 const TField* TZdroj::Pole(const char* iStlpec) const
 {
-    return FTabulka.FindField(QString::fromLatin1(iStlpec));
+    // Views name only model columns: a name the table lacks is a fault of the view, not of the file.
+    return &FTabulka.FieldByName(QString::fromLatin1(iStlpec));
 }
 
 std::vector<qint64> TZdroj::Jediny(const char* iStlpec, qint64 iHodnota) const

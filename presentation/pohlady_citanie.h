@@ -19,7 +19,7 @@ class TZdroj {
 public:
     TZdroj(const TViewerData& iData, const char* iTabulka);  // EViewerData for a table not in the model
     int Riadok(qint64 iJedin) const { return FTabulka.FindKey(iJedin); }  // -1 when absent
-    const TField* Pole(const char* iStlpec) const;   // nullptr when the table has no such field
+    const TField* Pole(const char* iStlpec) const;   // raises when the table has no such field
     THodnota Hodnota(const TField* iPole, int iRiadok) const { return {iPole, iPole ? iRiadok : -1}; }
     const TMemTable& Tabulka() const { return FTabulka; }
     int Index() const { return FIndex; }

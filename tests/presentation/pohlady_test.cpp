@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -333,6 +335,8 @@ struct PripadPohladu {
     std::vector<const char*> riadky;
 };
 
+void PrintTo(const PripadPohladu& p, std::ostream* os) { *os << "view " << p.pohlad << " of case " << p.spis; }
+
 class KazdyPohlad : public Pohlad, public testing::WithParamInterface<PripadPohladu> {};
 
 TEST_P(KazdyPohlad, Riadky)
@@ -490,6 +494,154 @@ TEST_F(Pohlad, ATextLongerThanAStringFieldIsCutAndAMemoKeptWhole)
     EXPECT_EQ(tabulka.FieldByName(u"POZNAMKA").AsStringAt(0), QString::fromLatin1(dlhy));
     NaplnPohlad(12, d, 1, tabulka);
     EXPECT_EQ(tabulka.FieldByName(u"PREDMET").AsStringAt(0), QString(1000, u'p'));
+}
+
+// ---- the generated full transfer ----
+
+class PlnyPrenos : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        adresar = std::make_unique<QTemporaryDir>();
+        data = std::make_unique<TViewerData>();
+        const QString cesta = adresar->filePath(QStringLiteral("plny.xml"));
+        QProcess generator;
+        generator.start(QStringLiteral(KALDEN_GENERATOR),
+                        {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--output"), cesta});
+        if (!generator.waitForFinished(600000) || generator.exitCode() != 0) {
+            chyba = QStringLiteral("kalden-gen did not run: ") + QString::fromUtf8(generator.readAllStandardError());
+            return;
+        }
+        try {
+            data->Nacitaj(cesta);
+        } catch (const EKalden& e) {
+            chyba = e.Message();
+        }
+    }
+    static void TearDownTestSuite()
+    {
+        data.reset();
+        adresar.reset();
+    }
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        ASSERT_EQ(chyba, QString());
+    }
+
+    // The cases in the order of the case list.
+    static std::vector<qint64> spisy()
+    {
+        TMemTable t;
+        NaplnPohlad(0, *data, 0, t);
+        std::vector<qint64> s;
+        for (int r = 0; r < t.PhysicalCount(); ++r) s.push_back(t.Field(0).AsLargeIntAt(r));
+        return s;
+    }
+
+    static std::unique_ptr<QTemporaryDir> adresar;
+    static std::unique_ptr<TViewerData> data;
+    static QString chyba;
+};
+
+std::unique_ptr<QTemporaryDir> PlnyPrenos::adresar;
+std::unique_ptr<TViewerData> PlnyPrenos::data;
+QString PlnyPrenos::chyba;
+
+TEST_F(PlnyPrenos, EveryViewOfEveryCaseFillsAndItsRowsNameRecordsThatExist)
+{
+    const std::vector<qint64> zoznam = spisy();
+    ASSERT_FALSE(zoznam.empty());
+    int riadkov = 0;
+    for (qint64 spis : zoznam) {
+        for (int v = 0; v < PocetPohladov; ++v) {
+            TMemTable t;
+            ASSERT_NO_THROW(NaplnPohlad(v, *data, v < 2 ? 0 : spis, t)) << "view " << v;
+            riadkov += t.PhysicalCount();
+            for (int r = 0; r < t.PhysicalCount(); ++r) {
+                const QString tabulka = t.Field(1).AsStringAt(r);
+                const qint64 jedin = t.Field(2).AsLargeIntAt(r);
+                if (!tabulka.isEmpty())
+                    EXPECT_TRUE(data->Najdi(TViewerData::IndexTabulky(tabulka), jedin))
+                        << "view " << v << " row " << r << " names " << tabulka.toStdString() << " " << jedin;
+            }
+        }
+    }
+    EXPECT_GT(riadkov, 100);
+}
+
+TEST_F(PlnyPrenos, DescriptionsAreTheStoresOwn)
+{
+    const char* const tabulky[] = {"ADRESAR", "UZIVATELIA", "STAVY_EK", "SABLONY", "EX_TIT", "DRUHY_ZASIELOK",
+                                   "DORUCENKA_POZNAMKA", "PRILOHY_TYPY", "SPISY", "DOKUMENTY", "KALENDAR"};
+    for (const char* nazov : tabulky) {
+        kalden::pohlady::TPopisy popisy(*data, nazov);
+        const int t = TViewerData::IndexTabulky(QLatin1String(nazov));
+        std::vector<qint64> jediny = ZoznamJedin(*data, QLatin1String(nazov), QString(), 0);
+        jediny.push_back(-1);
+        for (int r = 0; r < data->Suvisiace().PhysicalCount(); ++r) jediny.push_back(data->Suvisiace().Field(0).AsLargeIntAt(r));
+        for (qint64 j : jediny)
+            EXPECT_EQ(QString::fromUtf8(popisy.Popis(j)), data->Popis(t, j)) << nazov << " " << j;
+    }
+}
+
+// The views that group child records, against the same rules evaluated with plain lookups.
+TEST_F(PlnyPrenos, GroupedChildrenAgreeWithPlainLookups)
+{
+    const auto hodnota = [](const char* t, qint64 j, const char* c) {
+        return data->Hodnota(QLatin1String(t), QVariant::fromValue(j), QLatin1String(c));
+    };
+    const auto pravda = [](const QVariant& v) { return v.isValid() && !v.isNull() && v.toBool(); };
+    int dokumenty = 0, obalky = 0;
+    for (qint64 spis : spisy()) {
+        TMemTable t;
+        NaplnPohlad(2, *data, spis, t);
+        QStringList ocakavane;
+        for (qint64 d : ZoznamJedin(*data, QStringLiteral("DOKUMENTY"), QStringLiteral("SPIS"), spis)) {
+            if (!hodnota("DOKUMENTY", d, "VYTVORIL").isValid()) continue;
+            bool podpisany = false;
+            for (qint64 s : ZoznamJedin(*data, QStringLiteral("DOKUMENTY_SIGNED"), QStringLiteral("DOKUMENTY"), d))
+                podpisany = podpisany || pravda(hodnota("DOKUMENTY_SIGNED", s, "IS_SIGNED"));
+            QString kod;
+            for (qint64 a : ZoznamJedin(*data, QStringLiteral("NA_VEDOMIE"), QStringLiteral("DOKUMENT"), d))
+                if (pravda(hodnota("NA_VEDOMIE", a, "HLAVNY"))) kod = hodnota("NA_VEDOMIE", a, "CIAROVY_KOD").toString();
+            ocakavane << QString::number(d) + (podpisany ? u8(" Áno ") : QStringLiteral(" Nie ")) + kod;
+        }
+        QStringList dostane;
+        for (int r = 0; r < t.PhysicalCount(); ++r)
+            dostane << t.Field(0).AsStringAt(r) + u' ' + t.FieldByName(u"IS_SIGNED").AsStringAt(r) + u' ' +
+                           t.FieldByName(u"CIAROVY_KOD").AsStringAt(r);
+        EXPECT_EQ(dostane, ocakavane) << "case " << spis;
+        dokumenty += int(ocakavane.size());
+
+        const auto dokumentySpisu = ZoznamJedin(*data, QStringLiteral("DOKUMENTY"), QStringLiteral("SPIS"), spis);
+        std::vector<qint64> ocakavaneObalky;
+        for (qint64 e : ZoznamJedin(*data, QStringLiteral("OBALKY"), QString(), 0))
+            for (qint64 a : ZoznamJedin(*data, QStringLiteral("OBALKY2"), QStringLiteral("OBALKY"), e)) {
+                const qint64 d = hodnota("NA_VEDOMIE", hodnota("OBALKY2", a, "NA_VEDOMIE").toLongLong(), "DOKUMENT").toLongLong();
+                if (std::find(dokumentySpisu.begin(), dokumentySpisu.end(), d) != dokumentySpisu.end()) {
+                    ocakavaneObalky.push_back(e);
+                    break;
+                }
+            }
+        NaplnPohlad(6, *data, spis, t);
+        std::vector<qint64> dostaneObalky;
+        for (int r = 0; r < t.PhysicalCount(); ++r) dostaneObalky.push_back(t.Field(0).AsLargeIntAt(r));
+        EXPECT_EQ(dostaneObalky, ocakavaneObalky) << "case " << spis;
+        obalky += int(ocakavaneObalky.size());
+
+        for (const auto& [pohlad, deti, link] : {std::tuple{7, "ARDACO_OUTBOX_FILES", "ARDACO_OUTBOX"},
+                                                std::tuple{22, "PRILOHY_BIN", "PRILOHY"}}) {
+            NaplnPohlad(pohlad, *data, spis, t);
+            for (int r = 0; r < t.PhysicalCount(); ++r)
+                EXPECT_EQ(t.Field(t.FieldCount() - (pohlad == 7 ? 2 : 1)).AsLargeIntAt(r),
+                          qint64(ZoznamJedin(*data, QLatin1String(deti), QLatin1String(link), t.Field(0).AsLargeIntAt(r)).size()))
+                    << "view " << pohlad << " case " << spis;
+        }
+    }
+    EXPECT_GT(dokumenty, 0);
+    EXPECT_GT(obalky, 0);
 }
 
 } // namespace
