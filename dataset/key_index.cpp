@@ -79,3 +79,9 @@ int TMemTable::FindKey(qint64 jedin) const
         if (slot.first == jedin) return slot.second;
     }
 }
+
+int TMemTable::KeyCount() const
+{
+    FindKey(0);  // brings the index up to date
+    return FKeyCount;
+}

@@ -184,6 +184,7 @@ public:
 
     // The unique-key hash index on the field "JEDIN": first occurrence wins. Built on first use.
     int FindKey(qint64 jedin) const;     // physical row, -1 when absent
+    int KeyCount() const;                // distinct keys: equal to the row count when every row has its own
 
     // Bulk work: observers hear once, when the counter returns to zero.
     void DisableControls();
