@@ -255,10 +255,46 @@ TEST_F(Filter, RychleCitanieBunkySaZhodujeSoZobrazenim)
         const QString text = QString::fromUtf8(h);
         filter.Nastav(text, &t, vsetky);
         const QString n = NormalizujText(OrezText(text));
-        for (int r = 0; r < t.PhysicalCount(); ++r) {
-            bool ocakavane = false;
-            for (int f = 0; f < t.FieldCount(); ++f) ocakavane |= NormalizujText(t.Field(f).DisplayTextAt(r)).contains(n);
-            EXPECT_EQ(filter.Prijme(r), ocakavane) << h << " row " << r;
-        }
+        auto over = [&](const char* cesta) {
+            for (int r = 0; r < t.PhysicalCount(); ++r) {
+                bool ocakavane = false;
+                for (int f = 0; f < t.FieldCount(); ++f) ocakavane |= NormalizujText(t.Field(f).DisplayTextAt(r)).contains(n);
+                EXPECT_EQ(filter.Prijme(r), ocakavane) << h << " row " << r << " " << cesta;
+            }
+        };
+        over("row texts");
+        // A row added since makes the filter decide cell by cell.
+        t.AppendRaw();
+        over("cells");
     }
+}
+
+TEST_F(FilterTabulky, TextyRiadkovSaPouzijuZnovaKymSaTabulkaNezmeni)
+{
+    int volani = 0;
+    TField& stav = t.Field(2);
+    const TGetTextHandler kod = stav.OnGetText;
+    stav.OnGetText = [&](const TField& f, int r, bool z) {
+        ++volani;
+        return kod(f, r, z);
+    };
+    EXPECT_EQ(nastav(QStringLiteral("odo")), QStringLiteral("zobrazené 1 z 12"));
+    // Two values: each shown once.
+    EXPECT_EQ(volani, 2);
+    EXPECT_EQ(nastav(QStringLiteral("odoslan")), QStringLiteral("zobrazené 1 z 12"));
+    EXPECT_EQ(nastav(QStringLiteral("c")), QStringLiteral("zobrazené 3 z 12"));
+    EXPECT_EQ(volani, 2);
+
+    // New display settings, new rows and refills are seen.
+    t.Field(3).DisplayFormat = QStringLiteral("yyyy-mm-dd");
+    EXPECT_EQ(nastav(QStringLiteral("2024-12")), QStringLiteral("zobrazené 1 z 12"));
+    pridaj(t, QStringLiteral("Odo"));
+    EXPECT_EQ(nastav(QStringLiteral("odo")), QStringLiteral("zobrazené 2 z 13"));
+    // Rows rewritten in place are seen after Obnov.
+    t.SetFilter({});
+    t.First();
+    t.Edit();
+    t.Field(1).SetString(QStringLiteral("Odolný"));
+    t.Post();
+    EXPECT_EQ(filter.Obnov(&t, viditelne), QStringLiteral("zobrazené 3 z 13"));
 }

@@ -1,0 +1,126 @@
+#include "presentation/bunky_filtra.h"
+
+#include "dataset/raw_values.h"
+#include "presentation/normalizacia_textu.h"
+
+#include <bit>
+#include <charconv>
+
+namespace {
+
+using TDruh = TBunkyStlpca::TDruh;
+
+TDruh druhPola(const TField& f)
+{
+    if (f.OnGetText) return TDruh::Zobrazenie;
+    if (f.IsTextType()) return TDruh::Text;
+    const bool cele = f.DataType() == TFieldType::ftLargeint || f.DataType() == TFieldType::ftInteger;
+    if (cele && f.DisplayFormat.isEmpty()) return TDruh::Cislo;
+    struct TFormat { TFieldType typ; const char16_t* format; TDruh druh; };
+    static const TFormat Formaty[] = {
+        {TFieldType::ftDate, u"dd.mm.yyyy", TDruh::Datum},
+        {TFieldType::ftTime, u"hh:nn:ss", TDruh::Cas},
+        {TFieldType::ftDateTime, u"dd.mm.yyyy hh:nn:ss", TDruh::DatumCas},
+    };
+    for (const TFormat& t : Formaty)
+        if (f.DataType() == t.typ && f.DisplayFormat == QStringView(t.format)) return t.druh;
+    return TDruh::Zobrazenie;
+}
+
+bool podlaHodnoty(const TField& f)
+{
+    switch (f.DataType()) {
+    case TFieldType::ftLargeint:
+    case TFieldType::ftInteger: return bool(f.OnGetText);
+    case TFieldType::ftBoolean:
+    case TFieldType::ftFloat: return !f.OnGetText;
+    default: return false;
+    }
+}
+
+bool lenZnaky(std::string_view iText, std::string_view iPovolene)
+{
+    return iText.find_first_not_of(iPovolene) == std::string_view::npos;
+}
+
+// Digits written from the right, with leading zeros.
+char* cislice(char* o, int iHodnota, int iSirka)
+{
+    for (int i = iSirka - 1; i >= 0; --i, iHodnota /= 10) o[i] = char('0' + iHodnota % 10);
+    return o + iSirka;
+}
+
+// "dd.mm.yyyy"; false for a year four digits cannot hold, which the display text then shows.
+bool zapisDatum(char*& o, qint64 iJulianskyDen)
+{
+    const QDate d = kalden::dataset::dateFromRaw(iJulianskyDen);
+    if (!d.isValid() || d.year() < 0 || d.year() > 9999) return false;
+    o = cislice(o, d.day(), 2);
+    *o++ = '.';
+    o = cislice(o, d.month(), 2);
+    *o++ = '.';
+    o = cislice(o, d.year(), 4);
+    return true;
+}
+
+// "hh:nn:ss"
+void zapisCas(char*& o, qint64 iMs)
+{
+    const int s = int(iMs / 1000);
+    o = cislice(o, s / 3600, 2);
+    *o++ = ':';
+    o = cislice(o, s / 60 % 60, 2);
+    *o++ = ':';
+    o = cislice(o, s % 60, 2);
+}
+
+} // namespace
+
+TBunkyStlpca::TBunkyStlpca(const TField& iPole)
+    : FPole(&iPole), FDruh(druhPola(iPole)), FPodlaHodnoty(podlaHodnoty(iPole))
+{
+}
+
+std::int64_t TBunkyStlpca::Kluc(int iRiadok) const
+{
+    if (FPole->DataType() == TFieldType::ftFloat) return std::bit_cast<std::int64_t>(FPole->AsFloatAt(iRiadok));
+    return FPole->AsLargeIntAt(iRiadok);
+}
+
+bool TBunkyStlpca::MozeObsahovat(std::string_view iHladany) const
+{
+    switch (FDruh) {
+    case TDruh::Cislo: return lenZnaky(iHladany, "0123456789-");
+    case TDruh::Datum:
+    case TDruh::Cas:
+    case TDruh::DatumCas: return lenZnaky(iHladany, "0123456789.: -");
+    default: return true;
+    }
+}
+
+void TBunkyStlpca::Pripis(int iRiadok, std::string& ioCiel) const
+{
+    char text[32];
+    char* o = text;
+    switch (FDruh) {
+    case TDruh::Text: PripisNormalizovany(FPole->AsUtf8At(iRiadok), ioCiel); return;
+    case TDruh::Cislo: o = std::to_chars(text, text + sizeof text, FPole->AsLargeIntAt(iRiadok)).ptr; break;
+    case TDruh::Datum:
+        if (!zapisDatum(o, FPole->AsLargeIntAt(iRiadok))) o = nullptr;
+        break;
+    case TDruh::Cas: zapisCas(o, FPole->AsLargeIntAt(iRiadok)); break;
+    case TDruh::DatumCas: {
+        const qint64 raw = FPole->AsLargeIntAt(iRiadok);
+        if (zapisDatum(o, kalden::dataset::dayOfRawDateTime(raw))) {
+            *o++ = ' ';
+            zapisCas(o, kalden::dataset::msOfRawDateTime(raw));
+        } else {
+            o = nullptr;
+        }
+        break;
+    }
+    case TDruh::Zobrazenie: o = nullptr; break;
+    }
+    if (o) ioCiel.append(text, std::size_t(o - text));
+    else PripisNormalizovany(QStringView(FPole->DisplayTextAt(iRiadok)), ioCiel);
+}

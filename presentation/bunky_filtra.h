@@ -1,0 +1,37 @@
+#pragma once
+// How the row filter reads the cells of one column: as the normalised text the grid shows. Plain
+// texts, integers and the standard date and time formats are read straight from their storage; cells
+// with a display handler or another format go through their display text.
+#include "dataset/mem_table.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+class TBunkyStlpca {
+public:
+    explicit TBunkyStlpca(const TField& iPole);
+
+    const TField& Pole() const { return *FPole; }
+
+    // Appends the normalised display text of the (not null) cell at the physical row.
+    void Pripis(int iRiadok, std::string& ioCiel) const;
+
+    // Whether the column shows the same text for the same value, so that a value needs deciding only
+    // once: Booleans and floating-point numbers by their settings, and integers through a display
+    // handler (code texts, references, file names), whose texts depend on the value alone.
+    bool PodlaHodnoty() const { return FPodlaHodnoty; }
+    // The value as that key.
+    std::int64_t Kluc(int iRiadok) const;
+
+    // False when no cell of the column can contain the normalised text: plain integers hold only
+    // digits and "-", the standard dates and times only digits, ".", ":", blanks and "-".
+    bool MozeObsahovat(std::string_view iHladany) const;
+
+    enum class TDruh : std::uint8_t { Text, Cislo, Datum, Cas, DatumCas, Zobrazenie };
+
+private:
+    const TField* FPole;
+    TDruh FDruh;
+    bool FPodlaHodnoty;
+};
