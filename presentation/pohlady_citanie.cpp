@@ -13,8 +13,8 @@ namespace kalden::pohlady {
 
 TZdroj::TZdroj(const TViewerData& iData, const char* iTabulka)
     : FTabulka(iData.Tabulka(QLatin1String(iTabulka))),
-      FIndex(TViewerData::IndexTabulky(QLatin1String(iTabulka))),
-      FNazov(iTabulka)
+      FJedin(FTabulka.FieldByName(u"JEDIN")),
+      FJedinecne(FTabulka.KeyCount() == FTabulka.PhysicalCount())
 {
 }
 
@@ -24,42 +24,53 @@ const TField* TZdroj::Pole(const char* iStlpec) const
     return &FTabulka.FieldByName(QString::fromLatin1(iStlpec));
 }
 
-std::vector<qint64> TZdroj::Jediny(const char* iStlpec, qint64 iHodnota) const
+std::vector<int> RiadkyZaznamov(const TMemTable& iTabulka, const TField* iFilter, qint64 iHodnota)
 {
-    return JedinyZaznamov(FTabulka, &FTabulka.FieldByName(QString::fromLatin1(iStlpec)), iHodnota);
-}
-
-std::vector<qint64> JedinyZaznamov(const TMemTable& iTabulka, const TField* iFilter, qint64 iHodnota)
-{
-    std::vector<qint64> jediny;
-    const TField& jedin = iTabulka.FieldByName(u"JEDIN");
+    std::vector<int> riadky;
     const int pocet = iTabulka.PhysicalCount();
     for (int r = 0; r < pocet; ++r) {
         if (iFilter && (iFilter->IsNullAt(r) || iFilter->AsLargeIntAt(r) != iHodnota)) continue;
-        jediny.push_back(jedin.AsLargeIntAt(r));
+        riadky.push_back(r);
     }
-    return jediny;
+    return riadky;
+}
+
+TZaznamy Zaznamy(const TZdroj& iZdroj, const char* iStlpec, qint64 iHodnota)
+{
+    TZaznamy z;
+    z.Riadky = RiadkyZaznamov(iZdroj.Tabulka(), iStlpec ? iZdroj.Pole(iStlpec) : nullptr, iHodnota);
+    z.Jediny.reserve(z.Riadky.size());
+    for (int& r : z.Riadky) {
+        z.Jediny.push_back(iZdroj.Jedin(r));
+        r = iZdroj.RiadokZaznamu(r);
+    }
+    return z;
 }
 
 // --- TDeti -------------------------------------------------------------------------------------
 
 TDeti::TDeti(const TZdroj& iDeti, const char* iStlpec, const std::vector<qint64>& iRodicia)
-    : FJedin(iDeti.Tabulka().Field(0))
 {
-    for (qint64 rodic : iRodicia)
-        if (!FSkupina.contains(rodic)) FSkupina.insert(rodic, int(FSkupina.size()));
-    const TField* link = iDeti.Pole(iStlpec);
+    // A parent given twice shares its group.
+    QHash<qint64, int> skupiny;
+    FSkupinaRodica.reserve(iRodicia.size());
+    for (qint64 rodic : iRodicia) {
+        auto it = skupiny.constFind(rodic);
+        if (it == skupiny.cend()) it = skupiny.insert(rodic, int(skupiny.size()));
+        FSkupinaRodica.push_back(*it);
+    }
+    const TField& link = *iDeti.Pole(iStlpec);
     std::vector<std::pair<int, int>> najdene;  // (group, row) in table order
-    if (link && !FSkupina.isEmpty()) {
+    if (!skupiny.isEmpty()) {
         const int pocet = iDeti.Tabulka().PhysicalCount();
         for (int r = 0; r < pocet; ++r) {
-            if (link->IsNullAt(r)) continue;
-            const auto it = FSkupina.constFind(link->AsLargeIntAt(r));
-            if (it != FSkupina.cend()) najdene.emplace_back(*it, r);
+            if (link.IsNullAt(r)) continue;
+            const auto it = skupiny.constFind(link.AsLargeIntAt(r));
+            if (it != skupiny.cend()) najdene.emplace_back(*it, r);
         }
     }
     // Counting sort by group keeps table order inside each group.
-    FZaciatky.assign(std::size_t(FSkupina.size()) + 1, 0);
+    FZaciatky.assign(std::size_t(skupiny.size()) + 1, 0);
     for (const auto& [skupina, riadok] : najdene) ++FZaciatky[std::size_t(skupina) + 1];
     for (std::size_t g = 1; g < FZaciatky.size(); ++g) FZaciatky[g] += FZaciatky[g - 1];
     FRiadky.resize(najdene.size());
@@ -67,24 +78,10 @@ TDeti::TDeti(const TZdroj& iDeti, const char* iStlpec, const std::vector<qint64>
     for (const auto& [skupina, riadok] : najdene) FRiadky[std::size_t(dalsi[std::size_t(skupina)]++)] = riadok;
 }
 
-std::span<const int> TDeti::riadky(qint64 iRodic) const
+std::span<const int> TDeti::Riadky(std::size_t iPoradie) const
 {
-    const auto it = FSkupina.constFind(iRodic);
-    if (it == FSkupina.cend()) return {};
-    const std::size_t g = std::size_t(*it);
+    const std::size_t g = std::size_t(FSkupinaRodica[iPoradie]);
     return std::span<const int>(FRiadky).subspan(std::size_t(FZaciatky[g]), std::size_t(FZaciatky[g + 1] - FZaciatky[g]));
-}
-
-std::vector<qint64> TDeti::Jediny(qint64 iRodic) const
-{
-    std::vector<qint64> jediny;
-    for (int r : riadky(iRodic)) jediny.push_back(FJedin.AsLargeIntAt(r));
-    return jediny;
-}
-
-int TDeti::Pocet(qint64 iRodic) const
-{
-    return int(riadky(iRodic).size());
 }
 
 // --- TPopisy -----------------------------------------------------------------------------------
@@ -196,5 +193,8 @@ std::vector<qint64> ZoznamJedin(const TViewerData& iData, const QString& iTabulk
 {
     const TMemTable& tabulka = iData.Tabulka(iTabulka);
     const TField* filter = iStlpec.isEmpty() ? nullptr : &tabulka.FieldByName(iStlpec);
-    return kalden::pohlady::JedinyZaznamov(tabulka, filter, iHodnota);
+    const TField& jedin = tabulka.FieldByName(u"JEDIN");
+    std::vector<qint64> jediny;
+    for (int r : kalden::pohlady::RiadkyZaznamov(tabulka, filter, iHodnota)) jediny.push_back(jedin.AsLargeIntAt(r));
+    return jediny;
 }

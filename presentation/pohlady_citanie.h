@@ -19,39 +19,43 @@ class TZdroj {
 public:
     TZdroj(const TViewerData& iData, const char* iTabulka);  // EViewerData for a table not in the model
     int Riadok(qint64 iJedin) const { return FTabulka.FindKey(iJedin); }  // -1 when absent
+    // Where Hodnota reads the record found at iRiadok: that row itself, unless an earlier row holds the
+    // same JEDIN (checked only when some JEDIN of the table repeats).
+    int RiadokZaznamu(int iRiadok) const { return FJedinecne ? iRiadok : Riadok(Jedin(iRiadok)); }
+    qint64 Jedin(int iRiadok) const { return FJedin.AsLargeIntAt(iRiadok); }
     const TField* Pole(const char* iStlpec) const;   // raises when the table has no such field
     THodnota Hodnota(const TField* iPole, int iRiadok) const { return {iPole, iPole ? iRiadok : -1}; }
     const TMemTable& Tabulka() const { return FTabulka; }
-    int Index() const { return FIndex; }
-    const char* Nazov() const { return FNazov; }
-
-    // ZoznamJedin: JEDIN values of the records whose iStlpec equals iHodnota, in table order.
-    std::vector<qint64> Jediny(const char* iStlpec, qint64 iHodnota) const;
 
 private:
     const TMemTable& FTabulka;
-    int FIndex;
-    const char* FNazov;
+    const TField& FJedin;
+    bool FJedinecne;
 };
 
-// JEDIN values of the records of a table in table order; with a filter field, only records whose
-// filter is not Null and equals iHodnota.
-std::vector<qint64> JedinyZaznamov(const TMemTable& iTabulka, const TField* iFilter, qint64 iHodnota);
+// Rows of a table in table order; with a filter field, only rows whose filter is not Null and equals
+// iHodnota (ZoznamJedin by rows).
+std::vector<int> RiadkyZaznamov(const TMemTable& iTabulka, const TField* iFilter, qint64 iHodnota);
 
-// Records of a child table grouped by a link column, for the parents asked for: one pass over the
-// link column instead of one per parent. Rows keep table order within a parent.
+// ZoznamJedin over a store table, each record with the row Hodnota reads it at.
+struct TZaznamy {
+    std::vector<qint64> Jediny;
+    std::vector<int> Riadky;
+    std::size_t size() const { return Jediny.size(); }
+};
+TZaznamy Zaznamy(const TZdroj& iZdroj, const char* iStlpec, qint64 iHodnota);  // iStlpec nullptr: all
+
+// Records of a child table grouped by a link column, for the parents given: one pass over the link
+// column instead of one per parent. Children keep table order.
 class TDeti {
 public:
     TDeti(const TZdroj& iDeti, const char* iStlpec, const std::vector<qint64>& iRodicia);
-    // JEDIN values of the children of iRodic (ZoznamJedin of the child table by the link column).
-    std::vector<qint64> Jediny(qint64 iRodic) const;
-    int Pocet(qint64 iRodic) const;
+    // Rows of the children of the iPoradie-th parent given (ZoznamJedin of the child table by the link).
+    std::span<const int> Riadky(std::size_t iPoradie) const;
 
 private:
-    std::span<const int> riadky(qint64 iRodic) const;
-    const TField& FJedin;
-    QHash<qint64, int> FSkupina;   // parent -> group
-    std::vector<int> FZaciatky;    // group g holds FRiadky[FZaciatky[g] .. FZaciatky[g + 1])
+    std::vector<int> FSkupinaRodica;  // parent's position -> group
+    std::vector<int> FZaciatky;       // group g holds FRiadky[FZaciatky[g] .. FZaciatky[g + 1])
     std::vector<int> FRiadky;
 };
 

@@ -6,9 +6,9 @@ namespace kalden::pohlady {
 void PohladDokumentov(TPlnenie& p)
 {
     const TZdroj dokumenty(p.Data, "DOKUMENTY"), podpisane(p.Data, "DOKUMENTY_SIGNED"), adresati(p.Data, "NA_VEDOMIE");
-    const std::vector<qint64> zoznam = dokumenty.Jediny("SPIS", p.Spis);
-    const TDeti podpisy(podpisane, "DOKUMENTY", zoznam);
-    const TDeti adresy(adresati, "DOKUMENT", zoznam);
+    const TZaznamy zoznam = Zaznamy(dokumenty, "SPIS", p.Spis);
+    const TDeti podpisy(podpisane, "DOKUMENTY", zoznam.Jediny);
+    const TDeti adresy(adresati, "DOKUMENT", zoznam.Jediny);
     TPopisy adresar(p.Data, "ADRESAR"), sablony(p.Data, "SABLONY");
     const TField* vytvoril = dokumenty.Pole("VYTVORIL");
     const TField* pc = dokumenty.Pole("PC");
@@ -20,15 +20,16 @@ void PohladDokumentov(TPlnenie& p)
     const TField* jePodpisany = podpisane.Pole("IS_SIGNED");
     const TField* hlavny = adresati.Pole("HLAVNY");
     const TField* ciarovyKod = adresati.Pole("CIAROVY_KOD");
-    for (qint64 j : zoznam) {
-        const int r = dokumenty.Riadok(j);
+    for (std::size_t i = 0; i < zoznam.size(); ++i) {
+        const qint64 j = zoznam.Jediny[i];
+        const int r = zoznam.Riadky[i];
         if (dokumenty.Hodnota(vytvoril, r).JeNull()) continue;  // not yet created
         bool podpisany = false;
-        for (qint64 s : podpisy.Jediny(j)) podpisany = podpisany || Pravda({jePodpisany, podpisane.Riadok(s)});
+        for (int s : podpisy.Riadky(i)) podpisany = podpisany || Pravda({jePodpisany, podpisane.RiadokZaznamu(s)});
         // The bar code of the last main addressee, even when that one has none.
         THodnota kod;
-        for (qint64 a : adresy.Jediny(j)) {
-            const int ra = adresati.Riadok(a);
+        for (int a : adresy.Riadky(i)) {
+            const int ra = adresati.RiadokZaznamu(a);
             if (Pravda({hlavny, ra})) kod = adresati.Hodnota(ciarovyKod, ra);
         }
         p.Riadky.Pridaj(j, "DOKUMENTY", j,
@@ -52,11 +53,12 @@ void PohladPriloh(TPlnenie& p)
     const TField* subjekt = prilohy.Pole("ADRESAR");
     const TField* popis = prilohy.Pole("POPIS");
     const TField* typ = prilohy.Pole("PRILOHY_TYPY");
-    for (qint64 pr : zoznam) {
+    for (std::size_t i = 0; i < zoznam.size(); ++i) {
+        const qint64 pr = zoznam[i];
         const int r = prilohy.Riadok(pr);
         p.Riadky.Pridaj(pr, "PRILOHY", pr,
                         {prilohy.Hodnota(datum, r), adresar(prilohy.Hodnota(subjekt, r)), prilohy.Hodnota(popis, r),
-                         typy(prilohy.Hodnota(typ, r)), QVariant::fromValue(qint64(subor.Pocet(pr)))});
+                         typy(prilohy.Hodnota(typ, r)), QVariant::fromValue(qint64(subor.Riadky(i).size()))});
     }
 }
 

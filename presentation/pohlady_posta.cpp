@@ -32,9 +32,8 @@ namespace {
 QSet<qint64> obalkySpisu(const TPlnenie& p)
 {
     const TZdroj dokumenty(p.Data, "DOKUMENTY"), adresati(p.Data, "OBALKY2"), naVedomie(p.Data, "NA_VEDOMIE");
-    const std::vector<qint64> zoznam = dokumenty.Jediny("SPIS", p.Spis);
-    const QSet<qint64> dokumentySpisu(zoznam.begin(), zoznam.end());
-    const TField& jedin = adresati.Tabulka().Field(0);
+    const TZaznamy zoznam = Zaznamy(dokumenty, "SPIS", p.Spis);
+    const QSet<qint64> dokumentySpisu(zoznam.Jediny.begin(), zoznam.Jediny.end());
     const TField& obalka = adresati.Tabulka().FieldByName(u"OBALKY");
     const TField* adresat = adresati.Pole("NA_VEDOMIE");
     const TField* dokument = naVedomie.Pole("DOKUMENT");
@@ -44,7 +43,7 @@ QSet<qint64> obalkySpisu(const TPlnenie& p)
         if (obalka.IsNullAt(r)) continue;
         const qint64 e = obalka.AsLargeIntAt(r);
         if (obalky.contains(e)) continue;
-        const int ra = adresati.Riadok(jedin.AsLargeIntAt(r));
+        const int ra = adresati.RiadokZaznamu(r);
         const qint64 nv = CisloZTextu(adresati.Hodnota(adresat, ra));
         const qint64 d = CisloZTextu(naVedomie.Hodnota(dokument, naVedomie.Riadok(nv)));
         if (dokumentySpisu.contains(d)) obalky.insert(e);
@@ -80,9 +79,11 @@ void PohladOdoslanejPosty(TPlnenie& p)
     const TField* cena = obalky.Pole("CENA");
     const TField* zauctovana = obalky.Pole("ZAUCTOVANA");
     if (obalkySpisu.isEmpty()) return;
-    for (qint64 j : JedinyZaznamov(obalky.Tabulka(), nullptr, 0)) {
+    const TZaznamy vsetky = Zaznamy(obalky, nullptr, 0);
+    for (std::size_t i = 0; i < vsetky.size(); ++i) {
+        const qint64 j = vsetky.Jediny[i];
         if (!obalkySpisu.contains(j)) continue;
-        const int r = obalky.Riadok(j);
+        const int r = vsetky.Riadky[i];
         p.Riadky.Pridaj(j, "OBALKY", j,
                         {{balicek, r}, {odoslana, r}, {kod, r},
                          Prva(adresar({subjekt, r}), textAdresy(obalky, r)), {popis, r}, druhy({druh, r}),

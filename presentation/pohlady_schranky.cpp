@@ -81,8 +81,8 @@ void PohladUpvsPrijatych(TPlnenie& p)
 void PohladUpvsOdoslanych(TPlnenie& p)
 {
     const TZdroj spravy(p.Data, "ARDACO_OUTBOX"), subory(p.Data, "ARDACO_OUTBOX_FILES");
-    const std::vector<qint64> zoznam = spravy.Jediny("SPISY", p.Spis);
-    const TDeti prilohy(subory, "ARDACO_OUTBOX", zoznam);
+    const TZaznamy zoznam = Zaznamy(spravy, "SPISY", p.Spis);
+    const TDeti prilohy(subory, "ARDACO_OUTBOX", zoznam.Jediny);
     TPopisy adresar(p.Data, "ADRESAR");
     const TKody stavy("ardaco_outbox_stav");
     const TField* vytvorena = spravy.Pole("CREATED");
@@ -93,12 +93,13 @@ void PohladUpvsOdoslanych(TPlnenie& p)
     const TField* odoslana = spravy.Pole("SENT");
     const TField* dorucena = spravy.Pole("DELIVERY_DATE");
     const TField* stav = spravy.Pole("STAV");
-    for (qint64 j : zoznam) {
-        const int r = spravy.Riadok(j);
+    for (std::size_t i = 0; i < zoznam.size(); ++i) {
+        const qint64 j = zoznam.Jediny[i];
+        const int r = zoznam.Riadky[i];
         p.Riadky.Pridaj(j, "ARDACO_OUTBOX", j,
                         {{vytvorena, r}, adresar({adresat, r}), {predmet, r}, {znackaOdosielatela, r},
                          {znackaPrijemcu, r}, {odoslana, r}, {dorucena, r},
-                         QVariant::fromValue(qint64(prilohy.Pocet(j))), stavy({stav, r})});
+                         QVariant::fromValue(qint64(prilohy.Riadky(i).size())), stavy({stav, r})});
     }
 }
 

@@ -23,8 +23,10 @@ void PohladSpisov(TPlnenie& p)
     const TField* prideleny = spisy.Pole("PRIDELENY");
     const TField* vybaveny = spisy.Pole("VYBAVENY");
     const TField* poznamka = spisy.Pole("POZNAMKA_SHORT");
-    for (qint64 j : JedinyZaznamov(spisy.Tabulka(), nullptr, 0)) {
-        const int r = spisy.Riadok(j);
+    const TZaznamy vsetky = Zaznamy(spisy, nullptr, 0);
+    for (std::size_t i = 0; i < vsetky.size(); ++i) {
+        const qint64 j = vsetky.Jediny[i];
+        const int r = vsetky.Riadky[i];
         // The column holds an integer code: any value other than Null and 0 marks the case.
         const THodnota a = Pravda({aktualizacia, r}) ? THodnota("A") : THodnota();
         p.Riadky.Pridaj(j, "SPISY", j,

@@ -14,11 +14,12 @@ struct TPlnenie {
 };
 
 // Calls iRiadok(jedin, row) for each record of iZdroj whose link column holds the case, in table
-// order; row is where Hodnota reads the record (-1 when it cannot be found).
+// order; row is where Hodnota reads the record.
 template <class F>
 void PreZaznamySpisu(const TZdroj& iZdroj, const char* iLink, qint64 iSpis, F&& iRiadok)
 {
-    for (qint64 j : iZdroj.Jediny(iLink, iSpis)) iRiadok(j, iZdroj.Riadok(j));
+    const TZaznamy z = Zaznamy(iZdroj, iLink, iSpis);
+    for (std::size_t i = 0; i < z.size(); ++i) iRiadok(z.Jediny[i], z.Riadky[i]);
 }
 
 // SPISY.CISLO_TEXT of the case, read once per fill.

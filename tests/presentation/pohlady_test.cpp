@@ -191,9 +191,10 @@ protected:
     }
     static void TearDownTestSuite() { data.reset(); }
 
-    QStringList pohlad(int iPohlad, qint64 iSpis)
+    QStringList pohlad(int iPohlad, qint64 iSpis) { return pohladZ(*data, iPohlad, iSpis); }
+    QStringList pohladZ(TViewerData& iData, int iPohlad, qint64 iSpis)
     {
-        NaplnPohlad(iPohlad, *data, iSpis, tabulka);
+        NaplnPohlad(iPohlad, iData, iSpis, tabulka);
         return riadky(tabulka);
     }
 
@@ -494,6 +495,18 @@ TEST_F(Pohlad, ATextLongerThanAStringFieldIsCutAndAMemoKeptWhole)
     EXPECT_EQ(tabulka.FieldByName(u"POZNAMKA").AsStringAt(0), QString::fromLatin1(dlhy));
     NaplnPohlad(12, d, 1, tabulka);
     EXPECT_EQ(tabulka.FieldByName(u"PREDMET").AsStringAt(0), QString(1000, u'p'));
+}
+
+TEST_F(Pohlad, ARecordWhoseJedinRepeatsIsReadWhereTheStoresLookupFindsIt)
+{
+    TViewerData d;
+    // The second document reuses the first one's id: its row shows the first record's values.
+    nacitaj(d, prenos("<Spisy><Spis id=\"1\"><Dokument id=\"9\"><Predmet>prvý</Predmet><Vytvoril>1</Vytvoril>"
+                      "<DokumentAdresat id=\"3\"><Hlavny>1</Hlavny><CiarovyKod>K1</CiarovyKod></DokumentAdresat></Dokument></Spis>"
+                      "<Spis id=\"2\"><Dokument id=\"9\"><Predmet>druhý</Predmet><Vytvoril>1</Vytvoril>"
+                      "<DokumentAdresat id=\"3\"><Hlavny>1</Hlavny><CiarovyKod>K2</CiarovyKod></DokumentAdresat></Dokument></Spis></Spisy>"));
+    EXPECT_EQ(pohladZ(d, 2, 2),
+              QStringList{u8("JEDIN=9 | DETAIL_TABULKA=DOKUMENTY | DETAIL_JEDIN=9 | PREDMET=prvý | IS_SIGNED=Nie | CIAROVY_KOD=K1")});
 }
 
 // ---- the generated full transfer ----
