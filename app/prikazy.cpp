@@ -1,0 +1,245 @@
+#include "app/prikazy.h"
+
+#include "app/vystup.h"
+#include "presentation/pohlady.h"
+#include "store/prilohy.h"
+#include "store/viewer_data.h"
+#include "transfer/model_vypis.h"
+#include "ui/detail_zaznamu.h"
+#include "ui/informacie.h"
+#include "ui/subory_zaznamu.h"
+#include "ui/vazba_tabulky.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+const QString NieJeVSubore = QStringLiteral("Záznam sa v súbore nenachádza (export ho neprenáša).");
+
+int chyba(const QString& iSprava, int iStav = 2)
+{
+    Vypis(stderr, iSprava + u'\n');
+    return iStav;
+}
+
+// Loads the file; a failure is reported as the window reports it and ends the command.
+bool nacitaj(TViewerData& iData, const QString& iSubor, int& oStav)
+{
+    try {
+        iData.Nacitaj(iSubor);
+    } catch (const EKalden& e) {
+        Vypis(stderr, TextChybyNacitania(e.Message()) + u'\n');
+        oStav = 1;
+        return false;
+    }
+    if (!iData.Upozornenia().isEmpty())
+        Vypis(stderr, TextUpozorneniNacitania(int(iData.Upozornenia().size())) + u'\n');
+    oStav = 0;
+    return true;
+}
+
+// A table by its database name, or the acts overview by "ukony".
+int tabulka(const QString& iNazov)
+{
+    if (iNazov == QLatin1String("ukony")) return TabulkaUkonov;
+    return TViewerData::IndexTabulky(iNazov);
+}
+
+QString neznamaTabulka(const QString& iNazov)
+{
+    return QStringLiteral("Tabuľka ") + iNazov + QStringLiteral(" nie je v modeli prenosu.");
+}
+
+void vypisTabulku(const QStringList& iHlavicka, const TMemTable& iTabulka, const std::vector<int>& iPolia)
+{
+    VypisRiadok(iHlavicka);
+    for (int i = 0; i < iTabulka.RecordCount(); ++i) {
+        const int r = iTabulka.RowAt(i);
+        QStringList bunky;
+        for (int p : iPolia) bunky << iTabulka.Field(p).DisplayTextAt(r);
+        VypisRiadok(bunky);
+    }
+}
+
+// A record of a model table that the file holds, or a message and status 2.
+bool zaznamVSubore(const TViewerData& iData, const TVolby& iVolby, int& oTab, int& oStav)
+{
+    oTab = TViewerData::IndexTabulky(iVolby.Tabulka);
+    if (oTab < 0) {
+        oStav = chyba(neznamaTabulka(iVolby.Tabulka));
+        return false;
+    }
+    if (!iData.Najdi(oTab, iVolby.Jedin)) {
+        oStav = chyba(NieJeVSubore);
+        return false;
+    }
+    return true;
+}
+
+// A free name in iPriecinok: the name itself, or " (2)", " (3)", ... before its extension.
+QString volnaCesta(const QDir& iPriecinok, const QString& iNazov, int iPokus)
+{
+    if (iPokus == 1) return iPriecinok.filePath(iNazov);
+    const qsizetype bodka = iNazov.lastIndexOf(u'.');
+    const QString zaklad = bodka > 0 ? iNazov.left(bodka) : iNazov;
+    const QString pripona = bodka > 0 ? iNazov.mid(bodka) : QString();
+    return iPriecinok.filePath(QStringLiteral("%1 (%2)%3").arg(zaklad).arg(iPokus).arg(pripona));
+}
+
+} // namespace
+
+int PrikazModel()
+{
+    QString text;
+    QTextStream out(&text);
+    VypisModel(out);
+    out.flush();
+    Vypis(stdout, text);
+    return 0;
+}
+
+int PrikazInfo(const TVolby& iVolby)
+{
+    TViewerData data;
+    int stav = 0;
+    try {
+        data.Nacitaj(iVolby.Subor);
+    } catch (const EKalden& e) {
+        Vypis(stderr, TextChybyNacitania(e.Message()) + u'\n');
+        stav = 1;
+    }
+    // What was read is printed also after a failed load: it shows how far the file was readable.
+    VypisRiadky(RiadkyInformacii(data));
+    if (stav == 0 && !data.Upozornenia().isEmpty())
+        Vypis(stderr, TextUpozorneniNacitania(int(data.Upozornenia().size())) + u'\n');
+    return stav;
+}
+
+int PrikazPohlad(const TVolby& iVolby)
+{
+    TViewerData data;
+    int stav;
+    if (!nacitaj(data, iVolby.Subor, stav)) return stav;
+    qint64 spis = 0;
+    if (iVolby.Spis) {
+        spis = *iVolby.Spis;
+        if (!data.Najdi(TViewerData::IndexTabulky(QStringLiteral("SPISY")), spis))
+            return chyba(QStringLiteral("Spis %1 sa v súbore nenachádza.").arg(spis));
+    } else {
+        // The window shows the first case of its case list.
+        TMemTable spisy;
+        NaplnPohlad(0, data, 0, spisy);
+        if (spisy.RecordCount() > 0) spis = spisy.FieldByName(u"JEDIN").AsLargeIntAt(spisy.RowAt(0));
+    }
+    TMemTable pohlad;
+    NaplnPohlad(iVolby.Pohlad, data, spis, pohlad);
+    QStringList hlavicka;
+    std::vector<int> polia;
+    for (int i = 0; i < pohlad.FieldCount(); ++i) {
+        hlavicka << pohlad.Field(i).FieldName();
+        polia.push_back(i);
+    }
+    vypisTabulku(hlavicka, pohlad, polia);
+    return 0;
+}
+
+int PrikazTabulka(const TVolby& iVolby)
+{
+    const int tab = tabulka(iVolby.Tabulka);
+    if (tab == -1) return chyba(neznamaTabulka(iVolby.Tabulka));
+    TViewerData data;
+    int stav;
+    if (!nacitaj(data, iVolby.Subor, stav)) return stav;
+    TMemTable kopia;
+    try {
+        NaplnTabulku(data, tab, kopia, iVolby.KdeStlpec, iVolby.KdeJedin);
+    } catch (const EKalden& e) {
+        return chyba(e.Message());
+    }
+    QStringList hlavicka;
+    std::vector<int> polia;
+    for (const TStlpecTabulky& s : StlpceTabulky(data, kopia, tab)) {
+        hlavicka << s.Titulok;
+        polia.push_back(s.Pole);
+    }
+    vypisTabulku(hlavicka, kopia, polia);
+    return 0;
+}
+
+int PrikazDetail(const TVolby& iVolby)
+{
+    TViewerData data;
+    int stav, tab;
+    if (!nacitaj(data, iVolby.Subor, stav)) return stav;
+    if (!zaznamVSubore(data, iVolby, tab, stav)) return stav;
+    TDetailZaznamu detail;
+    detail.Prazdne = iVolby.Prazdne;
+    detail.Zobraz(data, tab, iVolby.Jedin);
+    TMemTable& polia = detail.Polia();
+    const TField& polozka = polia.FieldByName(u"POLOZKA");
+    const TField& hodnota = polia.FieldByName(u"HODNOTA");
+    for (int i = 0; i < polia.RecordCount(); ++i) {
+        const int r = polia.RowAt(i);
+        // The value whole, not cut as the grid shows it.
+        VypisRiadok({polozka.AsStringAt(r), hodnota.AsStringAt(r)});
+    }
+    Vypis(stdout, QStringLiteral("--\n"));
+    TMemTable& suvisiace = detail.Suvisiace();
+    std::vector<int> stlpce;
+    for (const char* n : {"TABULKA", "VAZBA", "POCET"}) stlpce.push_back(suvisiace.FieldByName(QString::fromLatin1(n)).Index());
+    for (int i = 0; i < suvisiace.RecordCount(); ++i) {
+        const int r = suvisiace.RowAt(i);
+        QStringList bunky;
+        for (int p : stlpce) bunky << suvisiace.Field(p).DisplayTextAt(r);
+        VypisRiadok(bunky);
+    }
+    return 0;
+}
+
+int PrikazSubory(const TVolby& iVolby)
+{
+    TViewerData data;
+    int stav, tab;
+    if (!nacitaj(data, iVolby.Subor, stav)) return stav;
+    if (!zaznamVSubore(data, iVolby, tab, stav)) return stav;
+    for (const TViewerSuborZaznamu& s : SuboryZaznamu(data, tab, iVolby.Jedin))
+        VypisRiadok({s.Popis, s.Zaklad, NazovPrilohy(*s.Subor, s.Zaklad)});
+    return 0;
+}
+
+int PrikazExtrahuj(const TVolby& iVolby)
+{
+    const QDir priecinok(iVolby.Priecinok);
+    if (!QFileInfo(iVolby.Priecinok).isDir())
+        return chyba(QStringLiteral("Priečinok %1 neexistuje.").arg(iVolby.Priecinok));
+    TViewerData data;
+    int stav, tab;
+    if (!nacitaj(data, iVolby.Subor, stav)) return stav;
+    if (!zaznamVSubore(data, iVolby, tab, stav)) return stav;
+    for (const TViewerSuborZaznamu& s : SuboryZaznamu(data, tab, iVolby.Jedin)) {
+        QString nazov = NazovPrilohy(*s.Subor, s.Zaklad);
+        // The name is one sanitised component already; a name of dots alone would name a folder.
+        if (nazov.count(u'.') == nazov.size()) nazov.prepend(u'_');
+        bool zapisane = false;
+        for (int pokus = 1; pokus <= 10000 && !zapisane; ++pokus) {
+            const QString cesta = volnaCesta(priecinok, nazov, pokus);
+            QFile f(cesta);
+            // NewOnly: an existing file is never replaced, not even one created meanwhile.
+            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+                if (QFileInfo::exists(cesta)) continue;
+                return chyba(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(cesta, f.errorString()), 1);
+            }
+            if (f.write(s.Subor->Data) != s.Subor->Data.size() || !f.flush()) {
+                f.remove();
+                return chyba(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(cesta, f.errorString()), 1);
+            }
+            Vypis(stdout, QDir::toNativeSeparators(cesta) + u'\n');
+            zapisane = true;
+        }
+        if (!zapisane) return chyba(QStringLiteral("Pre súbor %1 sa nenašiel voľný názov.").arg(nazov), 1);
+    }
+    return 0;
+}

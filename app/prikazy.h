@@ -1,0 +1,12 @@
+#pragma once
+// The headless commands. Each returns the exit status: 0 done, 1 the file could not be loaded,
+// 2 a usage error or an unknown table, record or view.
+#include "app/volby.h"
+
+int PrikazModel();
+int PrikazInfo(const TVolby& iVolby);
+int PrikazPohlad(const TVolby& iVolby);
+int PrikazTabulka(const TVolby& iVolby);
+int PrikazDetail(const TVolby& iVolby);
+int PrikazSubory(const TVolby& iVolby);
+int PrikazExtrahuj(const TVolby& iVolby);

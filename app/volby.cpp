@@ -1,0 +1,127 @@
+#include "app/volby.h"
+
+const char* const PouzitieProgramu =
+    "Použitie: kalden-viewer [voľby] [SÚBOR]\n"
+    "  --model                          vypíše model prenosu\n"
+    "  --info SÚBOR                     vypíše informácie o súbore a upozornenia pri načítaní\n"
+    "  --view N [--case ID] SÚBOR       vypíše pohľad N (0 až 22) pre spis ID\n"
+    "  --table NÁZOV [--where STĹPEC=ID] SÚBOR\n"
+    "                                   vypíše tabuľku prenosu (alebo ukony), prípadne len riadky s ID v stĺpci\n"
+    "  --detail NÁZOV ID [--empty] SÚBOR\n"
+    "                                   vypíše položky a súvisiace záznamy záznamu\n"
+    "  --files NÁZOV ID SÚBOR           vypíše súbory, ktoré záznam ponúka\n"
+    "  --extract NÁZOV ID PRIEČINOK SÚBOR\n"
+    "                                   uloží súbory záznamu do priečinka (nič neprepíše)\n"
+    "  --locale NÁZOV                   nastaví jazykové prostredie čísel (napr. sk_SK)\n"
+    "  --version                        vypíše verziu programu\n"
+    "  --help                           vypíše túto pomoc\n";
+
+namespace {
+
+// How many values follow each command.
+struct TPrikaz { const char* Nazov; int Hodnot; };
+const TPrikaz Prikazy[] = {
+    {"--help", 0}, {"--version", 0}, {"--model", 0}, {"--info", 0}, {"--view", 1},
+    {"--table", 1}, {"--detail", 2}, {"--files", 2}, {"--extract", 3},
+};
+
+bool cislo(const QString& text, qint64& oHodnota)
+{
+    bool ok = false;
+    oHodnota = text.toLongLong(&ok);
+    return ok;
+}
+
+} // namespace
+
+std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
+{
+    TVolby v;
+    auto hodnota = [&](qsizetype& i, QString& ciel) {
+        if (++i >= a.size()) {
+            oChyba = QStringLiteral("Voľba %1 potrebuje hodnotu.").arg(a[i - 1]);
+            return false;
+        }
+        ciel = a[i];
+        return true;
+    };
+    QStringList subory;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QString& x = a[i];
+        const TPrikaz* prikaz = nullptr;
+        for (const TPrikaz& p : Prikazy)
+            if (x == QLatin1String(p.Nazov)) prikaz = &p;
+        if (prikaz) {
+            if (!v.Prikaz.isEmpty()) {
+                oChyba = QStringLiteral("Zadajte len jeden príkaz.");
+                return std::nullopt;
+            }
+            v.Prikaz = x;
+            QStringList hodnoty;
+            for (int k = 0; k < prikaz->Hodnot; ++k) {
+                QString h;
+                if (!hodnota(i, h)) return std::nullopt;
+                hodnoty << h;
+            }
+            if (x == QLatin1String("--view")) {
+                qint64 n;
+                if (!cislo(hodnoty[0], n) || n < 0 || n > 22) {
+                    oChyba = QStringLiteral("Neznámy pohľad %1 (pohľady sú 0 až 22).").arg(hodnoty[0]);
+                    return std::nullopt;
+                }
+                v.Pohlad = int(n);
+            } else if (prikaz->Hodnot >= 1) {
+                v.Tabulka = hodnoty[0];
+            }
+            if (prikaz->Hodnot >= 2 && !cislo(hodnoty[1], v.Jedin)) {
+                oChyba = QStringLiteral("Identifikátor záznamu %1 nie je celé číslo.").arg(hodnoty[1]);
+                return std::nullopt;
+            }
+            if (prikaz->Hodnot >= 3) v.Priecinok = hodnoty[2];
+        } else if (x == QLatin1String("--case")) {
+            QString h;
+            qint64 n;
+            if (!hodnota(i, h)) return std::nullopt;
+            if (!cislo(h, n)) {
+                oChyba = QStringLiteral("Identifikátor spisu %1 nie je celé číslo.").arg(h);
+                return std::nullopt;
+            }
+            v.Spis = n;
+        } else if (x == QLatin1String("--where")) {
+            QString h;
+            if (!hodnota(i, h)) return std::nullopt;
+            const qsizetype rovna = h.indexOf(u'=');
+            if (rovna <= 0 || !cislo(h.mid(rovna + 1), v.KdeJedin)) {
+                oChyba = QStringLiteral("Voľba --where má tvar STĹPEC=ID.");
+                return std::nullopt;
+            }
+            v.KdeStlpec = h.left(rovna);
+        } else if (x == QLatin1String("--empty")) {
+            v.Prazdne = true;
+        } else if (x == QLatin1String("--locale")) {
+            if (!hodnota(i, v.Locale)) return std::nullopt;
+        } else if (x.startsWith(QLatin1String("--"))) {
+            oChyba = QStringLiteral("Neznáma voľba ") + x + u'.';
+            return std::nullopt;
+        } else {
+            subory << x;
+        }
+    }
+    const bool bezSuboru = v.Prikaz == QLatin1String("--help") || v.Prikaz == QLatin1String("--version") ||
+                           v.Prikaz == QLatin1String("--model");
+    if (bezSuboru && !subory.isEmpty()) {
+        oChyba = QStringLiteral("Príkaz %1 nečíta žiadny súbor.").arg(v.Prikaz);
+        return std::nullopt;
+    }
+    if (!bezSuboru && subory.size() != 1) {
+        oChyba = QStringLiteral("Zadajte práve jeden súbor prenosu.");
+        return std::nullopt;
+    }
+    if ((v.Spis && v.Prikaz != QLatin1String("--view")) || (!v.KdeStlpec.isEmpty() && v.Prikaz != QLatin1String("--table")) ||
+        (v.Prazdne && v.Prikaz != QLatin1String("--detail"))) {
+        oChyba = QStringLiteral("Voľby --case, --where a --empty patria k príkazom --view, --table a --detail.");
+        return std::nullopt;
+    }
+    if (!subory.isEmpty()) v.Subor = subory.first();
+    return v;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The options of the headless command line, parsed once.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct TVolby {
+    QString Prikaz;            // "--model", "--info", "--view", ... or empty for the window
+    QString Subor;             // the transfer file
+    int Pohlad = -1;           // --view N
+    std::optional<qint64> Spis;  // --case ID
+    QString Tabulka;           // --table, --detail, --files, --extract
+    QString KdeStlpec;         // --where COLUMN=ID
+    qint64 KdeJedin = 0;
+    qint64 Jedin = 0;          // --detail, --files, --extract
+    bool Prazdne = false;      // --empty
+    QString Priecinok;         // --extract DIR
+    QString Locale;            // --locale NAME
+};
+
+// Parses the arguments (without the program name). On a usage error returns the message in oChyba.
+std::optional<TVolby> CitajVolby(const QStringList& iArgumenty, QString& oChyba);
+
+extern const char* const PouzitieProgramu;
