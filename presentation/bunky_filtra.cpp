@@ -50,16 +50,27 @@ char* cislice(char* o, int iHodnota, int iSirka)
     return o + iSirka;
 }
 
-// "dd.mm.yyyy"; false for a year four digits cannot hold, which the display text then shows.
+// "dd.mm.yyyy"; false for a year four digits cannot hold, which the display text then shows. The
+// Gregorian date comes from plain arithmetic (days to civil date), several times faster than QDate.
 bool zapisDatum(char*& o, qint64 iJulianskyDen)
 {
-    const QDate d = kalden::dataset::dateFromRaw(iJulianskyDen);
-    if (!d.isValid() || d.year() < 0 || d.year() > 9999) return false;
-    o = cislice(o, d.day(), 2);
+    constexpr qint64 JulianskyDen1_3_0000 = 1721120;  // 1 March of the year 0, proleptic Gregorian
+    const qint64 z = iJulianskyDen - JulianskyDen1_3_0000;
+    if (z < 0 || z > 3652424) return false;  // before the year 0 or after 9999
+    const qint64 era = z / 146097;
+    const qint64 doe = z - era * 146097;
+    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const qint64 mp = (5 * doy + 2) / 153;
+    const int den = int(doy - (153 * mp + 2) / 5 + 1);
+    const int mesiac = int(mp < 10 ? mp + 3 : mp - 9);
+    const int rok = int(yoe + era * 400 + (mesiac <= 2 ? 1 : 0));
+    if (rok < 1 || rok > 9999) return false;
+    o = cislice(o, den, 2);
     *o++ = '.';
-    o = cislice(o, d.month(), 2);
+    o = cislice(o, mesiac, 2);
     *o++ = '.';
-    o = cislice(o, d.year(), 4);
+    o = cislice(o, rok, 4);
     return true;
 }
 

@@ -40,6 +40,13 @@ std::vector<TNastaveniePola> nastavenia(const TMemTable& iTabulka, const std::ve
     return n;
 }
 
+// Values remembered per column: enough for code lists, Booleans and the subjects a table refers to;
+// a column of distinct values (a link to the parent) stops remembering rather than grow a map.
+constexpr std::size_t MaxZapamatanych = 4096;
+
+// Rows read before the texts' size is estimated and reserved at once.
+constexpr int VzorkaRiadkov = 512;
+
 std::vector<TBunkyStlpca> stlpce(const TMemTable& iTabulka, const std::vector<int>& iPolia)
 {
     std::vector<TBunkyStlpca> s;
@@ -59,29 +66,36 @@ public:
     {
         const std::vector<TBunkyStlpca> s = stlpce(iTabulka, iPolia);
         // A value shown once is copied, not built again: codes, references, Booleans, amounts.
-        std::vector<std::unordered_map<std::int64_t, std::pair<std::size_t, std::size_t>>> hotove(s.size());
+        std::vector<TZapamatane> hotove(s.size());
         const int riadkov = iTabulka.PhysicalCount();
         FKonce.reserve(std::size_t(riadkov));
         for (int r = 0; r < riadkov; ++r) {
+            if (r == VzorkaRiadkov) FText.reserve(FText.size() / VzorkaRiadkov * std::size_t(riadkov) * 9 / 8);
             for (std::size_t c = 0; c < s.size(); ++c) {
                 if (s[c].Pole().IsNullAt(r)) continue;
-                const std::size_t od = FText.size();
-                if (s[c].PodlaHodnoty()) {
-                    const auto [miesto, nove] = hotove[c].try_emplace(s[c].Kluc(r));
-                    if (nove) {
-                        s[c].Pripis(r, FText);
-                        miesto->second = {od, FText.size() - od};
-                    } else {
-                        FText.reserve(od + miesto->second.second + 1);
-                        FText.append(FText.data() + miesto->second.first, miesto->second.second);
-                    }
-                } else {
-                    s[c].Pripis(r, FText);
-                }
+                if (s[c].PodlaHodnoty()) pripisPodlaHodnoty(s[c], r, hotove[c]);
+                else s[c].Pripis(r, FText);
                 FText.push_back('\0');
             }
             FKonce.push_back(FText.size());
         }
+    }
+
+    using TZapamatane = std::unordered_map<std::int64_t, std::pair<std::size_t, std::size_t>>;
+
+    // A value's text is copied from where it was first written.
+    void pripisPodlaHodnoty(const TBunkyStlpca& iBunky, int iRiadok, TZapamatane& ioZapamatane)
+    {
+        const std::int64_t kluc = iBunky.Kluc(iRiadok);
+        if (const auto z = ioZapamatane.find(kluc); z != ioZapamatane.end()) {
+            const auto [od, dlzka] = z->second;
+            FText.reserve(FText.size() + dlzka + 1);  // the copy's source must not move
+            FText.append(FText.data() + od, dlzka);
+            return;
+        }
+        const std::size_t od = FText.size();
+        iBunky.Pripis(iRiadok, FText);
+        if (ioZapamatane.size() < MaxZapamatanych) ioZapamatane.emplace(kluc, std::pair(od, FText.size() - od));
     }
 
     bool plati(const TMemTable& iTabulka, const std::vector<int>& iPolia) const
@@ -162,9 +176,11 @@ private:
     bool obsahuje(TStlpec& s, int iRiadok)
     {
         if (!s.bunky.PodlaHodnoty()) return obsahujeBunka(s.bunky, iRiadok);
-        const auto [miesto, nove] = s.rozhodnute.try_emplace(s.bunky.Kluc(iRiadok), false);
-        if (nove) miesto->second = obsahujeBunka(s.bunky, iRiadok);
-        return miesto->second;
+        const std::int64_t kluc = s.bunky.Kluc(iRiadok);
+        if (const auto z = s.rozhodnute.find(kluc); z != s.rozhodnute.end()) return z->second;
+        const bool obsahuje = obsahujeBunka(s.bunky, iRiadok);
+        if (s.rozhodnute.size() < MaxZapamatanych) s.rozhodnute.emplace(kluc, obsahuje);
+        return obsahuje;
     }
 
     const std::string FHladany;
