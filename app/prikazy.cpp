@@ -118,11 +118,23 @@ int PrikazInfo(const TVolby& iVolby)
     return stav;
 }
 
+static int vypisPohlad(TViewerData& data, const TVolby& iVolby);
+
 int PrikazPohlad(const TVolby& iVolby)
 {
     TViewerData data;
     int stav;
     if (!nacitaj(data, iVolby.Subor, stav)) return stav;
+    // A value that does not fit its view's field ends the view with the conversion's message.
+    try {
+        return vypisPohlad(data, iVolby);
+    } catch (const EKalden& e) {
+        return chyba(e.Message(), 1);
+    }
+}
+
+int vypisPohlad(TViewerData& data, const TVolby& iVolby)
+{
     qint64 spis = 0;
     if (iVolby.Spis) {
         spis = *iVolby.Spis;
