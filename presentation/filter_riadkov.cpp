@@ -81,23 +81,6 @@ public:
         }
     }
 
-    using TZapamatane = std::unordered_map<std::int64_t, std::pair<std::size_t, std::size_t>>;
-
-    // A value's text is copied from where it was first written.
-    void pripisPodlaHodnoty(const TBunkyStlpca& iBunky, int iRiadok, TZapamatane& ioZapamatane)
-    {
-        const std::int64_t kluc = iBunky.Kluc(iRiadok);
-        if (const auto z = ioZapamatane.find(kluc); z != ioZapamatane.end()) {
-            const auto [od, dlzka] = z->second;
-            FText.reserve(FText.size() + dlzka + 1);  // the copy's source must not move
-            FText.append(FText.data() + od, dlzka);
-            return;
-        }
-        const std::size_t od = FText.size();
-        iBunky.Pripis(iRiadok, FText);
-        if (ioZapamatane.size() < MaxZapamatanych) ioZapamatane.emplace(kluc, std::pair(od, FText.size() - od));
-    }
-
     bool plati(const TMemTable& iTabulka, const std::vector<int>& iPolia) const
     {
         return FTabulka == &iTabulka && FVerzia == iTabulka.RowSetVersion() && FPolia == iPolia &&
@@ -124,6 +107,23 @@ public:
     }
 
 private:
+    using TZapamatane = std::unordered_map<std::int64_t, std::pair<std::size_t, std::size_t>>;
+
+    // A value's text is copied from where it was first written.
+    void pripisPodlaHodnoty(const TBunkyStlpca& iBunky, int iRiadok, TZapamatane& ioZapamatane)
+    {
+        const std::int64_t kluc = iBunky.Kluc(iRiadok);
+        if (const auto z = ioZapamatane.find(kluc); z != ioZapamatane.end()) {
+            const auto [od, dlzka] = z->second;
+            FText.reserve(FText.size() + dlzka + 1);  // the copy's source must not move
+            FText.append(FText.data() + od, dlzka);
+            return;
+        }
+        const std::size_t od = FText.size();
+        iBunky.Pripis(iRiadok, FText);
+        if (ioZapamatane.size() < MaxZapamatanych) ioZapamatane.emplace(kluc, std::pair(od, FText.size() - od));
+    }
+
     const TMemTable* FTabulka;
     std::uint64_t FVerzia;
     std::vector<int> FPolia;
