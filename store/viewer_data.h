@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A transfer that breaks the model's structure.
@@ -71,6 +72,7 @@ private:
     void pridajUpozornenie(const QString& iText);
     void nastavHlavicku(const QString& iNazov, const QString& iHodnota);
     void uzavriUpozornenia();
+    const std::vector<int>& kandidatiPopisu(int iTab) const;
     void doplnNazvyAMime();
 
     std::vector<std::unique_ptr<TMemTable>> FTabulky;
@@ -86,4 +88,5 @@ private:
     qsizetype FVynechaneUpozornenia = 0;
     QString FVerzia;
     QString FSubor;
+    mutable std::vector<std::optional<std::vector<int>>> FKandidatiPopisu;  // per model table, on first use
 };

@@ -59,17 +59,36 @@ QVariant TViewerData::Hodnota(const QString& iTabulka, const QVariant& iJedin, c
     return Hodnota(IndexTabulky(iTabulka), iJedin.toLongLong(), iStlpec);
 }
 
-QString TViewerData::Popis(int iTab, qint64 iJedin) const
+// The fields of a table that can describe its records, in the order they are tried. Store tables keep
+// their fields for the store's life, so this is worked out once per table.
+const std::vector<int>& TViewerData::kandidatiPopisu(int iTab) const
 {
     static const char* const Kandidati[] = {"NAZOV_UPLNY", "CISLO_TEXT", "UZIVATEL", "NAZOV", "PREDMET",
                                             "POPIS",       "SKRATKA",    "MENO",     "TEXT",  "CISLO"};
+    if (FKandidatiPopisu.empty()) FKandidatiPopisu.resize(PocetPrenosTabuliek);
+    auto& k = FKandidatiPopisu[size_t(iTab)];
+    if (!k) {
+        k.emplace();
+        const TMemTable& t = Tabulka(iTab);
+        for (const char* n : Kandidati) {
+            const TField* f = t.FindField(QString::fromLatin1(n));
+            // Text fields describe; CISLO does whatever its type.
+            if (f && (f->IsTextType() || qstrcmp(n, "CISLO") == 0)) k->push_back(f->Index());
+        }
+    }
+    return *k;
+}
+
+QString TViewerData::Popis(int iTab, qint64 iJedin) const
+{
     if (iTab < 0) return {};
     if (Najdi(iTab, iJedin)) {
         const TMemTable& t = Tabulka(iTab);
-        for (const char* k : Kandidati) {
-            const TField* f = t.FindField(QString::fromLatin1(k));
-            if (!f || (!f->IsTextType() && qstrcmp(k, "CISLO") != 0) || f->IsNull()) continue;
-            const QString text = f->AsString().trimmed();
+        const int r = t.CurrentRow();
+        for (const int p : kandidatiPopisu(iTab)) {
+            const TField& f = t.Field(p);
+            if (f.IsNullAt(r)) continue;
+            const QString text = f.AsStringAt(r).trimmed();
             if (!text.isEmpty()) return text;
         }
         return QStringLiteral("#") + QString::number(iJedin);
