@@ -1,0 +1,296 @@
+// How fast one large case is shown, each figure against a floor measured in the same run:
+//  - the 21 area views of the case against copying as many cells into view tables plainly;
+//  - the all-data copy of the largest table (NaplnTabulku) against a plain column copy;
+//  - one row-filter pass with a three-letter text over that copy's visible columns against
+//    `grep -F -c` of the same normalised text over a file of the same displayed cells.
+// Prints the medians and their ratios. Options of its own: --prenos FILE (use this transfer, writing it
+// first when it is missing), --text TEXT (the filter's text); the rest go to Google Benchmark.
+#include "bench/podlahy.h"
+#include "bench/prenos_pripadu.h"
+#include "presentation/filter_riadkov.h"
+#include "presentation/normalizacia_textu.h"
+#include "presentation/pohlady.h"
+#include "store/viewer_data.h"
+#include "ui/vazba_tabulky.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int PrvyPohladOblasti = 2;  // views 2 to 22 are the 21 area tabs
+
+struct TNastavenia {
+    QString Prenos;
+    QString Text = QStringLiteral("kov");
+    std::vector<char*> ArgumentyBenchmarku;
+};
+
+// Our options out, Google Benchmark's through; repetitions, interleaving and aggregates by default.
+TNastavenia citajNastavenia(int argc, char** argv)
+{
+    static std::vector<std::string> predvolene = {"--benchmark_repetitions=11", "--benchmark_enable_random_interleaving=true",
+                                                  "--benchmark_report_aggregates_only=true"};
+    TNastavenia n;
+    n.ArgumentyBenchmarku.push_back(argv[0]);
+    std::vector<std::string> dane;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--prenos" && i + 1 < argc) n.Prenos = QString::fromLocal8Bit(argv[++i]);
+        else if (a == "--text" && i + 1 < argc) n.Text = QString::fromLocal8Bit(argv[++i]);
+        else {
+            n.ArgumentyBenchmarku.push_back(argv[i]);
+            dane.push_back(a.substr(0, a.find('=')));
+        }
+    }
+    for (std::string& p : predvolene)
+        if (std::find(dane.begin(), dane.end(), p.substr(0, p.find('='))) == dane.end()) n.ArgumentyBenchmarku.push_back(p.data());
+    return n;
+}
+
+void vypis(const QString& iText) { std::printf("%s\n", iText.toUtf8().constData()); std::fflush(stdout); }
+
+// The medians of the runs, by benchmark name.
+class TMediany : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& iBehy) override
+    {
+        ConsoleReporter::ReportRuns(iBehy);
+        for (const Run& b : iBehy)
+            if (b.run_type == Run::RT_Aggregate && b.aggregate_name == "median")
+                FMediany[b.run_name.str()] = b.GetAdjustedRealTime();
+    }
+    double median(const std::string& iNazov) const
+    {
+        for (const auto& [nazov, cas] : FMediany)
+            if (nazov.rfind(iNazov, 0) == 0) return cas;
+        return 0;
+    }
+
+private:
+    std::map<std::string, double> FMediany;
+};
+
+// Everything the benchmarks work on, prepared once.
+struct TPripad {
+    TViewerData Data;
+    qint64 Spis = 0;
+    std::vector<TPodlahaPohladov::TPohlad> Pohlady;
+    std::vector<std::unique_ptr<TMemTable>> TabulkyPohladov, TabulkyPodlahy;
+    std::unique_ptr<TPodlahaPohladov> Podlaha;
+    int NajvacsiaTabulka = -1;
+    TMemTable Kopia, KopiaPodlahy, KopiaFiltra;
+    std::vector<int> ViditelnePolia;
+    QString SuborPreGrep;
+    TViewerFilter DalsiFilter;  // has the row texts already: the next text typed
+};
+
+std::unique_ptr<QTemporaryDir> Docasny;
+
+QString nacitajAleboZapis(TNastavenia& n, TPripad& p)
+{
+    QString cesta = n.Prenos;
+    if (cesta.isEmpty()) cesta = Docasny->filePath(QStringLiteral("pripad.xml"));
+    QElapsedTimer t;
+    if (!QFileInfo::exists(cesta)) {
+        t.start();
+        ZapisPrenosPripadu(cesta, TTvarPrenosu{});
+        vypis(QStringLiteral("transfer written: %1 (%2 MB) in %3 s").arg(cesta).arg(QFileInfo(cesta).size() / 1048576)
+                  .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
+    }
+    t.start();
+    p.Data.Nacitaj(cesta);
+    vypis(QStringLiteral("transfer loaded: %1 (%2 MB) in %3 s, %4 warnings").arg(cesta).arg(QFileInfo(cesta).size() / 1048576)
+              .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1).arg(p.Data.Upozornenia().size()));
+    return cesta;
+}
+
+void pripravPohlady(TPripad& p)
+{
+    p.Spis = JedinVelkehoSpisu();
+    std::int64_t bunky = 0;
+    QStringList riadky;
+    for (int v = PrvyPohladOblasti; v < PocetPohladov; ++v) {
+        p.TabulkyPohladov.push_back(std::make_unique<TMemTable>());
+        p.TabulkyPodlahy.push_back(std::make_unique<TMemTable>());
+        TMemTable& t = *p.TabulkyPohladov.back();
+        NaplnPohlad(v, p.Data, p.Spis, t);
+        p.Pohlady.push_back({v, t.RecordCount()});
+        bunky += std::int64_t(t.RecordCount()) * t.FieldCount();
+        riadky << QStringLiteral("%1:%2").arg(v).arg(t.RecordCount());
+    }
+    p.Podlaha = std::make_unique<TPodlahaPohladov>(p.Data, p.Pohlady);
+    const std::int64_t bunkyPodlahy = p.Podlaha->Napln(p.TabulkyPodlahy);
+    vypis(QStringLiteral("case %1: view rows %2").arg(p.Spis).arg(riadky.join(u' ')));
+    vypis(QStringLiteral("view cells %1, floor cells %2%3").arg(bunky).arg(bunkyPodlahy)
+              .arg(p.Podlaha->Nekryte().isEmpty() ? QString() : QStringLiteral(" (not fed: ") + p.Podlaha->Nekryte().join(u' ') + u')'));
+}
+
+// The normalised display texts of the visible cells, a row a line, for grep.
+void zapisTextyPreGrep(const TPripad& p, const QString& iCesta)
+{
+    QFile f(iCesta);
+    if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write " + iCesta.toStdString());
+    std::string blok;
+    for (int i = 0; i < p.KopiaFiltra.RecordCount(); ++i) {
+        const int r = p.KopiaFiltra.RowAt(i);
+        bool prvy = true;
+        for (int pole : p.ViditelnePolia) {
+            if (!prvy) blok.push_back('\t');
+            prvy = false;
+            const TField& fld = p.KopiaFiltra.Field(pole);
+            if (fld.IsNullAt(r)) continue;
+            QString text = fld.DisplayTextAt(r);
+            for (QChar& c : text)
+                if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
+            PripisNormalizovany(QStringView(text), blok);
+        }
+        blok.push_back('\n');
+        if (blok.size() > (1u << 20)) {
+            f.write(blok.data(), qint64(blok.size()));
+            blok.clear();
+        }
+    }
+    f.write(blok.data(), qint64(blok.size()));
+}
+
+int grep(const QString& iText, const QString& iSubor)
+{
+    QProcess g;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    g.setProcessEnvironment(e);
+    g.start(QStringLiteral("grep"), {QStringLiteral("-F"), QStringLiteral("-c"), iText, iSubor});
+    g.waitForFinished(-1);
+    return g.readAllStandardOutput().trimmed().toInt();
+}
+
+void pripravTabulku(TPripad& p, const TNastavenia& n)
+{
+    for (int t = 0; t < PocetPrenosTabuliek; ++t)
+        if (p.NajvacsiaTabulka < 0 || p.Data.Pocet(t) > p.Data.Pocet(p.NajvacsiaTabulka)) p.NajvacsiaTabulka = t;
+    NaplnTabulku(p.Data, p.NajvacsiaTabulka, p.KopiaFiltra);
+    for (const TStlpecTabulky& s : StlpceTabulky(p.Data, p.KopiaFiltra, p.NajvacsiaTabulka))
+        if (s.Viditelny) p.ViditelnePolia.push_back(s.Pole);
+    vypis(QStringLiteral("largest table %1: %2 rows, %3 fields, %4 visible").arg(QLatin1String(PrenosTabulky[p.NajvacsiaTabulka].Tabulka))
+              .arg(p.Data.Pocet(p.NajvacsiaTabulka)).arg(p.KopiaFiltra.FieldCount()).arg(p.ViditelnePolia.size()));
+
+    p.SuborPreGrep = Docasny->filePath(QStringLiteral("bunky.txt"));
+    zapisTextyPreGrep(p, p.SuborPreGrep);
+    const QString hladany = NormalizujText(OrezText(n.Text));
+    TViewerFilter f;
+    const QString pocet = f.Nastav(n.Text, &p.KopiaFiltra, p.ViditelnePolia);
+    vypis(QStringLiteral("filter \"%1\": %2; grep -F -c \"%3\" over %4 MB of displayed cells: %5 lines")
+              .arg(n.Text, pocet, hladany).arg(QFileInfo(p.SuborPreGrep).size() / 1048576).arg(grep(hladany, p.SuborPreGrep)));
+    // The remembering filter has seen another text on the same table.
+    p.DalsiFilter.Nastav(QStringLiteral("zzq"), &p.KopiaFiltra, p.ViditelnePolia);
+}
+
+void zaregistruj(TPripad& p, const TNastavenia& n)
+{
+    const QString hladany = NormalizujText(OrezText(n.Text));
+    auto pridaj = [](const char* iNazov, auto iPraca) {
+        benchmark::RegisterBenchmark(iNazov, [iPraca](benchmark::State& s) {
+            for (auto _ : s) iPraca();
+        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    };
+    pridaj("views/21_area_views", [&p] {
+        for (std::size_t i = 0; i < p.Pohlady.size(); ++i) NaplnPohlad(p.Pohlady[i].Cislo, p.Data, p.Spis, *p.TabulkyPohladov[i]);
+    });
+    pridaj("views/floor_plain_cell_copy", [&p] { benchmark::DoNotOptimize(p.Podlaha->Napln(p.TabulkyPodlahy)); });
+    pridaj("table/NaplnTabulku", [&p] { NaplnTabulku(p.Data, p.NajvacsiaTabulka, p.Kopia); });
+    pridaj("table/floor_plain_column_copy", [&p] { KopirujStlpce(p.Data.Tabulka(p.NajvacsiaTabulka), p.KopiaPodlahy); });
+    const QString text = n.Text;
+    pridaj("filter/first_text", [&p, text] {
+        TViewerFilter f;
+        benchmark::DoNotOptimize(f.Nastav(text, &p.KopiaFiltra, p.ViditelnePolia));
+    });
+    pridaj("filter/next_text", [&p, text] { benchmark::DoNotOptimize(p.DalsiFilter.Nastav(text, &p.KopiaFiltra, p.ViditelnePolia)); });
+    pridaj("filter/floor_grep_F_c", [&p, hladany] { benchmark::DoNotOptimize(grep(hladany, p.SuborPreGrep)); });
+}
+
+void vypisPomery(const TMediany& m)
+{
+    struct TPomer { const char* co; const char* meranie; const char* podlaha; double ciel; };
+    const TPomer pomery[] = {
+        {"21 area views vs plain cell copy", "views/21_area_views", "views/floor_plain_cell_copy", 3},
+        {"NaplnTabulku vs plain column copy", "table/NaplnTabulku", "table/floor_plain_column_copy", 2},
+        {"filter, first text vs grep -F -c", "filter/first_text", "filter/floor_grep_F_c", 2},
+        {"filter, next text vs grep -F -c", "filter/next_text", "filter/floor_grep_F_c", 2},
+    };
+    std::printf("\n%-36s %12s %12s %8s %8s\n", "median real time", "measured ms", "floor ms", "ratio", "target");
+    for (const TPomer& p : pomery) {
+        const double a = m.median(p.meranie), b = m.median(p.podlaha);
+        if (a <= 0 || b <= 0) continue;
+        std::printf("%-36s %12.2f %12.2f %8.2f %8s\n", p.co, a, b, a / b, ("<= " + std::to_string(int(p.ciel))).c_str());
+    }
+}
+
+// Where the views' time goes: each view against its own share of the floor, alternately, median of 7.
+void vypisRozpisPohladov(TPripad& p)
+{
+    constexpr int Opakovania = 7;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("\nper view, median of %d alternate fills (ms): view rows fill floor ratio\n", Opakovania);
+    QElapsedTimer t;
+    for (std::size_t k = 0; k < p.Pohlady.size(); ++k) {
+        std::vector<double> pohlad, podlaha;
+        for (int i = 0; i < Opakovania; ++i) {
+            t.start();
+            NaplnPohlad(p.Pohlady[k].Cislo, p.Data, p.Spis, *p.TabulkyPohladov[k]);
+            pohlad.push_back(double(t.nsecsElapsed()) / 1e6);
+            t.start();
+            p.Podlaha->Napln(k, *p.TabulkyPodlahy[k]);
+            podlaha.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        const double a = median(pohlad), b = median(podlaha);
+        std::printf("  %2d %6d %8.2f %8.2f %6.1f\n", p.Pohlady[k].Cislo, p.Pohlady[k].Riadky, a, b, b > 0 ? a / b : 0.0);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    TNastavenia n = citajNastavenia(argc, argv);
+    Docasny = std::make_unique<QTemporaryDir>();
+    auto p = std::make_unique<TPripad>();
+    try {
+        nacitajAleboZapis(n, *p);
+        pripravPohlady(*p);
+        pripravTabulku(*p, n);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_pripad: %s\n", e.what());
+        return 1;
+    }
+    zaregistruj(*p, n);
+    int pocet = int(n.ArgumentyBenchmarku.size());
+    benchmark::Initialize(&pocet, n.ArgumentyBenchmarku.data());
+    TMediany mediany;
+    benchmark::RunSpecifiedBenchmarks(&mediany);
+    benchmark::Shutdown();
+    vypisPomery(mediany);
+    vypisRozpisPohladov(*p);
+    p.reset();
+    Docasny.reset();
+    return 0;
+}
