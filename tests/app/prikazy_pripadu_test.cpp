@@ -20,10 +20,7 @@
 
 #include <map>
 #include <memory>
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#include <string>
 
 namespace {
 
@@ -47,6 +44,9 @@ Vysledok spusti(QStringList iArgumenty)
 }
 
 std::string popis(const QStringList& iArgumenty) { return iArgumenty.join(u' ').toStdString(); }
+// Texts compared as std::string read as texts in failure messages.
+std::string s(const QString& iText) { return iText.toStdString(); }
+std::string s(const QStringList& iTexty) { return iTexty.join(QStringLiteral(" | ")).toStdString(); }
 
 int tab(const char* iNazov) { return TViewerData::IndexTabulky(QLatin1String(iNazov)); }
 
@@ -393,7 +393,7 @@ TEST_F(PrikazyPripadu, DetailJeAkoVKniznici)
             // "Zobraziť aj nevyplnené položky" adds the empty items and ends them with the record's id.
             if (prazdne) {
                 EXPECT_GT(v.out.size(), bezPrazdnych.size()) << popis(args);
-                EXPECT_EQ(riadky[oddelovac - 1], QStringLiteral("Identifikátor záznamu v súbore\t%1").arg(p.id)) << popis(args);
+                EXPECT_EQ(s(riadky[oddelovac - 1]), s(QStringLiteral("Identifikátor záznamu v súbore\t%1").arg(p.id))) << popis(args);
             }
         }
     }
@@ -435,16 +435,16 @@ TEST_F(PrikazyPripadu, ExtrahujZapiseSuboryLenDoPriecinka)
     ASSERT_EQ(cesty.size(), qsizetype(subory.size())) << v.out.toStdString();
     for (std::size_t i = 0; i < subory.size(); ++i) {
         const QFileInfo f(cesty[qsizetype(i)]);
-        EXPECT_EQ(f.absolutePath(), QFileInfo(priecinok).absoluteFilePath()) << cesty[qsizetype(i)].toStdString();
+        EXPECT_EQ(s(f.absolutePath()), s(QFileInfo(priecinok).absoluteFilePath())) << cesty[qsizetype(i)].toStdString();
         EXPECT_NE(f.fileName(), QStringLiteral("..")) << cesty[qsizetype(i)].toStdString();
         EXPECT_TRUE(f.isFile()) << cesty[qsizetype(i)].toStdString();
-        EXPECT_EQ(obsah(f.absoluteFilePath()), subory[i].Subor->Data) << cesty[qsizetype(i)].toStdString();
+        EXPECT_TRUE(obsah(f.absoluteFilePath()) == subory[i].Subor->Data) << cesty[qsizetype(i)].toStdString();
     }
     // The first file is written under the name the libraries give it; the two alike names are two files.
-    EXPECT_EQ(QFileInfo(cesty[0]).fileName(), NazovPrilohy(*subory[0].Subor, subory[0].Zaklad));
+    EXPECT_EQ(s(QFileInfo(cesty[0]).fileName()), s(NazovPrilohy(*subory[0].Subor, subory[0].Zaklad)));
     EXPECT_EQ(QDir(priecinok).entryList(QDir::Files | QDir::Hidden).size(), qsizetype(subory.size()));
-    EXPECT_EQ(QDir(vonku).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("ciel")});
-    EXPECT_EQ(QDir(koren.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("vonku")});
+    EXPECT_EQ(s(QDir(vonku).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)), "ciel");
+    EXPECT_EQ(s(QDir(koren.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)), "vonku");
 }
 
 TEST_F(PrikazyPripadu, ExtrahujNikdyNeprepise)
@@ -463,7 +463,7 @@ TEST_F(PrikazyPripadu, ExtrahujNikdyNeprepise)
     const Vysledok druhy = spusti(args);
     ASSERT_EQ(druhy.stav, 0) << druhy.err.toStdString();
 
-    EXPECT_EQ(obsah(priecinok.filePath(nazov)), QByteArray("pôvodný obsah"));
+    EXPECT_EQ(obsah(priecinok.filePath(nazov)).toStdString(), "pôvodný obsah");
     const qsizetype bodka = nazov.lastIndexOf(u'.');
     ASSERT_GT(bodka, 0);
     const QStringList cesty = riadkyVystupu(prvy.out) + riadkyVystupu(druhy.out);
@@ -471,11 +471,11 @@ TEST_F(PrikazyPripadu, ExtrahujNikdyNeprepise)
     // The first file: " (2)" in the first run, " (3)" in the second, before the extension.
     for (const auto& [poradie, cislo] : {std::pair{qsizetype(0), 2}, std::pair{qsizetype(subory.size()), 3}}) {
         const QString ocakavany = nazov.left(bodka) + QStringLiteral(" (%1)").arg(cislo) + nazov.mid(bodka);
-        EXPECT_EQ(QFileInfo(cesty[poradie]).fileName(), ocakavany);
+        EXPECT_EQ(s(QFileInfo(cesty[poradie]).fileName()), s(ocakavany));
     }
     // Each run wrote every file anew, none twice, each with its own bytes.
     EXPECT_EQ(QSet<QString>(cesty.begin(), cesty.end()).size(), cesty.size());
-    for (qsizetype i = 0; i < cesty.size(); ++i) EXPECT_EQ(obsah(cesty[i]), subory[std::size_t(i) % subory.size()].Subor->Data) << i;
+    for (qsizetype i = 0; i < cesty.size(); ++i) EXPECT_TRUE(obsah(cesty[i]) == subory[std::size_t(i) % subory.size()].Subor->Data) << s(cesty[i]);
     EXPECT_EQ(QDir(priecinok.path()).entryList(QDir::Files | QDir::Hidden).size(), cesty.size() + 1);
 }
 
@@ -559,5 +559,5 @@ TEST_F(PrikazyPripadu, HodnotaKtoraSaDoPohladuNezmestiJeSprava)
     const Vysledok v = spusti(args);
     EXPECT_EQ(v.stav, 1);
     EXPECT_TRUE(v.out.isEmpty()) << v.out.toStdString();
-    EXPECT_EQ(v.err, sprava + u'\n');
+    EXPECT_EQ(s(v.err), s(sprava + u'\n'));
 }
