@@ -64,19 +64,20 @@ void vypisTabulku(const QStringList& iHlavicka, const TMemTable& iTabulka, const
     }
 }
 
-// A record of a model table that the file holds, or a message and status 2.
-bool zaznamVSubore(const TViewerData& iData, const TVolby& iVolby, int& oTab, int& oStav)
+// A model table by name, checked before the file is read, or a message and status 2.
+bool modelovaTabulka(const TVolby& iVolby, int& oTab, int& oStav)
 {
     oTab = TViewerData::IndexTabulky(iVolby.Tabulka);
-    if (oTab < 0) {
-        oStav = chyba(neznamaTabulka(iVolby.Tabulka));
-        return false;
-    }
-    if (!iData.Najdi(oTab, iVolby.Jedin)) {
-        oStav = chyba(NieJeVSubore);
-        return false;
-    }
-    return true;
+    if (oTab < 0) oStav = chyba(neznamaTabulka(iVolby.Tabulka));
+    return oTab >= 0;
+}
+
+// The record must be in the file, or a message and status 2.
+bool zaznamVSubore(const TViewerData& iData, int iTab, qint64 iJedin, int& oStav)
+{
+    if (iData.Najdi(iTab, iJedin)) return true;
+    oStav = chyba(NieJeVSubore);
+    return false;
 }
 
 // A free name in iPriecinok: the name itself, or " (2)", " (3)", ... before its extension.
@@ -183,10 +184,11 @@ int PrikazTabulka(const TVolby& iVolby)
 
 int PrikazDetail(const TVolby& iVolby)
 {
-    TViewerData data;
     int stav, tab;
+    if (!modelovaTabulka(iVolby, tab, stav)) return stav;
+    TViewerData data;
     if (!nacitaj(data, iVolby.Subor, stav)) return stav;
-    if (!zaznamVSubore(data, iVolby, tab, stav)) return stav;
+    if (!zaznamVSubore(data, tab, iVolby.Jedin, stav)) return stav;
     TDetailZaznamu detail;
     detail.Prazdne = iVolby.Prazdne;
     detail.Zobraz(data, tab, iVolby.Jedin);
@@ -213,10 +215,11 @@ int PrikazDetail(const TVolby& iVolby)
 
 int PrikazSubory(const TVolby& iVolby)
 {
-    TViewerData data;
     int stav, tab;
+    if (!modelovaTabulka(iVolby, tab, stav)) return stav;
+    TViewerData data;
     if (!nacitaj(data, iVolby.Subor, stav)) return stav;
-    if (!zaznamVSubore(data, iVolby, tab, stav)) return stav;
+    if (!zaznamVSubore(data, tab, iVolby.Jedin, stav)) return stav;
     for (const TViewerSuborZaznamu& s : SuboryZaznamu(data, tab, iVolby.Jedin))
         VypisRiadok({s.Popis, s.Zaklad, NazovPrilohy(*s.Subor, s.Zaklad)});
     return 0;
@@ -225,12 +228,14 @@ int PrikazSubory(const TVolby& iVolby)
 int PrikazExtrahuj(const TVolby& iVolby)
 {
     const QDir priecinok(iVolby.Priecinok);
-    if (!QFileInfo(iVolby.Priecinok).isDir())
-        return chyba(QStringLiteral("Priečinok %1 neexistuje.").arg(iVolby.Priecinok));
-    TViewerData data;
+    const QFileInfo cielovy(iVolby.Priecinok);
+    if (!cielovy.exists()) return chyba(QStringLiteral("Priečinok %1 neexistuje.").arg(iVolby.Priecinok));
+    if (!cielovy.isDir()) return chyba(QStringLiteral("%1 nie je priečinok.").arg(iVolby.Priecinok));
     int stav, tab;
+    if (!modelovaTabulka(iVolby, tab, stav)) return stav;
+    TViewerData data;
     if (!nacitaj(data, iVolby.Subor, stav)) return stav;
-    if (!zaznamVSubore(data, iVolby, tab, stav)) return stav;
+    if (!zaznamVSubore(data, tab, iVolby.Jedin, stav)) return stav;
     for (const TViewerSuborZaznamu& s : SuboryZaznamu(data, tab, iVolby.Jedin)) {
         QString nazov = NazovPrilohy(*s.Subor, s.Zaklad);
         // The name is one sanitised component already; a name of dots alone would name a folder.

@@ -512,7 +512,10 @@ TEST_F(PrikazyPripadu, NeznameTabulkyZaznamyAPohladyKoncia2SoSpravou)
         {{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), p + QStringLiteral("/chyba"), m},
          QStringLiteral("Priečinok %1 neexistuje.").arg(p + QStringLiteral("/chyba"))},
         {{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), m, m},
-         QStringLiteral("Priečinok %1 neexistuje.").arg(m)},
+         QStringLiteral("%1 nie je priečinok.").arg(m)},
+        // The table is checked before the file is read: a missing file does not hide the error.
+        {{QStringLiteral("--files"), QStringLiteral("NIC"), QStringLiteral("1"), p + QStringLiteral("/nie.xml")},
+         QStringLiteral("Tabuľka NIC nie je v modeli prenosu.")},
     };
     for (const Pripad& c : pripady) {
         const Vysledok v = spusti(c.args);
