@@ -238,3 +238,16 @@ private:
     std::uint64_t FRowSetVersion;
     void rowSetChanged();
 };
+
+// Keeps a table's bound controls from hearing of each change while it lives: they hear once, when it
+// ends, also when the work in between fails.
+class TBezOvladania {
+public:
+    explicit TBezOvladania(TMemTable& iTabulka) : FTabulka(iTabulka) { FTabulka.DisableControls(); }
+    ~TBezOvladania() { FTabulka.EnableControls(); }
+    TBezOvladania(const TBezOvladania&) = delete;
+    TBezOvladania& operator=(const TBezOvladania&) = delete;
+
+private:
+    TMemTable& FTabulka;
+};

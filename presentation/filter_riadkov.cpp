@@ -195,17 +195,6 @@ private:
 
 namespace {
 
-// Bound controls stay off while the filter is applied, also when a step fails.
-class TBezOvladania {
-public:
-    explicit TBezOvladania(TMemTable& iTabulka) : FTabulka(iTabulka) { FTabulka.DisableControls(); }
-    ~TBezOvladania() { FTabulka.EnableControls(); }
-    TBezOvladania(const TBezOvladania&) = delete;
-    TBezOvladania& operator=(const TBezOvladania&) = delete;
-
-private:
-    TMemTable& FTabulka;
-};
 
 } // namespace
 

@@ -13,17 +13,6 @@
 
 namespace {
 
-// The list's grid is not told about each added row, only once the list is filled.
-class TBezOvladania {
-public:
-    explicit TBezOvladania(TMemTable& iTabulka) : FTabulka(iTabulka) { FTabulka.DisableControls(); }
-    ~TBezOvladania() { FTabulka.EnableControls(); }
-    TBezOvladania(const TBezOvladania&) = delete;
-    TBezOvladania& operator=(const TBezOvladania&) = delete;
-
-private:
-    TMemTable& FTabulka;
-};
 
 QString nazovTabulky(int iTab) { return QLatin1String(PrenosTabulky[iTab].Tabulka); }
 

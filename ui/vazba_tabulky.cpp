@@ -11,16 +11,6 @@ namespace {
 constexpr int MaxSirkaPonuky = 220;
 constexpr int MaxSirkaTitulku = 160;
 
-class TBezOvladania {
-public:
-    explicit TBezOvladania(TMemTable& iTabulka) : FTabulka(iTabulka) { FTabulka.DisableControls(); }
-    ~TBezOvladania() { FTabulka.EnableControls(); }
-    TBezOvladania(const TBezOvladania&) = delete;
-    TBezOvladania& operator=(const TBezOvladania&) = delete;
-
-private:
-    TMemTable& FTabulka;
-};
 
 bool jeCele(TFieldType iTyp) { return iTyp == TFieldType::ftLargeint || iTyp == TFieldType::ftInteger; }
 
