@@ -193,11 +193,6 @@ private:
     std::string FBunka;
 };
 
-namespace {
-
-
-} // namespace
-
 TViewerFilter::TViewerFilter() = default;
 TViewerFilter::~TViewerFilter() = default;
 

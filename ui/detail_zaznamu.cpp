@@ -13,7 +13,6 @@
 
 namespace {
 
-
 QString nazovTabulky(int iTab) { return QLatin1String(PrenosTabulky[iTab].Tabulka); }
 
 QString textOdkazu(const TViewerData& iData, const TPrenosStlpec& iStlpec, qint64 iId, TTextPolozky& ioPolozka)
