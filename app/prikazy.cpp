@@ -90,6 +90,33 @@ QString volnaCesta(const QDir& iPriecinok, const QString& iNazov, int iPokus)
     return iPriecinok.filePath(QStringLiteral("%1 (%2)%3").arg(zaklad).arg(iPokus).arg(pripona));
 }
 
+// The view as the grid shows it, every field included; the case is the one asked for or the window's
+// first.
+int vypisPohlad(TViewerData& data, const TVolby& iVolby)
+{
+    qint64 spis = 0;
+    if (iVolby.Spis) {
+        spis = *iVolby.Spis;
+        if (!data.Najdi(TViewerData::IndexTabulky(QStringLiteral("SPISY")), spis))
+            return chyba(QStringLiteral("Spis %1 sa v súbore nenachádza.").arg(spis));
+    } else {
+        // The window shows the first case of its case list.
+        TMemTable spisy;
+        NaplnPohlad(0, data, 0, spisy);
+        if (spisy.RecordCount() > 0) spis = spisy.FieldByName(u"JEDIN").AsLargeIntAt(spisy.RowAt(0));
+    }
+    TMemTable pohlad;
+    NaplnPohlad(iVolby.Pohlad, data, spis, pohlad);
+    QStringList hlavicka;
+    std::vector<int> polia;
+    for (int i = 0; i < pohlad.FieldCount(); ++i) {
+        hlavicka << pohlad.Field(i).FieldName();
+        polia.push_back(i);
+    }
+    vypisTabulku(hlavicka, pohlad, polia);
+    return 0;
+}
+
 } // namespace
 
 int PrikazModel()
@@ -119,8 +146,6 @@ int PrikazInfo(const TVolby& iVolby)
     return stav;
 }
 
-static int vypisPohlad(TViewerData& data, const TVolby& iVolby);
-
 int PrikazPohlad(const TVolby& iVolby)
 {
     TViewerData data;
@@ -132,31 +157,6 @@ int PrikazPohlad(const TVolby& iVolby)
     } catch (const EKalden& e) {
         return chyba(e.Message(), 1);
     }
-}
-
-int vypisPohlad(TViewerData& data, const TVolby& iVolby)
-{
-    qint64 spis = 0;
-    if (iVolby.Spis) {
-        spis = *iVolby.Spis;
-        if (!data.Najdi(TViewerData::IndexTabulky(QStringLiteral("SPISY")), spis))
-            return chyba(QStringLiteral("Spis %1 sa v súbore nenachádza.").arg(spis));
-    } else {
-        // The window shows the first case of its case list.
-        TMemTable spisy;
-        NaplnPohlad(0, data, 0, spisy);
-        if (spisy.RecordCount() > 0) spis = spisy.FieldByName(u"JEDIN").AsLargeIntAt(spisy.RowAt(0));
-    }
-    TMemTable pohlad;
-    NaplnPohlad(iVolby.Pohlad, data, spis, pohlad);
-    QStringList hlavicka;
-    std::vector<int> polia;
-    for (int i = 0; i < pohlad.FieldCount(); ++i) {
-        hlavicka << pohlad.Field(i).FieldName();
-        polia.push_back(i);
-    }
-    vypisTabulku(hlavicka, pohlad, polia);
-    return 0;
 }
 
 int PrikazTabulka(const TVolby& iVolby)
