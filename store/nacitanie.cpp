@@ -248,7 +248,7 @@ private:
                 preskoc();
                 continue;
             }
-            const TPoleUkonu& p = PolaUkonov[i];
+            const TPoleTabulky& p = PolaUkonov[i];
             lenHodnota(QStringLiteral("Element Ukon/") + QLatin1String(p.Pole) + QStringLiteral(" má obsahovať len hodnotu."));
             const std::string_view text = R.TextUtf8();
             try {

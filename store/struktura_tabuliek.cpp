@@ -1,6 +1,6 @@
 #include "store/struktura_tabuliek.h"
 
-const TPoleUkonu PolaUkonov[20] = {
+const TPoleTabulky PolaUkonov[20] = {
     {"JEDIN", TFieldType::ftLargeint, 0, {}},
     {"SPIS_VLASTNY", TFieldType::ftLargeint, 0, {}},
     {"TYP", TFieldType::ftWideString, 2, "Typ"},
@@ -23,7 +23,7 @@ const TPoleUkonu PolaUkonov[20] = {
     {"SUVISIACI", TFieldType::ftBoolean, 0, "Suvisiaci"},
 };
 
-const TPoleSuvisiaceho PolaSuvisiacich[6] = {
+const TPoleTabulky PolaSuvisiacich[6] = {
     {"JEDIN", TFieldType::ftLargeint, 0, {}},
     {"CISLO_TEXT", TFieldType::ftWideString, 50, "CisloText"},
     {"CISLO", TFieldType::ftLargeint, 0, "Cislo"},
@@ -70,8 +70,8 @@ std::unique_ptr<TMemTable> VytvorTabulkuModelu(int iTab)
     return tab;
 }
 
-template <typename TPole, size_t N>
-static std::unique_ptr<TMemTable> vytvorPodlaPoli(const char* iNazov, const TPole (&iPolia)[N])
+template <size_t N>
+static std::unique_ptr<TMemTable> vytvorPodlaPoli(const char* iNazov, const TPoleTabulky (&iPolia)[N])
 {
     auto tab = std::make_unique<TMemTable>(QLatin1String(iNazov));
     for (const auto& p : iPolia) tab->AddField(QLatin1String(p.Pole), p.Typ, p.Velkost);

@@ -6,22 +6,16 @@
 #include <memory>
 #include <string_view>
 
-// One field of the acts table and the child element of "Ukon" that fills it (empty: not from an element).
-struct TPoleUkonu {
+// One field of the acts or the related-case table and the child element that fills it (empty: not
+// from an element).
+struct TPoleTabulky {
     const char* Pole;
     TFieldType Typ;
     int Velkost;
     std::string_view Element;
 };
-extern const TPoleUkonu PolaUkonov[20];
-
-struct TPoleSuvisiaceho {
-    const char* Pole;
-    TFieldType Typ;
-    int Velkost;
-    std::string_view Element;
-};
-extern const TPoleSuvisiaceho PolaSuvisiacich[6];
+extern const TPoleTabulky PolaUkonov[20];       // children of "Ukon"
+extern const TPoleTabulky PolaSuvisiacich[6];   // children of "SuvisiaciSpis"
 
 TFieldType TypPola(const TPrenosStlpec& iStlpec);
 int VelkostPola(const TPrenosStlpec& iStlpec);
