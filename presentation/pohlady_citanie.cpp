@@ -91,13 +91,8 @@ TPopisy::TPopisy(const TViewerData& iData, const char* iTabulka)
       FSuvisiace(iData.Suvisiace()),
       FSpisy(qstrcmp(iTabulka, "SPISY") == 0)
 {
-    // The store's description candidates, in its order: text fields, and CISLO of any type.
-    static const char* const Kandidati[] = {"NAZOV_UPLNY", "CISLO_TEXT", "UZIVATEL", "NAZOV", "PREDMET",
-                                            "POPIS",       "SKRATKA",    "MENO",     "TEXT",  "CISLO"};
-    for (const char* k : Kandidati) {
-        const TField* f = FTabulka.FindField(QString::fromLatin1(k));
-        if (f && (f->IsTextType() || qstrcmp(k, "CISLO") == 0)) FKandidati.push_back(f);
-    }
+    for (const int p : iData.KandidatiPopisu(TViewerData::IndexTabulky(QLatin1String(iTabulka))))
+        FKandidati.push_back(&FTabulka.Field(p));
 }
 
 QString TPopisy::zaznamu(int iRiadok, qint64 iJedin) const

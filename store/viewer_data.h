@@ -57,6 +57,8 @@ public:
     QVariant Hodnota(const QString& iTabulka, const QVariant& iJedin, const QString& iStlpec) const;
     QString Popis(int iTab, qint64 iJedin) const;
     QString Popis(const QString& iTabulka, const QVariant& iJedin) const;
+    // The fields that can describe a record of table iTab, in the order Popis tries them.
+    const std::vector<int>& KandidatiPopisu(int iTab) const;
     int PocetSuborov() const { return int(FSubory.size()); }
     TViewerSubor* Subor(int iCislo) const;
     TViewerSubor* SuborZPola(const TField* iField, int iRiadok) const;
@@ -72,7 +74,6 @@ private:
     void pridajUpozornenie(const QString& iText);
     void nastavHlavicku(const QString& iNazov, const QString& iHodnota);
     void uzavriUpozornenia();
-    const std::vector<int>& kandidatiPopisu(int iTab) const;
     void doplnNazvyAMime();
 
     std::vector<std::unique_ptr<TMemTable>> FTabulky;

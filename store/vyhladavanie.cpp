@@ -61,7 +61,7 @@ QVariant TViewerData::Hodnota(const QString& iTabulka, const QVariant& iJedin, c
 
 // The fields of a table that can describe its records, in the order they are tried. Store tables keep
 // their fields for the store's life, so this is worked out once per table.
-const std::vector<int>& TViewerData::kandidatiPopisu(int iTab) const
+const std::vector<int>& TViewerData::KandidatiPopisu(int iTab) const
 {
     static const char* const Kandidati[] = {"NAZOV_UPLNY", "CISLO_TEXT", "UZIVATEL", "NAZOV", "PREDMET",
                                             "POPIS",       "SKRATKA",    "MENO",     "TEXT",  "CISLO"};
@@ -85,7 +85,7 @@ QString TViewerData::Popis(int iTab, qint64 iJedin) const
     if (Najdi(iTab, iJedin)) {
         const TMemTable& t = Tabulka(iTab);
         const int r = t.CurrentRow();
-        for (const int p : kandidatiPopisu(iTab)) {
+        for (const int p : KandidatiPopisu(iTab)) {
             const TField& f = t.Field(p);
             if (f.IsNullAt(r)) continue;
             const QString text = f.AsStringAt(r).trimmed();
