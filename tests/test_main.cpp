@@ -3,11 +3,18 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QLocale>
+#ifdef KALDEN_GUI_TESTS
+#include <QApplication>
+#endif
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef KALDEN_GUI_TESTS
+    QApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,60 @@
+#pragma once
+// TDbGridVLM: the grid every window uses. Sorting by title click (the owner re-sorts in OnDisplayGrid),
+// sort marks, row colours and the blue frame of the current row, keys for checking, searching and
+// moving the active column, width alignment of chosen columns, and the common context menu.
+#include "grid/db_grid_morva.h"
+
+#include <QMenu>
+#include <QPixmap>
+
+// The two sort-mark pictures the host hands the grids; marks are drawn only while both are set.
+extern const QPixmap* SortAscendingBitmap;
+extern const QPixmap* SortDescendingBitmap;
+
+class TDbGridVLM : public TDbGridMorva {
+    Q_OBJECT
+public:
+    explicit TDbGridVLM(QWidget* parent = nullptr);
+    ~TDbGridVLM() override;
+
+    QString Title() const { return FTitle; }
+    void SetTitle(const QString& v);
+    bool ColoringRows = true;
+    bool OznacNaCerveno() const { return FOznacNaCerveno; }
+    void SetOznacNaCerveno(bool v);
+    bool ColorSelectedRow = false;
+    bool AutoAlignColumnsToGridWidth = true;
+    bool HighlightRow = true;
+
+    std::function<void()> OnDisplayGrid;
+    std::function<void()> OnFoundRecord;
+    std::function<void()> OnFindExternal;
+    // Raised inside the grid's key handling, before the base keys; may change or consume (set 0) the key.
+    std::function<void(int& key, Qt::KeyboardModifiers shift)> OnKeyDown;
+
+    void DisplayGrid();
+    void AlignColumnsToGridWidth();
+    void ClickTitle(int iIndex) override;
+    void ColumnMoved(int iFrom, int iTo);
+    QString GetOrderStringFromColumn(int iColumnNumber, TOrderOption iDefaultDirection);
+    QString GetOrderStringFromColumns(TOrderOption iDefaultDirection, int iMaxColumns);
+    void Find();
+    void ExportGrid();
+    void ShowDataSourceGrid();
+    int GetColumnIndex(const QString& iFieldName) const;
+    void SetColumnVisible(const QString& iFieldName, bool iValue);
+    void ChangeTitleCaption(const QString& iFieldName, const QString& iNewCaption);
+    void SaveBookmarkPosition();
+    void RestoreBookmarkPosition();
+    int RowCount();
+
+    // The common context menu (always present); owners may put their own entries before the grid's.
+    QMenu* ContextMenu() const { return FMenu.get(); }
+
+private:
+    QString FTitle;
+    bool FOznacNaCerveno = false;
+    bool FAligning = false;
+    int FSavedBookmark = -1;
+    std::unique_ptr<QMenu> FMenu;
+};
