@@ -19,3 +19,5 @@ void ShowWaitWindow(int iShowDelay);
 void HideWaitWindow();
 bool IsWaitWindowShown();
 TfrmWaitPlease* WaitWindow();   // the one shown, nullptr when none
+// When the wait was last asked for, in milliseconds since the epoch; 0 when no wait window exists.
+qint64 WaitWindowStartTick();
