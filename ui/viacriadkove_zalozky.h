@@ -1,0 +1,39 @@
+#pragma once
+// A page control whose tabs wrap onto as many rows as the width needs (QTabWidget keeps one row and
+// scrolls, which hides most of the main window's 23 areas).
+#include <QWidget>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QStackedWidget;
+
+class TViacriadkoveZalozky : public QWidget {
+    Q_OBJECT
+public:
+    explicit TViacriadkoveZalozky(QWidget* parent = nullptr);
+    int addTab(QWidget* iStrana, const QString& iPopis);
+    int count() const { return int(FTlacidla.size()); }
+    QWidget* widget(int i) const;
+    int indexOf(const QWidget* iStrana) const;
+    QString tabText(int i) const;
+    void setTabText(int i, const QString& iPopis);
+    int currentIndex() const;
+    QWidget* currentWidget() const;
+    void setCurrentIndex(int i);
+    int rowCount() const;           // rows the tabs take at the current width
+
+signals:
+    void currentChanged(int iIndex);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void rozlozZalozky();
+    QWidget* FPasy;
+    QStackedWidget* FStrany;
+    QButtonGroup* FSkupina;
+    std::vector<QAbstractButton*> FTlacidla;
+    int FRiadky = 1;
+};
