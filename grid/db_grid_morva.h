@@ -5,11 +5,15 @@
 //
 // Grid coordinates follow the grid's own convention: grid column 0 is the indicator column, data column
 // d is grid column d + 1 (ActiveTitleIndex counts that way; 0 means no active column).
+//
+// The grid observes its table: the table must outlive the grid, or be unbound (SetDataSource(nullptr))
+// before it is destroyed.
 #include "dataset/mem_table.h"
 #include "grid/grid_typy.h"
 #include "grid/vlm_column.h"
 
 #include <QFont>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <functional>
 #include <memory>
@@ -70,7 +74,7 @@ public:
     bool Ctl3D = true;
     int IndicatorOffset() const;       // 1 with dgIndicator, else 0
 
-    int ActiveTitleIndex() const;
+    virtual int ActiveTitleIndex() const;
     void SetActiveTitleIndex(int v);
     TMoActiveTitleBevel ActiveTitleBevel() const { return FActiveTitleBevel; }
     void SetActiveTitleBevel(TMoActiveTitleBevel v);
@@ -88,6 +92,8 @@ public:
     QColor LockedColor() const { return FLockedColor; }
     void SetLockedColor(const QColor& v);
     void ApplyLockedCols();
+    // Grid columns that do not scroll (the indicator column included).
+    int FixedCols() const { return FFixedCols; }
 
     bool ClickTitleEnabled = false;
     bool EnterIsTab = false;
@@ -128,17 +134,73 @@ public:
     std::function<void()> OnCheckRow;
     std::function<void()> OnDblClick;
 
+    // The width a data column is shown with: its own, or the default one of its field and title.
+    int ColumnWidth(int iDataColumn) const;
+    // Whether the table is open and stands on a record.
+    bool HasCurrentRecord() const;
+
 protected:
-    // The grid column under a point of the viewport or header, -1 for none; whether x (in the header's
-    // coordinates) lies on a column border's hot zone.
+    // Whether x (in the title row's coordinates) lies on a column border's hot zone.
     bool IsOnColumnBorder(int iX) const;
     virtual void columnsChanged();      // the collection changed: the view's sections follow it
+
+    // Painting of the parts; derived grids add their own rules.
+    virtual void paintTitle(QPainter* p, const QRect& r, int iDataColumn) const;
+    virtual void paintCell(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const;
+    void paintIndicator(QPainter* p, const QRect& r, int iModelRow) const;
+    void paintCellText(QPainter* p, const QRect& r, const QModelIndex& i, const QFont& f, const QColor& c) const;
+    QColor CellColor(int iDataColumn) const;
+    QFont CellFont(int iDataColumn) const;
+    bool IsCurrentModelRow(int iModelRow) const;
+    int FirstVisibleColumn() const;
+    int LastVisibleColumn() const;
+    // Marks by physical row, read and toggled without moving the cursor.
+    void toggleRowMark(int iRiadok);
+    void repaintGrid();
+
+    void keyPressEvent(QKeyEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
 
     TMemTable* FTabulka = nullptr;
     std::unique_ptr<TMemTableModel> FModel;
     TVLMColumns FColumns;
+    // Buttons and modifiers of the last press on the title row.
+    Qt::MouseButtons FLastPress;
+    Qt::KeyboardModifiers FLastPressShift;
 
 private:
+    friend class TTitulkyGridu;
+    friend class TIndikatorGridu;
+    friend class TKresliarBuniek;
+    friend class TZamknuteStlpce;
+    void tableChanged(TMemTable::TChange iZmena);
+    void tableMoved(int iModelRow);
+    void modelWasReset();
+    void sectionResized(int iSekcia, int iStara, int iNova);
+    void showCurrentRow(int iModelRow);
+    void applySections();
+    void makeDefaultColumns();
+    int defaultWidth(int iDataColumn) const;
+    void pressOnTitle(QMouseEvent* e, int iSekcia, int iX);
+    void pressOnIndicator(int iModelRow);
+    void applyLockedLooks(int iOd, int iDo, bool iZamknute);
+    qint64 rowKey(int iRiadok) const;
+    QString rowKeyText(int iRiadok) const;
+
+    int FFixedCols = 1;
+    bool FSync = false;               // the view and the table are being brought together
+    bool FApplying = false;           // sections are being set from the columns
+    std::vector<QString> FDefaultFields;
+    mutable QString FKeyCacheName;    // KeyField the cached field was found for
+    mutable std::uint64_t FKeyCacheVersion = 0;
+    mutable int FKeyCacheField = -1;
+    class TZamknuteStlpce* FZamknute = nullptr;   // the view over the locked columns
+
     TGridOptions FOptions;
     bool FReadOnly = false;
     QColor FColor;

@@ -47,11 +47,27 @@ public:
     void SaveBookmarkPosition();
     void RestoreBookmarkPosition();
     int RowCount();
+    // Reads 1 (the first data column) once the active column lies beyond the collection.
+    int ActiveTitleIndex() const override;
 
     // The common context menu (always present); owners may put their own entries before the grid's.
     QMenu* ContextMenu() const { return FMenu.get(); }
 
+protected:
+    void paintTitle(QPainter* p, const QRect& r, int iDataColumn) const override;
+    void paintCell(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
+    void columnsChanged() override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
 private:
+    bool handleOwnKey(int iKey, Qt::KeyboardModifiers iShift, bool iKeypad);
+    void findExternal();
+    void checkAll();
+    void makeContextMenu();
+    void copyCommand(const QString& iPrikaz);
     QString FTitle;
     bool FOznacNaCerveno = false;
     bool FAligning = false;

@@ -1,0 +1,76 @@
+// The title row, the indicator column and the cell painter hand their work to the grid.
+#include "grid/casti_gridu.h"
+#include "grid/db_grid_morva.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+TTitulkyGridu::TTitulkyGridu(TDbGridMorva* iGrid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), FGrid(iGrid)
+{
+    // Clicks are the grid's own: the view must neither sort nor select a column on them.
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setMinimumSectionSize(4);
+}
+
+void TTitulkyGridu::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (logicalIndex < 0 || logicalIndex >= FGrid->Columns().Count()) {
+        painter->fillRect(rect, FGrid->FixedColor());
+        return;
+    }
+    painter->save();
+    FGrid->paintTitle(painter, rect, logicalIndex);
+    painter->restore();
+}
+
+void TTitulkyGridu::mousePressEvent(QMouseEvent* e)
+{
+    const int x = int(e->position().x());
+    FGrid->pressOnTitle(e, logicalIndexAt(x), x);
+    QHeaderView::mousePressEvent(e);
+}
+
+void TTitulkyGridu::mouseReleaseEvent(QMouseEvent* e)
+{
+    QHeaderView::mouseReleaseEvent(e);
+    FGrid->ApplyLockedCols();
+}
+
+TIndikatorGridu::TIndikatorGridu(TDbGridMorva* iGrid, QWidget* parent) : QHeaderView(Qt::Vertical, parent), FGrid(iGrid)
+{
+    // Rows are all of one height: the view then never asks each row for its size.
+    setSectionResizeMode(QHeaderView::Fixed);
+    setMinimumSectionSize(4);
+    setDefaultSectionSize(QFontMetrics(iGrid->font()).height() + 4);
+    setSectionsClickable(false);
+    setHighlightSections(false);
+}
+
+QSize TIndikatorGridu::sizeHint() const
+{
+    return {Sirka, QHeaderView::sizeHint().height()};
+}
+
+void TIndikatorGridu::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    painter->save();
+    FGrid->paintIndicator(painter, rect, logicalIndex);
+    painter->restore();
+}
+
+void TIndikatorGridu::mousePressEvent(QMouseEvent* e)
+{
+    QHeaderView::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) FGrid->pressOnIndicator(logicalIndexAt(e->position().toPoint()));
+}
+
+TKresliarBuniek::TKresliarBuniek(TDbGridMorva* iGrid) : QStyledItemDelegate(iGrid), FGrid(iGrid) {}
+
+void TKresliarBuniek::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    painter->save();
+    FGrid->paintCell(painter, option, index);
+    painter->restore();
+}

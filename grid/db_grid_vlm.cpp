@@ -1,0 +1,186 @@
+// The sorting grid: its defaults, its context menu and the operations on its columns and rows.
+#include "grid/db_grid_vlm.h"
+#include "grid/nedostupne.h"
+#include "grid/oznam.h"
+#include "grid/show_grid_data_source.h"
+
+#include <QContextMenuEvent>
+#include <QWheelEvent>
+
+const QPixmap* SortAscendingBitmap = nullptr;
+const QPixmap* SortDescendingBitmap = nullptr;
+
+namespace {
+bool rovnakyStlpec(const TVLMColumn& c, const QString& iFieldName)
+{
+    return c.FieldName().trimmed().compare(iFieldName.trimmed(), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+TDbGridVLM::TDbGridVLM(QWidget* parent) : TDbGridMorva(parent)
+{
+    SetCheckedColor(farby::clYellow);
+    SetKeyField(QStringLiteral("jedin"));
+    SetCheckEnabled(true);
+    ClickTitleEnabled = true;
+    SetOptions(TGridOption::dgTitles | TGridOption::dgIndicator | TGridOption::dgColumnResize
+               | TGridOption::dgColLines | TGridOption::dgRowLines | TGridOption::dgTabs | TGridOption::dgRowSelect
+               | TGridOption::dgConfirmDelete | TGridOption::dgCancelOnExit);
+    SetReadOnly(true);
+    makeContextMenu();
+}
+
+TDbGridVLM::~TDbGridVLM() = default;
+
+void TDbGridVLM::SetTitle(const QString& v)
+{
+    if (v == FTitle) return;
+    FTitle = v;
+    if (toolTip().trimmed().isEmpty()) setToolTip(v);
+}
+
+void TDbGridVLM::SetOznacNaCerveno(bool v)
+{
+    FOznacNaCerveno = v;
+    repaintGrid();
+}
+
+int TDbGridVLM::ActiveTitleIndex() const
+{
+    if (TDbGridMorva::ActiveTitleIndex() > FColumns.Count()) const_cast<TDbGridVLM*>(this)->SetActiveTitleIndex(1);
+    return TDbGridMorva::ActiveTitleIndex();
+}
+
+// Entries in the order users know them; commands whose windows come later say so when chosen.
+void TDbGridVLM::makeContextMenu()
+{
+    FMenu = std::make_unique<QMenu>();
+    struct TPolozka {
+        const char* text;
+        QKeySequence skratka;
+        void (TDbGridVLM::*prikaz)();
+    };
+    const TPolozka polozky[] = {
+        {"Kopírovať riadok do schránky", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr},
+        {"Kopírovať aktívny stĺpec do schránky", {}, nullptr},
+        {"Kopírovať celý grid do schránky", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), nullptr},
+        {"-", {}, nullptr},
+        {"Uloženie pozícií stĺpcov gridu", {}, nullptr},
+        {"Obnovenie pozícií stĺpcov gridu", {}, nullptr},
+        {"Vymazanie uložených pozícií stĺpcov gridu", {}, nullptr},
+        {"-", {}, nullptr},
+        {"Zobrazenie obsahu dátového zdroja", {}, &TDbGridVLM::ShowDataSourceGrid},
+        {"Exportovať do súboru", {}, &TDbGridVLM::ExportGrid},
+        {"-", {}, nullptr},
+        {"Zarovnanie šírok stĺpcov gridu", {}, &TDbGridVLM::AlignColumnsToGridWidth},
+        {"-", {}, nullptr},
+        {"Zobrazenie SQL zobrazovaných údajov", {}, nullptr},
+    };
+    for (std::size_t i = 0; i < std::size(polozky); ++i) {
+        const TPolozka& p = polozky[i];
+        const QString text = QString::fromUtf8(p.text);
+        if (text == QLatin1String("-")) {
+            FMenu->addSeparator();
+            continue;
+        }
+        QAction* a = FMenu->addAction(text);
+        // The three copies do nothing without a current record.
+        const bool kopia = i < 3;
+        if (p.prikaz) connect(a, &QAction::triggered, this, [this, f = p.prikaz] { (this->*f)(); });
+        else if (kopia) connect(a, &QAction::triggered, this, [this, text] { copyCommand(text); });
+        else connect(a, &QAction::triggered, this, [this, text] { OznamNedostupne(this, text); });
+        if (!p.skratka.isEmpty()) {
+            a->setShortcut(p.skratka);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+    }
+}
+
+void TDbGridVLM::copyCommand(const QString& iPrikaz)
+{
+    if (HasCurrentRecord()) OznamNedostupne(this, iPrikaz);
+}
+
+void TDbGridVLM::contextMenuEvent(QContextMenuEvent* e)
+{
+    FMenu->exec(e->globalPos());
+    e->accept();
+}
+
+void TDbGridVLM::ExportGrid()
+{
+    OznamNedostupne(this, QString::fromUtf8("Exportovať do súboru"));
+}
+
+void TDbGridVLM::ShowDataSourceGrid()
+{
+    ShowGridDataSource(FTabulka, this);
+}
+
+int TDbGridVLM::GetColumnIndex(const QString& iFieldName) const
+{
+    for (int i = 0; i < FColumns.Count(); ++i)
+        if (FColumns[i].FieldName().compare(iFieldName, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void TDbGridVLM::SetColumnVisible(const QString& iFieldName, bool iValue)
+{
+    FColumns.BeginUpdate();
+    for (int i = 0; i < FColumns.Count(); ++i)
+        if (rovnakyStlpec(FColumns[i], iFieldName)) FColumns[i].SetVisible(iValue);
+    FColumns.EndUpdate();
+}
+
+void TDbGridVLM::ChangeTitleCaption(const QString& iFieldName, const QString& iNewCaption)
+{
+    bool najdeny = false;
+    FColumns.BeginUpdate();
+    for (int i = 0; i < FColumns.Count(); ++i) {
+        if (!rovnakyStlpec(FColumns[i], iFieldName)) continue;
+        FColumns[i].SetTitleCaption(iNewCaption);
+        najdeny = true;
+    }
+    FColumns.EndUpdate();
+    if (!najdeny)
+        ZobrazOznam(this, QStringLiteral("Column \"%1\" not found. Unable to change Title.Caption.").arg(iFieldName));
+}
+
+void TDbGridVLM::SaveBookmarkPosition()
+{
+    if (!FTabulka) return;
+    FSavedBookmark = FTabulka->GetBookmark();
+    FTabulka->DisableControls();
+    FTabulka->First();
+}
+
+void TDbGridVLM::RestoreBookmarkPosition()
+{
+    if (!FTabulka) return;
+    if (FSavedBookmark >= 0) FTabulka->GotoBookmark(FSavedBookmark);
+    FSavedBookmark = -1;
+    FTabulka->EnableControls();
+}
+
+// The table knows how many rows its current order holds; no walk is needed to count them.
+int TDbGridVLM::RowCount()
+{
+    if (!FTabulka || !FTabulka->Active()) return 0;
+    return FTabulka->RecordCount();
+}
+
+void TDbGridVLM::wheelEvent(QWheelEvent* e)
+{
+    if (!HasCurrentRecord()) {
+        e->ignore();
+        return;
+    }
+    TDbGridMorva::wheelEvent(e);
+}
+
+void TDbGridVLM::resizeEvent(QResizeEvent* e)
+{
+    TDbGridMorva::resizeEvent(e);
+    if (AutoAlignColumnsToGridWidth) AlignColumnsToGridWidth();
+}
