@@ -60,6 +60,8 @@ TDbGridMorva::TDbGridMorva(QWidget* parent)
 
 TDbGridMorva::~TDbGridMorva()
 {
+    // The view is half gone: it hears nothing more from its model.
+    disconnect(FModel.get(), nullptr, this, nullptr);
     if (FTabulka && FObserver) FTabulka->RemoveObserver(FObserver);
     FModel->SetTable(nullptr);
 }
@@ -152,7 +154,7 @@ void TDbGridMorva::applySections()
         if (h->sectionSize(d) != ColumnWidth(d) || h->isSectionHidden(d)) h->resizeSection(d, ColumnWidth(d));
     }
     FApplying = false;
-    FZamknute->obnov();
+    if (FZamknute) FZamknute->obnov();
     h->viewport()->update();
     viewport()->update();
 }
@@ -169,7 +171,7 @@ void TDbGridMorva::sectionResized(int iSekcia, int, int iNova)
 {
     if (!FApplying && iSekcia < FColumns.Count() && !horizontalHeader()->isSectionHidden(iSekcia))
         FColumns[iSekcia].SetWidth(iNova);
-    FZamknute->obnov();
+    if (FZamknute) FZamknute->obnov();
 }
 
 int TDbGridMorva::ColumnWidth(int iDataColumn) const
@@ -218,7 +220,7 @@ void TDbGridMorva::currentChanged(const QModelIndex& current, const QModelIndex&
     QTableView::currentChanged(current, previous);
     verticalHeader()->viewport()->update();
     viewport()->update();
-    FZamknute->viewport()->update();
+    if (FZamknute) FZamknute->viewport()->update();
     if (FSync || !current.isValid() || !FTabulka || FTabulka->State() != TDataSetState::dsBrowse) return;
     const int riadok = FModel->PhysicalRow(current.row());
     if (riadok < 0 || riadok == FTabulka->CurrentRow()) return;
@@ -311,7 +313,7 @@ void TDbGridMorva::mouseDoubleClickEvent(QMouseEvent* e)
 void TDbGridMorva::resizeEvent(QResizeEvent* e)
 {
     QTableView::resizeEvent(e);
-    FZamknute->obnov();
+    if (FZamknute) FZamknute->obnov();
 }
 
 void TDbGridMorva::scrollContentsBy(int dx, int dy)

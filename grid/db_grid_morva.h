@@ -134,6 +134,10 @@ public:
     std::function<void()> OnCheckRow;
     std::function<void()> OnDblClick;
 
+    // Typing does not jump to a matching row: letters are the grid's commands (V searches the active
+    // column) and Space checks a row.
+    void keyboardSearch(const QString&) override {}
+
     // The width a data column is shown with: its own, or the default one of its field and title.
     int ColumnWidth(int iDataColumn) const;
     // Whether the table is open and stands on a record.
@@ -189,6 +193,7 @@ private:
     void pressOnTitle(QMouseEvent* e, int iSekcia, int iX);
     void pressOnIndicator(int iModelRow);
     void applyLockedLooks(int iOd, int iDo, bool iZamknute);
+    int rawActiveColumn() const;
     qint64 rowKey(int iRiadok) const;
     QString rowKeyText(int iRiadok) const;
 

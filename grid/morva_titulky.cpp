@@ -11,6 +11,12 @@ int TDbGridMorva::ActiveTitleIndex() const
     return FActiveTitleIndex;
 }
 
+// The active data column as stored, without the reading guard of derived grids.
+int TDbGridMorva::rawActiveColumn() const
+{
+    return FActiveTitleIndex - IndicatorOffset();
+}
+
 int TDbGridMorva::ActiveFieldIndex() const
 {
     return ActiveTitleIndex() - IndicatorOffset();
@@ -27,13 +33,13 @@ QString TDbGridMorva::ActiveFieldName() const
 void TDbGridMorva::SetActiveTitleIndex(int v)
 {
     FColumns.BeginUpdate();
-    int d = ActiveFieldIndex();
+    int d = rawActiveColumn();
     if (d >= 0 && d < FColumns.Count()) {
         FColumns[d].SetTitleFont(std::nullopt);
         FColumns[d].SetTitleColor(std::nullopt);
     }
     FActiveTitleIndex = v;
-    d = ActiveFieldIndex();
+    d = rawActiveColumn();
     if (d >= 0 && d < FColumns.Count()) {
         FColumns[d].SetTitleFont(std::nullopt);
         FColumns[d].SetTitleColor(FActiveTitleColor);
@@ -51,7 +57,7 @@ void TDbGridMorva::SetActiveTitleBevel(TMoActiveTitleBevel v)
 void TDbGridMorva::SetActiveTitleColor(const QColor& v)
 {
     FActiveTitleColor = v;
-    const int d = ActiveFieldIndex();
+    const int d = rawActiveColumn();
     if (d >= 0 && d < FColumns.Count()) {
         FColumns[d].SetTitleFont(std::nullopt);
         FColumns[d].SetTitleColor(FActiveTitleColor);
@@ -62,7 +68,7 @@ void TDbGridMorva::SetActiveTitleColor(const QColor& v)
 void TDbGridMorva::SetActiveColumnBold(bool v)
 {
     FActiveColumnBold = v;
-    const int d = ActiveFieldIndex();
+    const int d = rawActiveColumn();
     if (d >= 0 && d < FColumns.Count()) {
         QFont f = CellFont(d);
         f.setBold(v);
@@ -153,7 +159,7 @@ void TDbGridMorva::applyLockedLooks(int iOd, int iDo, bool iZamknute)
     FColumns.BeginUpdate();
     for (int d = iOd; d < iDo && d < FColumns.Count(); ++d) {
         QFont f = iZamknute ? FLockedFont : font();
-        const bool tucne = FActiveColumnBold && d == ActiveFieldIndex();
+        const bool tucne = FActiveColumnBold && d == rawActiveColumn();
         if (tucne) f.setBold(true);
         FColumns[d].SetFont(iZamknute || tucne ? std::optional<QFont>(f) : std::nullopt);
         FColumns[d].SetColor(iZamknute ? std::optional<QColor>(FLockedColor) : std::nullopt);
