@@ -23,10 +23,12 @@ public:
             FFaza = (FFaza + 1) % Bodky;
             update();
         });
-        FKrok.start();
     }
 
 protected:
+    // Turns only while it can be seen.
+    void showEvent(QShowEvent*) override { FKrok.start(); }
+    void hideEvent(QHideEvent*) override { FKrok.stop(); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
