@@ -4,7 +4,9 @@
 #include "presentation/pohlady.h"
 
 #include "dataset/cell_value.h"
+#include "presentation/mapa_jedin.h"
 #include "presentation/ponuky.h"
+#include "presentation/text_utf8.h"
 #include "store/viewer_data.h"
 
 namespace kalden::pohlady {
@@ -52,25 +54,20 @@ TZaznamy Zaznamy(const TZdroj& iZdroj, const char* iStlpec, qint64 iHodnota)
 TDeti::TDeti(const TZdroj& iDeti, const char* iStlpec, const std::vector<qint64>& iRodicia)
 {
     // A parent given twice shares its group.
-    QHash<qint64, int> skupiny;
+    TMapaJedin skupiny(iRodicia.size());
     FSkupinaRodica.reserve(iRodicia.size());
-    for (qint64 rodic : iRodicia) {
-        auto it = skupiny.constFind(rodic);
-        if (it == skupiny.cend()) it = skupiny.insert(rodic, int(skupiny.size()));
-        FSkupinaRodica.push_back(*it);
-    }
+    for (qint64 rodic : iRodicia) FSkupinaRodica.push_back(skupiny.Vloz(rodic, int(skupiny.Pocet())).first);
     const TField& link = *iDeti.Pole(iStlpec);
     std::vector<std::pair<int, int>> najdene;  // (group, row) in table order
-    if (!skupiny.isEmpty()) {
+    if (skupiny.Pocet() > 0) {
         const int pocet = iDeti.Tabulka().PhysicalCount();
         for (int r = 0; r < pocet; ++r) {
             if (link.IsNullAt(r)) continue;
-            const auto it = skupiny.constFind(link.AsLargeIntAt(r));
-            if (it != skupiny.cend()) najdene.emplace_back(*it, r);
+            if (const int g = skupiny.Najdi(link.AsLargeIntAt(r)); g >= 0) najdene.emplace_back(g, r);
         }
     }
     // Counting sort by group keeps table order inside each group.
-    FZaciatky.assign(std::size_t(skupiny.size()) + 1, 0);
+    FZaciatky.assign(skupiny.Pocet() + 1, 0);
     for (const auto& [skupina, riadok] : najdene) ++FZaciatky[std::size_t(skupina) + 1];
     for (std::size_t g = 1; g < FZaciatky.size(); ++g) FZaciatky[g] += FZaciatky[g - 1];
     FRiadky.resize(najdene.size());
@@ -95,33 +92,107 @@ TPopisy::TPopisy(const TViewerData& iData, const char* iTabulka)
         FKandidati.push_back(&FTabulka.Field(p));
 }
 
-QString TPopisy::zaznamu(int iRiadok, qint64 iJedin) const
+namespace {
+
+QByteArray vStore(std::string_view iText) { return QByteArray::fromRawData(iText.data(), qsizetype(iText.size())); }
+
+// Asks for memory that will be read soon; a hint only.
+inline void predNacitaj(const void* iAdresa)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(iAdresa);
+#else
+    (void)iAdresa;
+#endif
+}
+
+// How many rows ahead a description's text is asked for.
+constexpr std::size_t VopredRiadkov = 8;
+
+} // namespace
+
+QByteArray TPopisy::zaznamu(int iRiadok, qint64 iJedin) const
 {
     if (iRiadok >= 0) {
         for (const TField* f : FKandidati) {
             if (f->IsNullAt(iRiadok)) continue;
+            if (const std::string_view utf8 = f->AsUtf8At(iRiadok); f->IsTextType() && JePlatneUtf8(utf8)) {
+                const std::string_view text = OrezaneUtf8(utf8);
+                if (!text.empty()) return vStore(text);
+                continue;
+            }
             const QString text = f->AsStringAt(iRiadok).trimmed();
-            if (!text.isEmpty()) return text;
+            if (!text.isEmpty()) return text.toUtf8();
         }
-        return QStringLiteral("#") + QString::number(iJedin);
+        return "#" + QByteArray::number(iJedin);
     }
     // A case that the transfer only names as related is described by its case number.
     if (FSpisy) {
         const int r = FSuvisiace.FindKey(iJedin);
-        if (r >= 0) return FSuvisiace.FieldByName(u"CISLO_TEXT").AsStringAt(r);
+        if (r >= 0) return FSuvisiace.FieldByName(u"CISLO_TEXT").AsStringAt(r).toUtf8();
     }
     return {};
 }
 
-const QByteArray& TPopisy::Popis(qint64 iJedin)
+QByteArray TPopisy::Popis(qint64 iJedin) const { return zaznamu(FTabulka.FindKey(iJedin), iJedin); }
+
+void TPopisy::Priprav(const TField& iPole, std::span<const int> iRiadky)
 {
-    auto it = FPamat.constFind(iJedin);
-    if (it == FPamat.cend()) it = FPamat.insert(iJedin, zaznamu(FTabulka.FindKey(iJedin), iJedin).toUtf8());
-    return *it;
+    constexpr int BezJedin = -2;
+    const std::size_t n = iRiadky.size();
+    std::vector<qint64> jediny(n, 0);
+    std::vector<int> riadky(n, BezJedin);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (iPole.IsNullAt(iRiadky[i])) continue;
+        jediny[i] = iPole.AsLargeIntAt(iRiadky[i]);
+        riadky[i] = -1;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (riadky[i] == -1) riadky[i] = FTabulka.FindKey(jediny[i]);
+    // Most records are described by their first candidate: its texts are located for all rows first.
+    std::vector<std::string_view> prve(n);
+    if (!FKandidati.empty() && FKandidati.front()->IsTextType())
+        for (std::size_t i = 0; i < n; ++i)
+            if (riadky[i] >= 0) prve[i] = FKandidati.front()->AsUtf8At(riadky[i]);
+
+    TPripravene& p = FPripravene.emplace_back();
+    p.Pole = &iPole;
+    const std::size_t riadkov = std::size_t(iPole.DataSet().PhysicalCount());
+    p.Zaciatky.resize(riadkov);
+    p.Dlzky.resize(riadkov);
+    p.Hotove.assign(riadkov, 0);
+    auto uloz = [&p](int iRiadok, std::string_view iText) {
+        const auto r = std::size_t(iRiadok);
+        p.Zaciatky[r] = std::uint32_t(p.Texty.size());
+        p.Dlzky[r] = std::uint32_t(iText.size());
+        p.Hotove[r] = 1;
+        p.Texty.append(iText);
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + VopredRiadkov < n) predNacitaj(prve[i + VopredRiadkov].data());
+        if (iRiadky[i] < 0) continue;
+        if (riadky[i] == BezJedin) {
+            uloz(iRiadky[i], {});
+            continue;
+        }
+        if (!prve[i].empty() && JePlatneUtf8(prve[i])) {
+            if (const std::string_view text = OrezaneUtf8(prve[i]); !text.empty()) {
+                uloz(iRiadky[i], text);
+                continue;
+            }
+        }
+        const QByteArray popis = zaznamu(riadky[i], jediny[i]);
+        uloz(iRiadky[i], {popis.constData(), std::size_t(popis.size())});
+    }
 }
 
-THodnota TPopisy::operator()(const THodnota& iJedin)
+THodnota TPopisy::operator()(const THodnota& iJedin) const
 {
+    for (const TPripravene& p : FPripravene) {
+        const auto r = std::size_t(iJedin.Riadok);
+        if (p.Pole == iJedin.Pole && iJedin.Riadok >= 0 && r < p.Hotove.size() && p.Hotove[r])
+            return THodnota(QByteArray::fromRawData(p.Texty.data() + p.Zaciatky[r], qsizetype(p.Dlzky[r])));
+    }
     if (iJedin.JeNull()) return {};
     return THodnota(Popis(iJedin.Cislo()));
 }
@@ -147,10 +218,21 @@ THodnota TKody::operator()(const THodnota& iHodnota) const
 
 // --- value rules -------------------------------------------------------------------------------
 
+bool Vyplnena(const THodnota& iHodnota)
+{
+    if (iHodnota.JeNull()) return false;
+    // A well-formed text is looked at as it is; anything else as the text it gives.
+    std::string_view utf8;
+    if (!iHodnota.Utf8.isEmpty()) utf8 = {iHodnota.Utf8.constData(), std::size_t(iHodnota.Utf8.size())};
+    else if (iHodnota.Pole && iHodnota.Pole->IsTextType()) utf8 = iHodnota.Pole->AsUtf8At(iHodnota.Riadok);
+    if (!utf8.empty() && JePlatneUtf8(utf8)) return !OrezaneUtf8(utf8).empty();
+    return !iHodnota.Text().trimmed().isEmpty();
+}
+
 THodnota Prva(const THodnota& iA, const THodnota& iB)
 {
     for (const THodnota* h : {&iA, &iB})
-        if (!h->JeNull() && !h->Text().trimmed().isEmpty()) return *h;
+        if (Vyplnena(*h)) return *h;
     return {};
 }
 

@@ -5,7 +5,9 @@
 
 #include <QHash>
 #include <QSet>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 class TViewerData;
@@ -60,21 +62,38 @@ private:
 };
 
 // desc(T, v): the store's one-line description of the record of T whose JEDIN is v, Null when it is
-// empty. Computed as the store computes it, with the candidate fields resolved once and every
-// description remembered for the fill.
+// empty. Computed as the store computes it, with the candidate fields resolved once. Records are
+// mostly described once per fill (each document names another subject), so nothing is remembered:
+// a description whose text needs no change is read in place from the store.
+//
+// Each description of a large table waits on memory several times (the key's slot, the cell, its
+// text). Priprav describes the cells of a view's rows ahead, lookup after lookup, so that these waits
+// overlap instead of adding up row by row.
 class TPopisy {
 public:
     TPopisy(const TViewerData& iData, const char* iTabulka);
-    THodnota operator()(const THodnota& iJedin);
-    const QByteArray& Popis(qint64 iJedin);  // UTF-8; empty for Null
+    // desc(T, iJedin); a cell given to Priprav is answered from what was prepared.
+    THodnota operator()(const THodnota& iJedin) const;
+    // UTF-8; empty for Null. May point into the store, so it is valid while the store is.
+    QByteArray Popis(qint64 iJedin) const;
+    // Describes ahead the cells of iPole at the rows given (a row -1 stands for no record).
+    void Priprav(const TField& iPole, std::span<const int> iRiadky);
 
 private:
-    QString zaznamu(int iRiadok, qint64 iJedin) const;
+    QByteArray zaznamu(int iRiadok, qint64 iJedin) const;
     const TMemTable& FTabulka;
     const TMemTable& FSuvisiace;
     bool FSpisy;
     std::vector<const TField*> FKandidati;
-    QHash<qint64, QByteArray> FPamat;
+    // Prepared descriptions, copied one after another while each is at hand, so that the rows read
+    // them in sequence; by the row of the cell that names the record.
+    struct TPripravene {
+        const TField* Pole;
+        std::string Texty;
+        std::vector<std::uint32_t> Zaciatky, Dlzky;
+        std::vector<std::uint8_t> Hotove;
+    };
+    std::vector<TPripravene> FPripravene;
 };
 
 // code(list, v): the text of a code in a named list, or the value itself as text.
@@ -88,6 +107,8 @@ private:
     const TZoznamPonuky* FZoznam;
 };
 
+// Not Null, and its text, trimmed, is not empty.
+bool Vyplnena(const THodnota& iHodnota);
 // first(a, b): the first value that is not Null and whose text, trimmed, is not empty; Null when none.
 THodnota Prva(const THodnota& iA, const THodnota& iB);
 // true(v): v is not Null and converts to the Boolean true.

@@ -20,10 +20,19 @@ void PohladDokumentov(TPlnenie& p)
     const TField* jePodpisany = podpisane.Pole("IS_SIGNED");
     const TField* hlavny = adresati.Pole("HLAVNY");
     const TField* ciarovyKod = adresati.Pole("CIAROVY_KOD");
+    // Documents not yet created are left out.
+    std::vector<std::size_t> vytvorene;
+    std::vector<int> riadky;
     for (std::size_t i = 0; i < zoznam.size(); ++i) {
+        if (dokumenty.Hodnota(vytvoril, zoznam.Riadky[i]).JeNull()) continue;
+        vytvorene.push_back(i);
+        riadky.push_back(zoznam.Riadky[i]);
+    }
+    adresar.Priprav(*urad, riadky);
+    for (std::size_t k = 0; k < vytvorene.size(); ++k) {
+        const std::size_t i = vytvorene[k];
         const qint64 j = zoznam.Jediny[i];
-        const int r = zoznam.Riadky[i];
-        if (dokumenty.Hodnota(vytvoril, r).JeNull()) continue;  // not yet created
+        const int r = riadky[k];
         bool podpisany = false;
         for (int s : podpisy.Riadky(i)) podpisany = podpisany || Pravda({jePodpisany, podpisane.RiadokZaznamu(s)});
         // The bar code of the last main addressee, even when that one has none.
@@ -33,9 +42,8 @@ void PohladDokumentov(TPlnenie& p)
             if (Pravda({hlavny, ra})) kod = adresati.Hodnota(ciarovyKod, ra);
         }
         p.Riadky.Pridaj(j, "DOKUMENTY", j,
-                        {{pc, r}, {datum, r}, adresar({urad, r}), {predmet, r},
-                         THodnota(podpisany ? "Áno" : "Nie"), kod, sablony({sablona, r}),
-                         {interny, r}});
+                        {{pc, r}, {datum, r}, adresar({urad, r}), {predmet, r}, THodnota(podpisany ? "Áno" : "Nie"), kod,
+                         sablony({sablona, r}), {interny, r}});
     }
 }
 
@@ -53,9 +61,12 @@ void PohladPriloh(TPlnenie& p)
     const TField* subjekt = prilohy.Pole("ADRESAR");
     const TField* popis = prilohy.Pole("POPIS");
     const TField* typ = prilohy.Pole("PRILOHY_TYPY");
+    std::vector<int> riadky;
+    for (qint64 pr : zoznam) riadky.push_back(prilohy.Riadok(pr));
+    adresar.Priprav(*subjekt, riadky);
     for (std::size_t i = 0; i < zoznam.size(); ++i) {
         const qint64 pr = zoznam[i];
-        const int r = prilohy.Riadok(pr);
+        const int r = riadky[i];
         p.Riadky.Pridaj(pr, "PRILOHY", pr,
                         {prilohy.Hodnota(datum, r), adresar(prilohy.Hodnota(subjekt, r)), prilohy.Hodnota(popis, r),
                          typy(prilohy.Hodnota(typ, r)), QVariant::fromValue(qint64(subor.Riadky(i).size()))});

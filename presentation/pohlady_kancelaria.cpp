@@ -57,7 +57,9 @@ void PohladNastenky(TPlnenie& p)
     const THodnota cislo = CisloSpisu(p);
     static const char* const Stlpce[] = {"DATUM", "POVINNY", "PREDMET", "SPRACOVANA"};
     const auto s = polia(nastenka, Stlpce);
-    PreZaznamySpisu(nastenka, "SPISY", p.Spis, [&](qint64 j, int r) {
+    const TZaznamy zoznam = Zaznamy(nastenka, "SPISY", p.Spis);
+    adresar.Priprav(*s[1], zoznam.Riadky);
+    PreZaznamy(zoznam, [&](qint64 j, int r) {
         const THodnota spracovana = Pravda({s[3], r}) ? THodnota("S") : THodnota();
         p.Riadky.Pridaj(j, "NASTENKA", j, {{s[0], r}, cislo, adresar({s[1], r}), {s[2], r}, spracovana});
     });
@@ -70,7 +72,9 @@ void PohladNavstev(TPlnenie& p)
     const TKody typy("adresar_navstevy_typ");
     static const char* const Stlpce[] = {"DATUM_OD", "DATUM_DO", "TYP", "ADRESAR", "OBSAH", "UZIVATEL", "PRIDANE"};
     const auto s = polia(navstevy, Stlpce);
-    PreZaznamySpisu(navstevy, "SPISY", p.Spis, [&](qint64 j, int r) {
+    const TZaznamy zoznam = Zaznamy(navstevy, "SPISY", p.Spis);
+    adresar.Priprav(*s[3], zoznam.Riadky);
+    PreZaznamy(zoznam, [&](qint64 j, int r) {
         p.Riadky.Pridaj(j, "ADRESAR_NAVSTEVY", j,
                         {{s[0], r}, {s[1], r}, typy({s[2], r}), adresar({s[3], r}), {s[4], r}, uzivatelia({s[5], r}),
                          {s[6], r}});

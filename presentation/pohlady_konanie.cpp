@@ -28,7 +28,9 @@ void PohladRozhodnuti(TPlnenie& p)
     const TField *vydane = pole("DATUM_VYDANIA"), *nazov = pole("NAZOV"), *subjekt = pole("ADRESAR");
     const TField *cislo = pole("CISLO"), *er = pole("ER"), *prijate = pole("DATUM_PRIJATIA");
     const TField *pravoplatne = pole("DATUM_PRAVOPLATNOSTI"), *vykonatelne = pole("DATUM_VYKONATELNOSTI");
-    PreZaznamySpisu(rozhodnutia, "SPISY", p.Spis, [&](qint64 j, int r) {
+    const TZaznamy zoznam = Zaznamy(rozhodnutia, "SPISY", p.Spis);
+    adresar.Priprav(*subjekt, zoznam.Riadky);
+    PreZaznamy(zoznam, [&](qint64 j, int r) {
         p.Riadky.Pridaj(j, "ROZHODNUTIA_SUDOV", j,
                         {{vydane, r}, {nazov, r}, adresar({subjekt, r}), {cislo, r}, {er, r}, {prijate, r},
                          {pravoplatne, r}, {vykonatelne, r}});
@@ -43,7 +45,9 @@ void PohladKalendara(TPlnenie& p)
     const TField* datum = kalendar.Pole("DATUM");
     const TField* suma = kalendar.Pole("SUMA");
     const TField* povinny = kalendar.Pole("POVINNY");
-    PreZaznamySpisu(kalendar, "SPIS", p.Spis, [&](qint64 j, int r) {
+    const TZaznamy zoznam = Zaznamy(kalendar, "SPIS", p.Spis);
+    adresar.Priprav(*povinny, zoznam.Riadky);
+    PreZaznamy(zoznam, [&](qint64 j, int r) {
         p.Riadky.Pridaj(j, "KALENDAR", j, {{cislo, r}, {datum, r}, {suma, r}, adresar({povinny, r})});
     });
 }

@@ -1,6 +1,8 @@
 // Incoming post and outgoing post (envelopes) of a case.
 #include "presentation/pohlady_stavitelia.h"
 
+#include "transfer/chyby.h"
+
 #include <QSet>
 
 namespace kalden::pohlady {
@@ -15,7 +17,16 @@ void PohladDoslejPosty(TPlnenie& p)
     const TField* subjekt = posta.Pole("ADRESAR");
     const TField* nazov = posta.Pole("NAZOV_UPLNY");
     const TField* predmet = posta.Pole("PREDMET");
-    PreZaznamySpisu(linky, "SPIS", p.Spis, [&](qint64 j, int r) {
+    const TZaznamy zoznam = Zaznamy(linky, "SPIS", p.Spis);
+    // The senders of the post items are described ahead, as far as the links can be read: the fill
+    // fails at the first that cannot.
+    std::vector<int> riadky;
+    try {
+        for (int r : zoznam.Riadky) riadky.push_back(posta.Riadok(CisloHodnoty(linky.Hodnota(linkPosta, r))));
+    } catch (const EKalden&) {
+    }
+    adresar.Priprav(*subjekt, riadky);
+    PreZaznamy(zoznam, [&](qint64 j, int r) {
         const qint64 pj = CisloHodnoty(linky.Hodnota(linkPosta, r));
         const int rp = posta.Riadok(pj);
         p.Riadky.Pridaj(j, "POSTA", pj,
@@ -79,16 +90,24 @@ void PohladOdoslanejPosty(TPlnenie& p)
     const TField* cena = obalky.Pole("CENA");
     const TField* zauctovana = obalky.Pole("ZAUCTOVANA");
     if (obalkySpisu.isEmpty()) return;
-    const TZaznamy vsetky = Zaznamy(obalky, nullptr, 0);
-    for (std::size_t i = 0; i < vsetky.size(); ++i) {
-        const qint64 j = vsetky.Jediny[i];
-        if (!obalkySpisu.contains(j)) continue;
-        const int r = vsetky.Riadky[i];
-        p.Riadky.Pridaj(j, "OBALKY", j,
-                        {{balicek, r}, {odoslana, r}, {kod, r},
-                         Prva(adresar({subjekt, r}), textAdresy(obalky, r)), {popis, r}, druhy({druh, r}),
-                         {dorucena, r}, {vratena, r}, poznamky({poznamka, r}), {cena, r}, AnoNie({zauctovana, r})});
+    TZaznamy zoznam = Zaznamy(obalky, nullptr, 0);
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < zoznam.size(); ++i) {
+        if (!obalkySpisu.contains(zoznam.Jediny[i])) continue;
+        zoznam.Jediny[k] = zoznam.Jediny[i];
+        zoznam.Riadky[k++] = zoznam.Riadky[i];
     }
+    zoznam.Jediny.resize(k);
+    zoznam.Riadky.resize(k);
+    adresar.Priprav(*subjekt, zoznam.Riadky);
+    PreZaznamy(zoznam, [&](qint64 j, int r) {
+        // The address lines only when the addressee has no description.
+        THodnota adresat = adresar({subjekt, r});
+        if (!Vyplnena(adresat)) adresat = Prva({}, textAdresy(obalky, r));
+        p.Riadky.Pridaj(j, "OBALKY", j,
+                        {{balicek, r}, {odoslana, r}, {kod, r}, adresat, {popis, r}, druhy({druh, r}), {dorucena, r},
+                         {vratena, r}, poznamky({poznamka, r}), {cena, r}, AnoNie({zauctovana, r})});
+    });
 }
 
 } // namespace kalden::pohlady

@@ -93,6 +93,7 @@ void PohladUpvsOdoslanych(TPlnenie& p)
     const TField* odoslana = spravy.Pole("SENT");
     const TField* dorucena = spravy.Pole("DELIVERY_DATE");
     const TField* stav = spravy.Pole("STAV");
+    adresar.Priprav(*adresat, zoznam.Riadky);
     for (std::size_t i = 0; i < zoznam.size(); ++i) {
         const qint64 j = zoznam.Jediny[i];
         const int r = zoznam.Riadky[i];
@@ -143,7 +144,9 @@ void PohladEmailovOdoslanych(TPlnenie& p)
     const TField* pocet = spravy.Pole("FILES_COUNT");
     const TField* bajty = spravy.Pole("FILES_SIZE");
     const TField* stav = spravy.Pole("STAV");
-    PreZaznamySpisu(spravy, "SPISY", p.Spis, [&](qint64 j, int r) {
+    const TZaznamy zoznam = Zaznamy(spravy, "SPISY", p.Spis);
+    adresar.Priprav(*adresat, zoznam.Riadky);
+    PreZaznamy(zoznam, [&](qint64 j, int r) {
         p.Riadky.Pridaj(j, "EMAIL_OUTBOX", j,
                         {{vytvorena, r}, adresar({adresat, r}), {predmet, r}, {odoslana, r}, {pocet, r},
                          velkost({bajty, r}, 1024.0), velkost({bajty, r}, 1048576.0), stavy({stav, r})});
@@ -177,7 +180,9 @@ void PohladSms(TPlnenie& p)
     const TField* stav = sms.Pole("STAV");
     const TField* odoslana = sms.Pole("ODOSLANE");
     const TField* zmenena = sms.Pole("ZMENENE");
-    PreZaznamySpisu(sms, "SPISY", p.Spis, [&](qint64 j, int r) {
+    const TZaznamy zoznam = Zaznamy(sms, "SPISY", p.Spis);
+    adresar.Priprav(*adresat, zoznam.Riadky);
+    PreZaznamy(zoznam, [&](qint64 j, int r) {
         p.Riadky.Pridaj(j, "SMS", j,
                         {{datum, r}, adresar({adresat, r}), {prijemca, r}, zaciatokSpravy({sprava, r}), {dlzka, r},
                          stavy({stav, r}), {odoslana, r}, {zmenena, r}});

@@ -24,6 +24,8 @@ void PohladSpisov(TPlnenie& p)
     const TField* vybaveny = spisy.Pole("VYBAVENY");
     const TField* poznamka = spisy.Pole("POZNAMKA_SHORT");
     const TZaznamy vsetky = Zaznamy(spisy, nullptr, 0);
+    adresar.Priprav(*opravneny, vsetky.Riadky);
+    adresar.Priprav(*povinny, vsetky.Riadky);
     for (std::size_t i = 0; i < vsetky.size(); ++i) {
         const qint64 j = vsetky.Jediny[i];
         const int r = vsetky.Riadky[i];
@@ -53,7 +55,9 @@ void pohladUcastnikov(TPlnenie& p, const char* iTabulka)
     const TZdroj linky(p.Data, iTabulka);
     TPopisy adresar(p.Data, "ADRESAR");
     const TField* subjekt = linky.Pole("ADRESAR");
-    PreZaznamySpisu(linky, "SPIS", p.Spis, [&](qint64 j, int r) {
+    const TZaznamy zoznam = Zaznamy(linky, "SPIS", p.Spis);
+    adresar.Priprav(*subjekt, zoznam.Riadky);
+    PreZaznamy(zoznam, [&](qint64 j, int r) {
         const THodnota a = linky.Hodnota(subjekt, r);
         if (a.JeNull()) p.Riadky.Pridaj(j, iTabulka, j, {{}});
         else p.Riadky.Pridaj(j, "ADRESAR", a.Cislo(), {adresar(a)});

@@ -13,13 +13,18 @@ struct TPlnenie {
     TRiadkyPohladu& Riadky;
 };
 
-// Calls iRiadok(jedin, row) for each record of iZdroj whose link column holds the case, in table
-// order; row is where Hodnota reads the record.
+// Calls iRiadok(jedin, row) for each record of the list; row is where Hodnota reads the record.
+template <class F>
+void PreZaznamy(const TZaznamy& iZaznamy, F&& iRiadok)
+{
+    for (std::size_t i = 0; i < iZaznamy.size(); ++i) iRiadok(iZaznamy.Jediny[i], iZaznamy.Riadky[i]);
+}
+
+// The same for each record of iZdroj whose link column holds the case, in table order.
 template <class F>
 void PreZaznamySpisu(const TZdroj& iZdroj, const char* iLink, qint64 iSpis, F&& iRiadok)
 {
-    const TZaznamy z = Zaznamy(iZdroj, iLink, iSpis);
-    for (std::size_t i = 0; i < z.size(); ++i) iRiadok(z.Jediny[i], z.Riadky[i]);
+    PreZaznamy(Zaznamy(iZdroj, iLink, iSpis), iRiadok);
 }
 
 // SPISY.CISLO_TEXT of the case, read once per fill.
