@@ -1,13 +1,32 @@
 #include "app/platforma.h"
 #include "app/prikazovy_riadok.h"
+#include "app/volby.h"
 #include "store/prilohy.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <memory>
+
+namespace {
+
+// The window needs a GUI application; the headless commands must run where there is no display.
+std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
+{
+    QStringList argumenty;
+    for (int i = 1; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
+    if (!PrikazSOknom(argumenty)) return std::make_unique<QCoreApplication>(argc, argv);
+    // The snapshot draws the window without showing it anywhere.
+    if (argumenty.contains(QLatin1String("--snapshot")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     PripravPamat(argv);
-    QCoreApplication app(argc, argv);
+    const auto app = vytvorAplikaciu(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalden"));
     const int stav = SpustiPrikaz(QCoreApplication::arguments());

@@ -4,6 +4,7 @@
 #include "app/volby.h"
 #include "app/vystup.h"
 #include "ui/informacie.h"
+#include "ui/spustenie.h"
 
 #include <QLocale>
 
@@ -21,6 +22,14 @@ const TSpustenie Spustenia[] = {
     {"--info", PrikazInfo},       {"--view", PrikazPohlad}, {"--table", PrikazTabulka},
     {"--detail", PrikazDetail},   {"--files", PrikazSubory}, {"--extract", PrikazExtrahuj},
 };
+
+int PrikazSnimka(const TVolby& v)
+{
+    QString chyba;
+    const int stav = UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis}, chyba);
+    if (stav != 0) Vypis(stderr, chyba + u'\n');
+    return stav;
+}
 
 } // namespace
 
@@ -45,8 +54,9 @@ int SpustiPrikaz(const QStringList& iArgumenty)
         return 0;
     }
     if (volby->Prikaz == QLatin1String("--model")) return PrikazModel();
+    if (volby->Prikaz.isEmpty()) return SpustiOkno(volby->Subor);
+    if (volby->Prikaz == QLatin1String("--snapshot")) return PrikazSnimka(*volby);
     for (const TSpustenie& s : Spustenia)
         if (volby->Prikaz == QLatin1String(s.Prikaz)) return s.Spusti(*volby);
-    // Until the main window exists, a file given alone is shown as its information text.
-    return PrikazInfo(*volby);
+    return chybaPouzitia(QStringLiteral("Neznámy príkaz ") + volby->Prikaz + u'.');
 }

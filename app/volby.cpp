@@ -2,6 +2,9 @@
 
 const char* const PouzitieProgramu =
     "Použitie: kalden-viewer [voľby] [SÚBOR]\n"
+    "  bez príkazu                      otvorí okno prehliadača (so SÚBOROM, ak je zadaný a existuje)\n"
+    "  --snapshot PNG [--tab ZÁLOŽKA] [--case ID] SÚBOR\n"
+    "                                   uloží obrázok okna so súborom (bez displeja)\n"
     "  --model                          vypíše model prenosu\n"
     "  --info SÚBOR                     vypíše informácie o súbore a upozornenia pri načítaní\n"
     "  --view N [--case ID] SÚBOR       vypíše pohľad N (0 až 22) pre spis ID\n"
@@ -22,7 +25,7 @@ namespace {
 struct TPrikaz { const char* Nazov; int Hodnot; };
 const TPrikaz Prikazy[] = {
     {"--help", 0}, {"--version", 0}, {"--model", 0}, {"--info", 0}, {"--view", 1},
-    {"--table", 1}, {"--detail", 2}, {"--files", 2}, {"--extract", 3},
+    {"--table", 1}, {"--detail", 2}, {"--files", 2}, {"--extract", 3}, {"--snapshot", 1},
 };
 
 bool cislo(const QString& text, qint64& oHodnota)
@@ -70,6 +73,8 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
                     return std::nullopt;
                 }
                 v.Pohlad = int(n);
+            } else if (x == QLatin1String("--snapshot")) {
+                v.Obrazok = hodnoty[0];
             } else if (prikaz->Hodnot >= 1) {
                 v.Tabulka = hodnoty[0];
             }
@@ -96,6 +101,8 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
                 return std::nullopt;
             }
             v.KdeStlpec = h.left(rovna);
+        } else if (x == QLatin1String("--tab")) {
+            if (!hodnota(i, v.Zalozka)) return std::nullopt;
         } else if (x == QLatin1String("--empty")) {
             v.Prazdne = true;
         } else if (x == QLatin1String("--locale")) {
@@ -113,15 +120,34 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         oChyba = QStringLiteral("Príkaz %1 nečíta žiadny súbor.").arg(v.Prikaz);
         return std::nullopt;
     }
+    if (v.Prikaz.isEmpty()) {
+        // The window takes the first argument as its file and ignores the rest.
+        if (!subory.isEmpty()) v.Subor = subory.first();
+        if (v.Spis || !v.KdeStlpec.isEmpty() || v.Prazdne || !v.Zalozka.isEmpty()) {
+            oChyba = QStringLiteral("Voľby --case, --where, --empty a --tab patria k príkazom.");
+            return std::nullopt;
+        }
+        return v;
+    }
     if (!bezSuboru && subory.size() != 1) {
         oChyba = QStringLiteral("Zadajte práve jeden súbor prenosu.");
         return std::nullopt;
     }
-    if ((v.Spis && v.Prikaz != QLatin1String("--view")) || (!v.KdeStlpec.isEmpty() && v.Prikaz != QLatin1String("--table")) ||
-        (v.Prazdne && v.Prikaz != QLatin1String("--detail"))) {
-        oChyba = QStringLiteral("Voľby --case, --where a --empty patria k príkazom --view, --table a --detail.");
+    const bool snimka = v.Prikaz == QLatin1String("--snapshot");
+    if ((v.Spis && v.Prikaz != QLatin1String("--view") && !snimka) ||
+        (!v.KdeStlpec.isEmpty() && v.Prikaz != QLatin1String("--table")) ||
+        (v.Prazdne && v.Prikaz != QLatin1String("--detail")) || (!v.Zalozka.isEmpty() && !snimka)) {
+        oChyba = QStringLiteral("Voľby --case, --where, --empty a --tab patria k príkazom --view, --snapshot, "
+                                "--table a --detail.");
         return std::nullopt;
     }
     if (!subory.isEmpty()) v.Subor = subory.first();
     return v;
+}
+
+bool PrikazSOknom(const QStringList& iArgumenty)
+{
+    QString chyba;
+    const auto volby = CitajVolby(iArgumenty, chyba);
+    return volby && (volby->Prikaz.isEmpty() || volby->Prikaz == QLatin1String("--snapshot"));
 }

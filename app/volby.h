@@ -16,9 +16,15 @@ struct TVolby {
     bool Prazdne = false;      // --empty
     QString Priecinok;         // --extract DIR
     QString Locale;            // --locale NAME
+    QString Obrazok;           // --snapshot PNG
+    QString Zalozka;           // --tab CAPTION
 };
 
 // Parses the arguments (without the program name). On a usage error returns the message in oChyba.
 std::optional<TVolby> CitajVolby(const QStringList& iArgumenty, QString& oChyba);
 
 extern const char* const PouzitieProgramu;
+
+// Whether the arguments ask for the window (no command, or the snapshot, which draws it off screen):
+// decided before any Qt application exists, since that choice picks the application's kind.
+bool PrikazSOknom(const QStringList& iArgumenty);   // without the program name

@@ -1,0 +1,317 @@
+// The main window on the offscreen platform: opening, failing, switching cases, filters, keys, sorting
+// and the all-data tab, as a user drives them.
+#include "ui/hlavne_okno.h"
+
+#include "dataset/mem_table.h"
+#include "dataset/mem_table_model.h"
+#include "grid/db_grid_vlm.h"
+#include "grid/oznam.h"
+#include "okno_prenos.h"
+#include "store/viewer_data.h"
+#include "ui/informacie.h"
+#include "ui/spravy.h"
+#include "ui/viacriadkove_zalozky.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TSprava { TDruhSpravy Druh; QString Text; };
+
+class HlavneOkno : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        predosle = NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy d, const QString& t) { spravy.push_back({d, t}); });
+        predosleOznamy = NastavOznamHook([this](QWidget*, const QString& t) { spravy.push_back({TDruhSpravy::Informacia, t}); });
+        okno = std::make_unique<TfrmViewerSpisy>();
+        okno->resize(1280, 720);
+        okno->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        NastavZobrazenieSpravy(predosle);
+        NastavOznamHook(predosleOznamy);
+    }
+
+    QString subor(const QString& meno, const QByteArray& obsah)
+    {
+        const QString cesta = dir.filePath(meno);
+        QFile f(cesta);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+        return cesta;
+    }
+    template <class T> T* najdi(const char* meno) const
+    {
+        T* w = okno->findChild<T*>(QString::fromLatin1(meno));
+        EXPECT_TRUE(w) << meno;
+        return w;
+    }
+    QString text(const char* stitok) const { return najdi<QLabel>(stitok)->text(); }
+    bool povolene(const char* akcia) const { return najdi<QAction>(akcia)->isEnabled(); }
+    int strana(const char* meno) const { return okno->Zalozky().indexOf(najdi<QWidget>(meno)); }
+    QString popis(const char* meno) const { return okno->Zalozky().tabText(strana(meno)); }
+    QLineEdit* filter(const char* meno) const { return najdi<QWidget>(meno)->findChild<QLineEdit*>(); }
+    QLabel* infoFiltra(const char* meno) const
+    {
+        // The info label is the filter row's last label.
+        const auto stitky = filter(meno)->parentWidget()->findChildren<QLabel*>();
+        return stitky.back();
+    }
+    void klaves(QWidget* w, int k)
+    {
+        // Keys go to the focused widget of the active window, as a user's would.
+        okno->activateWindow();
+        w->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), w);
+        QKeyEvent stlac(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &stlac);
+        QKeyEvent pusti(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(w, &pusti);
+    }
+    void otvor() { okno->OtvorSubor(subor(QStringLiteral("okno.xml"), okno_prenos::xml()), false); }
+
+    QTemporaryDir dir;
+    std::vector<TSprava> spravy;
+    TZobrazenieSpravy predosle;
+    TOznamHook predosleOznamy;
+    std::unique_ptr<TfrmViewerSpisy> okno;
+};
+
+TEST_F(HlavneOkno, PrazdneOknoPoVytvoreni)
+{
+    EXPECT_EQ(okno->windowTitle(), TitulokProgramu());
+    EXPECT_EQ(text("lSpis"), QStringLiteral("Spis nie je otvorený"));
+    EXPECT_EQ(text("lOpravneny"), QStringLiteral("Súbor prenosu spisu (XML) otvoríte tlačidlom Otvoriť alebo klávesmi Ctrl+O."));
+    for (const char* a : {"btnDetail", "btnDokument", "btnTlac", "btnInfo", "btnDetailOpravneny", "btnDetailPovinny",
+                          "btnHladaj", "miDetail", "miDokument", "miHladaj", "miInfo"})
+        EXPECT_FALSE(povolene(a)) << a;
+    for (const char* a : {"btnOtvor", "miOtvor", "btnKoniec", "miKoniec", "miOPrograme"}) EXPECT_TRUE(povolene(a)) << a;
+    EXPECT_EQ(okno->Zalozky().count(), 23);
+    EXPECT_EQ(okno->Zalozky().currentIndex(), 0);
+    EXPECT_TRUE(spravy.empty());
+}
+
+TEST_F(HlavneOkno, OtvorenieSuboruZobraziPrvySpis)
+{
+    otvor();
+    EXPECT_TRUE(spravy.empty());
+    EXPECT_EQ(okno->windowTitle(), TitulokProgramu() + QStringLiteral(" - okno.xml"));
+    EXPECT_EQ(okno->Spis(), 100);
+    EXPECT_EQ(text("lSpis"), QStringLiteral("EX 1/2024"));
+    EXPECT_EQ(text("lOpravneny"), QStringLiteral("Oprávnený: Banka a.s."));
+    EXPECT_EQ(text("lPovinny"), QStringLiteral("Povinný: Peter Čierny"));
+    EXPECT_EQ(text("lStav"), QStringLiteral("Stav: Vymáhanie, spis je ukončený 31.01.2025"));
+    EXPECT_EQ(text("lExport"), QStringLiteral("Export zo dňa 07.03.2025 14:05, exportoval: JUDr. Ján Novák, IČO 12345678"));
+    EXPECT_EQ(text("sbPanel2"), QStringLiteral("Verzia schémy 1.0"));
+    EXPECT_EQ(text("sbPanel3"), QStringLiteral("Len na čítanie - zmeny nie sú možné"));
+    EXPECT_EQ(popis("tsDokumenty"), QStringLiteral("Dokumenty (3)"));
+    EXPECT_EQ(popis("tsSMS"), QStringLiteral("SMS správy"));   // no rows, no count
+    EXPECT_EQ(najdi<TDbGridVLM>("gr1")->DataSource()->RecordCount(), 2);
+    EXPECT_EQ(najdi<TDbGridVLM>("grSuvisiaceSpisy")->DataSource()->RecordCount(), 1);
+    for (const char* a : {"btnDetail", "btnTlac", "btnHladaj", "btnInfo", "miInfo", "miDokument"}) EXPECT_TRUE(povolene(a)) << a;
+}
+
+TEST_F(HlavneOkno, NeuspesneNacitanieNechaOknoPrazdne)
+{
+    otvor();
+    okno->OtvorSubor(subor(QStringLiteral("zly.xml"), "<?xml version=\"1.0\"?><Iny/>"), false);
+    ASSERT_EQ(spravy.size(), 1u);
+    EXPECT_EQ(spravy[0].Druh, TDruhSpravy::Chyba);
+    EXPECT_TRUE(spravy[0].Text.startsWith(QStringLiteral("Súbor sa nepodarilo načítať:\n\n"))) << spravy[0].Text.toStdString();
+    EXPECT_GT(spravy[0].Text.size(), QStringLiteral("Súbor sa nepodarilo načítať:\n\n").size());
+    EXPECT_EQ(okno->Spis(), 0);
+    EXPECT_EQ(okno->windowTitle(), TitulokProgramu());
+    EXPECT_EQ(text("lSpis"), QStringLiteral("Spis nie je otvorený"));
+    EXPECT_EQ(popis("tsDokumenty"), QStringLiteral("Dokumenty"));
+    EXPECT_FALSE(najdi<TDbGridVLM>("gr3")->DataSource()->Active());
+    EXPECT_EQ(najdi<QTreeWidget>("tvTabulky")->topLevelItemCount(), 0);
+    EXPECT_FALSE(povolene("btnDetail"));
+    // What was read of the failed file can still be looked at.
+    EXPECT_TRUE(povolene("btnInfo"));
+    EXPECT_TRUE(povolene("miInfo"));
+    // In quiet mode the failure goes to the caller, and nothing is shown.
+    EXPECT_THROW(okno->OtvorSubor(dir.filePath(QStringLiteral("zly.xml")), true), std::exception);
+    EXPECT_EQ(spravy.size(), 1u);
+}
+
+TEST_F(HlavneOkno, UpozorneniaPriNacitani)
+{
+    QByteArray x = okno_prenos::xml();
+    x.replace("</Spisy>", "<Neznamy/></Spisy>");
+    okno->OtvorSubor(subor(QStringLiteral("upozornenia.xml"), x), false);
+    ASSERT_EQ(spravy.size(), 1u);
+    EXPECT_EQ(spravy[0].Druh, TDruhSpravy::Upozornenie);
+    EXPECT_EQ(spravy[0].Text, TextUpozorneniNacitania(1));
+    EXPECT_EQ(text("sbPanel3"), QStringLiteral("Upozornenia pri načítaní: 1"));
+    EXPECT_EQ(okno->Spis(), 100);
+}
+
+TEST_F(HlavneOkno, PrepnutieSpisuPrenapniZalozky)
+{
+    otvor();
+    TMemTable* spisy = najdi<TDbGridVLM>("gr1")->DataSource();
+    spisy->SetRecNo(2);
+    QApplication::processEvents();
+    EXPECT_EQ(okno->Spis(), 101);
+    EXPECT_EQ(text("lSpis"), QStringLiteral("EX 2/2024"));
+    EXPECT_EQ(text("lPovinny"), QStringLiteral("Povinný: "));
+    EXPECT_EQ(popis("tsDokumenty"), QStringLiteral("Dokumenty (1)"));
+    EXPECT_EQ(najdi<TDbGridVLM>("gr3")->DataSource()->RecordCount(), 1);
+    EXPECT_EQ(najdi<TDbGridVLM>("grSuvisiaceSpisy")->DataSource()->RecordCount(), 1);
+    spisy->SetRecNo(1);
+    EXPECT_EQ(okno->Spis(), 100);
+    EXPECT_EQ(popis("tsDokumenty"), QStringLiteral("Dokumenty (3)"));
+}
+
+TEST_F(HlavneOkno, FilterPrezijePrepnutieSpisuANovySubor)
+{
+    otvor();
+    filter("tsDokumenty")->setText(QStringLiteral("VYZVA"));
+    TMemTable* dokumenty = najdi<TDbGridVLM>("gr3")->DataSource();
+    EXPECT_EQ(dokumenty->RecordCount(), 1);
+    EXPECT_EQ(infoFiltra("tsDokumenty")->text(), QStringLiteral("zobrazené 1 z 3"));
+    najdi<TDbGridVLM>("gr1")->DataSource()->SetRecNo(2);
+    EXPECT_EQ(infoFiltra("tsDokumenty")->text(), QStringLiteral("zobrazené 1 z 1"));
+    otvor();
+    EXPECT_EQ(filter("tsDokumenty")->text(), QStringLiteral("VYZVA"));
+    EXPECT_EQ(infoFiltra("tsDokumenty")->text(), QStringLiteral("zobrazené 1 z 3"));
+    EXPECT_EQ(dokumenty->RecordCount(), 1);
+    filter("tsDokumenty")->setText(QStringLiteral("   "));
+    EXPECT_EQ(infoFiltra("tsDokumenty")->text(), QString());
+    EXPECT_EQ(dokumenty->RecordCount(), 3);
+}
+
+TEST_F(HlavneOkno, EscVycistiFilterPotomZatvoriOkno)
+{
+    otvor();
+    okno->Zalozky().setCurrentIndex(strana("tsDokumenty"));
+    QLineEdit* edit = filter("tsDokumenty");
+    edit->setText(QStringLiteral("vyzva"));
+    klaves(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(najdi<TDbGridVLM>("gr3")->DataSource()->RecordCount(), 3);
+    klaves(edit, Qt::Key_Escape);
+    EXPECT_FALSE(okno->isVisible());
+}
+
+TEST_F(HlavneOkno, DoleZFiltraDoGridu)
+{
+    otvor();
+    okno->Zalozky().setCurrentIndex(strana("tsDokumenty"));
+    klaves(filter("tsDokumenty"), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), najdi<TDbGridVLM>("gr3"));
+}
+
+TEST_F(HlavneOkno, KlikNaTitulokCykliZoradenie)
+{
+    otvor();
+    okno->Zalozky().setCurrentIndex(strana("tsDokumenty"));
+    QApplication::processEvents();
+    TDbGridVLM* grid = najdi<TDbGridVLM>("gr3");
+    TMemTable* t = grid->DataSource();
+    const int datum = grid->GetColumnIndex(QStringLiteral("DATUM"));
+    ASSERT_GE(datum, 0);
+    auto klik = [&] {
+        QHeaderView* h = grid->horizontalHeader();
+        const QPoint p(h->sectionViewportPosition(datum) + h->sectionSize(datum) / 2, h->height() / 2);
+        QMouseEvent stlac(QEvent::MouseButtonPress, p, h->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(h->viewport(), &stlac);
+        QMouseEvent pusti(QEvent::MouseButtonRelease, p, h->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(h->viewport(), &pusti);
+    };
+    auto predmety = [&] {
+        QStringList p;
+        for (t->First(); !t->Eof(); t->Next()) p << t->FieldByName(u"PREDMET").AsString();
+        return p;
+    };
+    const QStringList naplnene = predmety();
+    klik();   // only makes the column active
+    EXPECT_EQ(grid->ActiveTitleIndex(), datum + 1);
+    EXPECT_EQ(grid->Columns()[datum].Order, TOrderOption::None);
+    EXPECT_EQ(predmety(), naplnene);
+    klik();
+    EXPECT_EQ(grid->Columns()[datum].Order, TOrderOption::Ascending);
+    EXPECT_EQ(predmety(), (QStringList{QStringLiteral("Číslo účtu"), QStringLiteral("Upovedomenie o začatí"), QStringLiteral("Výzva na úhradu")}));
+    klik();
+    EXPECT_EQ(grid->Columns()[datum].Order, TOrderOption::Descending);
+    EXPECT_EQ(predmety(), (QStringList{QStringLiteral("Výzva na úhradu"), QStringLiteral("Upovedomenie o začatí"), QStringLiteral("Číslo účtu")}));
+    // The order holds for the next case's rows too.
+    najdi<TDbGridVLM>("gr1")->DataSource()->SetRecNo(2);
+    EXPECT_EQ(t->SortField(), t->FieldByName(u"DATUM").Index());
+    najdi<TDbGridVLM>("gr1")->DataSource()->SetRecNo(1);
+    klik();
+    EXPECT_EQ(grid->Columns()[datum].Order, TOrderOption::None);
+    EXPECT_EQ(predmety(), naplnene);
+}
+
+TEST_F(HlavneOkno, StromAVsetkyUdaje)
+{
+    otvor();
+    QTreeWidget* strom = najdi<QTreeWidget>("tvTabulky");
+    ASSERT_EQ(strom->topLevelItemCount(), 4);
+    EXPECT_EQ(strom->topLevelItem(0)->text(0), QStringLiteral("Číselníky"));
+    EXPECT_EQ(strom->topLevelItem(3)->text(0), QStringLiteral("Spisy"));
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(strom->topLevelItem(i)->isExpanded());
+    QTreeWidgetItem* spisy = strom->topLevelItem(3)->child(0);
+    ASSERT_TRUE(spisy);
+    QTreeWidgetItem* dokumenty = nullptr;
+    for (int i = 0; i < spisy->childCount(); ++i)
+        if (spisy->child(i)->data(0, Qt::UserRole).toInt() == TViewerData::IndexTabulky(QStringLiteral("DOKUMENTY")))
+            dokumenty = spisy->child(i);
+    ASSERT_TRUE(dokumenty);
+    TDbGridVLM* grid = najdi<TDbGridVLM>("grVsetko");
+    najdi<QLineEdit>("eFilterVsetko")->setText(QStringLiteral("výzva"));
+    strom->setCurrentItem(dokumenty);
+    ASSERT_TRUE(grid->DataSource()->Active());
+    EXPECT_EQ(grid->DataSource()->PhysicalCount(), 4);
+    EXPECT_EQ(grid->DataSource()->RecordCount(), 2);
+    EXPECT_EQ(najdi<QLabel>("lFilterInfoVsetko")->text(), QStringLiteral("zobrazené 2 z 4"));
+    const int jedin = grid->GetColumnIndex(QStringLiteral("JEDIN"));
+    ASSERT_GE(jedin, 0);
+    EXPECT_FALSE(grid->Columns()[jedin].Visible());
+    strom->setCurrentItem(strom->topLevelItem(0));
+    EXPECT_FALSE(grid->DataSource()->Active());
+    EXPECT_EQ(grid->Model().rowCount(), 0);
+}
+
+TEST_F(HlavneOkno, StartSNeexistujucimSuborom)
+{
+    okno.reset();
+    auto druhe = std::make_unique<TfrmViewerSpisy>();
+    druhe->NastavSuborPriStarte(dir.filePath(QStringLiteral("nie-je.xml")));
+    druhe->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_TRUE(spravy.empty());
+    EXPECT_EQ(druhe->Spis(), 0);
+    EXPECT_TRUE(druhe->Data().SuborXml().isEmpty());
+}
+
+TEST_F(HlavneOkno, StartSoSuborom)
+{
+    okno.reset();
+    auto druhe = std::make_unique<TfrmViewerSpisy>();
+    druhe->NastavSuborPriStarte(subor(QStringLiteral("start.xml"), okno_prenos::xml()));
+    druhe->show();
+    for (int i = 0; i < 5 && druhe->Spis() == 0; ++i) QApplication::processEvents();
+    EXPECT_EQ(druhe->Spis(), 100);
+}
+
+} // namespace

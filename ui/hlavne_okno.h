@@ -1,0 +1,101 @@
+#pragma once
+// TfrmViewerSpisy: the main window. It owns the case data store for its whole life, opens a transfer
+// with progress, and shows one case at a time: the header strip, the case list with the related
+// cases, the 21 area tabs, the all-data tab and the status bar.
+#include "dataset/mem_table.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TDbGridVLM;
+class TViacriadkoveZalozky;
+class TViewerData;
+class TfrmProgressBar;
+
+class TfrmViewerSpisy : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmViewerSpisy(QWidget* parent = nullptr);
+    ~TfrmViewerSpisy() override;
+
+    // Loads the transfer and shows its first case. iTichy: a failure is raised to the caller instead
+    // of being shown, and no warnings message is shown.
+    void OtvorSubor(const QString& iSubor, bool iTichy);
+    const TViewerData& Data() const { return *FData; }
+    // The file the window opens when it is first shown, if it exists.
+    void NastavSuborPriStarte(const QString& iSubor) { FSuborPriStarte = iSubor; }
+
+    qint64 Spis() const { return FSpis; }
+    bool Nacitava() const { return FNacitava; }
+    void ZobrazSpis(qint64 iSpis);
+    TViacriadkoveZalozky& Zalozky() const { return *FZalozky; }
+    // The page whose designed caption is iPopis (letter case ignored); false when there is none.
+    bool VyberZalozku(const QString& iPopis);
+    TDbGridVLM* GridZalozky(int iStrana) const;
+    TDbGridVLM* AktualnyGrid() const { return GridZalozky(-1); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    struct TStrana;
+    void vytvorPrikazy();
+    void vytvorPanelNastrojov();
+    void vytvorPonuku();
+    QWidget* vytvorHlavicku();
+    void vytvorStrany();
+    QWidget* vytvorStranuSpisov();
+    QWidget* vytvorStranuVsetko();
+    QWidget* vytvorRiadokFiltra(TStrana& iStrana);
+    TDbGridVLM* vytvorGrid(const QString& iMeno, TMemTable& iTabulka, const char* iStlpce);
+    void pridajPrikazyZaznamu(TDbGridVLM& iGrid);
+
+    void Vycisti();
+    void NaplnZalozky();
+    void ZobrazHlavicku();
+    void NastavPrikazy();
+    void NaplnStromTabuliek();
+    void ZobrazTabulku(int iZnacka);
+    void zoradTabulku(TDbGridVLM& iGrid);
+    void nacitajSubor(const QString& iSubor);
+    void zmenaSpisu(TMemTable::TChange iZmena);
+    void zmenaStrany(int iStrana);
+    bool klavesFiltra(QLineEdit& iEdit, int iKlaves);
+    void nedostupne(const QString& iPrikaz);
+    void otvorDialog();
+
+    std::unique_ptr<TViewerData> FData;
+    qint64 FSpis = 0;
+    QStringList FPopisyZaloziek;
+    QString FSuborPriStarte;
+    bool FSpustene = false;
+    bool FNacitava = false;
+    std::vector<std::unique_ptr<TStrana>> FStrany;   // one per page, in page order
+    std::unique_ptr<TMemTable> FSuvisiace;           // mtSuvisiaceSpisy
+    TDbGridVLM* FGridSuvisiace = nullptr;
+    TViacriadkoveZalozky* FZalozky = nullptr;
+    QTreeWidget* FStrom = nullptr;
+    QLabel* FSpisLabel = nullptr;
+    QLabel* FOpravneny = nullptr;
+    QLabel* FPovinny = nullptr;
+    QLabel* FStav = nullptr;
+    QLabel* FExport = nullptr;
+    QLabel* FPanely[3] = {};
+    QToolButton* FTlac = nullptr;
+    QMenu* FPonukaTlace = nullptr;
+    std::vector<QAction*> FPrikazySpisu;             // enabled only while a case is shown
+    std::vector<QAction*> FPrikazyInformacii;        // enabled while the store holds a file name
+    std::unique_ptr<QPixmap> FZnackaVzostupne, FZnackaZostupne;
+    int FPozorovatelSpisov = 0;
+};

@@ -1,0 +1,221 @@
+// The main window's commands: tool bar, menu, the print drop-down and the grids' record entries.
+#include "ui/hlavne_okno.h"
+
+#include "grid/db_grid_vlm.h"
+#include "ui/dm_viewer.h"
+#include "grid/nedostupne.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// A command: the object name, the text (a hint on the tool bar, a caption in menus), the icon of the
+// 32-pixel list or -1, and its shortcut.
+struct TPrikaz {
+    const char* Meno;
+    const char* Text;
+    int Ikona;
+    QKeyCombination Skratka;
+};
+
+const TPrikaz Nastroje[] = {
+    {"btnOtvor", "Otvoriť súbor XML prenosu spisu (Ctrl+O)", 30, {}},
+    {nullptr, nullptr, 0, {}},
+    {"btnDetail", "Zobraziť všetky údaje vybraného záznamu (Enter)", 28, {}},
+    {"btnDokument", "Otvoriť dokument alebo prílohu vybraného záznamu", 31, {}},
+    {nullptr, nullptr, 0, {}},
+    {"btnTlac", "Tlač", 3, {}},
+    {nullptr, nullptr, 0, {}},
+    {"btnInfo", "Informácie o súbore a upozornenia pri načítaní", 12, {}},
+    {nullptr, nullptr, 0, {}},
+    {"btnDetailOpravneny", "Detail oprávneného", 60, {}},
+    {"btnDetailPovinny", "Detail povinného", 59, {}},
+    {nullptr, nullptr, 0, {}},
+    {"btnHladaj", "Hľadať v tabuľke (Ctrl+F)", 16, {}},
+    {nullptr, nullptr, 0, {}},
+    {"btnKoniec", "Koniec", 41, {}},
+};
+
+struct TPonuka {
+    const char* Meno;
+    const char* Popis;
+    std::initializer_list<TPrikaz> Polozky;
+};
+
+const TPonuka Ponuky[] = {
+    {"mSubor", "Súbor",
+     {{"miOtvor", "&Otvoriť súbor...", -1, Qt::CTRL | Qt::Key_O},
+      {"miInfo", "&Informácie o súbore...", -1, {}},
+      {nullptr, nullptr, 0, {}},
+      {"miKoniec", "&Koniec", -1, Qt::ALT | Qt::Key_F4}}},
+    {"mZaznam", "Záznam",
+     {{"miDetail", "&Detail záznamu", -1, {}},
+      {"miDokument", "Otvoriť &dokument / prílohu", -1, Qt::CTRL | Qt::Key_D},
+      {"miHladaj", "&Hľadať v tabuľke", -1, Qt::CTRL | Qt::Key_F}}},
+    {"mTlac", "Tlač",
+     {{"miTlacTabulky", "Tlač zobrazenej &tabuľky", -1, Qt::CTRL | Qt::Key_P},
+      {"miPrehladSpisu", "&Prehľad spisu", -1, {}},
+      {"miPrehladUkonov", "Prehľad &úkonov", -1, {}},
+      {"miDennikUloh", "&Denník úloh", -1, {}}}},
+    {"mPomoc", "Pomoc", {{"miOPrograme", "&O programe...", -1, {}}}},
+};
+
+// The drop-down of the print button: its entries and the menu items they stand for.
+const TPrikaz PonukaTlace[] = {
+    {"miTlacTabulky", "Tlač zobrazenej tabuľky", -1, {}},
+    {nullptr, nullptr, 0, {}},
+    {"miPrehladSpisu", "Prehľad spisu (SpisPrehlad.fr3)", -1, {}},
+    {"miPrehladUkonov", "Prehľad úkonov (Ukony.fr3)", -1, {}},
+    {"miDennikUloh", "Denník úloh (DennikUloh.fr3)", -1, {}},
+};
+
+// Commands that need a shown case; the menu "Tlač" goes with them as a whole.
+const char* const PrikazySpisu[] = {"btnDetail", "btnDokument", "btnTlac", "btnDetailOpravneny", "btnDetailPovinny",
+                                    "btnHladaj", "miDetail", "miDokument", "miHladaj"};
+const char* const PrikazyInformacii[] = {"btnInfo", "miInfo"};
+
+// What each command does until its window exists: the caption the user is told is not available.
+struct TCiel { const char* Meno; const char* Prikaz; };
+const TCiel NedostupnePrikazy[] = {
+    {"btnDetail", "Detail záznamu"},          {"miDetail", "Detail záznamu"},
+    {"btnDokument", "Otvoriť dokument / prílohu"}, {"miDokument", "Otvoriť dokument / prílohu"},
+    {"btnTlac", "Tlač zobrazenej tabuľky"},   {"miTlacTabulky", "Tlač zobrazenej tabuľky"},
+    {"miPrehladSpisu", "Prehľad spisu"},      {"miPrehladUkonov", "Prehľad úkonov"},
+    {"miDennikUloh", "Denník úloh"},          {"btnInfo", "Informácie o súbore"},
+    {"miInfo", "Informácie o súbore"},        {"btnDetailOpravneny", "Detail oprávneného"},
+    {"btnDetailPovinny", "Detail povinného"}, {"miOPrograme", "O programe"},
+};
+
+} // namespace
+
+void TfrmViewerSpisy::vytvorPrikazy()
+{
+    auto akcia = [this](const TPrikaz& p) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(p.Meno));
+        a->setText(QString::fromUtf8(p.Text));
+        a->setToolTip(QString::fromUtf8(p.Text));
+        if (p.Ikona >= 0) a->setIcon(dmViewer().Ikona32(p.Ikona));
+        if (p.Skratka != QKeyCombination()) a->setShortcut(QKeySequence(p.Skratka));
+        return a;
+    };
+    for (const TPrikaz& p : Nastroje)
+        if (p.Meno) akcia(p);
+    for (const TPonuka& m : Ponuky)
+        for (const TPrikaz& p : m.Polozky)
+            if (p.Meno) akcia(p);
+
+    auto spoj = [this](const char* meno, auto&& funkcia) {
+        connect(findChild<QAction*>(QString::fromLatin1(meno)), &QAction::triggered, this, funkcia);
+    };
+    spoj("btnOtvor", [this] { otvorDialog(); });
+    spoj("miOtvor", [this] { otvorDialog(); });
+    spoj("btnKoniec", [this] { close(); });
+    spoj("miKoniec", [this] { close(); });
+    auto hladaj = [this] {
+        TDbGridVLM* grid = AktualnyGrid();
+        if (grid && grid->DataSource() && grid->DataSource()->Active()) grid->Find();
+    };
+    spoj("btnHladaj", hladaj);
+    spoj("miHladaj", hladaj);
+    for (const TCiel& c : NedostupnePrikazy) {
+        const QString prikaz = QString::fromUtf8(c.Prikaz);
+        spoj(c.Meno, [this, prikaz] { nedostupne(prikaz); });
+    }
+    for (const char* m : PrikazySpisu) FPrikazySpisu.push_back(findChild<QAction*>(QString::fromLatin1(m)));
+    for (const char* m : PrikazyInformacii) FPrikazyInformacii.push_back(findChild<QAction*>(QString::fromLatin1(m)));
+}
+
+void TfrmViewerSpisy::vytvorPanelNastrojov()
+{
+    auto* panel = addToolBar(QStringLiteral("Nástroje"));
+    panel->setObjectName(QStringLiteral("tbNastroje"));
+    panel->setIconSize(QSize(32, 32));
+    panel->setMovable(false);
+    for (const TPrikaz& p : Nastroje) {
+        if (!p.Meno) {
+            panel->addSeparator();
+            continue;
+        }
+        QAction* a = findChild<QAction*>(QString::fromLatin1(p.Meno));
+        if (QLatin1String(p.Meno) != QLatin1String("btnTlac")) {
+            panel->addAction(a);
+            continue;
+        }
+        // A split button: a click prints the shown table, the arrow drops down the print menu.
+        FPonukaTlace = new QMenu(this);
+        FPonukaTlace->setObjectName(QStringLiteral("pmTlac"));
+        for (const TPrikaz& t : PonukaTlace) {
+            if (!t.Meno) {
+                FPonukaTlace->addSeparator();
+                continue;
+            }
+            QAction* polozka = FPonukaTlace->addAction(QString::fromUtf8(t.Text));
+            QAction* ciel = findChild<QAction*>(QString::fromLatin1(t.Meno));
+            connect(polozka, &QAction::triggered, ciel, &QAction::trigger);
+        }
+        FTlac = new QToolButton(panel);
+        FTlac->setObjectName(QStringLiteral("tbtnTlac"));
+        FTlac->setDefaultAction(a);
+        FTlac->setMenu(FPonukaTlace);
+        FTlac->setPopupMode(QToolButton::MenuButtonPopup);
+        FTlac->setIconSize(QSize(32, 32));
+        panel->addWidget(FTlac);
+    }
+    for (QToolButton* t : panel->findChildren<QToolButton*>()) t->setFixedHeight(38);
+}
+
+void TfrmViewerSpisy::vytvorPonuku()
+{
+    for (const TPonuka& m : Ponuky) {
+        QMenu* ponuka = menuBar()->addMenu(QString::fromUtf8(m.Popis));
+        ponuka->setObjectName(QString::fromLatin1(m.Meno));
+        for (const TPrikaz& p : m.Polozky) {
+            if (!p.Meno) ponuka->addSeparator();
+            else ponuka->addAction(findChild<QAction*>(QString::fromLatin1(p.Meno)));
+        }
+        if (QLatin1String(m.Meno) == QLatin1String("mTlac")) FPrikazySpisu.push_back(ponuka->menuAction());
+    }
+}
+
+// Every grid's context menu begins with the record commands; entries about SQL never show.
+void TfrmViewerSpisy::pridajPrikazyZaznamu(TDbGridVLM& iGrid)
+{
+    QMenu* menu = iGrid.ContextMenu();
+    if (!menu) return;
+    for (QAction* a : menu->actions())
+        if (a->text().contains(QLatin1String("SQL"))) a->setVisible(false);
+    QAction* prvy = menu->actions().value(0);
+    static const char* const zaznam[] = {"Detail záznamu", "Otvoriť dokument / prílohu", "Tlač zobrazenej tabuľky"};
+    for (const char* text : zaznam) {
+        const QString prikaz = QString::fromUtf8(text);
+        auto* a = new QAction(prikaz, menu);
+        connect(a, &QAction::triggered, this, [this, prikaz] { nedostupne(prikaz); });
+        menu->insertAction(prvy, a);
+        if (prikaz == QLatin1String(zaznam[0])) menu->setDefaultAction(a);
+    }
+    menu->insertSeparator(prvy);
+}
+
+void TfrmViewerSpisy::nedostupne(const QString& iPrikaz)
+{
+    OznamNedostupne(this, iPrikaz);
+}
+
+void TfrmViewerSpisy::otvorDialog()
+{
+    if (FNacitava) return;
+    QFileDialog dialog(this, QStringLiteral("Otvorenie súboru prenosu spisu"));
+    dialog.setObjectName(QStringLiteral("dlgOtvor"));
+    dialog.setNameFilters({QStringLiteral("XML prenosu spisu (*.xml)"), QStringLiteral("Všetky súbory (*.*)")});
+    dialog.setDefaultSuffix(QStringLiteral("xml"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    OtvorSubor(dialog.selectedFiles().constFirst(), false);
+}

@@ -1,0 +1,185 @@
+// Opening a transfer and showing a case: reset, load with progress, tabs, header and commands.
+#include "ui/hlavne_okno.h"
+
+#include "grid/db_grid_vlm.h"
+#include "grid/progress_bar.h"
+#include "presentation/filter_gridu.h"
+#include "presentation/pohlady.h"
+#include "store/viewer_data.h"
+#include "ui/hlavicka_spisu.h"
+#include "ui/hlavne_okno_strana.h"
+#include "ui/informacie.h"
+#include "ui/spravy.h"
+#include "ui/viacriadkove_zalozky.h"
+#include "ui/zalozky_okna.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// The hourglass for the life of the object, also when the work in between fails.
+class TPresypacieHodiny {
+public:
+    TPresypacieHodiny() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TPresypacieHodiny() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void TfrmViewerSpisy::Vycisti()
+{
+    FSpis = 0;
+    for (auto& s : FStrany) s->Tabulka->Close();
+    FSuvisiace->Close();
+    for (int i = 0; i < FPopisyZaloziek.size(); ++i) FZalozky->setTabText(i, FPopisyZaloziek[i]);
+    FStrom->clear();
+    setWindowTitle(TitulokProgramu());
+    ZobrazHlavicku();
+    NastavPrikazy();
+}
+
+void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
+{
+    // Pending events run at every percent: a second open, a close or a record command must wait.
+    if (FNacitava) return;
+    FNacitava = true;
+    menuBar()->setEnabled(false);
+    centralWidget()->setEnabled(false);
+    NastavPrikazy();
+    struct TKoniec {
+        TfrmViewerSpisy* o;
+        ~TKoniec() {
+            o->FNacitava = false;
+            o->menuBar()->setEnabled(true);
+            o->centralWidget()->setEnabled(true);
+            o->NastavPrikazy();
+        }
+    } koniec{this};
+    try {
+        nacitajSubor(iSubor);
+    } catch (const std::exception& e) {
+        Vycisti();
+        if (iTichy) throw;
+        ZobrazSpravu(this, TDruhSpravy::Chyba, TextChybyNacitania(QString::fromUtf8(e.what())));
+        return;
+    }
+    const auto upozornenia = FData->Upozornenia().size();
+    if (upozornenia > 0 && !iTichy)
+        ZobrazSpravu(this, TDruhSpravy::Upozornenie, TextUpozorneniNacitania(int(upozornenia)));
+}
+
+// The load itself, with its progress window; on success the window shows the file's first case.
+void TfrmViewerSpisy::nacitajSubor(const QString& iSubor)
+{
+    Vycisti();
+    const QString meno = QFileInfo(iSubor).fileName();
+    {
+        auto priebeh = std::make_unique<TfrmProgressBar>(this);
+        priebeh->setWindowTitle(QStringLiteral("Načítanie súboru ") + meno);
+        priebeh->SetMin(0);
+        priebeh->SetMax(100);
+        priebeh->show();
+        TfrmProgressBar* okno = priebeh.get();
+        TPresypacieHodiny hodiny;
+        FData->Nacitaj(iSubor, [okno](int percento) { okno->SetPosition(percento); });
+    }
+    setWindowTitle(TitulokProgramu() + QStringLiteral(" - ") + meno);
+    NaplnPohlad(0, *FData, 0, *FStrany[0]->Tabulka);
+    NaplnPohlad(1, *FData, 0, *FSuvisiace);
+    NaplnStromTabuliek();
+    TMemTable& spisy = *FStrany[0]->Tabulka;
+    if (spisy.RecordCount() > 0) {
+        spisy.First();
+        ZobrazSpis(spisy.FieldByName(u"JEDIN").AsLargeInt());
+    }
+}
+
+void TfrmViewerSpisy::ZobrazSpis(qint64 iSpis)
+{
+    FSpis = iSpis;
+    NaplnZalozky();
+    ZobrazHlavicku();
+    NastavPrikazy();
+}
+
+void TfrmViewerSpisy::zmenaSpisu(TMemTable::TChange iZmena)
+{
+    TMemTable& spisy = *FStrany[0]->Tabulka;
+    if (iZmena != TMemTable::TChange::CurrentMoved || spisy.ControlsDisabled() || !spisy.Active()) return;
+    if (spisy.CurrentRow() < 0) return;
+    const qint64 spis = spisy.FieldByName(u"JEDIN").AsLargeInt();
+    if (spis != FSpis) ZobrazSpis(spis);
+}
+
+void TfrmViewerSpisy::NaplnZalozky()
+{
+    TPresypacieHodiny hodiny;
+    for (std::size_t i = 0; i < FStrany.size(); ++i) {
+        TStrana& s = *FStrany[i];
+        if (s.Tag == 0 || s.Tag == TagVsetkychUdajov) continue;
+        NaplnPohlad(s.Tag + 1, *FData, FSpis, *s.Tabulka);
+        FZalozky->setTabText(int(i), PopisZalozky(FPopisyZaloziek[int(i)], s.Tabulka->RecordCount()));
+        zoradTabulku(*s.Grid);
+    }
+    for (auto& s : FStrany)
+        if (s->Filter && s->Tag != TagVsetkychUdajov) ObnovFilter(*s->Grid, s->Info);
+}
+
+void TfrmViewerSpisy::ZobrazHlavicku()
+{
+    const THlavickaSpisu h = HlavickaSpisu(*FData, FSpis);
+    FSpisLabel->setText(h.Spis);
+    FOpravneny->setText(h.Opravneny);
+    FPovinny->setText(h.Povinny);
+    FStav->setText(h.Stav);
+    FExport->setText(h.Export);
+    for (int i = 0; i < 3; ++i) FPanely[i]->setText(h.Panely[i]);
+}
+
+void TfrmViewerSpisy::NastavPrikazy()
+{
+    for (QAction* a : FPrikazySpisu) a->setEnabled(FSpis != 0 && !FNacitava);
+    for (QAction* a : FPrikazyInformacii) a->setEnabled(!FData->SuborXml().isEmpty() && !FNacitava);
+    for (const char* m : {"btnOtvor", "miOtvor", "btnKoniec", "miKoniec"})
+        findChild<QAction*>(QString::fromLatin1(m))->setEnabled(!FNacitava);
+}
+
+// The grid's active column and its order decide the table's index; a memo never sorts.
+void TfrmViewerSpisy::zoradTabulku(TDbGridVLM& iGrid)
+{
+    TMemTable* tabulka = iGrid.DataSource();
+    if (!tabulka || !tabulka->Active()) return;
+    const int stlpec = iGrid.ActiveTitleIndex() - 1;
+    const TField* pole = stlpec >= 0 && stlpec < iGrid.Columns().Count() ? iGrid.ColumnField(stlpec) : nullptr;
+    const TOrderOption poradie = pole ? iGrid.Columns()[stlpec].Order : TOrderOption::None;
+    try {
+        if (!pole || poradie == TOrderOption::None || pole->IsMemo()) tabulka->SetSort(-1, false);
+        else tabulka->SetSort(pole->Index(), poradie == TOrderOption::Descending);
+    } catch (const std::exception&) {
+        tabulka->SetSort(-1, false);
+    }
+}
+
+void TfrmViewerSpisy::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (FSpustene) return;
+    FSpustene = true;
+    // The window paints first; a missing file leaves it empty without a word.
+    if (!FSuborPriStarte.isEmpty() && QFileInfo(FSuborPriStarte).isFile())
+        QTimer::singleShot(0, this, [this] { OtvorSubor(FSuborPriStarte, false); });
+}
+
+void TfrmViewerSpisy::closeEvent(QCloseEvent* e)
+{
+    if (FNacitava) e->ignore();
+    else QMainWindow::closeEvent(e);
+}

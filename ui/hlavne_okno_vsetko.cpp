@@ -1,0 +1,38 @@
+// The all-data tab: the tree of the transfer's tables and the grid of the selected one.
+#include "ui/hlavne_okno.h"
+
+#include "grid/db_grid_vlm.h"
+#include "presentation/filter_gridu.h"
+#include "store/viewer_data.h"
+#include "ui/hlavicka_spisu.h"
+#include "ui/hlavne_okno_strana.h"
+#include "ui/stlpce_gridu.h"
+#include "ui/vazba_tabulky.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+void TfrmViewerSpisy::NaplnStromTabuliek()
+{
+    FStrom->clear();
+    std::vector<QTreeWidgetItem*> polozky;
+    for (const TUzolStromu& u : UzlyStromuTabuliek(*FData)) {
+        auto* polozka = u.Rodic < 0 ? new QTreeWidgetItem(FStrom) : new QTreeWidgetItem(polozky[std::size_t(u.Rodic)]);
+        polozka->setText(0, u.Text);
+        polozka->setData(0, Qt::UserRole, u.Znacka);
+        polozky.push_back(polozka);
+    }
+    for (int i = 0; i < FStrom->topLevelItemCount(); ++i) FStrom->topLevelItem(i)->setExpanded(true);
+}
+
+void TfrmViewerSpisy::ZobrazTabulku(int iZnacka)
+{
+    TStrana& s = *FStrany.back();
+    s.Grid->Columns().Clear();
+    s.Tabulka->Close();
+    if (iZnacka == -1) return;
+    NaplnTabulku(*FData, iZnacka, *s.Tabulka);
+    // The acts overview is no transfer table: its columns are captioned from their names.
+    NastavStlpce(*FData, *s.Grid, iZnacka == TabulkaUkonov ? -1 : iZnacka);
+    NastavFilter(*s.Grid, s.Filter->text(), s.Info);
+}

@@ -1,0 +1,66 @@
+#include "ui/spustenie.h"
+
+#include "dataset/mem_table.h"
+#include "grid/db_grid_vlm.h"
+#include "ui/hlavne_okno.h"
+#include "ui/informacie.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+namespace {
+
+void pripravAplikaciu()
+{
+    QApplication::setApplicationDisplayName(QString::fromUtf8(NazovAplikacie));
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+// Moves the case list to the case iSpis, which switches the window to it.
+bool vyberSpis(TfrmViewerSpisy& iOkno, qint64 iSpis)
+{
+    TDbGridVLM* zoznam = iOkno.findChild<TDbGridVLM*>(QStringLiteral("gr1"));
+    TMemTable* spisy = zoznam ? zoznam->DataSource() : nullptr;
+    if (!spisy || !spisy->Active() || !spisy->Locate(u"JEDIN", iSpis)) return false;
+    if (iOkno.Spis() != iSpis) iOkno.ZobrazSpis(iSpis);
+    return true;
+}
+
+} // namespace
+
+int SpustiOkno(const QString& iSubor)
+{
+    pripravAplikaciu();
+    TfrmViewerSpisy okno;
+    okno.NastavSuborPriStarte(iSubor);
+    okno.showMaximized();
+    return QApplication::exec();
+}
+
+int UlozSnimku(const TSnimka& iSnimka, QString& oChyba)
+{
+    pripravAplikaciu();
+    TfrmViewerSpisy okno;
+    okno.resize(1280, 720);
+    okno.show();
+    try {
+        okno.OtvorSubor(iSnimka.Subor, true);
+    } catch (const std::exception& e) {
+        oChyba = TextChybyNacitania(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    if (iSnimka.Spis && !vyberSpis(okno, *iSnimka.Spis)) {
+        oChyba = QStringLiteral("Spis %1 v súbore nie je.").arg(*iSnimka.Spis);
+        return 2;
+    }
+    if (!iSnimka.Zalozka.isEmpty() && !okno.VyberZalozku(iSnimka.Zalozka)) {
+        oChyba = QStringLiteral("Záložka „%1“ v okne nie je.").arg(iSnimka.Zalozka);
+        return 2;
+    }
+    QApplication::processEvents();
+    if (!okno.grab().save(iSnimka.Obrazok, "PNG")) {
+        oChyba = QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iSnimka.Obrazok);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Starting the window: the program's title, the main window on the command line's file, and the
+// off-screen snapshot of the window used for checks and documentation. A QApplication must exist.
+#include <QString>
+#include <optional>
+
+inline constexpr const char* NazovAplikacie = "Prehliadač spisu - Kalden";
+
+// Shows the main window maximised, opens iSubor when it names an existing file, and runs the event
+// loop until the window closes. Returns the loop's exit status.
+int SpustiOkno(const QString& iSubor);
+
+struct TSnimka {
+    QString Obrazok;             // PNG to write
+    QString Subor;               // the transfer
+    QString Zalozka;             // designed caption of the page to show; empty: "Spisy"
+    std::optional<qint64> Spis;  // JEDIN of the case to show; none: the first
+};
+// Loads the file into a 1280x720 window off screen, selects page and case and saves the window as a
+// PNG. Exit status as the headless commands: 0 done, 1 the file did not load or the picture could not
+// be written, 2 an unknown page or case; oChyba holds the message.
+int UlozSnimku(const TSnimka& iSnimka, QString& oChyba);
