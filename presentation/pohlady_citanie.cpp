@@ -161,28 +161,39 @@ void TPopisy::Priprav(const TField& iPole, std::span<const int> iRiadky)
     p.Zaciatky.resize(riadkov);
     p.Dlzky.resize(riadkov);
     p.Hotove.assign(riadkov, 0);
-    auto uloz = [&p](int iRiadok, std::string_view iText) {
-        const auto r = std::size_t(iRiadok);
-        p.Zaciatky[r] = std::uint32_t(p.Texty.size());
-        p.Dlzky[r] = std::uint32_t(iText.size());
-        p.Hotove[r] = 1;
-        p.Texty.append(iText);
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i + VopredRiadkov < n) predNacitaj(prve[i + VopredRiadkov].data());
-        if (iRiadky[i] < 0) continue;
-        if (riadky[i] == BezJedin) {
-            uloz(iRiadky[i], {});
-            continue;
-        }
+    // The description of the i-th cell, appended to the prepared texts.
+    const auto pripis = [&](std::size_t i) {
+        if (riadky[i] == BezJedin) return;
         if (!prve[i].empty() && JePlatneUtf8(prve[i])) {
             if (const std::string_view text = OrezaneUtf8(prve[i]); !text.empty()) {
-                uloz(iRiadky[i], text);
-                continue;
+                p.Texty.append(text);
+                return;
             }
         }
         const QByteArray popis = zaznamu(riadky[i], jediny[i]);
-        uloz(iRiadky[i], {popis.constData(), std::size_t(popis.size())});
+        p.Texty.append(popis.constData(), std::size_t(popis.size()));
+    };
+    // The records of a small table recur (templates, kinds of post): each is described once and its
+    // text shared by the rows that name it.
+    constexpr std::uint32_t Nepopisany = ~std::uint32_t(0);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> popisaneZaznamy;
+    if (std::size_t(FTabulka.PhysicalCount()) <= n) popisaneZaznamy.assign(std::size_t(FTabulka.PhysicalCount()), {0, Nepopisany});
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + VopredRiadkov < n) predNacitaj(prve[i + VopredRiadkov].data());
+        if (iRiadky[i] < 0) continue;
+        const auto r = std::size_t(iRiadky[i]);
+        auto* popisany = riadky[i] >= 0 && !popisaneZaznamy.empty() ? &popisaneZaznamy[std::size_t(riadky[i])] : nullptr;
+        if (!popisany || popisany->second == Nepopisany) {
+            const std::size_t od = p.Texty.size();
+            pripis(i);
+            p.Zaciatky[r] = std::uint32_t(od);
+            p.Dlzky[r] = std::uint32_t(p.Texty.size() - od);
+            if (popisany) *popisany = {p.Zaciatky[r], p.Dlzky[r]};
+        } else {
+            p.Zaciatky[r] = popisany->first;
+            p.Dlzky[r] = popisany->second;
+        }
+        p.Hotove[r] = 1;
     }
 }
 

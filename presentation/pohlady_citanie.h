@@ -24,6 +24,8 @@ public:
     // Where Hodnota reads the record found at iRiadok: that row itself, unless an earlier row holds the
     // same JEDIN (checked only when some JEDIN of the table repeats).
     int RiadokZaznamu(int iRiadok) const { return FJedinecne ? iRiadok : Riadok(Jedin(iRiadok)); }
+    // No JEDIN of the table repeats.
+    bool Jedinecne() const { return FJedinecne; }
     qint64 Jedin(int iRiadok) const { return FJedin.AsLargeIntAt(iRiadok); }
     const TField* Pole(const char* iStlpec) const;   // raises when the table has no such field
     THodnota Hodnota(const TField* iPole, int iRiadok) const { return {iPole, iPole ? iRiadok : -1}; }

@@ -29,6 +29,7 @@ void PohladDokumentov(TPlnenie& p)
         riadky.push_back(zoznam.Riadky[i]);
     }
     adresar.Priprav(*urad, riadky);
+    sablony.Priprav(*sablona, riadky);
     for (std::size_t k = 0; k < vytvorene.size(); ++k) {
         const std::size_t i = vytvorene[k];
         const qint64 j = zoznam.Jediny[i];

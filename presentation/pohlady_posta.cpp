@@ -1,9 +1,12 @@
 // Incoming post and outgoing post (envelopes) of a case.
 #include "presentation/pohlady_stavitelia.h"
 
+#include "presentation/mapa_jedin.h"
+#include "presentation/text_utf8.h"
 #include "transfer/chyby.h"
 
-#include <QSet>
+#include <array>
+#include <string>
 
 namespace kalden::pohlady {
 
@@ -40,42 +43,63 @@ namespace {
 
 // The envelopes addressed to a document of the case: an addressee names a document's addressee
 // record, which names its document. Links are read as text; a text that is no number counts as 0.
-QSet<qint64> obalkySpisu(const TPlnenie& p)
+TMapaJedin obalkySpisu(const TPlnenie& p)
 {
     const TZdroj dokumenty(p.Data, "DOKUMENTY"), adresati(p.Data, "OBALKY2"), naVedomie(p.Data, "NA_VEDOMIE");
-    const TZaznamy zoznam = Zaznamy(dokumenty, "SPIS", p.Spis);
-    const QSet<qint64> dokumentySpisu(zoznam.Jediny.begin(), zoznam.Jediny.end());
+    const TField& spis = *dokumenty.Pole("SPIS");
+    // Whether a document belongs to the case: where no id repeats, the record the id finds tells;
+    // otherwise any record with that id may, so the case's documents are collected.
+    TMapaJedin dokumentySpisu(0);
+    if (!dokumenty.Jedinecne())
+        for (const qint64 d : Zaznamy(dokumenty, "SPIS", p.Spis).Jediny) dokumentySpisu.Vloz(d, 0);
+    const auto jeSpisu = [&](qint64 d) {
+        if (!dokumenty.Jedinecne()) return dokumentySpisu.Najdi(d) >= 0;
+        const int r = dokumenty.Riadok(d);
+        return r >= 0 && !spis.IsNullAt(r) && spis.AsLargeIntAt(r) == p.Spis;
+    };
     const TField& obalka = adresati.Tabulka().FieldByName(u"OBALKY");
     const TField* adresat = adresati.Pole("NA_VEDOMIE");
     const TField* dokument = naVedomie.Pole("DOKUMENT");
-    QSet<qint64> obalky;
+    TMapaJedin obalky(64);
     // One pass over all addressees instead of one per envelope.
     for (int r = 0; r < adresati.Tabulka().PhysicalCount(); ++r) {
         if (obalka.IsNullAt(r)) continue;
         const qint64 e = obalka.AsLargeIntAt(r);
-        if (obalky.contains(e)) continue;
+        if (obalky.Najdi(e) >= 0) continue;
         const int ra = adresati.RiadokZaznamu(r);
         const qint64 nv = CisloZTextu(adresati.Hodnota(adresat, ra));
         const qint64 d = CisloZTextu(naVedomie.Hodnota(dokument, naVedomie.Riadok(nv)));
-        if (dokumentySpisu.contains(d)) obalky.insert(e);
+        if (jeSpisu(d)) obalky.Vloz(e, 0);
     }
     return obalky;
 }
 
-// The address lines of an envelope, each trimmed, joined with single spaces.
-QString textAdresy(const TZdroj& iObalky, int iRiadok)
+// The address lines of an envelope, each trimmed, joined with single spaces, trimmed. Well-formed
+// stored texts are joined as bytes: each line is trimmed already, so only the joining blanks of empty
+// lines can stand at the ends.
+THodnota textAdresy(const std::array<const TField*, 3>& iRiadky, int iRiadok)
 {
-    QStringList riadky;
-    for (const char* stlpec : {"RIADOK1", "RIADOK2", "RIADOK3"})
-        riadky << iObalky.Hodnota(iObalky.Pole(stlpec), iRiadok).Text().trimmed();
-    return riadky.join(u' ').trimmed();
+    std::string text;
+    for (const TField* f : iRiadky) {
+        const std::string_view utf8 = f->IsTextType() ? f->AsUtf8At(iRiadok) : std::string_view();
+        if (!f->IsTextType() || !JePlatneUtf8(utf8)) {
+            QStringList riadky;
+            for (const TField* g : iRiadky) riadky << g->AsStringAt(iRiadok).trimmed();
+            return riadky.join(u' ').trimmed();
+        }
+        if (f != iRiadky.front()) text.push_back(' ');
+        text.append(OrezaneUtf8(utf8));
+    }
+    const std::size_t od = text.find_first_not_of(' ');
+    if (od == std::string::npos) return {};
+    return QByteArray(text.data() + od, qsizetype(text.find_last_not_of(' ') + 1 - od));
 }
 
 } // namespace
 
 void PohladOdoslanejPosty(TPlnenie& p)
 {
-    const QSet<qint64> obalkySpisu = kalden::pohlady::obalkySpisu(p);
+    const TMapaJedin obalkySpisu = kalden::pohlady::obalkySpisu(p);
     const TZdroj obalky(p.Data, "OBALKY");
     TPopisy adresar(p.Data, "ADRESAR"), druhy(p.Data, "DRUHY_ZASIELOK"), poznamky(p.Data, "DORUCENKA_POZNAMKA");
     const TField* balicek = obalky.Pole("CISLO_BALICKA");
@@ -89,21 +113,24 @@ void PohladOdoslanejPosty(TPlnenie& p)
     const TField* poznamka = obalky.Pole("DORUCENKA_POZNAMKA");
     const TField* cena = obalky.Pole("CENA");
     const TField* zauctovana = obalky.Pole("ZAUCTOVANA");
-    if (obalkySpisu.isEmpty()) return;
+    const std::array<const TField*, 3> riadkyAdresy{obalky.Pole("RIADOK1"), obalky.Pole("RIADOK2"), obalky.Pole("RIADOK3")};
+    if (obalkySpisu.Pocet() == 0) return;
     TZaznamy zoznam = Zaznamy(obalky, nullptr, 0);
     std::size_t k = 0;
     for (std::size_t i = 0; i < zoznam.size(); ++i) {
-        if (!obalkySpisu.contains(zoznam.Jediny[i])) continue;
+        if (obalkySpisu.Najdi(zoznam.Jediny[i]) < 0) continue;
         zoznam.Jediny[k] = zoznam.Jediny[i];
         zoznam.Riadky[k++] = zoznam.Riadky[i];
     }
     zoznam.Jediny.resize(k);
     zoznam.Riadky.resize(k);
     adresar.Priprav(*subjekt, zoznam.Riadky);
+    druhy.Priprav(*druh, zoznam.Riadky);
+    poznamky.Priprav(*poznamka, zoznam.Riadky);
     PreZaznamy(zoznam, [&](qint64 j, int r) {
         // The address lines only when the addressee has no description.
         THodnota adresat = adresar({subjekt, r});
-        if (!Vyplnena(adresat)) adresat = Prva({}, textAdresy(obalky, r));
+        if (!Vyplnena(adresat)) adresat = Prva({}, textAdresy(riadkyAdresy, r));
         p.Riadky.Pridaj(j, "OBALKY", j,
                         {{balicek, r}, {odoslana, r}, {kod, r}, adresat, {popis, r}, druhy({druh, r}), {dorucena, r},
                          {vratena, r}, poznamky({poznamka, r}), {cena, r}, AnoNie({zauctovana, r})});

@@ -2,6 +2,7 @@
 #include "presentation/pohlady.h"
 #include "presentation/pohlady_stavitelia.h"
 
+#include "presentation/text_utf8.h"
 #include "store/viewer_data.h"
 
 #include <array>
@@ -45,36 +46,64 @@ const std::array<int, PocetTypovUkonov>& tabulkyTypov()
     return indexy;
 }
 
+// The first table of the act type iTyp (trimmed, UTF-8) that holds iZdroj; nullptr when none does.
+const char* tabulkaTypu(const TViewerData& iData, std::string_view iTyp, qint64 iZdroj)
+{
+    for (int i = 0; i < PocetTypovUkonov; ++i) {
+        if (iTyp != TypyUkonov[i].Kod) continue;
+        const int t = tabulkyTypov()[std::size_t(i)];
+        if (t >= 0 && iData.Tabulka(t).FindKey(iZdroj) >= 0) return TypyUkonov[i].Tabulka;
+    }
+    return nullptr;
+}
+
+int indexDokumentov()
+{
+    static const int dokumenty = TViewerData::IndexTabulky(QStringLiteral("DOKUMENTY"));
+    return dokumenty;
+}
+
 } // namespace
 
 bool ZdrojUkonu(const TViewerData& iData, const QString& iTyp, qint64 iZdroj, qint64 iDokument,
                 QString& oTabulka, qint64& oJedin)
 {
-    static const int dokumenty = TViewerData::IndexTabulky(QStringLiteral("DOKUMENTY"));
-    if (iDokument != 0 && iData.Tabulka(dokumenty).FindKey(iDokument) >= 0) {
+    if (iDokument != 0 && iData.Tabulka(indexDokumentov()).FindKey(iDokument) >= 0) {
         oTabulka = QStringLiteral("DOKUMENTY");
         oJedin = iDokument;
         return true;
     }
     if (iZdroj == 0) return false;
-    const QString typ = iTyp.trimmed();
-    for (int i = 0; i < PocetTypovUkonov; ++i) {
-        if (typ != QLatin1String(TypyUkonov[i].Kod)) continue;
-        const int t = tabulkyTypov()[std::size_t(i)];
-        if (t >= 0 && iData.Tabulka(t).FindKey(iZdroj) >= 0) {
-            oTabulka = QLatin1String(TypyUkonov[i].Tabulka);
-            oJedin = iZdroj;
-            return true;
-        }
-    }
-    return false;
+    const QByteArray typ = iTyp.trimmed().toUtf8();
+    const char* tabulka = tabulkaTypu(iData, std::string_view(typ.constData(), std::size_t(typ.size())), iZdroj);
+    if (!tabulka) return false;
+    oTabulka = QLatin1String(tabulka);
+    oJedin = iZdroj;
+    return true;
 }
 
 namespace kalden::pohlady {
 
+namespace {
+
+// The act's type code in UTF-8 without the blanks around it; read in place when the stored text is
+// well-formed, else converted into ioPomoc.
+std::string_view typUkonu(const TField& iTyp, int iRiadok, QByteArray& ioPomoc)
+{
+    if (iTyp.IsTextType())
+        if (const std::string_view t = iTyp.AsUtf8At(iRiadok); JePlatneUtf8(t)) return OrezaneUtf8(t);
+    ioPomoc = iTyp.AsStringAt(iRiadok).trimmed().toUtf8();
+    return {ioPomoc.constData(), std::size_t(ioPomoc.size())};
+}
+
+} // namespace
+
+// ZdrojUkonu for every act of the case: the source documents are looked up for all acts first, so
+// that the waits of those lookups overlap.
 void PohladUkonov(TPlnenie& p)
 {
     const TMemTable& ukony = p.Data.Ukony();
+    const TMemTable& dokumenty = p.Data.Tabulka(indexDokumentov());
     const auto pole = [&ukony](const char* iNazov) { return &ukony.FieldByName(QString::fromLatin1(iNazov)); };
     const TField *jedin = pole("JEDIN"), *spis = pole("SPIS_VLASTNY");
     const TField *datum = pole("DATUM"), *cislo = pole("SPIS"), *typ = pole("TYP"), *predmet = pole("PREDMET");
@@ -82,14 +111,25 @@ void PohladUkonov(TPlnenie& p)
     const TField *vratena = pole("ZASIELKA_VRATENA"), *suvisiaci = pole("SUVISIACI"), *pozitiv = pole("POZITIV");
     const TField *archiv = pole("ARCHIV"), *zdroj = pole("SRC_JEDIN"), *dokument = pole("SRC_DOKUMENT");
     const TField* adresarJedin = pole("ADRESAR_JEDIN");
-    QString tabulka;
-    for (int r = 0; r < ukony.PhysicalCount(); ++r) {
-        if (spis->IsNullAt(r) || spis->AsLargeIntAt(r) != p.Spis) continue;
+    const std::vector<int> riadky = RiadkyZaznamov(ukony, spis, p.Spis);
+    std::vector<std::uint8_t> jeDokument(riadky.size());
+    for (std::size_t i = 0; i < riadky.size(); ++i) {
+        const qint64 d = dokument->AsLargeIntAt(riadky[i]);
+        jeDokument[i] = d != 0 && dokumenty.FindKey(d) >= 0;
+    }
+    QByteArray pomoc;
+    for (std::size_t i = 0; i < riadky.size(); ++i) {
+        const int r = riadky[i];
+        const char* tabulka = nullptr;
         qint64 detail = 0;
-        if (!ZdrojUkonu(p.Data, typ->AsStringAt(r), zdroj->AsLargeIntAt(r), dokument->AsLargeIntAt(r), tabulka, detail))
-            tabulka.clear();
-        const QByteArray detailTabulka = tabulka.toLatin1();
-        p.Riadky.Pridaj(jedin->AsLargeIntAt(r), {detailTabulka.constData(), std::size_t(detailTabulka.size())}, detail,
+        if (jeDokument[i]) {
+            tabulka = "DOKUMENTY";
+            detail = dokument->AsLargeIntAt(r);
+        } else if (const qint64 z = zdroj->AsLargeIntAt(r); z != 0) {
+            tabulka = tabulkaTypu(p.Data, typUkonu(*typ, r, pomoc), z);
+            if (tabulka) detail = z;
+        }
+        p.Riadky.Pridaj(jedin->AsLargeIntAt(r), tabulka ? std::string_view(tabulka) : std::string_view(), detail,
                         {{datum, r}, {cislo, r}, {typ, r}, {predmet, r}, {adresar, r}, {dorucenie, r}, {odpoved, r},
                          {vratena, r}, {suvisiaci, r}, {pozitiv, r}, {archiv, r}, {typ, r}, {zdroj, r}, {dokument, r},
                          {adresarJedin, r}});

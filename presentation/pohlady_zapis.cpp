@@ -89,20 +89,21 @@ void kopiruj(TField& iPole, int iRiadok, const TField& iZdroj, int iZdrojRiadok)
 bool THodnota::JeNull() const
 {
     if (Pole) return Pole->IsNullAt(Riadok);
-    return Utf8.isEmpty() && jePrazdna(Hodnota);
+    return Utf8.isEmpty() && (!Hodnota || jePrazdna(*Hodnota));
 }
 
 QVariant THodnota::Variant() const
 {
     if (Pole) return Pole->ValueAt(Riadok);
-    return Utf8.isEmpty() ? Hodnota : QVariant(QString::fromUtf8(Utf8));
+    if (!Utf8.isEmpty()) return QString::fromUtf8(Utf8);
+    return Hodnota ? *Hodnota : QVariant();
 }
 
 QString THodnota::Text() const
 {
     if (Pole) return Pole->AsStringAt(Riadok);
     if (!Utf8.isEmpty()) return QString::fromUtf8(Utf8);
-    return jePrazdna(Hodnota) ? QString() : textVariantu(Hodnota);
+    return !Hodnota || jePrazdna(*Hodnota) ? QString() : textVariantu(*Hodnota);
 }
 
 qint64 THodnota::Cislo() const

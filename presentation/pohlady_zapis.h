@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 namespace kalden::pohlady {
@@ -16,7 +17,8 @@ struct THodnota {
     const TField* Pole = nullptr;  // a store cell: this field at Riadok (Null when Riadok < 0)
     int Riadok = -1;
     QByteArray Utf8;               // otherwise a text in UTF-8, when not empty
-    QVariant Hodnota;              // otherwise this value
+    std::optional<QVariant> Hodnota;  // otherwise this value (a view's row holds many cells: most
+                                      // have none, and an empty optional costs nothing to drop)
 
     THodnota() = default;
     THodnota(const TField* iPole, int iRiadok) : Pole(iPole), Riadok(iRiadok) {}

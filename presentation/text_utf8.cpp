@@ -54,6 +54,15 @@ bool JePlatneUtf8(std::string_view iUtf8)
                 continue;
             }
         }
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        // Two bytes hold the letters of Slovak and its neighbours.
+        if (*p >= 0xC2 && *p <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            p += 2;
+            continue;
+        }
         const int n = dlzkaZnaku(p, koniec);
         if (n == 0) return false;
         p += n;
