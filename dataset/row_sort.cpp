@@ -22,42 +22,88 @@ void sortByKey(const std::vector<int>& rows, bool descending, const KeyOf& keyOf
     for (auto& k : keyed) out.push_back(k.second);
 }
 
-// The case-folded UTF-8 of a cell, appended to one buffer for all keys. Folded UTF-8 compares
-// bytewise in code point order, so a comparison is a memcmp; ASCII, the usual case, folds in place.
-void appendFoldedKey(std::string& keys, std::string_view cell)
+// The code point of the UTF-8 sequence at cell[i] and its length; length 0 for a malformed one.
+std::pair<char32_t, std::size_t> decodeUtf8(std::string_view cell, std::size_t i)
 {
-    const bool ascii = std::all_of(cell.begin(), cell.end(), [](char c) { return (unsigned char)c < 0x80; });
-    if (ascii) {
-        for (char c : cell) keys.push_back(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c);
-        return;
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(cell[i + k]); };
+    const unsigned char c = b(0);
+    const std::size_t len = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
+    if (len == 0 || i + len > cell.size()) return {0, 0};
+    char32_t cp = c & (0x7F >> len);
+    for (std::size_t k = 1; k < len; ++k) {
+        if ((b(k) & 0xC0) != 0x80) return {0, 0};
+        cp = (cp << 6) | (b(k) & 0x3F);
     }
-    const QByteArray folded = QString::fromUtf8(cell.data(), qsizetype(cell.size())).toCaseFolded().toUtf8();
-    keys.append(folded.constData(), std::size_t(folded.size()));
+    return {cp, len};
 }
 
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(char(cp));
+    } else if (cp < 0x800) {
+        out.push_back(char(0xC0 | (cp >> 6)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(char(0xE0 | (cp >> 12)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(char(0xF0 | (cp >> 18)));
+        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (cp & 0x3F)));
+    }
+}
+
+// The case-folded UTF-8 of a cell, appended to one buffer for all keys. Folded UTF-8 compares
+// bytewise in code point order, so a comparison is a memcmp. Each character folds on its own, without
+// a string per cell; a malformed byte is kept as it is.
+void appendFoldedKey(std::string& keys, std::string_view cell)
+{
+    for (std::size_t i = 0; i < cell.size();) {
+        const unsigned char c = static_cast<unsigned char>(cell[i]);
+        if (c < 0x80) {
+            keys.push_back(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : char(c));
+            ++i;
+            continue;
+        }
+        const auto [cp, len] = decodeUtf8(cell, i);
+        if (len == 0) {
+            keys.push_back(char(c));
+            ++i;
+            continue;
+        }
+        appendUtf8(keys, QChar::toCaseFolded(cp));
+        i += len;
+    }
+}
+
+// Keys sorted beside their rows: comparisons read neighbouring memory, as a sort of plain values does.
 void sortTexts(const TField& field, bool descending, const std::vector<int>& rows, std::vector<int>& out)
 {
+    std::size_t bytes = 0;
+    for (int r : rows) bytes += field.AsUtf8At(r).size();
     std::string keys;
+    keys.reserve(bytes + bytes / 8);
     std::vector<std::size_t> ends;
     ends.reserve(rows.size());
     for (int r : rows) {
         appendFoldedKey(keys, field.AsUtf8At(r));
         ends.push_back(keys.size());
     }
-    std::vector<std::string_view> views;
-    views.reserve(rows.size());
+    std::vector<std::pair<std::string_view, int>> keyed;
+    keyed.reserve(rows.size());
     std::size_t start = 0;
-    for (std::size_t end : ends) {
-        views.emplace_back(keys.data() + start, end - start);
-        start = end;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        keyed.emplace_back(std::string_view(keys.data() + start, ends[i] - start), rows[i]);
+        start = ends[i];
     }
-    std::vector<int> at(rows.size());
-    for (std::size_t i = 0; i < at.size(); ++i) at[i] = int(i);
-    auto byKey = [&views, descending](int a, int b) {
-        return descending ? views[std::size_t(b)] < views[std::size_t(a)] : views[std::size_t(a)] < views[std::size_t(b)];
-    };
-    std::stable_sort(at.begin(), at.end(), byKey);
-    for (int i : at) out.push_back(rows[std::size_t(i)]);
+    if (descending)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    else
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& k : keyed) out.push_back(k.second);
 }
 
 } // namespace

@@ -150,6 +150,19 @@ TEST(OrderText, LettersWithDiacriticsIgnoreCaseAndFollowCodePoints)
     EXPECT_EQ(rows, (std::vector<int>{5, 1, 2, 4, 0, 3}));
 }
 
+TEST(OrderText, MalformedBytesAndLongSequencesKeepTheirBytes)
+{
+    TMemTable t;
+    TField& f = t.AddField("T", TFieldType::ftWideMemo);
+    t.Open();
+    // A cut sequence, a stray byte, a four-byte letter with a lower case (U+10400 -> U+10428), plain text.
+    for (const char* s : {"\xC3", "a\xFF" "b", "\xF0\x90\x90\x80", "AB", "\xF0\x90\x90\xA8x"}) f.SetUtf8At(t.AppendRaw(), s);
+    t.SetSort(0, false);
+    std::vector<int> rows;
+    for (int p = 0; p < t.RecordCount(); ++p) rows.push_back(t.RowAt(p));
+    EXPECT_EQ(rows, (std::vector<int>{3, 1, 0, 2, 4}));
+}
+
 TEST(OrderEmpty, CursorOperationsOnAnEmptyTable)
 {
     TMemTable t;
