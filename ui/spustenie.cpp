@@ -6,6 +6,7 @@
 #include "ui/informacie.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPixmap>
 
 namespace {
@@ -32,7 +33,8 @@ int SpustiOkno(const QString& iSubor)
 {
     pripravAplikaciu();
     TfrmViewerSpisy okno;
-    okno.NastavSuborPriStarte(iSubor);
+    // The status bar shows the file's full path, whichever way the command line named it.
+    okno.NastavSuborPriStarte(iSubor.isEmpty() ? iSubor : QFileInfo(iSubor).absoluteFilePath());
     okno.showMaximized();
     return QApplication::exec();
 }
@@ -44,7 +46,7 @@ int UlozSnimku(const TSnimka& iSnimka, QString& oChyba)
     okno.resize(1280, 720);
     okno.show();
     try {
-        okno.OtvorSubor(iSnimka.Subor, true);
+        okno.OtvorSubor(QFileInfo(iSnimka.Subor).absoluteFilePath(), true);
     } catch (const std::exception& e) {
         oChyba = TextChybyNacitania(QString::fromUtf8(e.what()));
         return 1;
