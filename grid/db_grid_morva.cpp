@@ -55,6 +55,7 @@ TDbGridMorva::TDbGridMorva(QWidget* parent)
     connect(FModel.get(), &TMemTableModel::currentMoved, this, &TDbGridMorva::tableMoved);
     connect(FModel.get(), &QAbstractItemModel::modelReset, this, &TDbGridMorva::modelWasReset);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TDbGridMorva::sectionResized);
+    connect(horizontalHeader(), &QHeaderView::sectionMoved, this, &TDbGridMorva::sectionMoved);
     SetOptions(FOptions);
 }
 
@@ -174,6 +175,31 @@ void TDbGridMorva::sectionResized(int iSekcia, int, int iNova)
     if (FZamknute) FZamknute->obnov();
 }
 
+// A title dragged elsewhere moves its column in the collection; the view's own order stays the
+// collection's, so a section's number is always its column's.
+void TDbGridMorva::sectionMoved(int, int iZ, int iNa)
+{
+    if (FApplying) return;
+    FApplying = true;
+    horizontalHeader()->moveSection(iNa, iZ);
+    FApplying = false;
+    ColumnMoved(iZ + IndicatorOffset(), iNa + IndicatorOffset());
+}
+
+void TDbGridMorva::ColumnMoved(int iFrom, int iTo)
+{
+    const int z = iFrom - IndicatorOffset();
+    const int na = iTo - IndicatorOffset();
+    if (iFrom == iTo || z < 0 || z >= FColumns.Count() || na < 0 || na >= FColumns.Count()) return;
+    // The active index follows the moved column; the title look stays with the active index.
+    const int index = iFrom == FActiveTitleIndex ? iTo : FActiveTitleIndex;
+    FColumns.BeginUpdate();
+    FColumns.Move(z, na);
+    for (int d = 0; d < FColumns.Count(); ++d) FColumns[d].SetTitleColor(std::nullopt);
+    SetActiveTitleIndex(index);
+    FColumns.EndUpdate();
+}
+
 int TDbGridMorva::ColumnWidth(int iDataColumn) const
 {
     const int w = FColumns[iDataColumn].Width();
@@ -257,6 +283,7 @@ void TDbGridMorva::SetOptions(TGridOptions v)
     setSelectionBehavior(v.testFlag(TGridOption::dgRowSelect) ? SelectRows : SelectItems);
     horizontalHeader()->setSectionResizeMode(v.testFlag(TGridOption::dgColumnResize) ? QHeaderView::Interactive
                                                                                        : QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(v.testFlag(TGridOption::dgColumnResize));
     ApplyLockedCols();
     repaintGrid();
 }

@@ -110,6 +110,8 @@ public:
     int CheckedCount() const;
 
     virtual void ClickTitle(int iIndex);
+    // Moves the column at grid column iFrom to iTo; the active index follows it.
+    virtual void ColumnMoved(int iFrom, int iTo);
     void CheckRow();
     void UnCheckAll();
     void UnCheckVisible();
@@ -186,6 +188,7 @@ private:
     void tableMoved(int iModelRow);
     void modelWasReset();
     void sectionResized(int iSekcia, int iStara, int iNova);
+    void sectionMoved(int iSekcia, int iZ, int iNa);
     void showCurrentRow(int iModelRow);
     void applySections();
     void makeDefaultColumns();

@@ -35,7 +35,8 @@ public:
     void DisplayGrid();
     void AlignColumnsToGridWidth();
     void ClickTitle(int iIndex) override;
-    void ColumnMoved(int iFrom, int iTo);
+    // Then re-displays, the order of columns having changed.
+    void ColumnMoved(int iFrom, int iTo) override;
     QString GetOrderStringFromColumn(int iColumnNumber, TOrderOption iDefaultDirection);
     QString GetOrderStringFromColumns(TOrderOption iDefaultDirection, int iMaxColumns);
     void Find();

@@ -87,16 +87,7 @@ void TDbGridVLM::DisplayGrid()
 void TDbGridVLM::ColumnMoved(int iFrom, int iTo)
 {
     if (iFrom == iTo) return;
-    const int z = iFrom - IndicatorOffset();
-    const int na = iTo - IndicatorOffset();
-    if (z < 0 || z >= FColumns.Count() || na < 0 || na >= FColumns.Count()) return;
-    // The active index follows the moved column; the title look stays with the active index.
-    const int index = iFrom == TDbGridMorva::ActiveTitleIndex() ? iTo : TDbGridMorva::ActiveTitleIndex();
-    FColumns.BeginUpdate();
-    FColumns.Move(z, na);
-    for (int d = 0; d < FColumns.Count(); ++d) FColumns[d].SetTitleColor(std::nullopt);
-    SetActiveTitleIndex(index);
-    FColumns.EndUpdate();
+    TDbGridMorva::ColumnMoved(iFrom, iTo);
     DisplayGrid();
     horizontalHeader()->viewport()->update();
 }

@@ -205,3 +205,24 @@ TEST(HraniceStlpca, StlacenieNaHraniciNeklikaNaTitulok)
     stlac(h->viewport(), QPoint(okraj - 4, 5));
     EXPECT_EQ(g.ActiveTitleIndex(), 2);
 }
+
+TEST_F(Titulky, PretiahnutyTitulokPresuvaStlpec)
+{
+    grid.SetActiveTitleIndex(2);
+    QHeaderView* h = grid.horizontalHeader();
+    h->moveSection(1, 3);
+    QStringList polia;
+    for (int d = 0; d < grid.Columns().Count(); ++d) polia << grid.Columns()[d].FieldName();
+    EXPECT_EQ(polia, (QStringList{"JEDIN", "MENO", "DATUM", "PRIEZVISKO"}));
+    EXPECT_EQ(h->visualIndex(3), 3);   // the view's order stays the collection's
+    EXPECT_EQ(grid.ActiveTitleIndex(), 4);
+    EXPECT_EQ(grid.ActiveFieldName(), QStringLiteral("PRIEZVISKO"));
+    EXPECT_EQ(grid.Model().data(grid.Model().index(0, 3), Qt::DisplayRole).toString(), QString::fromUtf8("Novák"));
+    EXPECT_EQ(zobrazenia, 1);
+    // Another column moved across the active one leaves the active index where it was.
+    h->moveSection(0, 3);
+    EXPECT_EQ(grid.ActiveTitleIndex(), 4);
+    EXPECT_EQ(grid.Columns()[3].FieldName(), QStringLiteral("JEDIN"));
+    EXPECT_EQ(grid.Columns()[3].Title().Color, grid.ActiveTitleColor());
+    EXPECT_FALSE(grid.Columns()[2].Title().Color.has_value());
+}
