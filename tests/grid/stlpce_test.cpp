@@ -1,9 +1,11 @@
 // Columns of the sorting grid: width alignment, locked columns, default widths, sort texts and the
 // lookups by field name.
 #include "grid_pomocky.h"
+#include "grid/zamknute_stlpce.h"
 #include "transfer/chyby.h"
 
 #include <QFontMetrics>
+#include <QScrollBar>
 #include <QStyle>
 #include <gtest/gtest.h>
 
@@ -157,4 +159,27 @@ TEST_F(Stlpce, HladanieStlpcovPodlaMenaPola)
     EXPECT_TRUE(oznamy.Texty.isEmpty());
     grid.ChangeTitleCaption(QStringLiteral("ULICA"), QStringLiteral("Ulica"));
     EXPECT_EQ(oznamy.Texty, QStringList{QStringLiteral("Column \"ULICA\" not found. Unable to change Title.Caption.")});
+}
+
+TEST_F(Stlpce, ZamknuteStlpceOstavajuPriPosuneDoStrany)
+{
+    for (int d = 0; d < 4; ++d) grid.Columns()[d].SetWidth(250);
+    grid.SetLockedCols(2);
+    QApplication::processEvents();
+    auto* zamknute = grid.findChild<TZamknuteStlpce*>();
+    ASSERT_NE(zamknute, nullptr);
+    EXPECT_TRUE(zamknute->isVisible());
+    EXPECT_EQ(zamknute->width(), std::min(500, grid.viewport()->width()));
+    EXPECT_FALSE(zamknute->horizontalHeader()->isSectionHidden(1));
+    EXPECT_TRUE(zamknute->horizontalHeader()->isSectionHidden(2));
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    EXPECT_GT(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(zamknute->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(zamknute->x(), grid.viewport()->x());
+    // A click on a locked cell moves the table like any other.
+    const QRect r = zamknute->visualRect(grid.Model().index(2, 1));
+    stlac(zamknute->viewport(), r.center());
+    EXPECT_EQ(t->RecNo(), 3);
+    grid.SetLockedCols(0);
+    EXPECT_FALSE(zamknute->isVisible());
 }
