@@ -243,6 +243,17 @@ void TDbGridMorva::showCurrentRow(int iModelRow)
 
 void TDbGridMorva::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    // Cell by cell, the owner may refuse a cell; the cursor then stays where it was.
+    if (!FSync && current.isValid() && previous.isValid() && OnSelectCell && !FOptions.testFlag(TGridOption::dgRowSelect)) {
+        bool smie = true;
+        OnSelectCell(current.column() + IndicatorOffset(), current.row() + (FOptions.testFlag(TGridOption::dgTitles) ? 1 : 0), smie);
+        if (!smie) {
+            FSync = true;
+            selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+            FSync = false;
+            return;
+        }
+    }
     QTableView::currentChanged(current, previous);
     verticalHeader()->viewport()->update();
     viewport()->update();

@@ -63,3 +63,24 @@ TEST(Kurzor, RowCountBezTabulkyAZatvorenej)
     EXPECT_EQ(g.RowCount(), 0);
     EXPECT_EQ(g.Model().rowCount(), 0);
 }
+
+TEST(Kurzor, OnSelectCellMozeBunkuOdmietnutBezVyberuRiadkov)
+{
+    auto t = styriOsoby();
+    TDbGridVLM g;
+    ukaz(g, *t);
+    std::vector<std::pair<int, int>> otazky;
+    g.OnSelectCell = [&](int stlpec, int riadok, bool& smie) {
+        otazky.emplace_back(stlpec, riadok);
+        smie = stlpec != 4;
+    };
+    g.setCurrentIndex(g.Model().index(1, 1));
+    EXPECT_TRUE(otazky.empty());   // whole rows are selected: no cell is asked about
+    g.SetOptions(g.Options() & ~TGridOptions(TGridOption::dgRowSelect));
+    g.setCurrentIndex(g.Model().index(2, 2));
+    EXPECT_EQ(t->RecNo(), 3);
+    g.setCurrentIndex(g.Model().index(3, 3));
+    EXPECT_EQ(otazky, (std::vector<std::pair<int, int>>{{3, 3}, {4, 4}}));
+    EXPECT_EQ(g.currentIndex(), g.Model().index(2, 2));
+    EXPECT_EQ(t->RecNo(), 3);
+}
