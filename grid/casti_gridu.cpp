@@ -2,6 +2,7 @@
 #include "grid/casti_gridu.h"
 #include "grid/db_grid_morva.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -36,6 +37,12 @@ void TTitulkyGridu::mouseReleaseEvent(QMouseEvent* e)
 {
     QHeaderView::mouseReleaseEvent(e);
     FGrid->ApplyLockedCols();
+}
+
+// The titles offer the grid's context menu as its cells do.
+void TTitulkyGridu::contextMenuEvent(QContextMenuEvent* e)
+{
+    FGrid->contextMenuEvent(e);
 }
 
 TIndikatorGridu::TIndikatorGridu(TDbGridMorva* iGrid, QWidget* parent) : QHeaderView(Qt::Vertical, parent), FGrid(iGrid)

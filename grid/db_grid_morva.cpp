@@ -6,6 +6,7 @@
 #include "grid/oznam.h"
 #include "grid/zamknute_stlpce.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <algorithm>
@@ -352,6 +353,13 @@ void TDbGridMorva::resizeEvent(QResizeEvent* e)
 {
     QTableView::resizeEvent(e);
     if (FZamknute) FZamknute->obnov();
+}
+
+void TDbGridMorva::changeEvent(QEvent* e)
+{
+    QTableView::changeEvent(e);
+    // Rows are as high as the grid's font needs.
+    if (e->type() == QEvent::FontChange) verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
 }
 
 void TDbGridMorva::scrollContentsBy(int dx, int dy)

@@ -171,6 +171,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent* e) override;
 
     TMemTable* FTabulka = nullptr;
     std::unique_ptr<TMemTableModel> FModel;

@@ -183,3 +183,12 @@ TEST_F(Stlpce, ZamknuteStlpceOstavajuPriPosuneDoStrany)
     grid.SetLockedCols(0);
     EXPECT_FALSE(zamknute->isVisible());
 }
+
+TEST_F(Stlpce, RiadkyVysokePodlaPismaGridu)
+{
+    QFont f = grid.font();
+    f.setPixelSize(30);
+    grid.setFont(f);
+    EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), QFontMetrics(f).height() + 4);
+    EXPECT_EQ(grid.rowHeight(1), QFontMetrics(f).height() + 4);
+}
