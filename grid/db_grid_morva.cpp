@@ -207,13 +207,14 @@ int TDbGridMorva::ColumnWidth(int iDataColumn) const
     return w >= 0 ? w : defaultWidth(iDataColumn);
 }
 
-// A column left without a width shows its field's characters, and at least its whole title.
+// A column left without a width shows its field's characters (as wide as digits, so dates and numbers fit),
+// and at least its whole title.
 int TDbGridMorva::defaultWidth(int iDataColumn) const
 {
     const TVLMColumn& c = FColumns[iDataColumn];
     const TField* f = ColumnField(iDataColumn);
     const QFontMetrics fm(CellFont(iDataColumn));
-    const int pole = (f ? znakyPola(*f) : 10) * fm.averageCharWidth() + 4;
+    const int pole = (f ? znakyPola(*f) : 10) * fm.horizontalAdvance(QLatin1Char('0')) + 4;
     const QFontMetrics ft(c.Title().Font.value_or(FTitleFont));
     return std::max(pole, ft.horizontalAdvance(c.Title().Caption) + 6);
 }

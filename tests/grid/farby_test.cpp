@@ -27,12 +27,14 @@ protected:
         QApplication::processEvents();
         ASSERT_EQ(grid.hasFocus(), iFokus);
     }
-    // The background of a cell of the MENO column, away from its text and lines.
+    // The background of a cell (of the MENO column unless told), on the side away from its text.
     QColor pozadie(int iRiadok, int iStlpec = 2)
     {
         const QImage obr = grid.viewport()->grab().toImage();
-        const QRect r = grid.visualRect(grid.Model().index(iRiadok, iStlpec));
-        return obr.pixelColor(r.right() - 3, r.center().y());
+        const QModelIndex i = grid.Model().index(iRiadok, iStlpec);
+        const QRect r = grid.visualRect(i);
+        const bool vpravo = i.data(Qt::TextAlignmentRole).value<Qt::Alignment>().testFlag(Qt::AlignRight);
+        return obr.pixelColor(vpravo ? r.left() + 3 : r.right() - 3, r.center().y());
     }
     QColor hornaCiara(int iRiadok)
     {

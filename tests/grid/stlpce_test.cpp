@@ -103,7 +103,7 @@ TEST_F(Stlpce, PredvolenaSirkaPodlaPolaAleboTitulku)
 {
     const QFontMetrics pismo(grid.font());
     // MENO holds 20 characters.
-    EXPECT_EQ(grid.ColumnWidth(2), 20 * pismo.averageCharWidth() + 4);
+    EXPECT_EQ(grid.ColumnWidth(2), 20 * pismo.horizontalAdvance(QLatin1Char('0')) + 4);
     grid.Columns()[2].SetTitleCaption(QString(60, QLatin1Char('W')));
     EXPECT_GE(grid.ColumnWidth(2), pismo.horizontalAdvance(QString(60, QLatin1Char('W'))));
     grid.Columns()[2].SetWidth(33);
