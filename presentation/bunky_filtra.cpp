@@ -109,13 +109,18 @@ bool TBunkyStlpca::MozeObsahovat(std::string_view iHladany) const
     }
 }
 
-void TBunkyStlpca::Pripis(int iRiadok, std::string& ioCiel) const
+void TBunkyStlpca::Pripis(int iRiadok, TBlokTextu& ioCiel) const
 {
-    char text[32];
-    char* o = text;
+    if (FDruh == TDruh::Text) {
+        const std::string_view text = FPole->AsUtf8At(iRiadok);
+        ioCiel.Koniec(NormalizujUtf8(text, ioCiel.Miesto(MiestoNormalizovaneho(text.size()))));
+        return;
+    }
+    // Numbers, dates and times are ASCII digits and separators: already in normalised form.
+    char* const zaciatok = ioCiel.Miesto(32);
+    char* o = zaciatok;
     switch (FDruh) {
-    case TDruh::Text: PripisNormalizovany(FPole->AsUtf8At(iRiadok), ioCiel); return;
-    case TDruh::Cislo: o = std::to_chars(text, text + sizeof text, FPole->AsLargeIntAt(iRiadok)).ptr; break;
+    case TDruh::Cislo: o = std::to_chars(zaciatok, zaciatok + 32, FPole->AsLargeIntAt(iRiadok)).ptr; break;
     case TDruh::Datum:
         if (!zapisDatum(o, FPole->AsLargeIntAt(iRiadok))) o = nullptr;
         break;
@@ -130,8 +135,12 @@ void TBunkyStlpca::Pripis(int iRiadok, std::string& ioCiel) const
         }
         break;
     }
-    case TDruh::Zobrazenie: o = nullptr; break;
+    default: o = nullptr; break;
     }
-    if (o) ioCiel.append(text, std::size_t(o - text));
-    else PripisNormalizovany(QStringView(FPole->DisplayTextAt(iRiadok)), ioCiel);
+    if (o) {
+        ioCiel.Koniec(o);
+        return;
+    }
+    const QString text = FPole->DisplayTextAt(iRiadok);
+    ioCiel.Koniec(NormalizujUtf16(text, ioCiel.Miesto(std::size_t(text.size()) * 3)));
 }

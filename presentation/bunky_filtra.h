@@ -3,6 +3,7 @@
 // texts, integers and the standard date and time formats are read straight from their storage; cells
 // with a display handler or another format go through their display text.
 #include "dataset/mem_table.h"
+#include "presentation/blok_textu.h"
 
 #include <cstdint>
 #include <string>
@@ -15,7 +16,9 @@ public:
     const TField& Pole() const { return *FPole; }
 
     // Appends the normalised display text of the (not null) cell at the physical row.
-    void Pripis(int iRiadok, std::string& ioCiel) const;
+    void Pripis(int iRiadok, TBlokTextu& ioCiel) const;
+    // A plain text column: its display text is the stored text, and an empty text is no value.
+    bool JeText() const { return FDruh == TDruh::Text; }
 
     // Whether the column shows the same text for the same value, so that a value needs deciding only
     // once: Booleans and floating-point numbers by their settings, and integers through a display

@@ -1,34 +1,48 @@
 #include "presentation/normalizacia_textu.h"
 
-#include <memory>
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
-// Every character of the basic plane lower-cased and folded; built at the first use.
-class TMapaZnakov {
+constexpr char16_t SDiakritikou[] = u"áäčďéěíĺľňóôŕřšťúůýž";
+constexpr char16_t BezDiakritiky[] = u"aacdeeillnoorrstuuyz";
+
+// The rule for one character: lower-cased by the locale-independent Unicode mapping, then a letter of
+// the table without its diacritic. A lone surrogate stays; a character of the basic plane never
+// becomes one outside it.
+char32_t normalizujZnak(char32_t c)
+{
+    if (c >= 0x10000) return QChar::toLower(c);
+    if (QChar::isSurrogate(c)) return c;
+    char32_t m = QChar::toLower(c);
+    if (m >= 0x10000) m = c;
+    for (std::size_t i = 0; SDiakritikou[i]; ++i)
+        if (m == SDiakritikou[i]) return BezDiakritiky[i];
+    return m;
+}
+
+// The characters of one and two bytes in UTF-8, where every Slovak and Czech letter lies, looked up;
+// none of them becomes a character outside the basic plane.
+class TDvojbajtove {
 public:
-    TMapaZnakov() : FZnaky(std::make_unique<char16_t[]>(0x10000))
+    TDvojbajtove()
     {
-        static const char16_t Z[] = u"áäčďéěíĺľňóôŕřšťúůýž";
-        static const char16_t Na[] = u"aacdeeillnoorrstuuyz";
-        for (char32_t c = 0; c < 0x10000; ++c) {
-            const char32_t male = QChar::isSurrogate(c) ? c : QChar::toLower(c);
-            FZnaky[c] = male < 0x10000 ? char16_t(male) : char16_t(c);
-        }
-        for (char32_t c = 0; c < 0x10000; ++c)
-            for (std::size_t i = 0; Z[i]; ++i)
-                if (FZnaky[c] == Z[i]) FZnaky[c] = Na[i];
+        for (char32_t c = 0; c < FZnaky.size(); ++c) FZnaky[c] = char16_t(normalizujZnak(c));
     }
-    char32_t operator()(char32_t c) const { return c < 0x10000 ? FZnaky[c] : QChar::toLower(c); }
+    char32_t operator()(char32_t c) const { return c < FZnaky.size() ? FZnaky[c] : normalizujZnak(c); }
 
 private:
-    std::unique_ptr<char16_t[]> FZnaky;
+    std::array<char16_t, 0x800> FZnaky{};
 };
 
-const TMapaZnakov& mapa()
+const TDvojbajtove& dvojbajtove()
 {
-    static const TMapaZnakov m;
-    return m;
+    static const TDvojbajtove t;
+    return t;
 }
 
 char* zapisUtf8(char* o, char32_t c)
@@ -51,7 +65,8 @@ char* zapisUtf8(char* o, char32_t c)
     return o;
 }
 
-// Length of the well-formed UTF-8 sequence at p with its code point in c; 0 when it is not one.
+// Length of the UTF-8 sequence at p with its code point in c; 0 when it is not one. Lenient as the
+// filter has always been: overlong forms and encoded surrogates are read as what they encode.
 int citajUtf8(const unsigned char* p, const unsigned char* koniec, char32_t& c)
 {
     const unsigned char b = *p;
@@ -65,12 +80,29 @@ int citajUtf8(const unsigned char* p, const unsigned char* koniec, char32_t& c)
     return n;
 }
 
-// Room for iBajtov more bytes at the end of ioCiel; the caller trims what it did not write.
-char* miesto(std::string& ioCiel, std::size_t iBajtov)
+// Eight ASCII bytes lower-cased at once: 0x20 added to each byte from 'A' to 'Z'.
+std::uint64_t maleAscii(std::uint64_t w)
 {
-    const std::size_t od = ioCiel.size();
-    ioCiel.resize(od + iBajtov);
-    return ioCiel.data() + od;
+    constexpr std::uint64_t Jednotky = 0x0101010101010101ull;
+    const std::uint64_t odA = w + Jednotky * (0x80 - 'A');      // high bit: byte >= 'A'
+    const std::uint64_t zaZ = w + Jednotky * (0x80 - 'Z' - 1);  // high bit: byte > 'Z'
+    return w | ((odA & ~zaZ & Jednotky * 0x80) >> 2);
+}
+
+// The next up to eight bytes of a text as a word, zero bytes after its end. Read with one load where
+// the text allows: copying a varying count of bytes into a word costs a stall on every cell.
+std::uint64_t slovo(const unsigned char* p, std::size_t iZostava, std::size_t iDlzkaTextu)
+{
+    std::uint64_t w = 0;
+    if (iZostava >= 8) {
+        std::memcpy(&w, p, 8);
+    } else if (iDlzkaTextu >= 8) {
+        std::memcpy(&w, p + iZostava - 8, 8);
+        w >>= 8 * (8 - iZostava);
+    } else {
+        for (std::size_t i = 0; i < iZostava; ++i) w |= std::uint64_t(p[i]) << (8 * i);
+    }
+    return w;
 }
 
 bool jeOrezavany(QChar c) { return c.unicode() <= 0x20; }
@@ -81,12 +113,11 @@ QString NormalizujText(const QString& iText)
 {
     QString vysledok;
     vysledok.reserve(iText.size());
-    const TMapaZnakov& m = mapa();
     for (qsizetype i = 0; i < iText.size(); ++i) {
         char32_t c = iText[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < iText.size() && iText[i + 1].isLowSurrogate())
             c = QChar::surrogateToUcs4(char16_t(c), iText[++i].unicode());
-        vysledok.append(QChar::fromUcs4(m(c)));
+        vysledok.append(QChar::fromUcs4(normalizujZnak(c)));
     }
     return vysledok;
 }
@@ -100,17 +131,39 @@ QString OrezText(const QString& iText)
     return iText.mid(od, po - od);
 }
 
-void PripisNormalizovany(std::string_view iUtf8, std::string& ioCiel)
+char* NormalizujUtf8(std::string_view iUtf8, char* o)
 {
-    // Lower-casing a character of two bytes may give one of three, never more than half as long again.
-    char* const zaciatok = miesto(ioCiel, iUtf8.size() * 2);
-    char* o = zaciatok;
-    const TMapaZnakov& m = mapa();
+    static_assert(std::endian::native == std::endian::little, "eight bytes are read as a little-endian word");
+    constexpr std::uint64_t Vysoke = 0x8080808080808080ull;
+    const TDvojbajtove& znaky = dvojbajtove();
     const auto* p = reinterpret_cast<const unsigned char*>(iUtf8.data());
     const auto* const koniec = p + iUtf8.size();
     while (p < koniec) {
-        if (*p < 0x80) {
-            *o++ = char(m(*p++));
+        // Up to eight bytes at once: all of them when they are ASCII, else those before the first that
+        // is not. The word is written whole; what follows the ASCII bytes is written over next (the
+        // room asked for covers it).
+        const auto zostava = std::size_t(koniec - p);
+        const std::uint64_t w = slovo(p, zostava, iUtf8.size());
+        const std::uint64_t ine = w & Vysoke;
+        const std::uint64_t male = maleAscii(w & ~Vysoke);
+        std::memcpy(o, &male, 8);
+        const std::size_t ascii = ine ? std::size_t(std::countr_zero(ine)) / 8 : std::min<std::size_t>(zostava, 8);
+        p += ascii;
+        o += ascii;
+        if (!ine) continue;
+        if (p[0] >= 0xC2 && p[0] <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+            // A letter with a diacritic mostly becomes one byte, other characters of two bytes stay two.
+            const char32_t m = znaky(char32_t(p[0] & 0x1F) << 6 | (p[1] & 0x3F));
+            if (m < 0x80) {
+                *o++ = char(m);
+            } else if (m < 0x800) {
+                o[0] = char(0xC0 | (m >> 6));
+                o[1] = char(0x80 | (m & 0x3F));
+                o += 2;
+            } else {
+                o = zapisUtf8(o, m);
+            }
+            p += 2;
             continue;
         }
         char32_t c;
@@ -119,21 +172,36 @@ void PripisNormalizovany(std::string_view iUtf8, std::string& ioCiel)
             *o++ = char(*p++);
             continue;
         }
-        o = zapisUtf8(o, m(c));
+        o = zapisUtf8(o, znaky(c));
         p += n;
     }
-    ioCiel.resize(std::size_t(o - ioCiel.data()));
+    return o;
 }
 
-void PripisNormalizovany(QStringView iText, std::string& ioCiel)
+void PripisNormalizovany(std::string_view iUtf8, std::string& ioCiel)
 {
-    char* o = miesto(ioCiel, std::size_t(iText.size()) * 3);
-    const TMapaZnakov& m = mapa();
+    const std::size_t od = ioCiel.size();
+    ioCiel.resize(od + MiestoNormalizovaneho(iUtf8.size()));
+    char* const koniec = NormalizujUtf8(iUtf8, ioCiel.data() + od);
+    ioCiel.resize(std::size_t(koniec - ioCiel.data()));
+}
+
+char* NormalizujUtf16(QStringView iText, char* o)
+{
+    const TDvojbajtove& znaky = dvojbajtove();
     for (qsizetype i = 0; i < iText.size(); ++i) {
         char32_t c = iText[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < iText.size() && iText[i + 1].isLowSurrogate())
             c = QChar::surrogateToUcs4(char16_t(c), iText[++i].unicode());
-        o = zapisUtf8(o, m(c));
+        o = zapisUtf8(o, znaky(c));
     }
-    ioCiel.resize(std::size_t(o - ioCiel.data()));
+    return o;
+}
+
+void PripisNormalizovany(QStringView iText, std::string& ioCiel)
+{
+    const std::size_t od = ioCiel.size();
+    ioCiel.resize(od + std::size_t(iText.size()) * 3);
+    char* const koniec = NormalizujUtf16(iText, ioCiel.data() + od);
+    ioCiel.resize(std::size_t(koniec - ioCiel.data()));
 }
