@@ -6,6 +6,7 @@
 //  - switching the window to the largest case against filling that case's 21 area views alone;
 //  - a whole load through the window: how many progress positions were painted.
 // Options of its own: --prenos FILE (as bench_pripad); the rest go to Google Benchmark.
+#include "app/platforma.h"
 #include "bench/bench_spolocne.h"
 #include "bench/prenos_pripadu.h"
 #include "grid/db_grid_vlm.h"
@@ -163,6 +164,7 @@ void zaregistruj(TOkno& w)
 
 int main(int argc, char** argv)
 {
+    PripravPamat(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));

@@ -20,13 +20,43 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 struct TSprava { TDruhSpravy Druh; QString Text; };
+
+// The positions at which a progress bar was painted.
+class TPocitadloPriebehu : public QObject {
+public:
+    explicit TPocitadloPriebehu(std::set<int>& iPozicie) : FPozicie(iPozicie) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            if (auto* bar = qobject_cast<QProgressBar*>(o)) FPozicie.insert(bar->value());
+        return false;
+    }
+private:
+    std::set<int>& FPozicie;
+};
+
+// The small transfer with 20,000 more documents in its first case: some 200 read blocks.
+QByteArray velkyPrenos()
+{
+    QByteArray dokumenty;
+    const QByteArray predmet(600, 'p');
+    for (int i = 0; i < 20000; ++i)
+        dokumenty += "<Dokument id=\"" + QByteArray::number(10000 + i) + "\"><Predmet>" + predmet + "</Predmet></Dokument>";
+    QByteArray x = okno_prenos::xml();
+    x.replace("</Spis><Spis id=\"101\">", dokumenty + "</Spis><Spis id=\"101\">");
+    return x;
+}
 
 class HlavneOkno : public ::testing::Test {
 protected:
@@ -289,6 +319,36 @@ TEST_F(HlavneOkno, StromAVsetkyUdaje)
     strom->setCurrentItem(strom->topLevelItem(0));
     EXPECT_FALSE(grid->DataSource()->Active());
     EXPECT_EQ(grid->Model().rowCount(), 0);
+}
+
+// Pending events run at every percent of a load: none of them may close the window, start a second
+// load or reach a record command meanwhile, and every position reported is painted.
+TEST_F(HlavneOkno, PocasNacitaniaOknoNeprijmaPrikazy)
+{
+    otvor();
+    bool pocasNacitania = false;
+    QTimer::singleShot(0, okno.get(), [&] {
+        pocasNacitania = okno->Nacitava();
+        okno->close();
+        okno->OtvorSubor(dir.filePath(QStringLiteral("okno.xml")), false);
+        for (const char* a : {"btnOtvor", "miOtvor", "btnKoniec", "miKoniec", "btnDetail", "btnInfo", "miHladaj"})
+            EXPECT_FALSE(povolene(a)) << a;
+    });
+    std::set<int> namalovane;
+    TPocitadloPriebehu pocitadlo(namalovane);
+    qApp->installEventFilter(&pocitadlo);
+    okno->OtvorSubor(subor(QStringLiteral("velky.xml"), velkyPrenos()), false);
+    qApp->removeEventFilter(&pocitadlo);
+    EXPECT_TRUE(pocasNacitania);
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_FALSE(okno->Nacitava());
+    EXPECT_EQ(okno->Spis(), 100);
+    EXPECT_TRUE(povolene("btnOtvor"));
+    EXPECT_TRUE(povolene("btnDetail"));
+    EXPECT_TRUE(spravy.empty());
+    // The loader reports each whole percent it passes; a file of many blocks passes nearly all of them.
+    EXPECT_GE(namalovane.size(), 90u);
+    EXPECT_TRUE(namalovane.count(100));
 }
 
 TEST_F(HlavneOkno, StartSNeexistujucimSuborom)
