@@ -71,3 +71,13 @@ TEST_F(Klavesy, DvojklikNaRiadok)
     QApplication::sendEvent(grid.viewport(), &dvoj);
     EXPECT_EQ(udalosti, QStringList{"Dbl"});
 }
+
+TEST_F(Klavesy, EnterAkoTabulatorNevolaOnClickEnter)
+{
+    grid.EnterIsTab = true;
+    grid.SetOptions(grid.Options() & ~TGridOptions(TGridOption::dgRowSelect));
+    grid.setCurrentIndex(grid.Model().index(0, 1));
+    kluc(&grid, Qt::Key_Return);
+    EXPECT_TRUE(udalosti.isEmpty());
+    EXPECT_EQ(grid.currentIndex().column(), 2);
+}

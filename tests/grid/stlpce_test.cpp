@@ -192,3 +192,14 @@ TEST_F(Stlpce, RiadkyVysokePodlaPismaGridu)
     EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), QFontMetrics(f).height() + 4);
     EXPECT_EQ(grid.rowHeight(1), QFontMetrics(f).height() + 4);
 }
+
+TEST_F(Stlpce, TucnyAktivnyStlpec)
+{
+    grid.SetActiveTitleIndex(2);
+    grid.SetActiveColumnBold(true);
+    ASSERT_TRUE(grid.Columns()[1].Font().has_value());
+    EXPECT_TRUE(grid.Columns()[1].Font()->bold());
+    EXPECT_FALSE(grid.Columns()[2].Font().has_value());
+    grid.SetActiveColumnBold(false);
+    EXPECT_FALSE(grid.Columns()[1].Font()->bold());
+}
