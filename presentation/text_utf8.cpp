@@ -42,6 +42,7 @@ char32_t znak(const TBajt* p, int n)
 
 bool JePlatneUtf8(std::string_view iUtf8)
 {
+    if (iUtf8.starts_with("\xEF\xBB\xBF")) return false;
     const auto* p = reinterpret_cast<const TBajt*>(iUtf8.data());
     const auto* const koniec = p + iUtf8.size();
     while (p < koniec) {

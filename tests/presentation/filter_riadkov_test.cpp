@@ -298,3 +298,70 @@ TEST_F(FilterTabulky, TextyRiadkovSaPouzijuZnovaKymSaTabulkaNezmeni)
     t.Post();
     EXPECT_EQ(filter.Obnov(&t, viditelne), QStringLiteral("zobrazené 3 z 13"));
 }
+
+// Row texts are built a batch of rows at a time, column after column: over several batches, with
+// texts shorter and longer than a copied block, a code column whose values are remembered, one with
+// more values than are remembered and a field that never got a value, the first text typed, a later
+// one and the rows decided cell by cell all agree with the display texts.
+TEST_F(Filter, TextyPoDavkachRozhodujuAkoZobrazenie)
+{
+    TMemTable t;
+    t.AddField(QStringLiteral("NAZOV"), TFieldType::ftWideString, 100);
+    TField& kod = t.AddField(QStringLiteral("KOD"), TFieldType::ftLargeint);
+    TField& poradie = t.AddField(QStringLiteral("PORADIE"), TFieldType::ftLargeint);
+    t.AddField(QStringLiteral("DATUM"), TFieldType::ftDate);
+    t.AddField(QStringLiteral("SUMA"), TFieldType::ftFloat);
+    t.AddField(QStringLiteral("PRAZDNE"), TFieldType::ftWideString, 10);
+    t.AddField(QStringLiteral("MEMO"), TFieldType::ftWideMemo);
+    NastavZobrazenie(t);
+    const QStringList texty{QStringLiteral("krátky"), QStringLiteral("presne16bajtov!!"), QStringLiteral("presne16bajtovXY-"),
+                            QStringLiteral("Dlhý text kódu, ktorý presahuje šestnásť bajtov"), QStringLiteral("Ľ")};
+    kod.OnGetText = [&](const TField& f, int r, bool) { return f.IsNullAt(r) ? QString() : texty[int(f.AsLargeIntAt(r) % 5)]; };
+    poradie.OnGetText = [](const TField& f, int r, bool) { return f.IsNullAt(r) ? QString() : QStringLiteral("č. %1").arg(f.AsLargeIntAt(r)); };
+    t.Open();
+    const char* const mena[] = {"Kováč", "NOVÁK", "Šťastný Ján", "ab", "", "Ölfarbe", "Dlhé meno s diakritikou ôäčďľ a ešte niečo", "x"};
+    const int riadkov = 4600;  // more values of PORADIE than a column remembers
+    for (int i = 0; i < riadkov; ++i) {
+        const int r = t.AppendRaw();
+        if (i % 9 != 4) t.Field(0).SetUtf8At(r, mena[i % 8]);
+        if (i % 5) kod.SetRawAt(r, i % 13);
+        poradie.SetRawAt(r, i);
+        if (i % 3 == 0) t.Field(3).SetRawAt(r, QDate(2024, 1 + i % 12, 1 + i % 28).toJulianDay());
+        if (i % 4 == 1) t.Field(4).SetFloatAt(r, i / 8.0);
+        if (i % 50 == 7) t.Field(6).SetUtf8At(r, "poznámka\r\nna dva riadky");
+    }
+    std::vector<int> viditelne{0, 1, 2, 3, 4, 5, 6};
+    auto ocakavane = [&](const QString& n, int r) {
+        for (int f : viditelne)
+            if (!t.Field(f).IsNullAt(r) && NormalizujText(t.Field(f).DisplayTextAt(r)).contains(n)) return true;
+        return false;
+    };
+    const char* const hladane[] = {"kovac", "nov", "n", "16bajtov!", "bajtovxy-", "presahuje sestnast", "l", "c. 4599",
+                                   "c. 12", ".2024", "05.", ",5", "a ese", "na dva", "zzz"};
+    TViewerFilter dalsi;
+    dalsi.Nastav(QStringLiteral("iný text"), &t, viditelne);
+    for (const char* h : hladane) {
+        const QString text = QString::fromUtf8(h);
+        const QString n = NormalizujText(OrezText(text));
+        TViewerFilter prvy;
+        prvy.Nastav(text, &t, viditelne);
+        dalsi.Nastav(text, &t, viditelne);
+        int zhod = 0;
+        for (int r = 0; r < riadkov; ++r) {
+            const bool o = ocakavane(n, r);
+            zhod += o;
+            ASSERT_EQ(prvy.Prijme(r), o) << h << " row " << r << " first text";
+            ASSERT_EQ(dalsi.Prijme(r), o) << h << " row " << r << " next text";
+        }
+        EXPECT_EQ(t.RecordCount(), zhod) << h;
+    }
+    t.SetFilter({});
+    t.AppendRaw();  // rows added since are decided cell by cell
+    t.Field(0).SetUtf8At(riadkov, "Kováčová");
+    TViewerFilter bunky;
+    bunky.Nastav(QStringLiteral("kovac"), &t, viditelne);
+    t.AppendRaw();
+    t.Field(1).SetRawAt(riadkov + 1, 3);
+    for (int r = 0; r < t.PhysicalCount(); ++r) EXPECT_EQ(bunky.Prijme(r), ocakavane(QStringLiteral("kovac"), r)) << r;
+    EXPECT_TRUE(bunky.Prijme(riadkov));
+}

@@ -509,6 +509,52 @@ TEST_F(Pohlad, ARecordWhoseJedinRepeatsIsReadWhereTheStoresLookupFindsIt)
               QStringList{u8("JEDIN=9 | DETAIL_TABULKA=DOKUMENTY | DETAIL_JEDIN=9 | PREDMET=prvý | IS_SIGNED=Nie | CIAROVY_KOD=K1")});
 }
 
+// Descriptions prepared for many rows at once, and those made one at a time, are the store's own,
+// also where the stored text needs trimming, is no well-formed UTF-8 or begins with a byte-order mark.
+TEST_F(Pohlad, PreparedDescriptionsAreTheStoresOwn)
+{
+    TViewerData d;
+    nacitaj(d, prenos("<Ciselniky><Uzivatel id=\"1\"><Uzivatel> jnovak </Uzivatel></Uzivatel>"
+                      "<Uzivatel id=\"2\"><Uzivatel>\xC2\xA0Mária\xE2\x80\x83</Uzivatel></Uzivatel></Ciselniky><Adresar>"
+                      "<Subjekt id=\"20\"><NazovUplny>  Novák  </NazovUplny></Subjekt>"
+                      "<Subjekt id=\"21\"><NazovUplny>\xC2\xA0Ján\xE2\x80\x83</NazovUplny></Subjekt>"
+                      "<Subjekt id=\"22\"><NazovUplny>   </NazovUplny><Meno>Súd</Meno></Subjekt>"
+                      "<Subjekt id=\"23\"><NazovUplny>\xEF\xBB\xBF" "Banka</NazovUplny></Subjekt>"
+                      "<Subjekt id=\"24\"><NazovUplny>Ko\xFFv\xC3\xA1\xC3</NazovUplny></Subjekt>"
+                      "<Subjekt id=\"25\"/>"
+                      "<Subjekt id=\"26\"><NazovUplny>\xE3\x80\x80</NazovUplny><Meno> x\xEF\xBB\xBFy </Meno></Subjekt>"
+                      "</Adresar>"));
+    // Cells naming records, one of them Null, some named again and again.
+    TMemTable zdroj;
+    TField& odkaz = zdroj.AddField(QStringLiteral("ODKAZ"), TFieldType::ftLargeint);
+    zdroj.Open();
+    const qint64 jediny[] = {20, 21, 22, 23, 24, 25, 26, 99, 0, 1, 2, 1, 2, 1, 2, 3, 1};
+    for (qint64 j : jediny) {
+        const int r = zdroj.AppendRaw();
+        if (j) odkaz.SetRawAt(r, j);
+    }
+    for (const char* tabulka : {"ADRESAR", "UZIVATELIA"}) {
+        kalden::pohlady::TPopisy pripravene(d, tabulka), jednotlive(d, tabulka);
+        std::vector<int> riadky(std::size(jediny));
+        for (int r = 0; r < int(riadky.size()); ++r) riadky[std::size_t(r)] = r;
+        pripravene.Priprav(odkaz, riadky);
+        const int t = TViewerData::IndexTabulky(QLatin1String(tabulka));
+        for (int r = 0; r < zdroj.PhysicalCount(); ++r) {
+            const QString ocakavane = odkaz.IsNullAt(r) ? QString() : d.Popis(t, odkaz.AsLargeIntAt(r));
+            EXPECT_EQ(pripravene({&odkaz, r}).Text(), ocakavane) << tabulka << " row " << r;
+            EXPECT_EQ(jednotlive({&odkaz, r}).Text(), ocakavane) << tabulka << " row " << r;
+            EXPECT_EQ(pripravene({&odkaz, r}).JeNull(), ocakavane.isEmpty()) << tabulka << " row " << r;
+        }
+    }
+    // The store keeps the bytes as the file has them, so each way above was taken.
+    const TMemTable& adresar = d.Tabulka(QStringLiteral("ADRESAR"));
+    const TField& nazov = adresar.FieldByName(u"NAZOV_UPLNY");
+    EXPECT_EQ(nazov.AsUtf8At(adresar.FindKey(24)), "Ko\xFFv\xC3\xA1\xC3");
+    EXPECT_EQ(nazov.AsUtf8At(adresar.FindKey(23)), "\xEF\xBB\xBF" "Banka");
+    EXPECT_EQ(d.Popis(TViewerData::IndexTabulky(QStringLiteral("ADRESAR")), 23), u8("Banka"));
+    EXPECT_EQ(d.Popis(TViewerData::IndexTabulky(QStringLiteral("ADRESAR")), 21), u8("Ján"));
+}
+
 // ---- the generated full transfer ----
 
 class PlnyPrenos : public testing::Test {
