@@ -179,8 +179,14 @@ void TDbGridVLM::wheelEvent(QWheelEvent* e)
     TDbGridMorva::wheelEvent(e);
 }
 
+void TDbGridVLM::showEvent(QShowEvent* e)
+{
+    TDbGridMorva::showEvent(e);
+    if (autoAlign()) AlignColumnsToGridWidth();
+}
+
 void TDbGridVLM::resizeEvent(QResizeEvent* e)
 {
     TDbGridMorva::resizeEvent(e);
-    if (AutoAlignColumnsToGridWidth) AlignColumnsToGridWidth();
+    if (autoAlign()) AlignColumnsToGridWidth();
 }

@@ -61,9 +61,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
 
 private:
+    bool autoAlign() const;
     bool handleOwnKey(int iKey, Qt::KeyboardModifiers iShift, bool iKeypad);
     void findExternal();
     void checkAll();

@@ -80,7 +80,7 @@ void TDbGridVLM::DisplayGrid()
         if (OnDisplayGrid) OnDisplayGrid();
         else if (ClickTitleEnabled) ZobrazOznam(this, QStringLiteral("Missing OnDisplay event code."));
     }
-    if (AutoAlignColumnsToGridWidth) AlignColumnsToGridWidth();
+    if (autoAlign()) AlignColumnsToGridWidth();
     repaintGrid();
 }
 

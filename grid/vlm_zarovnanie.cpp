@@ -8,10 +8,18 @@ namespace {
 constexpr int NajmensiaSirka = 8;
 }
 
+// A grid not yet shown has no width of its own yet (a child waits for its layout): aligning to it
+// would squeeze the columns, and widening them later would lose their proportions. It aligns when
+// shown instead.
+bool TDbGridVLM::autoAlign() const
+{
+    return AutoAlignColumnsToGridWidth && isVisible();
+}
+
 void TDbGridVLM::columnsChanged()
 {
     TDbGridMorva::columnsChanged();
-    if (AutoAlignColumnsToGridWidth && !FAligning) AlignColumnsToGridWidth();
+    if (autoAlign() && !FAligning) AlignColumnsToGridWidth();
 }
 
 void TDbGridVLM::AlignColumnsToGridWidth()

@@ -203,3 +203,18 @@ TEST_F(Stlpce, TucnyAktivnyStlpec)
     grid.SetActiveColumnBold(false);
     EXPECT_FALSE(grid.Columns()[1].Font()->bold());
 }
+
+TEST(ZarovnanieSkrytehoGridu, ZarovnaAzKedSaUkaze)
+{
+    auto t = styriOsoby();
+    TDbGridVLM g;
+    g.SetDataSource(t.get());
+    g.resize(100, 30);   // a child before its layout
+    for (int d = 0; d < 4; ++d) g.Columns()[d].SetWidth(100);
+    EXPECT_EQ(g.Columns()[3].Width(), 100);
+    const int posuvnik = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
+    g.resize(400 + posuvnik + 30 + 40, 300);
+    g.show();
+    EXPECT_EQ(g.Columns()[3].Width(), 110);   // 40 spare pixels over four columns
+    EXPECT_EQ(g.Columns()[0].Width(), 110);
+}
