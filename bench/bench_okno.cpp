@@ -14,7 +14,7 @@
 #include "presentation/pohlady.h"
 #include "store/viewer_data.h"
 #include "ui/hlavne_okno.h"
-#include "ui/spravy.h"
+#include "grid/oznam.h"
 #include "ui/viacriadkove_zalozky.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-// Information boxes of the grids and the hook that can stand in for them.
+// Message boxes and the function that can stand in for them.
 #include "grid/oznam.h"
 
 #include <QApplication>
@@ -6,30 +6,29 @@
 
 namespace {
 
-void skutocnyOznam(QWidget* iRodic, const QString& iText)
+void skutocnaSprava(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText)
 {
-    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), iText, QMessageBox::Ok,
-                    iRodic ? iRodic->window() : nullptr);
+    static const QMessageBox::Icon ikony[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical};
+    QMessageBox box(ikony[int(iDruh)], QApplication::applicationDisplayName(), iText, QMessageBox::Ok,
+                    iVlastnik ? iVlastnik->window() : nullptr);
     box.exec();
 }
 
-TOznamHook& hook()
+TZobrazenieSpravy& zobrazenie()
 {
-    static TOznamHook h;
-    return h;
+    static TZobrazenieSpravy f;
+    return f;
 }
 
 } // namespace
 
-void ZobrazOznam(QWidget* iRodic, const QString& iText)
+void ZobrazSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText)
 {
-    if (hook()) hook()(iRodic, iText);
-    else skutocnyOznam(iRodic, iText);
+    if (zobrazenie()) zobrazenie()(iVlastnik, iDruh, iText);
+    else skutocnaSprava(iVlastnik, iDruh, iText);
 }
 
-TOznamHook NastavOznamHook(TOznamHook iHook)
+TZobrazenieSpravy NastavZobrazenieSpravy(TZobrazenieSpravy iNove)
 {
-    TOznamHook predosly = std::move(hook());
-    hook() = std::move(iHook);
-    return predosly;
+    return std::exchange(zobrazenie(), std::move(iNove));
 }

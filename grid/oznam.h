@@ -1,14 +1,18 @@
 #pragma once
-// The grids' information boxes: centred, one OK button. The box is shown through a replaceable hook,
-// so that code which reports something can be driven without a modal dialog waiting for a user.
+// The program's message boxes: centred over their owner's window, one OK button. They are shown
+// through a replaceable function, so that code which reports something can be driven (and tested)
+// without a modal box waiting for a user.
 #include <QString>
 #include <functional>
 
 class QWidget;
 
-using TOznamHook = std::function<void(QWidget* iRodic, const QString& iText)>;
+enum class TDruhSpravy { Informacia, Upozornenie, Chyba };
+using TZobrazenieSpravy = std::function<void(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText)>;
 
-// Shows an information box over iRodic (the screen's centre when none).
-void ZobrazOznam(QWidget* iRodic, const QString& iText);
-// Replaces the way boxes are shown; an empty hook restores the real box. Returns the previous hook.
-TOznamHook NastavOznamHook(TOznamHook iHook);
+void ZobrazSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText);
+// Replaces how messages are shown; an empty function restores the boxes. Returns the previous one.
+TZobrazenieSpravy NastavZobrazenieSpravy(TZobrazenieSpravy iNove);
+
+// The grids' information box (the screen's centre when there is no owner).
+inline void ZobrazOznam(QWidget* iRodic, const QString& iText) { ZobrazSpravu(iRodic, TDruhSpravy::Informacia, iText); }

@@ -9,7 +9,7 @@
 #include "ui/hlavicka_spisu.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/informacie.h"
-#include "ui/spravy.h"
+#include "grid/oznam.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
 

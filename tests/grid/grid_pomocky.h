@@ -22,12 +22,12 @@ namespace grid_pomocky {
 class TZachyteneOznamy {
 public:
     TZachyteneOznamy()
-        : FPredosly(NastavOznamHook([this](QWidget*, const QString& t) { Texty << t; })) {}
-    ~TZachyteneOznamy() { NastavOznamHook(FPredosly); }
+        : FPredosly(NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy, const QString& t) { Texty << t; })) {}
+    ~TZachyteneOznamy() { NastavZobrazenieSpravy(FPredosly); }
     QStringList Texty;
 
 private:
-    TOznamHook FPredosly;
+    TZobrazenieSpravy FPredosly;
 };
 
 struct TRiadok {

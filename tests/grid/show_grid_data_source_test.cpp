@@ -68,13 +68,13 @@ class DatovyZdroj : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FPredosly = NastavOznamHook([this](QWidget*, const QString& t) { Oznamy << t; });
+        FPredosly = NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy, const QString& t) { Oznamy << t; });
     }
-    void TearDown() override { NastavOznamHook(FPredosly); }
+    void TearDown() override { NastavZobrazenieSpravy(FPredosly); }
     QStringList Oznamy;
 
 private:
-    TOznamHook FPredosly;
+    TZobrazenieSpravy FPredosly;
 };
 
 TEST_F(DatovyZdroj, OknoAMriezkaSuNastavene)

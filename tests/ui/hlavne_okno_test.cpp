@@ -9,7 +9,6 @@
 #include "okno_prenos.h"
 #include "store/viewer_data.h"
 #include "ui/informacie.h"
-#include "ui/spravy.h"
 #include "ui/viacriadkove_zalozky.h"
 
 #include <QAction>
@@ -64,7 +63,6 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         predosle = NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy d, const QString& t) { spravy.push_back({d, t}); });
-        predosleOznamy = NastavOznamHook([this](QWidget*, const QString& t) { spravy.push_back({TDruhSpravy::Informacia, t}); });
         okno = std::make_unique<TfrmViewerSpisy>();
         okno->resize(1280, 720);
         okno->show();
@@ -74,7 +72,6 @@ protected:
     {
         okno.reset();
         NastavZobrazenieSpravy(predosle);
-        NastavOznamHook(predosleOznamy);
     }
 
     QString subor(const QString& meno, const QByteArray& obsah)
@@ -119,7 +116,6 @@ protected:
     QTemporaryDir dir;
     std::vector<TSprava> spravy;
     TZobrazenieSpravy predosle;
-    TOznamHook predosleOznamy;
     std::unique_ptr<TfrmViewerSpisy> okno;
 };
 
