@@ -1,5 +1,7 @@
 #include "dataset/row_sort.h"
 
+#include "transfer/utf8.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -22,40 +24,6 @@ void sortByKey(const std::vector<int>& rows, bool descending, const KeyOf& keyOf
     for (auto& k : keyed) out.push_back(k.second);
 }
 
-// The code point of the UTF-8 sequence at cell[i] and its length; length 0 for a malformed one.
-std::pair<char32_t, std::size_t> decodeUtf8(std::string_view cell, std::size_t i)
-{
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(cell[i + k]); };
-    const unsigned char c = b(0);
-    const std::size_t len = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 0;
-    if (len == 0 || i + len > cell.size()) return {0, 0};
-    char32_t cp = c & (0x7F >> len);
-    for (std::size_t k = 1; k < len; ++k) {
-        if ((b(k) & 0xC0) != 0x80) return {0, 0};
-        cp = (cp << 6) | (b(k) & 0x3F);
-    }
-    return {cp, len};
-}
-
-void appendUtf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(char(cp));
-    } else if (cp < 0x800) {
-        out.push_back(char(0xC0 | (cp >> 6)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(char(0xE0 | (cp >> 12)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(char(0xF0 | (cp >> 18)));
-        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    }
-}
-
 // The case-folded UTF-8 of a cell, appended to one buffer for all keys. Folded UTF-8 compares
 // bytewise in code point order, so a comparison is a memcmp. Each character folds on its own, without
 // a string per cell; a malformed byte is kept as it is.
@@ -68,13 +36,13 @@ void appendFoldedKey(std::string& keys, std::string_view cell)
             ++i;
             continue;
         }
-        const auto [cp, len] = decodeUtf8(cell, i);
+        const auto [cp, len] = KodovyBodUtf8(cell, i);
         if (len == 0) {
             keys.push_back(char(c));
             ++i;
             continue;
         }
-        appendUtf8(keys, QChar::toCaseFolded(cp));
+        PripojKodovyBod(keys, QChar::toCaseFolded(cp));
         i += len;
     }
 }

@@ -1,4 +1,5 @@
 #include "transfer/xml_citac.h"
+#include "transfer/utf8.h"
 
 #include <QStringDecoder>
 #include <array>
@@ -112,25 +113,6 @@ void klucAtributu(std::string_view n, std::string& k)
         return;
     }
     k = QString::fromUtf8(n.data(), qsizetype(n.size())).toCaseFolded().toStdString();
-}
-
-void pripojKodovyBod(std::string& ciel, char32_t k)
-{
-    if (k < 0x80) {
-        ciel.push_back(char(k));
-    } else if (k < 0x800) {
-        ciel.push_back(char(0xC0 | (k >> 6)));
-        ciel.push_back(char(0x80 | (k & 0x3F)));
-    } else if (k < 0x10000) {
-        ciel.push_back(char(0xE0 | (k >> 12)));
-        ciel.push_back(char(0x80 | ((k >> 6) & 0x3F)));
-        ciel.push_back(char(0x80 | (k & 0x3F)));
-    } else {
-        ciel.push_back(char(0xF0 | (k >> 18)));
-        ciel.push_back(char(0x80 | ((k >> 12) & 0x3F)));
-        ciel.push_back(char(0x80 | ((k >> 6) & 0x3F)));
-        ciel.push_back(char(0x80 | (k & 0x3F)));
-    }
 }
 
 // Digits of a numeric character reference, as the platform's integer conversion reads them: an
@@ -320,7 +302,7 @@ void TPrenosXmlReader::citajEntitu(std::string& ciel)
         throw EPrenosCitac(QStringLiteral("Neznáma entita v XML: &") + QString::fromUtf8(meno.data(), qsizetype(meno.size())) + u';');
     if (kod < 0 || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
         throw ERangeError(QStringLiteral("Kódový bod %1 je mimo povoleného rozsahu.").arg(kod));
-    pripojKodovyBod(ciel, char32_t(kod));
+    PripojKodovyBod(ciel, char32_t(kod));
 }
 
 size_t TPrenosXmlReader::najdiAtribut(const std::string& kluc) const
