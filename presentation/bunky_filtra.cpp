@@ -3,7 +3,9 @@
 #include "dataset/raw_values.h"
 #include "presentation/normalizacia_textu.h"
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <charconv>
 
 namespace {
@@ -43,11 +45,31 @@ bool lenZnaky(std::string_view iText, std::string_view iPovolene)
     return iText.find_first_not_of(iPovolene) == std::string_view::npos;
 }
 
-// Digits written from the right, with leading zeros.
+// "00" to "99", two digits at a time.
+constexpr auto DveCislice = [] {
+    std::array<char, 200> c{};
+    for (int i = 0; i < 100; ++i) {
+        c[std::size_t(2 * i)] = char('0' + i / 10);
+        c[std::size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return c;
+}();
+
+// A number of two or four digits, with leading zeros; digit by digit from the right (the lowest
+// iSirka digits) for a value that does not fit.
 char* cislice(char* o, int iHodnota, int iSirka)
 {
-    for (int i = iSirka - 1; i >= 0; --i, iHodnota /= 10) o[i] = char('0' + iHodnota % 10);
-    return o + iSirka;
+    if (iHodnota < 0 || iHodnota >= (iSirka == 4 ? 10000 : 100)) {
+        for (int i = iSirka - 1; i >= 0; --i, iHodnota /= 10) o[i] = char('0' + iHodnota % 10);
+        return o + iSirka;
+    }
+    if (iSirka == 4) {
+        std::memcpy(o, &DveCislice[std::size_t(2 * (iHodnota / 100))], 2);
+        o += 2;
+        iHodnota %= 100;
+    }
+    std::memcpy(o, &DveCislice[std::size_t(2 * iHodnota)], 2);
+    return o + 2;
 }
 
 // "dd.mm.yyyy"; false for a year four digits cannot hold, which the display text then shows. The
@@ -143,4 +165,12 @@ void TBunkyStlpca::Pripis(int iRiadok, TBlokTextu& ioCiel) const
     }
     const QString text = FPole->DisplayTextAt(iRiadok);
     ioCiel.Koniec(NormalizujUtf16(text, ioCiel.Miesto(std::size_t(text.size()) * 3)));
+}
+
+std::vector<TBunkyStlpca> StlpceFiltra(const TMemTable& iTabulka, const std::vector<int>& iPolia)
+{
+    std::vector<TBunkyStlpca> s;
+    for (int i : iPolia)
+        if (i >= 0 && i < iTabulka.FieldCount()) s.emplace_back(iTabulka.Field(i));
+    return s;
 }

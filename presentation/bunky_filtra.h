@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TBunkyStlpca {
 public:
@@ -38,3 +39,10 @@ private:
     TDruh FDruh;
     bool FPodlaHodnoty;
 };
+
+// The readers of the fields iPolia of iTabulka that exist, in that order.
+std::vector<TBunkyStlpca> StlpceFiltra(const TMemTable& iTabulka, const std::vector<int>& iPolia);
+
+// Values remembered per column: enough for code lists, Booleans and the subjects a table refers to;
+// a column of distinct values (a link to the parent) stops remembering rather than grow a map.
+inline constexpr std::size_t MaxZapamatanych = 4096;

@@ -6,3 +6,10 @@
 
 // Where iHladany first starts in [iOd, iKoniec); iKoniec when nowhere. An empty iHladany is at iOd.
 const char* NajdiText(const char* iOd, const char* iKoniec, std::string_view iHladany);
+
+// Whether iText holds iHladany.
+inline bool ObsahujeText(std::string_view iText, std::string_view iHladany)
+{
+    const char* const koniec = iText.data() + iText.size();
+    return NajdiText(iText.data(), koniec, iHladany) != koniec;
+}

@@ -39,11 +39,11 @@ private:
     std::array<char16_t, 0x800> FZnaky{};
 };
 
-const TDvojbajtove& dvojbajtove()
-{
-    static const TDvojbajtove t;
-    return t;
-}
+// Made when the program starts: looked up for every cell of a filter, a guard of a first use would
+// cost more than the lookup.
+const TDvojbajtove Dvojbajtove;
+
+const TDvojbajtove& dvojbajtove() { return Dvojbajtove; }
 
 char* zapisUtf8(char* o, char32_t c)
 {
@@ -99,8 +99,14 @@ std::uint64_t slovo(const unsigned char* p, std::size_t iZostava, std::size_t iD
     } else if (iDlzkaTextu >= 8) {
         std::memcpy(&w, p + iZostava - 8, 8);
         w >>= 8 * (8 - iZostava);
-    } else {
-        for (std::size_t i = 0; i < iZostava; ++i) w |= std::uint64_t(p[i]) << (8 * i);
+    } else if (iZostava >= 4) {
+        // Two loads of four bytes that overlap where the text is shorter than eight.
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + iZostava - 4, 4);
+        w = a | std::uint64_t(b) << (8 * (iZostava - 4));
+    } else if (iZostava > 0) {
+        w = p[0] | std::uint64_t(p[iZostava / 2]) << (8 * (iZostava / 2)) | std::uint64_t(p[iZostava - 1]) << (8 * (iZostava - 1));
     }
     return w;
 }
