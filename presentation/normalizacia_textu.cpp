@@ -141,8 +141,22 @@ char* NormalizujUtf8(std::string_view iUtf8, char* o)
 {
     static_assert(std::endian::native == std::endian::little, "eight bytes are read as a little-endian word");
     constexpr std::uint64_t Vysoke = 0x8080808080808080ull;
-    const TDvojbajtove& znaky = dvojbajtove();
     const auto* p = reinterpret_cast<const unsigned char*>(iUtf8.data());
+    // Most cells are ASCII of eight to sixteen bytes: two words that overlap where it is shorter, one
+    // test, two stores, and no loop whose turns a varying length would mispredict.
+    if (const std::size_t n = iUtf8.size(); n >= 8 && n <= 16) {
+        std::uint64_t a, b;
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        if (((a | b) & Vysoke) == 0) {
+            a = maleAscii(a);
+            b = maleAscii(b);
+            std::memcpy(o, &a, 8);
+            std::memcpy(o + n - 8, &b, 8);
+            return o + n;
+        }
+    }
+    const TDvojbajtove& znaky = dvojbajtove();
     const auto* const koniec = p + iUtf8.size();
     while (p < koniec) {
         // Up to eight bytes at once: all of them when they are ASCII, else those before the first that

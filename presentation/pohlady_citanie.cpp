@@ -6,6 +6,7 @@
 #include "dataset/cell_value.h"
 #include "presentation/mapa_jedin.h"
 #include "presentation/ponuky.h"
+#include "presentation/pred_nacitanie.h"
 #include "presentation/text_utf8.h"
 #include "store/viewer_data.h"
 
@@ -96,16 +97,6 @@ namespace {
 
 QByteArray vStore(std::string_view iText) { return QByteArray::fromRawData(iText.data(), qsizetype(iText.size())); }
 
-// Asks for memory that will be read soon; a hint only.
-inline void predNacitaj(const void* iAdresa)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(iAdresa);
-#else
-    (void)iAdresa;
-#endif
-}
-
 // How many rows ahead a description's text is asked for.
 constexpr std::size_t VopredRiadkov = 8;
 
@@ -179,7 +170,7 @@ void TPopisy::Priprav(const TField& iPole, std::span<const int> iRiadky)
     std::vector<std::pair<std::uint32_t, std::uint32_t>> popisaneZaznamy;
     if (std::size_t(FTabulka.PhysicalCount()) <= n) popisaneZaznamy.assign(std::size_t(FTabulka.PhysicalCount()), {0, Nepopisany});
     for (std::size_t i = 0; i < n; ++i) {
-        if (i + VopredRiadkov < n) predNacitaj(prve[i + VopredRiadkov].data());
+        if (i + VopredRiadkov < n) PredNacitaj(prve[i + VopredRiadkov].data());
         if (iRiadky[i] < 0) continue;
         const auto r = std::size_t(iRiadky[i]);
         auto* popisany = riadky[i] >= 0 && !popisaneZaznamy.empty() ? &popisaneZaznamy[std::size_t(riadky[i])] : nullptr;

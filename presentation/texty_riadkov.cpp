@@ -56,7 +56,10 @@ TViewerFilter::TTextyRiadkov::TTextyRiadkov(const TMemTable& iTabulka, const std
 {
     for (const TBunkyStlpca& b : StlpceFiltra(iTabulka, iPolia))
         // A field that never got a value shows nothing in any row.
-        if (b.Pole().MemoryUsage() > 0) FStlpce.push_back({b, TMapaJedin(8), {}, {}});
+        if (b.Pole().MemoryUsage() > 0) {
+            FStlpce.push_back({b, {}, TMapaJedin(8), {}, {}});
+            FStlpce.back().nedavne.fill({0, -1});
+        }
 }
 
 bool TViewerFilter::TTextyRiadkov::plati(const TMemTable& iTabulka, const std::vector<int>& iPolia) const
@@ -143,12 +146,18 @@ std::size_t TViewerFilter::TTextyRiadkov::citajStlpec(TStlpec& c, int iOd, int i
 int TViewerFilter::TTextyRiadkov::zapamatanaHodnota(TStlpec& c, int iRiadok)
 {
     const std::int64_t kluc = c.bunky.Kluc(iRiadok);
-    if (const int z = c.zapamatane.Najdi(kluc); z >= 0) return z;
-    if (c.texty.size() >= MaxZapamatanych) return -1;
-    const std::size_t od = c.hodnoty.size();
-    c.bunky.Pripis(iRiadok, c.hodnoty);
-    c.texty.emplace_back(std::uint32_t(od), std::uint32_t(c.hodnoty.size() - od));
-    return c.zapamatane.Vloz(kluc, int(c.texty.size() - 1)).first;
+    auto& nedavna = c.nedavne[std::size_t(kluc) % c.nedavne.size()];
+    if (nedavna.second >= 0 && nedavna.first == kluc) return nedavna.second;
+    int z = c.zapamatane.Najdi(kluc);
+    if (z < 0) {
+        if (c.texty.size() >= MaxZapamatanych) return -1;
+        const std::size_t od = c.hodnoty.size();
+        c.bunky.Pripis(iRiadok, c.hodnoty);
+        c.texty.emplace_back(std::uint32_t(od), std::uint32_t(c.hodnoty.size() - od));
+        z = c.zapamatane.Vloz(kluc, int(c.texty.size() - 1)).first;
+    }
+    nedavna = {kluc, z};
+    return z;
 }
 
 // The rows [iOd, iPo) from the batch's cells; iBajtov: at most how many bytes they take.

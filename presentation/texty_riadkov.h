@@ -6,6 +6,7 @@
 #include "presentation/filter_riadkov.h"
 #include "presentation/mapa_jedin.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ private:
 
     struct TStlpec {
         TBunkyStlpca bunky;
+        // The last value seen at each of a few places picked by the value's low bits, before the map:
+        // a column of codes has a handful of values, and one compare finds them.
+        std::array<std::pair<std::int64_t, int>, 64> nedavne;
         TMapaJedin zapamatane;                                      // value -> its entry in texty
         std::vector<std::pair<std::uint32_t, std::uint32_t>> texty; // start and length in hodnoty
         TBlokTextu hodnoty;                                         // the texts of the values remembered
