@@ -212,8 +212,12 @@ THodnota TKody::operator()(const THodnota& iHodnota) const
     const TField* f = iHodnota.Pole;
     if (f && (f->DataType() == TFieldType::ftLargeint || f->DataType() == TFieldType::ftInteger)) {
         const qint64 kod = f->AsLargeIntAt(iHodnota.Riadok);
-        const QString text = FZoznam ? FZoznam->text(kod) : QString();
-        return text.isEmpty() ? QString::number(kod) : text;
+        const auto [i, novy] = FKody.Vloz(kod, int(FTexty.size()));
+        if (novy) {
+            const QString text = FZoznam ? FZoznam->text(kod) : QString();
+            FTexty.push_back((text.isEmpty() ? QString::number(kod) : text).toUtf8());
+        }
+        return THodnota(FTexty[std::size_t(i)]);
     }
     return THodnota(TextKoduAleboHodnota(FZaradenie, iHodnota.Variant()));
 }

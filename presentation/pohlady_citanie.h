@@ -1,6 +1,7 @@
 #pragma once
 // Reading the store for a view: records by JEDIN, the children of records, descriptions and code
 // texts. Each is prepared once per fill, so that no row of a view scans a table.
+#include "presentation/mapa_jedin.h"
 #include "presentation/pohlady_zapis.h"
 
 #include <QHash>
@@ -107,6 +108,9 @@ public:
 private:
     QString FZaradenie;
     const TZoznamPonuky* FZoznam;
+    // The texts of the integer codes met so far, in UTF-8: a view repeats a handful of codes.
+    mutable TMapaJedin FKody{8};
+    mutable std::vector<QByteArray> FTexty;
 };
 
 // Not Null, and its text, trimmed, is not empty.

@@ -29,14 +29,15 @@ void PohladDoslejPosty(TPlnenie& p)
     } catch (const EKalden&) {
     }
     adresar.Priprav(*subjekt, riadky);
-    PreZaznamy(zoznam, [&](qint64 j, int r) {
+    for (std::size_t i = 0; i < zoznam.size(); ++i) {
+        const int r = zoznam.Riadky[i];
         const qint64 pj = CisloHodnoty(linky.Hodnota(linkPosta, r));
-        const int rp = posta.Riadok(pj);
-        p.Riadky.Pridaj(j, "POSTA", pj,
+        const int rp = i < riadky.size() ? riadky[i] : posta.Riadok(pj);
+        p.Riadky.Pridaj(zoznam.Jediny[i], "POSTA", pj,
                         {linky.Hodnota(cislo, r), posta.Hodnota(datum, rp),
                          Prva(adresar(posta.Hodnota(subjekt, rp)), posta.Hodnota(nazov, rp)),
                          posta.Hodnota(predmet, rp)});
-    });
+    }
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // Electronic messages of a case: the e-government mailbox and e-mail, received and sent, and SMS.
 #include "presentation/pohlady_stavitelia.h"
 
+#include "presentation/text_utf8.h"
+
 #include <QHash>
 
 namespace kalden::pohlady {
@@ -155,14 +157,49 @@ void PohladEmailovOdoslanych(TPlnenie& p)
 
 namespace {
 
-// The start of a message on one line: its first 100 characters, every line break one space.
-QVariant zaciatokSpravy(const THodnota& iSprava)
+constexpr qsizetype DlzkaZaciatkuSpravy = 100;  // characters as QString counts them (UTF-16 units)
+
+// Where a well-formed text has had iZnakov UTF-16 units; npos when that would split a character
+// written as two units.
+std::size_t poZnakoch(std::string_view iUtf8, qsizetype iZnakov)
+{
+    std::size_t i = 0;
+    for (qsizetype znakov = 0; i < iUtf8.size() && znakov < iZnakov;) {
+        const auto b = static_cast<unsigned char>(iUtf8[i]);
+        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        znakov += n == 4 ? 2 : 1;
+        if (znakov > iZnakov) return std::string_view::npos;
+        i += n;
+    }
+    return i;
+}
+
+// The start of a message on one line: its first 100 characters, every line break one space. A
+// well-formed stored text is cut and joined as bytes.
+THodnota zaciatokSpravy(const THodnota& iSprava)
 {
     if (iSprava.JeNull()) return {};
-    QString text = iSprava.Text().left(100);
+    if (iSprava.Pole && iSprava.Pole->IsTextType()) {
+        const std::string_view text = iSprava.Pole->AsUtf8At(iSprava.Riadok);
+        if (const std::size_t koniec = JePlatneUtf8(text) ? poZnakoch(text, DlzkaZaciatkuSpravy) : std::string_view::npos;
+            koniec != std::string_view::npos) {
+            QByteArray riadok;
+            riadok.reserve(qsizetype(koniec));
+            for (std::size_t i = 0; i < koniec; ++i) {
+                if (text[i] == '\r' && i + 1 < koniec && text[i + 1] == '\n') {
+                    riadok.append(' ');
+                    ++i;
+                } else {
+                    riadok.append(text[i] == '\n' ? ' ' : text[i]);
+                }
+            }
+            return riadok;
+        }
+    }
+    QString text = iSprava.Text().left(DlzkaZaciatkuSpravy);
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(u'\n', u' ');
-    return text;
+    return THodnota(QVariant(text));
 }
 
 } // namespace

@@ -555,6 +555,40 @@ TEST_F(Pohlad, PreparedDescriptionsAreTheStoresOwn)
     EXPECT_EQ(d.Popis(TViewerData::IndexTabulky(QStringLiteral("ADRESAR")), 21), u8("Ján"));
 }
 
+// The start of an SMS as the view shows it: its first 100 characters as QString counts them, every
+// line break one blank, also where the cut falls inside a CR LF or a character of two UTF-16 units,
+// and for a text that is no well-formed UTF-8.
+TEST_F(Pohlad, SmsStartIsTheFirstHundredCharactersOnOneLine)
+{
+    const std::string x98(98, 'x'), x99(99, 'x');
+    const std::vector<std::string> spravy = {
+        x98 + "a&#13;&#10;b",        x99 + "&#13;&#10;za",         x98 + "&#13;&#10;&#10;z",
+        x99 + "\xF0\x9F\x98\x80yz", x98 + "\xF0\x9F\x98\x80yz",   "Dobr\xC3\xBD de\xC5\x88&#13;&#13;&#10;&#10;" + x99,
+        "ok\xFF&#10;" + x99,        "\xEF\xBB\xBFznačka"};
+    QByteArray telo = "<Spisy><Spis id=\"1\">";
+    for (std::size_t i = 0; i < spravy.size(); ++i)
+        telo += "<SmsSprava id=\"" + QByteArray::number(qulonglong(i + 10)) + "\"><Sprava>" + QByteArray::fromStdString(spravy[i]) +
+                "</Sprava></SmsSprava>";
+    telo += "</Spis></Spisy>";
+    TViewerData d;
+    nacitaj(d, prenos(telo.constData()));
+    NaplnPohlad(10, d, 1, tabulka);
+    ASSERT_EQ(tabulka.PhysicalCount(), int(spravy.size()));
+    const TMemTable& sms = d.Tabulka(QStringLiteral("SMS"));
+    TMemTable ocakavana;
+    TField& text = ocakavana.AddField(QStringLiteral("TEXT"), TFieldType::ftWideString, DlzkaTextuPohladu);
+    ocakavana.Open();
+    for (int r = 0; r < tabulka.PhysicalCount(); ++r) {
+        QString zaciatok = sms.FieldByName(u"SPRAVA").AsStringAt(sms.FindKey(tabulka.Field(0).AsLargeIntAt(r))).left(100);
+        zaciatok.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        zaciatok.replace(u'\n', u' ');
+        ocakavana.Append();
+        text.SetString(zaciatok);
+        ocakavana.Post();
+        EXPECT_EQ(tabulka.FieldByName(u"SPRAVA").AsUtf8At(r), text.AsUtf8At(r)) << "message " << r;
+    }
+}
+
 // ---- the generated full transfer ----
 
 class PlnyPrenos : public testing::Test {
