@@ -5,10 +5,12 @@
 //  - one title-click sort of that grid on a text column against std::stable_sort of the column's values;
 //  - switching the window to the largest case against filling that case's 21 area views alone;
 //  - a whole load through the window: how many progress positions were painted.
-// Options of its own: --prenos FILE (as bench_pripad); the rest go to Google Benchmark.
+// Each transfer given with --prenos FILE (repeatable; without one, the case benchmark's transfer, written
+// when missing) is measured on its own, its figures named after the file; the largest table and the
+// case with the most documents stand in for the address book and the largest case of any transfer.
+// The rest of the arguments go to Google Benchmark.
 #include "app/platforma.h"
 #include "bench/bench_spolocne.h"
-#include "bench/prenos_pripadu.h"
 #include "grid/db_grid_vlm.h"
 #include "presentation/normalizacia_textu.h"
 #include "presentation/pohlady.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QProgressBar>
@@ -28,12 +31,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <stdexcept>
 #include <set>
 #include <string_view>
 
 namespace {
 
 struct TOkno {
+    QString Meno;                           // the transfer's file name: the prefix of its figures
     std::unique_ptr<TfrmViewerSpisy> Okno;
     TDbGridVLM* Vsetko = nullptr;
     QLineEdit* Filter = nullptr;
@@ -61,6 +67,7 @@ private:
 
 void nacitaj(TOkno& w, const QString& iCesta)
 {
+    w.Meno = QFileInfo(iCesta).completeBaseName();
     w.Okno = std::make_unique<TfrmViewerSpisy>();
     w.Okno->resize(1280, 720);
     w.Okno->show();
@@ -70,25 +77,39 @@ void nacitaj(TOkno& w, const QString& iCesta)
     t.start();
     w.Okno->OtvorSubor(iCesta, true);
     qApp->removeEventFilter(&pocitadlo);
-    VypisRiadok(QStringLiteral("loaded through the window in %1 s; progress painted at %2 distinct positions")
-                    .arg(double(t.elapsed()) / 1000.0, 0, 'f', 2).arg(w.NamalovanePozicie.size()));
+    VypisRiadok(QStringLiteral("%1: loaded through the window in %2 s; progress painted at %3 distinct positions")
+                    .arg(w.Meno).arg(double(t.elapsed()) / 1000.0, 0, 'f', 2).arg(w.NamalovanePozicie.size()));
 }
 
-// The all-data tab on the address book, as a user would pick it in the tree.
-void ukazAdresar(TOkno& w)
+// The all-data tab on the largest table, as a user would pick it in the tree.
+void ukazNajvacsiuTabulku(TOkno& w)
 {
+    const TViewerData& data = w.Okno->Data();
+    int najvacsia = 0;
+    for (int t = 1; t < PocetPrenosTabuliek; ++t)
+        if (data.Pocet(t) > data.Pocet(najvacsia)) najvacsia = t;
     w.Okno->VyberZalozku(QStringLiteral("Všetky údaje"));
     auto* strom = w.Okno->findChild<QTreeWidget*>(QStringLiteral("tvTabulky"));
-    const int adresar = TViewerData::IndexTabulky(QStringLiteral("ADRESAR"));
     for (QTreeWidgetItemIterator it(strom); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toInt() == adresar) strom->setCurrentItem(*it);
+        if ((*it)->data(0, Qt::UserRole).toInt() == najvacsia) strom->setCurrentItem(*it);
     w.Vsetko = w.Okno->findChild<TDbGridVLM*>(QStringLiteral("grVsetko"));
     w.Filter = w.Okno->findChild<QLineEdit*>(QStringLiteral("eFilterVsetko"));
     QApplication::processEvents();
     TMemTable& t = *w.Vsetko->DataSource();
-    VypisRiadok(QStringLiteral("all-data grid: %1 rows, %2 columns").arg(t.RecordCount()).arg(w.Vsetko->Columns().Count()));
-    w.StlpecTriedenia = w.Vsetko->GetColumnIndex(QStringLiteral("NAZOV_UPLNY"));
+    // The sorted column: the visible text column with the most text.
+    std::size_t najviac = 0;
+    for (int c = 0; c < w.Vsetko->Columns().Count(); ++c) {
+        const TField* f = w.Vsetko->ColumnField(c);
+        if (!f || !f->IsTextType() || !w.Vsetko->Columns()[c].Visible()) continue;
+        std::size_t bajty = 0;
+        for (int r = 0; r < t.PhysicalCount(); ++r) bajty += f->AsUtf8At(r).size();
+        if (bajty > najviac) najviac = bajty, w.StlpecTriedenia = c;
+    }
+    if (w.StlpecTriedenia < 0) throw std::runtime_error("the largest table has no text column");
     const TField& pole = *w.Vsetko->ColumnField(w.StlpecTriedenia);
+    VypisRiadok(QStringLiteral("%1: all-data grid %2: %3 rows, %4 columns, sorted on %5")
+                    .arg(w.Meno, QString::fromLatin1(PrenosTabulky[najvacsia].Tabulka)).arg(t.RecordCount())
+                    .arg(w.Vsetko->Columns().Count()).arg(pole.FieldName()));
     for (int r = 0; r < t.PhysicalCount(); ++r) w.Hodnoty.push_back(pole.AsUtf8At(r));
 }
 
@@ -98,7 +119,7 @@ void pripravGrep(TOkno& w, const QTemporaryDir& iDocasny)
     std::vector<int> viditelne;
     for (int c = 0; c < w.Vsetko->Columns().Count(); ++c)
         if (w.Vsetko->Columns()[c].Visible() && w.Vsetko->ColumnField(c)) viditelne.push_back(w.Vsetko->ColumnField(c)->Index());
-    w.SuborPreGrep = iDocasny.filePath(QStringLiteral("bunky.txt"));
+    w.SuborPreGrep = iDocasny.filePath(w.Meno + QStringLiteral(".bunky.txt"));
     ZapisBunkyPreGrep(t, viditelne, w.SuborPreGrep);
     w.Hladany = NormalizujText(QStringLiteral("kov"));
     // The first text builds the row texts; a keystroke is every text after it.
@@ -106,19 +127,30 @@ void pripravGrep(TOkno& w, const QTemporaryDir& iDocasny)
     VypisRiadok(QStringLiteral("grep -F -c \"%1\": %2 lines").arg(w.Hladany).arg(GrepFc(w.Hladany, w.SuborPreGrep)));
 }
 
-void pripravSpisy(TOkno& w, TViewerData& iData)
+// The largest case is the one with the most documents; any other case is where a switch starts from.
+void pripravSpisy(TOkno& w)
 {
-    w.VelkySpis = JedinVelkehoSpisu();
-    TMemTable& spisy = iData.Tabulka(QStringLiteral("SPISY"));
+    const TViewerData& data = w.Okno->Data();
+    std::map<qint64, int> dokumenty;
+    const TMemTable& d = data.Tabulka(QStringLiteral("DOKUMENTY"));
+    const TField& spis = d.FieldByName(u"SPIS");
+    for (int r = 0; r < d.PhysicalCount(); ++r) ++dokumenty[spis.AsLargeIntAt(r)];
+    const TMemTable& spisy = data.Tabulka(QStringLiteral("SPISY"));
+    const TField& jedin = spisy.FieldByName(u"JEDIN");
+    for (int r = 0; r < spisy.PhysicalCount(); ++r)
+        if (const qint64 j = jedin.AsLargeIntAt(r); !w.VelkySpis || dokumenty[j] > dokumenty[w.VelkySpis]) w.VelkySpis = j;
     for (int r = 0; r < spisy.PhysicalCount() && !w.MalySpis; ++r)
-        if (const qint64 j = spisy.FieldByName(u"JEDIN").AsLargeIntAt(r); j != w.VelkySpis) w.MalySpis = j;
+        if (const qint64 j = jedin.AsLargeIntAt(r); j != w.VelkySpis) w.MalySpis = j;
     for (int v = 2; v < PocetPohladov; ++v) w.Pohlady.push_back(std::make_unique<TMemTable>());
+    VypisRiadok(QStringLiteral("%1: largest case %2 (%3 documents), %4 cases").arg(w.Meno).arg(w.VelkySpis)
+                    .arg(dokumenty[w.VelkySpis]).arg(spisy.PhysicalCount()));
 }
 
 void zaregistruj(TOkno& w)
 {
-    auto pridaj = [](const char* iNazov, auto iPraca) {
-        benchmark::RegisterBenchmark(iNazov, [iPraca](benchmark::State& s) {
+    auto pridaj = [&w](const char* iNazov, auto iPraca) {
+        const std::string nazov = (w.Meno + u'/' + QLatin1String(iNazov)).toStdString();
+        benchmark::RegisterBenchmark(nazov.c_str(), [iPraca](benchmark::State& s) {
             for (auto _ : s) iPraca(s);
         })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     };
@@ -171,24 +203,35 @@ int main(int argc, char** argv)
     NastavZobrazenieSpravy([](QWidget*, TDruhSpravy, const QString& t) { VypisRiadok(QStringLiteral("message: ") + t); });
     TNastaveniaBenchmarku n = CitajNastaveniaBenchmarku(argc, argv);
     QTemporaryDir docasny;
-    TOkno w;
+    std::vector<std::unique_ptr<TOkno>> okna;
     try {
-        const QString cesta = PrenosPripadu(n.Prenos, docasny);
-        nacitaj(w, cesta);
-        ukazAdresar(w);
-        pripravGrep(w, docasny);
-        pripravSpisy(w, const_cast<TViewerData&>(w.Okno->Data()));
+        const QStringList prenosy = n.Prenosy.isEmpty() ? QStringList{PrenosPripadu({}, docasny)} : n.Prenosy;
+        for (const QString& cesta : prenosy) {
+            auto w = std::make_unique<TOkno>();
+            nacitaj(*w, cesta);
+            ukazNajvacsiuTabulku(*w);
+            pripravGrep(*w, docasny);
+            pripravSpisy(*w);
+            zaregistruj(*w);
+            okna.push_back(std::move(w));
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_okno: %s\n", e.what());
         return 1;
     }
-    zaregistruj(w);
     const TMediany mediany = SpustiBenchmarky(n);
-    VypisPomery(mediany, {
-        {"keystroke + repaint vs grep -F -c", "filter/keystroke_and_repaint", "filter/floor_grep_F_c", 3},
-        {"title-click sort vs std::stable_sort", "sort/title_click_and_repaint", "sort/floor_std_stable_sort", 2},
-        {"case switch vs filling its views", "case/switch_to_largest", "case/floor_fill_its_views", 1.5},
-    });
-    w.Okno.reset();
+    for (const auto& w : okna) {
+        const std::string m = w->Meno.toStdString();
+        std::printf("\n%s", m.c_str());
+        const std::string k = m + "/filter/keystroke_and_repaint", kp = m + "/filter/floor_grep_F_c";
+        const std::string t = m + "/sort/title_click_and_repaint", tp = m + "/sort/floor_std_stable_sort";
+        const std::string c = m + "/case/switch_to_largest", cp = m + "/case/floor_fill_its_views";
+        VypisPomery(mediany, {
+            {"keystroke + repaint vs grep -F -c", k.c_str(), kp.c_str(), 3},
+            {"title-click sort vs std::stable_sort", t.c_str(), tp.c_str(), 2},
+            {"case switch vs filling its views", c.c_str(), cp.c_str(), 1.5},
+        });
+    }
+    okna.clear();
     return 0;
 }

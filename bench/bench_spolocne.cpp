@@ -22,13 +22,14 @@ TNastaveniaBenchmarku CitajNastaveniaBenchmarku(int argc, char** argv)
     std::vector<std::string> dane;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--prenos" && i + 1 < argc) n.Prenos = QString::fromLocal8Bit(argv[++i]);
+        if (a == "--prenos" && i + 1 < argc) n.Prenosy << QString::fromLocal8Bit(argv[++i]);
         else if (a == "--text" && i + 1 < argc) n.Text = QString::fromLocal8Bit(argv[++i]);
         else {
             n.ArgumentyBenchmarku.push_back(argv[i]);
             dane.push_back(a.substr(0, a.find('=')));
         }
     }
+    n.Prenos = n.Prenosy.value(0);
     for (std::string& p : predvolene)
         if (std::find(dane.begin(), dane.end(), p.substr(0, p.find('='))) == dane.end()) n.ArgumentyBenchmarku.push_back(p.data());
     return n;

@@ -4,6 +4,7 @@
 #include "dataset/mem_table.h"
 
 #include <QString>
+#include <QStringList>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <string>
@@ -12,7 +13,8 @@
 class QTemporaryDir;
 
 struct TNastaveniaBenchmarku {
-    QString Prenos;                         // --prenos FILE
+    QString Prenos;                         // --prenos FILE (the first one given)
+    QStringList Prenosy;                    // every --prenos FILE, in order
     QString Text = QStringLiteral("kov");   // --text TEXT
     std::vector<char*> ArgumentyBenchmarku;
 };

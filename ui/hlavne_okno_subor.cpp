@@ -39,7 +39,7 @@ void TfrmViewerSpisy::Vycisti()
     FSpis = 0;
     for (auto& s : FStrany) s->Tabulka->Close();
     FSuvisiace->Close();
-    for (int i = 0; i < FPopisyZaloziek.size(); ++i) FZalozky->setTabText(i, FPopisyZaloziek[i]);
+    FZalozky->setTabTexts(FPopisyZaloziek);
     FStrom->clear();
     setWindowTitle(TitulokProgramu());
     ZobrazHlavicku();
@@ -122,13 +122,15 @@ void TfrmViewerSpisy::zmenaSpisu(TMemTable::TChange iZmena)
 void TfrmViewerSpisy::NaplnZalozky()
 {
     TPresypacieHodiny hodiny;
+    QStringList popisy = FPopisyZaloziek;
     for (std::size_t i = 0; i < FStrany.size(); ++i) {
         TStrana& s = *FStrany[i];
         if (s.Tag == 0 || s.Tag == TagVsetkychUdajov) continue;
         NaplnPohlad(s.Tag + 1, *FData, FSpis, *s.Tabulka);
-        FZalozky->setTabText(int(i), PopisZalozky(FPopisyZaloziek[int(i)], s.Tabulka->RecordCount()));
+        popisy[int(i)] = PopisZalozky(FPopisyZaloziek[int(i)], s.Tabulka->RecordCount());
         zoradTabulku(*s.Grid);
     }
+    FZalozky->setTabTexts(popisy);
     for (auto& s : FStrany)
         if (s->Filter && s->Tag != TagVsetkychUdajov) ObnovFilter(*s->Grid, s->Info);
 }

@@ -26,6 +26,7 @@ TViacriadkoveZalozky::TViacriadkoveZalozky(QWidget* parent)
     vrstva->addWidget(FPasy);
     vrstva->addWidget(FStrany, 1);
     FStrany->setFrameShape(QFrame::StyledPanel);
+    FPasy->setStyleSheet(QString::fromLatin1(StylZalozky));
     FSkupina->setExclusive(true);
     connect(FSkupina, &QButtonGroup::idClicked, this, &TViacriadkoveZalozky::setCurrentIndex);
 }
@@ -35,7 +36,6 @@ int TViacriadkoveZalozky::addTab(QWidget* iStrana, const QString& iPopis)
     auto* tlacidlo = new QToolButton(FPasy);
     tlacidlo->setCheckable(true);
     tlacidlo->setAutoRaise(false);
-    tlacidlo->setStyleSheet(QString::fromLatin1(StylZalozky));
     tlacidlo->setText(iPopis);
     tlacidlo->setFocusPolicy(Qt::NoFocus);
     const int index = int(FTlacidla.size());
@@ -59,6 +59,17 @@ void TViacriadkoveZalozky::setTabText(int i, const QString& iPopis)
     if (i < 0 || i >= count() || FTlacidla[std::size_t(i)]->text() == iPopis) return;
     FTlacidla[std::size_t(i)]->setText(iPopis);
     rozlozZalozky();
+}
+
+void TViacriadkoveZalozky::setTabTexts(const QStringList& iPopisy)
+{
+    bool zmena = false;
+    for (int i = 0; i < count() && i < iPopisy.size(); ++i) {
+        if (FTlacidla[std::size_t(i)]->text() == iPopisy[i]) continue;
+        FTlacidla[std::size_t(i)]->setText(iPopisy[i]);
+        zmena = true;
+    }
+    if (zmena) rozlozZalozky();
 }
 
 void TViacriadkoveZalozky::setCurrentIndex(int i)

@@ -1,6 +1,7 @@
 #pragma once
 // A page control whose tabs wrap onto as many rows as the width needs (QTabWidget keeps one row and
 // scrolls, which hides most of the main window's 23 areas).
+#include <QStringList>
 #include <QWidget>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     int indexOf(const QWidget* iStrana) const;
     QString tabText(int i) const;
     void setTabText(int i, const QString& iPopis);
+    // All captions at once, laid out once (a case switch changes most of them).
+    void setTabTexts(const QStringList& iPopisy);
     int currentIndex() const;
     QWidget* currentWidget() const;
     void setCurrentIndex(int i);
