@@ -5,8 +5,8 @@
 //  - one title-click sort of that grid on a text column against std::stable_sort of the column's values;
 //  - switching the window to the largest case against filling that case's 21 area views alone;
 //  - a whole load through the window: how many progress positions were painted.
-// Each transfer given with --prenos FILE (repeatable; without one, the case benchmark's transfer, written
-// when missing) is measured on its own, its figures named after the file; the largest table and the
+// Each transfer given with --prenos FILE (repeatable; a FILE that does not exist gets the case
+// benchmark's transfer written there; without any, that transfer in a temporary folder) is measured on its own, its figures named after the file; the largest table and the
 // case with the most documents stand in for the address book and the largest case of any transfer.
 // The rest of the arguments go to Google Benchmark.
 #include "app/platforma.h"
@@ -205,8 +205,9 @@ int main(int argc, char** argv)
     QTemporaryDir docasny;
     std::vector<std::unique_ptr<TOkno>> okna;
     try {
-        const QStringList prenosy = n.Prenosy.isEmpty() ? QStringList{PrenosPripadu({}, docasny)} : n.Prenosy;
-        for (const QString& cesta : prenosy) {
+        const QStringList prenosy = n.Prenosy.isEmpty() ? QStringList{QString()} : n.Prenosy;
+        for (const QString& dany : prenosy) {
+            const QString cesta = PrenosPripadu(dany, docasny);
             auto w = std::make_unique<TOkno>();
             nacitaj(*w, cesta);
             ukazNajvacsiuTabulku(*w);
