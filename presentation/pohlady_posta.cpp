@@ -61,17 +61,19 @@ TMapaJedin obalkySpisu(const TPlnenie& p)
     const TField& obalka = adresati.Tabulka().FieldByName(u"OBALKY");
     const TField* adresat = adresati.Pole("NA_VEDOMIE");
     const TField* dokument = naVedomie.Pole("DOKUMENT");
+    // One pass over all addressees instead of one per envelope, a step at a time over all of them, so
+    // that the lookups of a step wait on memory together.
+    std::vector<int> riadky;
+    for (int r = 0; r < adresati.Tabulka().PhysicalCount(); ++r)
+        if (!obalka.IsNullAt(r)) riadky.push_back(r);
+    std::vector<qint64> jediny(riadky.size());
+    for (std::size_t i = 0; i < riadky.size(); ++i) jediny[i] = CisloZTextu(adresati.Hodnota(adresat, adresati.RiadokZaznamu(riadky[i])));
+    std::vector<int> riadkyAdresatov(riadky.size());
+    for (std::size_t i = 0; i < riadky.size(); ++i) riadkyAdresatov[i] = naVedomie.Riadok(jediny[i]);
+    for (std::size_t i = 0; i < riadky.size(); ++i) jediny[i] = CisloZTextu(naVedomie.Hodnota(dokument, riadkyAdresatov[i]));
     TMapaJedin obalky(64);
-    // One pass over all addressees instead of one per envelope.
-    for (int r = 0; r < adresati.Tabulka().PhysicalCount(); ++r) {
-        if (obalka.IsNullAt(r)) continue;
-        const qint64 e = obalka.AsLargeIntAt(r);
-        if (obalky.Najdi(e) >= 0) continue;
-        const int ra = adresati.RiadokZaznamu(r);
-        const qint64 nv = CisloZTextu(adresati.Hodnota(adresat, ra));
-        const qint64 d = CisloZTextu(naVedomie.Hodnota(dokument, naVedomie.Riadok(nv)));
-        if (jeSpisu(d)) obalky.Vloz(e, 0);
-    }
+    for (std::size_t i = 0; i < riadky.size(); ++i)
+        if (jeSpisu(jediny[i])) obalky.Vloz(obalka.AsLargeIntAt(riadky[i]), 0);
     return obalky;
 }
 

@@ -183,16 +183,17 @@ THodnota zaciatokSpravy(const THodnota& iSprava)
         const std::string_view text = iSprava.Pole->AsUtf8At(iSprava.Riadok);
         if (const std::size_t koniec = JePlatneUtf8(text) ? poZnakoch(text, DlzkaZaciatkuSpravy) : std::string_view::npos;
             koniec != std::string_view::npos) {
-            QByteArray riadok;
-            riadok.reserve(qsizetype(koniec));
+            QByteArray riadok(qsizetype(koniec), Qt::Uninitialized);
+            char* o = riadok.data();
             for (std::size_t i = 0; i < koniec; ++i) {
                 if (text[i] == '\r' && i + 1 < koniec && text[i + 1] == '\n') {
-                    riadok.append(' ');
+                    *o++ = ' ';
                     ++i;
                 } else {
-                    riadok.append(text[i] == '\n' ? ' ' : text[i]);
+                    *o++ = text[i] == '\n' ? ' ' : text[i];
                 }
             }
+            riadok.truncate(o - riadok.data());
             return riadok;
         }
     }
