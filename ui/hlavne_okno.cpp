@@ -262,6 +262,12 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const QString& iMeno, TMemTable& iTabulk
     stlpce.EndUpdate();
     grid->SetDataSource(&iTabulka);
     grid->OnDisplayGrid = [this, grid] { zoradTabulku(*grid); };
+    // Enter opens a row's record; a double click does too, or its document on the two file pages.
+    const bool dokument = iMeno == QLatin1String("gr3") || iMeno == QLatin1String("gr12");
+    grid->OnClickEnter = [this, grid] { prikazRiadku(*grid, QStringLiteral("Detail záznamu")); };
+    grid->OnDblClick = [this, grid, dokument] {
+        prikazRiadku(*grid, dokument ? QStringLiteral("Otvoriť dokument / prílohu") : QStringLiteral("Detail záznamu"));
+    };
     pridajPrikazyZaznamu(*grid);
     return grid;
 }

@@ -73,6 +73,8 @@ private:
     void zmenaStrany(int iStrana);
     bool klavesFiltra(QLineEdit& iEdit, int iKlaves);
     void nedostupne(const QString& iPrikaz);
+    // A record command on a grid's current row: only rows that name a record (or act rows) take it.
+    void prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz);
     void otvorDialog();
 
     std::unique_ptr<TViewerData> FData;

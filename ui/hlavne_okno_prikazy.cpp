@@ -207,6 +207,17 @@ void TfrmViewerSpisy::nedostupne(const QString& iPrikaz)
     OznamNedostupne(this, iPrikaz);
 }
 
+void TfrmViewerSpisy::prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz)
+{
+    const TMemTable* t = iGrid.DataSource();
+    if (!t || !t->Active() || t->CurrentRow() < 0) return;
+    const TField* tabulka = t->FindField(u"DETAIL_TABULKA");
+    const TField* jedin = t->FindField(u"DETAIL_JEDIN");
+    const bool zaznam = tabulka && jedin && !tabulka->AsString().isEmpty() && jedin->AsLargeInt() != 0;
+    const bool riadokUkonu = iGrid.objectName() == QLatin1String("grUkony") || iGrid.objectName() == QLatin1String("grVsetko");
+    if (zaznam || (riadokUkonu && iPrikaz == QLatin1String("Detail záznamu"))) nedostupne(iPrikaz);
+}
+
 void TfrmViewerSpisy::otvorDialog()
 {
     if (FNacitava) return;

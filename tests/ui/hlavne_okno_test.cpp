@@ -245,6 +245,24 @@ TEST_F(HlavneOkno, DoleZFiltraDoGridu)
     EXPECT_EQ(QApplication::focusWidget(), najdi<TDbGridVLM>("gr3"));
 }
 
+// The record commands come with their windows; until then a row that names a record says so, and the
+// related cases, which name none, stay silent.
+TEST_F(HlavneOkno, EnterADvojklikNaRiadku)
+{
+    otvor();
+    okno->Zalozky().setCurrentIndex(strana("tsDokumenty"));
+    TDbGridVLM* dokumenty = najdi<TDbGridVLM>("gr3");
+    dokumenty->OnDblClick();
+    dokumenty->OnClickEnter();
+    ASSERT_EQ(spravy.size(), 2u);
+    EXPECT_EQ(spravy[0].Text, QStringLiteral("Príkaz „Otvoriť dokument / prílohu“ zatiaľ nie je k dispozícii."));
+    EXPECT_EQ(spravy[1].Text, QStringLiteral("Príkaz „Detail záznamu“ zatiaľ nie je k dispozícii."));
+    TDbGridVLM* suvisiace = najdi<TDbGridVLM>("grSuvisiaceSpisy");
+    suvisiace->OnDblClick();
+    suvisiace->OnClickEnter();
+    EXPECT_EQ(spravy.size(), 2u);
+}
+
 TEST_F(HlavneOkno, KlikNaTitulokCykliZoradenie)
 {
     otvor();
