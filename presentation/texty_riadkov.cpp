@@ -20,7 +20,8 @@ constexpr std::size_t Presah = 16;
 // than the processor can fetch ahead.
 struct TViewerFilter::TTextyRiadkov::TDavka {
     static constexpr int Riadkov = 256;
-    // A cell: a stored text still to be normalised, or a text written already, or Null.
+    // A cell among the row texts: a stored text still to be normalised, or a text written already, or
+    // none (Null, or a remembered value).
     struct TBunka {
         static constexpr std::uint32_t Null = ~std::uint32_t(0);
         const char* text;
@@ -34,9 +35,7 @@ struct TViewerFilter::TTextyRiadkov::TDavka {
     explicit TDavka(std::size_t iStlpcov) : Stlpce(iStlpcov) {}
 
     std::vector<TStlpec> Stlpce;
-    // Where a written cell of the column read lies: its batch texts or remembered values, which may
-    // still move while the column is read, so offsets until then.
-    std::vector<std::size_t> Miesta = std::vector<std::size_t>(Riadkov);
+    std::vector<std::size_t> Miesta = std::vector<std::size_t>(Riadkov);  // of the column being read
 };
 
 std::vector<TViewerFilter::TTextyRiadkov::TNastaveniePola> TViewerFilter::TTextyRiadkov::nastavenia(
@@ -57,7 +56,7 @@ TViewerFilter::TTextyRiadkov::TTextyRiadkov(const TMemTable& iTabulka, const std
     for (const TBunkyStlpca& b : StlpceFiltra(iTabulka, iPolia))
         // A field that never got a value shows nothing in any row.
         if (b.Pole().MemoryUsage() > 0) {
-            FStlpce.push_back({b, {}, TMapaJedin(8), {}, {}});
+            FStlpce.push_back({b, {}, TMapaJedin(8), {}, {}, {}});
             FStlpce.back().nedavne.fill({0, -1});
         }
 }
@@ -77,6 +76,7 @@ std::vector<std::uint8_t> TViewerFilter::TTextyRiadkov::zhody(std::string_view i
         postav(iHladany, z);
         FPostavene = true;
     }
+    oznacHodnoty(iHladany, z);
     return z;
 }
 
@@ -84,6 +84,8 @@ void TViewerFilter::TTextyRiadkov::postav(std::string_view iHladany, std::vector
 {
     const int riadkov = int(ioZhody.size());
     FKonce.resize(std::size_t(riadkov));
+    for (TStlpec& c : FStlpce)
+        if (c.bunky.PodlaHodnoty()) c.hodnotyRiadkov.assign(std::size_t(riadkov), BezHodnoty);
     TDavka davka(FStlpce.size());
     for (int od = 0; od < riadkov; od += TDavka::Riadkov) {
         const int po = std::min(riadkov, od + TDavka::Riadkov);
@@ -111,38 +113,31 @@ std::size_t TViewerFilter::TTextyRiadkov::citajStlpec(TStlpec& c, int iOd, int i
         }
         return bajtov;
     }
-    constexpr std::size_t ZHodnot = std::size_t(1) << 63;
     for (int r = iOd; r < iPo; ++r) {
         TBunka& b = d.bunky[std::size_t(r - iOd)];
-        std::size_t& miesto = ioDavka.Miesta[std::size_t(r - iOd)];
-        if (c.bunky.Pole().IsNullAt(r)) {
-            b.dlzka = TBunka::Null;
+        b.dlzka = TBunka::Null;
+        if (c.bunky.Pole().IsNullAt(r)) continue;
+        // A remembered value is looked for among the values, not written with the row.
+        if (const int z = c.bunky.PodlaHodnoty() ? zapamatanaHodnota(c, r) : -1; z >= 0) {
+            c.hodnotyRiadkov[std::size_t(r)] = std::uint16_t(z);
             continue;
         }
-        if (const int z = c.bunky.PodlaHodnoty() ? zapamatanaHodnota(c, r) : -1; z >= 0) {
-            miesto = c.texty[std::size_t(z)].first | ZHodnot;
-            b = {nullptr, c.texty[std::size_t(z)].second, false};
-        } else {
-            miesto = d.texty.size();
-            c.bunky.Pripis(r, d.texty);
-            b = {nullptr, std::uint32_t(d.texty.size() - miesto), false};
-        }
+        // Offsets while the batch's texts may still move.
+        ioDavka.Miesta[std::size_t(r - iOd)] = d.texty.size();
+        c.bunky.Pripis(r, d.texty);
+        b = {nullptr, std::uint32_t(d.texty.size() - ioDavka.Miesta[std::size_t(r - iOd)]), false};
         bajtov += b.dlzka + 1;
     }
     d.texty.Miesto(Presah);
-    c.hodnoty.Miesto(Presah);
     for (int i = 0; i < iPo - iOd; ++i) {
         TBunka& b = d.bunky[std::size_t(i)];
-        const std::size_t miesto = ioDavka.Miesta[std::size_t(i)];
-        if (b.dlzka != TBunka::Null)
-            b.text = miesto & ZHodnot ? c.hodnoty.data() + (miesto & ~ZHodnot) : d.texty.data() + miesto;
+        if (b.dlzka != TBunka::Null) b.text = d.texty.data() + ioDavka.Miesta[std::size_t(i)];
     }
     return bajtov;
 }
 
 // The entry of the value at iRiadok among the remembered ones, written there when new; -1 when the
-// column remembers no more values. A value shown by its value alone (codes, references, Booleans,
-// amounts) is so written once.
+// column remembers no more values.
 int TViewerFilter::TTextyRiadkov::zapamatanaHodnota(TStlpec& c, int iRiadok)
 {
     const std::int64_t kluc = c.bunky.Kluc(iRiadok);
@@ -198,5 +193,25 @@ void TViewerFilter::TTextyRiadkov::oznacZhody(std::string_view iHladany, std::si
         ioZhody[r] = 1;
         od = FText.data() + FKonce[r];
         ++r;
+    }
+}
+
+// Marks the rows that hold a value whose text holds iHladany: each value is looked at once.
+void TViewerFilter::TTextyRiadkov::oznacHodnoty(std::string_view iHladany, std::vector<std::uint8_t>& ioZhody) const
+{
+    std::vector<std::uint8_t> zhodaHodnoty;
+    for (const TStlpec& c : FStlpce) {
+        if (c.hodnotyRiadkov.empty()) continue;
+        zhodaHodnoty.assign(c.texty.size(), 0);
+        bool niektora = false;
+        for (std::size_t i = 0; i < c.texty.size(); ++i) {
+            zhodaHodnoty[i] = ObsahujeText({c.hodnoty.data() + c.texty[i].first, c.texty[i].second}, iHladany);
+            niektora = niektora || zhodaHodnoty[i];
+        }
+        if (!niektora) continue;
+        for (std::size_t r = 0; r < ioZhody.size(); ++r) {
+            const std::uint16_t h = c.hodnotyRiadkov[r];
+            if (h != BezHodnoty && zhodaHodnoty[h]) ioZhody[r] = 1;
+        }
     }
 }

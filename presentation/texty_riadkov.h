@@ -1,7 +1,9 @@
 #pragma once
 // The normalised display texts of the visible cells of a table's rows, kept by the row filter so that
 // each text typed after the first is one search through them. Each non-null cell is followed by a
-// zero byte, so that no match runs from one cell into the next.
+// zero byte, so that no match runs from one cell into the next. A column shown by its values alone
+// (codes, references, Booleans, amounts) keeps each value's text once and, per row, which value it
+// holds: a text is looked for in its few values, not in every row.
 #include "presentation/bunky_filtra.h"
 #include "presentation/filter_riadkov.h"
 #include "presentation/mapa_jedin.h"
@@ -43,7 +45,10 @@ private:
         TMapaJedin zapamatane;                                      // value -> its entry in texty
         std::vector<std::pair<std::uint32_t, std::uint32_t>> texty; // start and length in hodnoty
         TBlokTextu hodnoty;                                         // the texts of the values remembered
+        std::vector<std::uint16_t> hodnotyRiadkov;  // per row its value's entry; BezHodnoty when its text is
+                                                    // among the row texts or it has none
     };
+    static constexpr std::uint16_t BezHodnoty = 0xFFFF;
     struct TDavka;
 
     void postav(std::string_view iHladany, std::vector<std::uint8_t>& ioZhody);
@@ -51,6 +56,7 @@ private:
     int zapamatanaHodnota(TStlpec& ioStlpec, int iRiadok);
     void zapisRiadky(int iOd, int iPo, const TDavka& iDavka, std::size_t iBajtov);
     void oznacZhody(std::string_view iHladany, std::size_t iOd, std::size_t iPo, std::vector<std::uint8_t>& ioZhody) const;
+    void oznacHodnoty(std::string_view iHladany, std::vector<std::uint8_t>& ioZhody) const;
 
     const TMemTable* FTabulka;
     std::uint64_t FVerzia;
