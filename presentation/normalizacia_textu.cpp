@@ -1,5 +1,7 @@
 #include "presentation/normalizacia_textu.h"
 
+#include "transfer/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -63,21 +65,6 @@ char* zapisUtf8(char* o, char32_t c)
         *o++ = char(0x80 | (c & 0x3F));
     }
     return o;
-}
-
-// Length of the UTF-8 sequence at p with its code point in c; 0 when it is not one. Lenient as the
-// filter has always been: overlong forms and encoded surrogates are read as what they encode.
-int citajUtf8(const unsigned char* p, const unsigned char* koniec, char32_t& c)
-{
-    const unsigned char b = *p;
-    const int n = b >= 0xF0 && b < 0xF8 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 && b < 0xE0 ? 2 : 0;
-    if (n == 0 || koniec - p < n) return 0;
-    c = b & (0x7F >> n);
-    for (int i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-        c = c << 6 | (p[i] & 0x3F);
-    }
-    return n;
 }
 
 // Eight ASCII bytes lower-cased at once: 0x20 added to each byte from 'A' to 'Z'.
@@ -186,8 +173,9 @@ char* NormalizujUtf8(std::string_view iUtf8, char* o)
             p += 2;
             continue;
         }
-        char32_t c;
-        const int n = citajUtf8(p, koniec, c);
+        // Read leniently, as the filter always has: an overlong form or an encoded surrogate is what
+        // it encodes, a byte that starts no sequence is kept.
+        const auto [c, n] = KodovyBodUtf8(iUtf8, std::size_t(p - reinterpret_cast<const unsigned char*>(iUtf8.data())));
         if (n == 0) {
             *o++ = char(*p++);
             continue;
