@@ -73,20 +73,24 @@ char* cislice(char* o, int iHodnota, int iSirka)
 }
 
 // "dd.mm.yyyy"; false for a year four digits cannot hold, which the display text then shows. The
-// Gregorian date comes from plain arithmetic (days to civil date), several times faster than QDate.
+// Gregorian date comes from plain arithmetic, several times faster than QDate: days since 1 March of
+// the year 0 to century, year and day of year, then month and day, each step a multiplication and a
+// shift where a division would be (Neri and Schneider's Euclidean affine functions).
 bool zapisDatum(char*& o, qint64 iJulianskyDen)
 {
     constexpr qint64 JulianskyDen1_3_0000 = 1721120;  // 1 March of the year 0, proleptic Gregorian
     const qint64 z = iJulianskyDen - JulianskyDen1_3_0000;
     if (z < 0 || z > 3652424) return false;  // before the year 0 or after 9999
-    const qint64 era = z / 146097;
-    const qint64 doe = z - era * 146097;
-    const qint64 yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const qint64 doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const qint64 mp = (5 * doy + 2) / 153;
-    const int den = int(doy - (153 * mp + 2) / 5 + 1);
-    const int mesiac = int(mp < 10 ? mp + 3 : mp - 9);
-    const int rok = int(yoe + era * 400 + (mesiac <= 2 ? 1 : 0));
+    const std::uint32_t n1 = 4 * std::uint32_t(z) + 3;
+    const std::uint32_t storocie = n1 / 146097;
+    const std::uint32_t n2 = n1 % 146097 / 4 * 4 + 3;  // from the day of the century
+    const std::uint64_t p2 = std::uint64_t(2939745) * n2;
+    const std::uint32_t denRoka = std::uint32_t(p2) / 2939745 / 4;  // from 1 March
+    const std::uint32_t n3 = 2141 * denRoka + 197913;
+    const bool zaciatokRoka = denRoka >= 306;  // January and February count to the next year
+    const int rok = int(100 * storocie + std::uint32_t(p2 >> 32)) + zaciatokRoka;
+    const int mesiac = int(n3 >> 16) - (zaciatokRoka ? 12 : 0);
+    const int den = int((n3 & 0xFFFF) / 2141) + 1;
     if (rok < 1 || rok > 9999) return false;
     o = cislice(o, den, 2);
     *o++ = '.';

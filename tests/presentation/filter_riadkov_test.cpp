@@ -2,6 +2,8 @@
 // hidden and null columns), refills, and the cell readers that skip the display text agreeing with it.
 #include "presentation/filter_riadkov.h"
 
+#include "presentation/bunky_filtra.h"
+
 #include "store/struktura_tabuliek.h"
 
 #include <QDate>
@@ -364,4 +366,52 @@ TEST_F(Filter, TextyPoDavkachRozhodujuAkoZobrazenie)
     t.Field(1).SetRawAt(riadkov + 1, 3);
     for (int r = 0; r < t.PhysicalCount(); ++r) EXPECT_EQ(bunky.Prijme(r), ocakavane(QStringLiteral("kovac"), r)) << r;
     EXPECT_TRUE(bunky.Prijme(riadkov));
+}
+
+// Dates and date-times are written from plain arithmetic: every day of the years 1 to 9999, and the
+// days just outside, read as the display text shows them.
+TEST_F(Filter, DatumyKazdehoDnaAkoZobrazenie)
+{
+    TMemTable t;
+    TField& datum = t.AddField(QStringLiteral("DATUM"), TFieldType::ftDate);
+    TField& cas = t.AddField(QStringLiteral("CAS"), TFieldType::ftDateTime);
+    NastavZobrazenie(t);
+    t.Open();
+    const qint64 prvy = QDate(1, 1, 1).toJulianDay() - 3, posledny = QDate(9999, 12, 31).toJulianDay() + 3;
+    for (qint64 d = prvy; d <= posledny; ++d) {
+        const int r = t.AppendRaw();
+        datum.SetRawAt(r, d);
+        if (d % 997 == 0) cas.SetRawAt(r, d * 86400000LL + (d % 86400) * 1000);  // Julian day and ms of the day
+    }
+    auto cislice = [](char* o, int iHodnota, int iSirka) {
+        for (int i = iSirka - 1; i >= 0; --i, iHodnota /= 10) o[i] = char('0' + iHodnota % 10);
+    };
+    const TBunkyStlpca dni(datum);
+    TBlokTextu text;
+    for (int r = 0; r < t.PhysicalCount(); ++r) {
+        int rok, mesiac, den;
+        QDate::fromJulianDay(prvy + r).getDate(&rok, &mesiac, &den);
+        text.clear();
+        dni.Pripis(r, text);
+        if (rok < 1 || rok > 9999) {
+            ASSERT_EQ(QString::fromStdString(std::string(text.text())), NormalizujText(datum.DisplayTextAt(r))) << prvy + r;
+            continue;
+        }
+        char ocakavane[10] = {0, 0, '.', 0, 0, '.'};
+        cislice(ocakavane, den, 2);
+        cislice(ocakavane + 3, mesiac, 2);
+        cislice(ocakavane + 6, rok, 4);
+        ASSERT_EQ(text.text(), std::string_view(ocakavane, 10)) << "day " << prvy + r;
+    }
+    // A sample checked against the display text itself.
+    const TBunkyStlpca casy(cas);
+    for (int r = 0; r < t.PhysicalCount(); r += 997) {
+        text.clear();
+        dni.Pripis(r, text);
+        EXPECT_EQ(QString::fromStdString(std::string(text.text())), NormalizujText(datum.DisplayTextAt(r))) << r;
+        if (cas.IsNullAt(r)) continue;
+        text.clear();
+        casy.Pripis(r, text);
+        EXPECT_EQ(QString::fromStdString(std::string(text.text())), NormalizujText(cas.DisplayTextAt(r))) << r;
+    }
 }
