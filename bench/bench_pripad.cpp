@@ -5,6 +5,7 @@
 //    `grep -F -c` of the same normalised text over a file of the same displayed cells.
 // Prints the medians and their ratios. Options of its own: --prenos FILE (use this transfer, writing it
 // first when it is missing), --text TEXT (the filter's text); the rest go to Google Benchmark.
+#include "bench/bench_spolocne.h"
 #include "bench/podlahy.h"
 #include "bench/prenos_pripadu.h"
 #include "presentation/filter_riadkov.h"
@@ -15,16 +16,13 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,57 +31,6 @@
 namespace {
 
 constexpr int PrvyPohladOblasti = 2;  // views 2 to 22 are the 21 area tabs
-
-struct TNastavenia {
-    QString Prenos;
-    QString Text = QStringLiteral("kov");
-    std::vector<char*> ArgumentyBenchmarku;
-};
-
-// Our options out, Google Benchmark's through; repetitions, interleaving and aggregates by default.
-TNastavenia citajNastavenia(int argc, char** argv)
-{
-    static std::vector<std::string> predvolene = {"--benchmark_repetitions=11", "--benchmark_enable_random_interleaving=true",
-                                                  "--benchmark_report_aggregates_only=true"};
-    TNastavenia n;
-    n.ArgumentyBenchmarku.push_back(argv[0]);
-    std::vector<std::string> dane;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--prenos" && i + 1 < argc) n.Prenos = QString::fromLocal8Bit(argv[++i]);
-        else if (a == "--text" && i + 1 < argc) n.Text = QString::fromLocal8Bit(argv[++i]);
-        else {
-            n.ArgumentyBenchmarku.push_back(argv[i]);
-            dane.push_back(a.substr(0, a.find('=')));
-        }
-    }
-    for (std::string& p : predvolene)
-        if (std::find(dane.begin(), dane.end(), p.substr(0, p.find('='))) == dane.end()) n.ArgumentyBenchmarku.push_back(p.data());
-    return n;
-}
-
-void vypis(const QString& iText) { std::printf("%s\n", iText.toUtf8().constData()); std::fflush(stdout); }
-
-// The medians of the runs, by benchmark name.
-class TMediany : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& iBehy) override
-    {
-        ConsoleReporter::ReportRuns(iBehy);
-        for (const Run& b : iBehy)
-            if (b.run_type == Run::RT_Aggregate && b.aggregate_name == "median")
-                FMediany[b.run_name.str()] = b.GetAdjustedRealTime();
-    }
-    double median(const std::string& iNazov) const
-    {
-        for (const auto& [nazov, cas] : FMediany)
-            if (nazov.rfind(iNazov, 0) == 0) return cas;
-        return 0;
-    }
-
-private:
-    std::map<std::string, double> FMediany;
-};
 
 // Everything the benchmarks work on, prepared once.
 struct TPripad {
@@ -101,7 +48,7 @@ struct TPripad {
 
 std::unique_ptr<QTemporaryDir> Docasny;
 
-QString nacitajAleboZapis(TNastavenia& n, TPripad& p)
+QString nacitajAleboZapis(TNastaveniaBenchmarku& n, TPripad& p)
 {
     QString cesta = n.Prenos;
     if (cesta.isEmpty()) cesta = Docasny->filePath(QStringLiteral("pripad.xml"));
@@ -109,12 +56,12 @@ QString nacitajAleboZapis(TNastavenia& n, TPripad& p)
     if (!QFileInfo::exists(cesta)) {
         t.start();
         ZapisPrenosPripadu(cesta, TTvarPrenosu{});
-        vypis(QStringLiteral("transfer written: %1 (%2 MB) in %3 s").arg(cesta).arg(QFileInfo(cesta).size() / 1048576)
+        VypisRiadok(QStringLiteral("transfer written: %1 (%2 MB) in %3 s").arg(cesta).arg(QFileInfo(cesta).size() / 1048576)
                   .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
     }
     t.start();
     p.Data.Nacitaj(cesta);
-    vypis(QStringLiteral("transfer loaded: %1 (%2 MB) in %3 s, %4 warnings").arg(cesta).arg(QFileInfo(cesta).size() / 1048576)
+    VypisRiadok(QStringLiteral("transfer loaded: %1 (%2 MB) in %3 s, %4 warnings").arg(cesta).arg(QFileInfo(cesta).size() / 1048576)
               .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1).arg(p.Data.Upozornenia().size()));
     return cesta;
 }
@@ -135,72 +82,33 @@ void pripravPohlady(TPripad& p)
     }
     p.Podlaha = std::make_unique<TPodlahaPohladov>(p.Data, p.Pohlady);
     const std::int64_t bunkyPodlahy = p.Podlaha->Napln(p.TabulkyPodlahy);
-    vypis(QStringLiteral("case %1: view rows %2").arg(p.Spis).arg(riadky.join(u' ')));
-    vypis(QStringLiteral("view cells %1, floor cells %2%3").arg(bunky).arg(bunkyPodlahy)
+    VypisRiadok(QStringLiteral("case %1: view rows %2").arg(p.Spis).arg(riadky.join(u' ')));
+    VypisRiadok(QStringLiteral("view cells %1, floor cells %2%3").arg(bunky).arg(bunkyPodlahy)
               .arg(p.Podlaha->Nekryte().isEmpty() ? QString() : QStringLiteral(" (not fed: ") + p.Podlaha->Nekryte().join(u' ') + u')'));
 }
 
-// The normalised display texts of the visible cells, a row a line, for grep.
-void zapisTextyPreGrep(const TPripad& p, const QString& iCesta)
-{
-    QFile f(iCesta);
-    if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write " + iCesta.toStdString());
-    std::string blok;
-    for (int i = 0; i < p.KopiaFiltra.RecordCount(); ++i) {
-        const int r = p.KopiaFiltra.RowAt(i);
-        bool prvy = true;
-        for (int pole : p.ViditelnePolia) {
-            if (!prvy) blok.push_back('\t');
-            prvy = false;
-            const TField& fld = p.KopiaFiltra.Field(pole);
-            if (fld.IsNullAt(r)) continue;
-            QString text = fld.DisplayTextAt(r);
-            for (QChar& c : text)
-                if (c == u'\n' || c == u'\r' || c == u'\t') c = u' ';
-            PripisNormalizovany(QStringView(text), blok);
-        }
-        blok.push_back('\n');
-        if (blok.size() > (1u << 20)) {
-            f.write(blok.data(), qint64(blok.size()));
-            blok.clear();
-        }
-    }
-    f.write(blok.data(), qint64(blok.size()));
-}
-
-int grep(const QString& iText, const QString& iSubor)
-{
-    QProcess g;
-    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-    e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    g.setProcessEnvironment(e);
-    g.start(QStringLiteral("grep"), {QStringLiteral("-F"), QStringLiteral("-c"), iText, iSubor});
-    g.waitForFinished(-1);
-    return g.readAllStandardOutput().trimmed().toInt();
-}
-
-void pripravTabulku(TPripad& p, const TNastavenia& n)
+void pripravTabulku(TPripad& p, const TNastaveniaBenchmarku& n)
 {
     for (int t = 0; t < PocetPrenosTabuliek; ++t)
         if (p.NajvacsiaTabulka < 0 || p.Data.Pocet(t) > p.Data.Pocet(p.NajvacsiaTabulka)) p.NajvacsiaTabulka = t;
     NaplnTabulku(p.Data, p.NajvacsiaTabulka, p.KopiaFiltra);
     for (const TStlpecTabulky& s : StlpceTabulky(p.Data, p.KopiaFiltra, p.NajvacsiaTabulka))
         if (s.Viditelny) p.ViditelnePolia.push_back(s.Pole);
-    vypis(QStringLiteral("largest table %1: %2 rows, %3 fields, %4 visible").arg(QLatin1String(PrenosTabulky[p.NajvacsiaTabulka].Tabulka))
+    VypisRiadok(QStringLiteral("largest table %1: %2 rows, %3 fields, %4 visible").arg(QLatin1String(PrenosTabulky[p.NajvacsiaTabulka].Tabulka))
               .arg(p.Data.Pocet(p.NajvacsiaTabulka)).arg(p.KopiaFiltra.FieldCount()).arg(p.ViditelnePolia.size()));
 
     p.SuborPreGrep = Docasny->filePath(QStringLiteral("bunky.txt"));
-    zapisTextyPreGrep(p, p.SuborPreGrep);
+    ZapisBunkyPreGrep(p.KopiaFiltra, p.ViditelnePolia, p.SuborPreGrep);
     const QString hladany = NormalizujText(OrezText(n.Text));
     TViewerFilter f;
     const QString pocet = f.Nastav(n.Text, &p.KopiaFiltra, p.ViditelnePolia);
-    vypis(QStringLiteral("filter \"%1\": %2; grep -F -c \"%3\" over %4 MB of displayed cells: %5 lines")
-              .arg(n.Text, pocet, hladany).arg(QFileInfo(p.SuborPreGrep).size() / 1048576).arg(grep(hladany, p.SuborPreGrep)));
+    VypisRiadok(QStringLiteral("filter \"%1\": %2; grep -F -c \"%3\" over %4 MB of displayed cells: %5 lines")
+              .arg(n.Text, pocet, hladany).arg(QFileInfo(p.SuborPreGrep).size() / 1048576).arg(GrepFc(hladany, p.SuborPreGrep)));
     // The remembering filter has seen another text on the same table.
     p.DalsiFilter.Nastav(QStringLiteral("zzq"), &p.KopiaFiltra, p.ViditelnePolia);
 }
 
-void zaregistruj(TPripad& p, const TNastavenia& n)
+void zaregistruj(TPripad& p, const TNastaveniaBenchmarku& n)
 {
     const QString hladany = NormalizujText(OrezText(n.Text));
     auto pridaj = [](const char* iNazov, auto iPraca) {
@@ -220,24 +128,7 @@ void zaregistruj(TPripad& p, const TNastavenia& n)
         benchmark::DoNotOptimize(f.Nastav(text, &p.KopiaFiltra, p.ViditelnePolia));
     });
     pridaj("filter/next_text", [&p, text] { benchmark::DoNotOptimize(p.DalsiFilter.Nastav(text, &p.KopiaFiltra, p.ViditelnePolia)); });
-    pridaj("filter/floor_grep_F_c", [&p, hladany] { benchmark::DoNotOptimize(grep(hladany, p.SuborPreGrep)); });
-}
-
-void vypisPomery(const TMediany& m)
-{
-    struct TPomer { const char* co; const char* meranie; const char* podlaha; double ciel; };
-    const TPomer pomery[] = {
-        {"21 area views vs plain cell copy", "views/21_area_views", "views/floor_plain_cell_copy", 3},
-        {"NaplnTabulku vs plain column copy", "table/NaplnTabulku", "table/floor_plain_column_copy", 2},
-        {"filter, first text vs grep -F -c", "filter/first_text", "filter/floor_grep_F_c", 2},
-        {"filter, next text vs grep -F -c", "filter/next_text", "filter/floor_grep_F_c", 2},
-    };
-    std::printf("\n%-36s %12s %12s %8s %8s\n", "median real time", "measured ms", "floor ms", "ratio", "target");
-    for (const TPomer& p : pomery) {
-        const double a = m.median(p.meranie), b = m.median(p.podlaha);
-        if (a <= 0 || b <= 0) continue;
-        std::printf("%-36s %12.2f %12.2f %8.2f %8s\n", p.co, a, b, a / b, ("<= " + std::to_string(int(p.ciel))).c_str());
-    }
+    pridaj("filter/floor_grep_F_c", [&p, hladany] { benchmark::DoNotOptimize(GrepFc(hladany, p.SuborPreGrep)); });
 }
 
 // Where the views' time goes: each view against its own share of the floor, alternately, median of 7.
@@ -271,7 +162,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    TNastavenia n = citajNastavenia(argc, argv);
+    TNastaveniaBenchmarku n = CitajNastaveniaBenchmarku(argc, argv);
     Docasny = std::make_unique<QTemporaryDir>();
     auto p = std::make_unique<TPripad>();
     try {
@@ -283,12 +174,13 @@ int main(int argc, char** argv)
         return 1;
     }
     zaregistruj(*p, n);
-    int pocet = int(n.ArgumentyBenchmarku.size());
-    benchmark::Initialize(&pocet, n.ArgumentyBenchmarku.data());
-    TMediany mediany;
-    benchmark::RunSpecifiedBenchmarks(&mediany);
-    benchmark::Shutdown();
-    vypisPomery(mediany);
+    const TMediany mediany = SpustiBenchmarky(n);
+    VypisPomery(mediany, {
+        {"21 area views vs plain cell copy", "views/21_area_views", "views/floor_plain_cell_copy", 3},
+        {"NaplnTabulku vs plain column copy", "table/NaplnTabulku", "table/floor_plain_column_copy", 2},
+        {"filter, first text vs grep -F -c", "filter/first_text", "filter/floor_grep_F_c", 2},
+        {"filter, next text vs grep -F -c", "filter/next_text", "filter/floor_grep_F_c", 2},
+    });
     vypisRozpisPohladov(*p);
     p.reset();
     Docasny.reset();
