@@ -9,6 +9,7 @@
 #include "presentation/pred_nacitanie.h"
 #include "presentation/text_utf8.h"
 #include "store/viewer_data.h"
+#include "transfer/chyby.h"
 
 namespace kalden::pohlady {
 
@@ -130,12 +131,19 @@ QByteArray TPopisy::Popis(qint64 iJedin) const { return zaznamu(FTabulka.FindKey
 void TPopisy::Priprav(const TField& iPole, std::span<const int> iRiadky)
 {
     constexpr int BezJedin = -2;
-    const std::size_t n = iRiadky.size();
+    std::size_t n = iRiadky.size();
     std::vector<qint64> jediny(n, 0);
     std::vector<int> riadky(n, BezJedin);
     for (std::size_t i = 0; i < n; ++i) {
         if (iPole.IsNullAt(iRiadky[i])) continue;
-        jediny[i] = iPole.AsLargeIntAt(iRiadky[i]);
+        try {
+            jediny[i] = iPole.AsLargeIntAt(iRiadky[i]);
+        } catch (const EKalden&) {
+            // An id that is no number fails the fill at its row, after the rows before it: the rows
+            // from it on are described one by one, as they are written.
+            n = i;
+            break;
+        }
         riadky[i] = -1;
     }
     for (std::size_t i = 0; i < n; ++i)

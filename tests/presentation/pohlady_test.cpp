@@ -546,6 +546,19 @@ TEST_F(Pohlad, PreparedDescriptionsAreTheStoresOwn)
             EXPECT_EQ(pripravene({&odkaz, r}).JeNull(), ocakavane.isEmpty()) << tabulka << " row " << r;
         }
     }
+    // Ids kept as text: one that is no number fails where it is asked for, not when the cells are
+    // prepared, and the cells after it are still described.
+    TMemTable texty;
+    TField& textovyOdkaz = texty.AddField(QStringLiteral("ODKAZ"), TFieldType::ftWideString, 20);
+    texty.Open();
+    for (const char* j : {"20", "21", "x", "23"}) textovyOdkaz.SetUtf8At(texty.AppendRaw(), j);
+    kalden::pohlady::TPopisy subjekty(d, "ADRESAR");
+    const std::vector<int> vsetky{0, 1, 2, 3};
+    ASSERT_NO_THROW(subjekty.Priprav(textovyOdkaz, vsetky));
+    EXPECT_EQ(subjekty({&textovyOdkaz, 1}).Text(), u8("Ján"));
+    EXPECT_THROW(subjekty({&textovyOdkaz, 2}), EKalden);
+    EXPECT_EQ(subjekty({&textovyOdkaz, 3}).Text(), u8("Banka"));
+
     // The store keeps the bytes as the file has them, so each way above was taken.
     const TMemTable& adresar = d.Tabulka(QStringLiteral("ADRESAR"));
     const TField& nazov = adresar.FieldByName(u"NAZOV_UPLNY");
