@@ -2,6 +2,7 @@
 #include "ui/hlavne_okno.h"
 
 #include "grid/db_grid_vlm.h"
+#include "grid/oznam.h"
 #include "grid/progress_bar.h"
 #include "presentation/filter_gridu.h"
 #include "presentation/pohlady.h"
@@ -9,7 +10,6 @@
 #include "ui/hlavicka_spisu.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/informacie.h"
-#include "grid/oznam.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
 
