@@ -55,9 +55,11 @@ TIndikatorGridu::TIndikatorGridu(TDbGridMorva* iGrid, QWidget* parent) : QHeader
     setHighlightSections(false);
 }
 
+// The view asks only for the width; the base hint would measure up to 200 sections' contents each time
+// the grid's geometry changes.
 QSize TIndikatorGridu::sizeHint() const
 {
-    return {Sirka, QHeaderView::sizeHint().height()};
+    return {Sirka, defaultSectionSize()};
 }
 
 void TIndikatorGridu::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
