@@ -70,9 +70,8 @@ void TMemTable::EmptyTable()
     std::vector<int>().swap(FOrder);
     std::vector<int>().swap(FPositions);
     FOrderValid = true;
-    std::vector<std::pair<qint64, int>>().swap(FKeySlots);
+    FKeys = TMapaJedin(0);
     FKeyRows = 0;
-    FKeyCount = 0;
     FKeyDirty = false;
     notify(TChange::Reset, -1);
 }

@@ -6,6 +6,8 @@
 // arena per column and turned into QString only when read. Rows are appended; a physical row number is
 // the bookmark. An optional sort index and filter predicate give the current order, in which the
 // cursor moves.
+#include "dataset/mapa_jedin.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -209,7 +211,6 @@ private:
     void moveTo(int row);
     void checkBrowseMode();
     void extendKeyIndex() const;
-    void insertKey(qint64 key, int row) const;
 
     QString FName;
     std::vector<std::unique_ptr<TField>> FFields;
@@ -225,10 +226,9 @@ private:
     mutable std::vector<int> FPositions; // physical row -> position in FOrder, -1 when left out
     mutable bool FOrderValid = true;
     int FJedinField = -1;
-    mutable std::vector<std::pair<qint64, int>> FKeySlots;  // open addressing; row -1 = free
+    mutable TMapaJedin FKeys{0};         // key -> first row holding it
     mutable int FKeyRows = 0;            // rows covered by the index
     mutable bool FKeyDirty = false;
-    mutable int FKeyCount = 0;           // keys in FKeySlots
     int FDisabled = 0;
     bool FPendingReset = false;
     bool FPendingMove = false;

@@ -4,7 +4,7 @@
 #include "presentation/pohlady.h"
 
 #include "dataset/cell_value.h"
-#include "presentation/mapa_jedin.h"
+#include "dataset/mapa_jedin.h"
 #include "presentation/ponuky.h"
 #include "presentation/pred_nacitanie.h"
 #include "presentation/text_utf8.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the store for a view: records by JEDIN, the children of records, descriptions and code
 // texts. Each is prepared once per fill, so that no row of a view scans a table.
-#include "presentation/mapa_jedin.h"
+#include "dataset/mapa_jedin.h"
 #include "presentation/pohlady_zapis.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 // Incoming post and outgoing post (envelopes) of a case.
 #include "presentation/pohlady_stavitelia.h"
 
-#include "presentation/mapa_jedin.h"
+#include "dataset/mapa_jedin.h"
 #include "presentation/text_utf8.h"
 #include "transfer/chyby.h"
 

@@ -6,7 +6,7 @@
 // holds: a text is looked for in its few values, not in every row.
 #include "presentation/bunky_filtra.h"
 #include "presentation/filter_riadkov.h"
-#include "presentation/mapa_jedin.h"
+#include "dataset/mapa_jedin.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // The flat id map: numbers kept for the first insert of a key, found again after it grew far beyond
 // the room it was made with, and keys never inserted not found.
-#include "presentation/mapa_jedin.h"
+#include "dataset/mapa_jedin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
-// Record ids mapped to small numbers (a view's parents to their groups): open addressing in one flat
-// array, so that a lookup is a probe or two into one block of memory instead of a walk to a node.
+// Record ids mapped to small numbers (a table's key index, a view's parents to their groups): open
+// addressing in one flat array, so that a lookup is a probe or two into one block of memory instead of a
+// walk to a node.
 #include <QtGlobal>
 #include <cstdint>
 #include <utility>

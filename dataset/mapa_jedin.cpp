@@ -1,4 +1,4 @@
-#include "presentation/mapa_jedin.h"
+#include "dataset/mapa_jedin.h"
 
 #include <bit>
 
