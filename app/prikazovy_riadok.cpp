@@ -26,7 +26,8 @@ const TSpustenie Spustenia[] = {
 int PrikazSnimka(const TVolby& v)
 {
     QString chyba;
-    const int stav = UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis}, chyba);
+    const int stav =
+        UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka, v.KdeStlpec, v.Jedin, v.Prazdne, v.DruhOkna}, chyba);
     if (stav != 0) Vypis(stderr, chyba + u'\n');
     return stav;
 }

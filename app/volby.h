@@ -18,6 +18,8 @@ struct TVolby {
     QString Locale;            // --locale NAME
     QString Obrazok;           // --snapshot PNG
     QString Zalozka;           // --tab CAPTION
+    QString Okno;              // with --snapshot: "--detail", "--list" or "--window" (then Tabulka, Jedin, KdeStlpec)
+    QString DruhOkna;          // --window KIND ("info")
 };
 
 // Parses the arguments (without the program name). On a usage error returns the message in oChyba.

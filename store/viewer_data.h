@@ -26,6 +26,7 @@ using TViewerPriebeh = std::function<void(int)>;
 using THlavicka = QList<QPair<QString, QString>>;
 
 class TPrenosXmlReader;
+class TPoctyVazieb;
 
 class TViewerData {
 public:
@@ -63,6 +64,8 @@ public:
     TViewerSubor* Subor(int iCislo) const;
     TViewerSubor* SuborZPola(const TField* iField, int iRiadok) const;
     TViewerSubor* SuborZPola(const TField* iField) const;  // at its table's current row
+    // How many rows of other tables hang on or refer to a record; made on first use, dropped by a load.
+    TPoctyVazieb& PoctyVazieb() const;
 
 private:
     class TNacitanie;
@@ -90,4 +93,5 @@ private:
     QString FVerzia;
     QString FSubor;
     mutable std::vector<std::optional<std::vector<int>>> FKandidatiPopisu;  // per model table, on first use
+    mutable std::unique_ptr<TPoctyVazieb> FPoctyVazieb;
 };

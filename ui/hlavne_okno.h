@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -43,6 +45,17 @@ public:
     TDbGridVLM* GridZalozky(int iStrana) const;
     TDbGridVLM* AktualnyGrid() const { return GridZalozky(-1); }
 
+    // The record behind a grid's current row: a table's database name and an id.
+    struct TZaznamRiadku {
+        QString Tabulka;
+        qint64 Jedin = 0;
+    };
+    std::optional<TZaznamRiadku> ZaznamRiadku(TDbGridVLM& iGrid) const;
+    void ZobrazDetail(TDbGridVLM& iGrid);
+    void OtvorDokument(TDbGridVLM& iGrid);
+    // The creditor's or debtor's record of the shown case; iStlpec is OPRAVNENY or POVINNY.
+    void DetailSubjektu(const QString& iStlpec);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -73,8 +86,8 @@ private:
     void zmenaStrany(int iStrana);
     bool klavesFiltra(QLineEdit& iEdit, int iKlaves);
     void nedostupne(const QString& iPrikaz);
-    // A record command on a grid's current row: only rows that name a record (or act rows) take it.
-    void prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz);
+    // Runs a command of the window; an error it raises is shown, never left to the event loop.
+    void prikaz(const std::function<void()>& iPrikaz);
     void otvorDialog();
 
     std::unique_ptr<TViewerData> FData;

@@ -4,6 +4,7 @@
 #include "grid/db_grid_vlm.h"
 #include "ui/hlavne_okno.h"
 #include "ui/informacie.h"
+#include "ui/vyber_suboru.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -36,12 +37,16 @@ int SpustiOkno(const QString& iSubor)
     // The status bar shows the file's full path, whichever way the command line named it.
     okno.NastavSuborPriStarte(iSubor.isEmpty() ? iSubor : QFileInfo(iSubor).absoluteFilePath());
     okno.showMaximized();
-    return QApplication::exec();
+    const int stav = QApplication::exec();
+    // The chooser has no owner: it goes before the application object does.
+    ZrusVyberSuboru();
+    return stav;
 }
 
 int UlozSnimku(const TSnimka& iSnimka, QString& oChyba)
 {
     pripravAplikaciu();
+    if (!iSnimka.Okno.isEmpty()) return UlozSnimkuOkna(iSnimka, oChyba);
     TfrmViewerSpisy okno;
     okno.resize(1280, 720);
     okno.show();
