@@ -1,7 +1,7 @@
 #include "ui/spolocne_okna.h"
 
 #include "grid/db_grid_vlm.h"
-#include "grid/oznam.h"
+#include "ui/aplikacia.h"
 #include "ui/dm_viewer.h"
 
 #include <QAction>
@@ -72,15 +72,7 @@ void PriEnteri(TDbGridVLM& iGrid, std::function<void()> iAkcia)
 
 bool SpustiPrikaz(QWidget* iVlastnik, const std::function<void()>& iPrikaz)
 {
-    try {
-        iPrikaz();
-        return true;
-    } catch (const std::exception& e) {
-        ZobrazSpravu(iVlastnik, TDruhSpravy::Chyba, QString::fromUtf8(e.what()));
-    } catch (...) {
-        ZobrazSpravu(iVlastnik, TDruhSpravy::Chyba, QStringLiteral("Neočakávaná chyba."));
-    }
-    return false;
+    return VykonajSOsetrenim(iVlastnik, iPrikaz);
 }
 
 TKlavesyOkna::TKlavesyOkna(QWidget& iOkno, QLineEdit* iFilter, QWidget* iGrid)
