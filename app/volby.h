@@ -20,6 +20,7 @@ struct TVolby {
     QString Zalozka;           // --tab CAPTION
     QString Okno;              // with --snapshot: "--detail", "--list" or "--window" (then Tabulka, Jedin, KdeStlpec)
     QString DruhOkna;          // --window KIND ("info")
+    QString Export;            // --export OUT (with --view or --table)
 };
 
 // Parses the arguments (without the program name). On a usage error returns the message in oChyba.

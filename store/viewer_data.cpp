@@ -41,11 +41,11 @@ TPoctyVazieb& TViewerData::PoctyVazieb() const
     return *FPoctyVazieb;
 }
 
-void TViewerData::pridajUpozornenie(const QString& iText)
+void TViewerData::pridajUpozornenie(const QString& iText, bool iVzdy)
 {
     const QString kluc = iText.toLower();
     if (FUpozorneniaKluce.contains(kluc)) return;
-    if (FUpozornenia.size() >= MaxUpozorneni) {
+    if (FUpozornenia.size() >= MaxUpozorneni && !iVzdy) {
         ++FVynechaneUpozornenia;
         return;
     }
