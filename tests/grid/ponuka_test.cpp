@@ -42,16 +42,17 @@ TEST(Ponuka, PrikazyNeskorsichVerziiPovedia)
     auto t = styriOsoby();
     TDbGridVLM g;
     ukaz(g, *t);
-    const char* prikazy[] = {"Kopírovať riadok do schránky", "Kopírovať aktívny stĺpec do schránky",
-                             "Kopírovať celý grid do schránky", "Uloženie pozícií stĺpcov gridu",
-                             "Obnovenie pozícií stĺpcov gridu", "Vymazanie uložených pozícií stĺpcov gridu",
-                             "Exportovať do súboru", "Zobrazenie SQL zobrazovaných údajov"};
+    const char* prikazy[] = {"Exportovať do súboru"};
     for (const char* p : prikazy) {
         TZachyteneOznamy oznamy;
         polozka(g, p)->trigger();
         EXPECT_EQ(oznamy.Texty, QStringList{TextNedostupne(QString::fromUtf8(p))}) << p;
     }
     EXPECT_EQ(TextNedostupne(QStringLiteral("Tlač")), QString::fromUtf8("Príkaz „Tlač“ zatiaľ nie je k dispozícii."));
+    // A memory table has no query text to show.
+    TZachyteneOznamy oznamy;
+    polozka(g, "Zobrazenie SQL zobrazovaných údajov")->trigger();
+    EXPECT_TRUE(oznamy.Texty.isEmpty());
 }
 
 TEST(Ponuka, KopieBezZaznamuNerobiaNic)
