@@ -1,6 +1,5 @@
 // The sorting grid: its defaults, its context menu and the operations on its columns and rows.
 #include "grid/db_grid_vlm.h"
-#include "grid/nedostupne.h"
 #include "grid/oznam.h"
 #include "grid/show_grid_data_source.h"
 #include "transfer/chyby.h"
@@ -52,7 +51,7 @@ int TDbGridVLM::ActiveTitleIndex() const
     return TDbGridMorva::ActiveTitleIndex();
 }
 
-// Entries in the order users know them; commands whose windows come later say so when chosen.
+// Entries in the order users know them.
 void TDbGridVLM::makeContextMenu()
 {
     FMenu = std::make_unique<QMenu>();
@@ -111,11 +110,6 @@ void TDbGridVLM::contextMenuEvent(QContextMenuEvent* e)
 {
     FMenu->exec(e->globalPos());
     e->accept();
-}
-
-void TDbGridVLM::ExportGrid()
-{
-    OznamNedostupne(this, QString::fromUtf8("Exportovať do súboru"));
 }
 
 void TDbGridVLM::ShowDataSourceGrid()
