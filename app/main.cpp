@@ -2,6 +2,7 @@
 #include "app/prikazovy_riadok.h"
 #include "app/volby.h"
 #include "store/prilohy.h"
+#include "transfer/chyby.h"
 #include "ui/aplikacia.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,11 @@ int main(int argc, char** argv)
     } catch (const std::bad_alloc&) {
         // A load turns this into its own message; anything after it ends here rather than in an abort.
         std::fputs("Nedostatok pamäte.\n", stderr);
+        stav = 1;
+    } catch (const ENedostatokPamate& e) {
+        // Inflating a file kept compressed, when it is written out.
+        std::fputs(e.what(), stderr);
+        std::fputs("\n", stderr);
         stav = 1;
     }
     ZmazDocasneSubory();
