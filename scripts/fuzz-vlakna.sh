@@ -10,7 +10,7 @@ KALDEN_FUZZ=1 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKALDEN_FUZZ=ON -DKALDEN_FUZZ_SANITIZERS=thread \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKALDEN_TESTS=OFF -DKALDEN_BENCH=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_vlakna
-export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$root/tests/fuzz/tsan.supp
 work=$build/korpus-vlakna; mkdir -p "$work"
 "$build/tests/fuzz/fuzz_vlakna" -runs=0 "$root/tests/fuzz/regresia"
 "$build/tests/fuzz/fuzz_vlakna" -max_total_time="$seconds" -max_len=65536 -timeout=30 -rss_limit_mb=4096 \

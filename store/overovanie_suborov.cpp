@@ -18,11 +18,15 @@ int PocetOverovacichVlakien()
     return n > 1 ? std::min(n, 64) : 0;
 }
 
-TOverovanieSuborov::TOverovanieSuborov(int iVlakien)
+TOverovanieSuborov::TOverovanieSuborov(int iVlakien) : FPocetVlakien(iVlakien) {}
+
+// The threads start with the first file handed over: a transfer without large files never pays for
+// them, in time or in address space.
+void TOverovanieSuborov::spustVlakna()
 {
-    FVlakna.reserve(std::size_t(iVlakien));
+    FVlakna.reserve(std::size_t(FPocetVlakien));
     try {
-        for (int i = 0; i < iVlakien; ++i) FVlakna.emplace_back([this] { pracuj(); });
+        for (int i = 0; i < FPocetVlakien; ++i) FVlakna.emplace_back([this] { pracuj(); });
     } catch (...) {
         zastav();
         throw;
@@ -49,6 +53,7 @@ void TOverovanieSuborov::zastav()
 
 void TOverovanieSuborov::Pridaj(std::unique_ptr<TUloha> iUloha)
 {
+    if (!iUloha->Hotova && FVlakna.empty()) spustVlakna();
     iUloha->Bajtov = iUloha->Base64.size();
     FBajtovVLete += iUloha->Bajtov;
     ++FVLete;
@@ -105,7 +110,7 @@ void TOverovanieSuborov::pracuj()
         }
         zamok.lock();
         // The count of bytes in flight is the loader's: it keeps the size in the job.
-        if (text.capacity() > 0 && FVolne.size() < FVlakna.size() + 2) FVolne.push_back(std::move(text));
+        if (text.capacity() > 0 && FVolne.size() < std::size_t(FPocetVlakien) + 2) FVolne.push_back(std::move(text));
         u->Hotova = true;
         FHotovo.notify_all();
     }

@@ -54,6 +54,7 @@ public:
 private:
     void pracuj();
     void zastav();
+    void spustVlakna();
 
     std::mutex FZamok;
     std::condition_variable FPraca;
@@ -62,6 +63,7 @@ private:
     std::deque<TUloha*> FCakajuce;                 // not yet started
     std::vector<std::string> FVolne;               // text buffers to reuse
     bool FKoniec = false;
+    int FPocetVlakien;
     std::size_t FVLete = 0;         // touched by the loader's thread only
     std::size_t FBajtovVLete = 0;   // likewise
     std::vector<std::thread> FVlakna;
