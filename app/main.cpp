@@ -2,8 +2,8 @@
 #include "app/prikazovy_riadok.h"
 #include "app/volby.h"
 #include "store/prilohy.h"
+#include "ui/aplikacia.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <memory>
 
@@ -19,7 +19,7 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
     const bool bezDispleja = argumenty.contains(QLatin1String("--snapshot")) || argumenty.contains(QLatin1String("--pdf"));
     if (bezDispleja && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<TAplikacia>(argc, argv);
 }
 
 } // namespace
