@@ -5,7 +5,9 @@
 #include "ui/aplikacia.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -30,7 +32,14 @@ int main(int argc, char** argv)
     const auto app = vytvorAplikaciu(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalden"));
-    const int stav = SpustiPrikaz(QCoreApplication::arguments());
+    int stav;
+    try {
+        stav = SpustiPrikaz(QCoreApplication::arguments());
+    } catch (const std::bad_alloc&) {
+        // A load turns this into its own message; anything after it ends here rather than in an abort.
+        std::fputs("Nedostatok pamäte.\n", stderr);
+        stav = 1;
+    }
     ZmazDocasneSubory();
     return stav;
 }
