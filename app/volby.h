@@ -20,6 +20,7 @@ struct TVolby {
     QString Zalozka;           // --tab CAPTION
     QString Pdf;               // --pdf OUT
     QString Zostava;           // --report NAME (with --pdf)
+    QString Export;            // --export OUT (with --view or --table)
 };
 
 // Parses the arguments (without the program name). On a usage error returns the message in oChyba.
