@@ -18,8 +18,9 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
     QStringList argumenty;
     for (int i = 1; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
     if (!PrikazSOknom(argumenty)) return std::make_unique<QCoreApplication>(argc, argv);
-    // The snapshot draws the window without showing it anywhere.
-    if (argumenty.contains(QLatin1String("--snapshot")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The snapshot and the PDF draw without showing anything anywhere.
+    const bool bezDispleja = argumenty.contains(QLatin1String("--snapshot")) || argumenty.contains(QLatin1String("--pdf"));
+    if (bezDispleja && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<TAplikacia>(argc, argv);
 }
