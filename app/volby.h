@@ -18,6 +18,8 @@ struct TVolby {
     QString Locale;            // --locale NAME
     QString Obrazok;           // --snapshot PNG
     QString Zalozka;           // --tab CAPTION
+    QString Pdf;               // --pdf OUT
+    QString Zostava;           // --report NAME (with --pdf)
     QString Export;            // --export OUT (with --view or --table)
 };
 

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,19 @@ public:
     TDbGridVLM* GridZalozky(int iStrana) const;
     TDbGridVLM* AktualnyGrid() const { return GridZalozky(-1); }
 
+    // Print commands: the shown table (of iGrid, or of AktualnyGrid), the case overview, the acts and
+    // the diary of the shown case. Errors are shown, never raised.
+    void TlacZobrazenejTabulky(TDbGridVLM* iGrid = nullptr);
+    void TlacPrehladuSpisu();
+    void TlacUkonov();
+    void TlacDennikaUloh();
+    // The title the shown table prints under: the page's caption with its count, the tree node's text on
+    // the all-data page, "Súvisiace spisy povinného" for the related cases.
+    QString NadpisTlace(const TDbGridVLM& iGrid) const;
+    // The grid that shows view N (0 to 22), and making its page the active one.
+    TDbGridVLM* GridPohladu(int iPohlad) const;
+    void UkazGrid(TDbGridVLM& iGrid);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -76,6 +90,8 @@ private:
     // A record command on a grid's current row: only rows that name a record (or act rows) take it.
     void prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz);
     void otvorDialog();
+    void tlacBezpecne(const std::function<void()>& iTlac);
+    TMemTable* tabulkaStrany(int iTag) const;
 
     std::unique_ptr<TViewerData> FData;
     qint64 FSpis = 0;

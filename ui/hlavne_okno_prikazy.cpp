@@ -84,9 +84,7 @@ struct TCiel { const char* Meno; const char* Prikaz; };
 const TCiel NedostupnePrikazy[] = {
     {"btnDetail", "Detail záznamu"},          {"miDetail", "Detail záznamu"},
     {"btnDokument", "Otvoriť dokument / prílohu"}, {"miDokument", "Otvoriť dokument / prílohu"},
-    {"btnTlac", "Tlač zobrazenej tabuľky"},   {"miTlacTabulky", "Tlač zobrazenej tabuľky"},
-    {"miPrehladSpisu", "Prehľad spisu"},      {"miPrehladUkonov", "Prehľad úkonov"},
-    {"miDennikUloh", "Denník úloh"},          {"btnInfo", "Informácie o súbore"},
+    {"btnInfo", "Informácie o súbore"},
     {"miInfo", "Informácie o súbore"},        {"btnDetailOpravneny", "Detail oprávneného"},
     {"btnDetailPovinny", "Detail povinného"}, {"miOPrograme", "O programe"},
 };
@@ -123,6 +121,11 @@ void TfrmViewerSpisy::vytvorPrikazy()
     };
     spoj("btnHladaj", hladaj);
     spoj("miHladaj", hladaj);
+    spoj("btnTlac", [this] { TlacZobrazenejTabulky(); });
+    spoj("miTlacTabulky", [this] { TlacZobrazenejTabulky(); });
+    spoj("miPrehladSpisu", [this] { TlacPrehladuSpisu(); });
+    spoj("miPrehladUkonov", [this] { TlacUkonov(); });
+    spoj("miDennikUloh", [this] { TlacDennikaUloh(); });
     for (const TCiel& c : NedostupnePrikazy) {
         const QString prikaz = QString::fromUtf8(c.Prikaz);
         spoj(c.Meno, [this, prikaz] { nedostupne(prikaz); });
@@ -195,7 +198,8 @@ void TfrmViewerSpisy::pridajPrikazyZaznamu(TDbGridVLM& iGrid)
     for (const char* text : zaznam) {
         const QString prikaz = QString::fromUtf8(text);
         auto* a = new QAction(prikaz, menu);
-        connect(a, &QAction::triggered, this, [this, prikaz] { nedostupne(prikaz); });
+        if (text == zaznam[2]) connect(a, &QAction::triggered, this, [this] { TlacZobrazenejTabulky(); });
+        else connect(a, &QAction::triggered, this, [this, prikaz] { nedostupne(prikaz); });
         menu->insertAction(prvy, a);
         if (prikaz == QLatin1String(zaznam[0])) menu->setDefaultAction(a);
     }
