@@ -13,6 +13,10 @@ const char* const PouzitieProgramu =
     "                                   uloží obrázok okna zoznamu záznamov s ID v stĺpci\n"
     "  --snapshot PNG --window info SÚBOR\n"
     "                                   uloží obrázok okna informácií o súbore\n"
+    "  --pdf VÝSTUP --report SpisPrehlad|Ukony|DennikUloh [--case ID] SÚBOR\n"
+    "                                   uloží zostavu spisu ako PDF (bez displeja)\n"
+    "  --pdf VÝSTUP --view N [--case ID] SÚBOR\n"
+    "                                   uloží tlač tabuľky pohľadu N ako PDF (bez displeja)\n"
     "  --model                          vypíše model prenosu\n"
     "  --info SÚBOR                     vypíše informácie o súbore a upozornenia pri načítaní\n"
     "  --view N [--case ID] SÚBOR       vypíše pohľad N (0 až 22) pre spis ID\n"
@@ -37,6 +41,7 @@ const TPrikaz Prikazy[] = {
     {"--help", 0}, {"--version", 0}, {"--model", 0}, {"--info", 0}, {"--view", 1},
     {"--table", 1}, {"--detail", 2}, {"--files", 2}, {"--extract", 3}, {"--snapshot", 1},
     {"--list", 3}, {"--window", 1},
+    {"--pdf", 1},
 };
 
 // The windows a snapshot can draw besides the main one; --list and --window draw only.
@@ -66,8 +71,25 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         return true;
     };
     QStringList subory;
+    // With --pdf, --view names the printed view instead of being a command of its own.
+    const bool tlac = a.contains(QLatin1String("--pdf"));
     for (qsizetype i = 0; i < a.size(); ++i) {
         const QString& x = a[i];
+        if (tlac && (x == QLatin1String("--view") || x == QLatin1String("--report"))) {
+            QString h;
+            if (!hodnota(i, h)) return std::nullopt;
+            if (x == QLatin1String("--report")) {
+                v.Zostava = h;
+                continue;
+            }
+            qint64 n;
+            if (!cislo(h, n) || n < 0 || n > 22) {
+                oChyba = QStringLiteral("Neznámy pohľad %1 (pohľady sú 0 až 22).").arg(h);
+                return std::nullopt;
+            }
+            v.Pohlad = int(n);
+            continue;
+        }
         const TPrikaz* prikaz = nullptr;
         for (const TPrikaz& p : Prikazy)
             if (x == QLatin1String(p.Nazov)) prikaz = &p;
@@ -115,6 +137,8 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
                     return std::nullopt;
                 }
                 continue;
+            } else if (x == QLatin1String("--pdf")) {
+                v.Pdf = hodnoty[0];
             } else if (prikaz->Hodnot >= 1) {
                 v.Tabulka = hodnoty[0];
             }
@@ -182,7 +206,15 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
     const bool snimka = v.Prikaz == QLatin1String("--snapshot");
     const bool snimkaHlavnehoOkna = snimka && v.Okno.isEmpty();
     const bool detail = v.Prikaz == QLatin1String("--detail") || v.Okno == QLatin1String("--detail");
-    if ((v.Spis && v.Prikaz != QLatin1String("--view") && !snimkaHlavnehoOkna) ||
+    if (tlac && (v.Zostava.isEmpty() == (v.Pohlad < 0))) {
+        oChyba = QStringLiteral("Príkaz --pdf potrebuje práve jednu z volieb --report a --view.");
+        return std::nullopt;
+    }
+    if (!tlac && a.contains(QLatin1String("--report"))) {
+        oChyba = QStringLiteral("Voľba --report patrí k príkazu --pdf.");
+        return std::nullopt;
+    }
+    if ((v.Spis && v.Prikaz != QLatin1String("--view") && !snimkaHlavnehoOkna && !tlac) ||
         (!v.KdeStlpec.isEmpty() && v.Prikaz != QLatin1String("--table") && v.Okno != QLatin1String("--list")) ||
         (v.Prazdne && !detail) || (!v.Zalozka.isEmpty() && !snimkaHlavnehoOkna)) {
         oChyba = QStringLiteral("Voľby --case, --where, --empty a --tab patria k príkazom --view, --snapshot, "
@@ -202,5 +234,7 @@ bool PrikazSOknom(const QStringList& iArgumenty)
 {
     QString chyba;
     const auto volby = CitajVolby(iArgumenty, chyba);
-    return volby && (volby->Prikaz.isEmpty() || volby->Prikaz == QLatin1String("--snapshot"));
+    // The PDF needs fonts, which only a GUI application has.
+    return volby && (volby->Prikaz.isEmpty() || volby->Prikaz == QLatin1String("--snapshot") ||
+                     volby->Prikaz == QLatin1String("--pdf"));
 }

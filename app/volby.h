@@ -20,6 +20,8 @@ struct TVolby {
     QString Zalozka;           // --tab CAPTION
     QString Okno;              // with --snapshot: "--detail", "--list" or "--window" (then Tabulka, Jedin, KdeStlpec)
     QString DruhOkna;          // --window KIND ("info")
+    QString Pdf;               // --pdf OUT
+    QString Zostava;           // --report NAME (with --pdf)
     QString Export;            // --export OUT (with --view or --table)
 };
 

@@ -72,7 +72,9 @@ private:
     friend class TNacitanie;
 
     void nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh);
-    void nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh);
+    void nacitajSoVlaknami(QIODevice& iVstup, TViewerPriebeh iPriebeh);
+    // iVlakien: workers that verify embedded files; 0 keeps the whole load on this thread.
+    void nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iVlakien);
     void vytvorTabulky();
     void vyprazdni();
     // iVzdy: kept even past the limit of warnings (what the user must not miss).

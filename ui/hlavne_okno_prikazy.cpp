@@ -80,13 +80,6 @@ const char* const PrikazySpisu[] = {"btnDetail", "btnDokument", "btnTlac", "btnD
                                     "btnHladaj", "miDetail", "miDokument", "miHladaj"};
 const char* const PrikazyInformacii[] = {"btnInfo", "miInfo"};
 
-// What each command does until its window exists: the caption the user is told is not available.
-struct TCiel { const char* Meno; const char* Prikaz; };
-const TCiel NedostupnePrikazy[] = {
-    {"btnTlac", "Tlač zobrazenej tabuľky"},   {"miTlacTabulky", "Tlač zobrazenej tabuľky"},
-    {"miPrehladSpisu", "Prehľad spisu"},      {"miPrehladUkonov", "Prehľad úkonov"},
-    {"miDennikUloh", "Denník úloh"},
-};
 
 } // namespace
 
@@ -135,10 +128,11 @@ void TfrmViewerSpisy::vytvorPrikazy()
     spoj("miOPrograme", [this] { prikaz([this] { ZobrazOPrograme(this); }); });
     spoj("btnDetailOpravneny", [this] { prikaz([this] { DetailSubjektu(QStringLiteral("OPRAVNENY")); }); });
     spoj("btnDetailPovinny", [this] { prikaz([this] { DetailSubjektu(QStringLiteral("POVINNY")); }); });
-    for (const TCiel& c : NedostupnePrikazy) {
-        const QString prikaz = QString::fromUtf8(c.Prikaz);
-        spoj(c.Meno, [this, prikaz] { nedostupne(prikaz); });
-    }
+    spoj("btnTlac", [this] { TlacZobrazenejTabulky(); });
+    spoj("miTlacTabulky", [this] { TlacZobrazenejTabulky(); });
+    spoj("miPrehladSpisu", [this] { TlacPrehladuSpisu(); });
+    spoj("miPrehladUkonov", [this] { TlacUkonov(); });
+    spoj("miDennikUloh", [this] { TlacDennikaUloh(); });
     for (const char* m : PrikazySpisu) FPrikazySpisu.push_back(findChild<QAction*>(QString::fromLatin1(m)));
     for (const char* m : PrikazyInformacii) FPrikazyInformacii.push_back(findChild<QAction*>(QString::fromLatin1(m)));
 }
