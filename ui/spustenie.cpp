@@ -30,6 +30,21 @@ bool vyberSpis(TfrmViewerSpisy& iOkno, qint64 iSpis)
 
 } // namespace
 
+int OtvorNaSpise(TfrmViewerSpisy& iOkno, const QString& iSubor, std::optional<qint64> iSpis, QString& oChyba)
+{
+    try {
+        iOkno.OtvorSubor(QFileInfo(iSubor).absoluteFilePath(), true);
+    } catch (const std::exception& e) {
+        oChyba = TextChybyNacitania(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    if (iSpis && !vyberSpis(iOkno, *iSpis)) {
+        oChyba = QStringLiteral("Spis %1 v súbore nie je.").arg(*iSpis);
+        return 2;
+    }
+    return 0;
+}
+
 int SpustiOkno(const QString& iSubor)
 {
     pripravAplikaciu();
@@ -50,16 +65,7 @@ int UlozSnimku(const TSnimka& iSnimka, QString& oChyba)
     TfrmViewerSpisy okno;
     okno.resize(1280, 720);
     okno.show();
-    try {
-        okno.OtvorSubor(QFileInfo(iSnimka.Subor).absoluteFilePath(), true);
-    } catch (const std::exception& e) {
-        oChyba = TextChybyNacitania(QString::fromUtf8(e.what()));
-        return 1;
-    }
-    if (iSnimka.Spis && !vyberSpis(okno, *iSnimka.Spis)) {
-        oChyba = QStringLiteral("Spis %1 v súbore nie je.").arg(*iSnimka.Spis);
-        return 2;
-    }
+    if (const int stav = OtvorNaSpise(okno, iSnimka.Subor, iSnimka.Spis, oChyba)) return stav;
     if (!iSnimka.Zalozka.isEmpty() && !okno.VyberZalozku(iSnimka.Zalozka)) {
         oChyba = QStringLiteral("Záložka „%1“ v okne nie je.").arg(iSnimka.Zalozka);
         return 2;

@@ -6,6 +6,12 @@
 
 inline constexpr const char* NazovAplikacie = "Prehliadač spisu - Kalden";
 
+class TfrmViewerSpisy;
+
+// Opens iSubor in iOkno and shows the case iSpis (none: the first). Exit status as the headless
+// commands: 0 done, 1 the file did not load, 2 no such case; oChyba holds the message.
+int OtvorNaSpise(TfrmViewerSpisy& iOkno, const QString& iSubor, std::optional<qint64> iSpis, QString& oChyba);
+
 // Shows the main window maximised, opens iSubor when it names an existing file, and runs the event
 // loop until the window closes. Returns the loop's exit status.
 int SpustiOkno(const QString& iSubor);

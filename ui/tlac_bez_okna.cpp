@@ -8,19 +8,11 @@
 #include "print/zostava_tlace.h"
 #include "ui/hlavne_okno.h"
 #include "ui/informacie.h"
+#include "ui/spustenie.h"
 
 #include <QFileInfo>
 
 namespace {
-
-bool vyberSpis(TfrmViewerSpisy& iOkno, qint64 iSpis)
-{
-    TDbGridVLM* zoznam = iOkno.findChild<TDbGridVLM*>(QStringLiteral("gr1"));
-    TMemTable* spisy = zoznam ? zoznam->DataSource() : nullptr;
-    if (!spisy || !spisy->Active() || !spisy->Locate(u"JEDIN", iSpis)) return false;
-    if (iOkno.Spis() != iSpis) iOkno.ZobrazSpis(iSpis);
-    return true;
-}
 
 // Restores the preview and the message boxes when the command ends.
 class TBezNahladu {
@@ -49,16 +41,7 @@ private:
 int UlozPdfTlace(const TTlacBezOkna& iTlac, QString& oChyba)
 {
     TfrmViewerSpisy okno;
-    try {
-        okno.OtvorSubor(QFileInfo(iTlac.Subor).absoluteFilePath(), true);
-    } catch (const std::exception& e) {
-        oChyba = TextChybyNacitania(QString::fromUtf8(e.what()));
-        return 1;
-    }
-    if (iTlac.Spis && !vyberSpis(okno, *iTlac.Spis)) {
-        oChyba = QStringLiteral("Spis %1 v súbore nie je.").arg(*iTlac.Spis);
-        return 2;
-    }
+    if (const int stav = OtvorNaSpise(okno, iTlac.Subor, iTlac.Spis, oChyba)) return stav;
     bool zapisane = false;
     QString sprava;
     {
