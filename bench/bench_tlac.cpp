@@ -25,10 +25,15 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <numeric>
 #include <string>
+#include <thread>
+#include <malloc.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,38 +107,51 @@ std::size_t pamatModelu(const TDokumentTlace& d)
     return b;
 }
 
-// Peak resident memory since the last reset, in kB (Linux).
-long spickaPamate()
-{
-    std::ifstream s("/proc/self/status");
-    std::string riadok;
-    while (std::getline(s, riadok))
-        if (riadok.rfind("VmHWM:", 0) == 0) return std::stol(riadok.substr(6));
-    return -1;
-}
+// Resident memory in kB (Linux).
 long pamat()
 {
-    std::ifstream s("/proc/self/status");
-    std::string riadok;
-    while (std::getline(s, riadok))
-        if (riadok.rfind("VmRSS:", 0) == 0) return std::stol(riadok.substr(6));
-    return -1;
+    std::ifstream s("/proc/self/statm");
+    long velkost = 0, rezidentna = -1;
+    s >> velkost >> rezidentna;
+    return rezidentna < 0 ? -1 : rezidentna * (sysconf(_SC_PAGESIZE) / 1024);
 }
-void vynulujSpicku()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+
+// The highest resident memory seen while it lives, sampled every millisecond. The kernel's own peak
+// (VmHWM) cannot be reset where /proc/self/clear_refs is refused, and the load's peak hides it.
+class TSpickaPamate {
+public:
+    TSpickaPamate() : FVlakno([this] { sleduj(); }) {}
+    ~TSpickaPamate()
+    {
+        FKoniec = true;
+        FVlakno.join();
+    }
+    long Spicka() const { return std::max(FSpicka.load(), pamat()); }
+
+private:
+    void sleduj()
+    {
+        while (!FKoniec) {
+            FSpicka = std::max(FSpicka.load(), pamat());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    std::atomic<bool> FKoniec{false};
+    std::atomic<long> FSpicka{0};
+    std::thread FVlakno;
+};
 
 // Peak memory above the resident memory before it, in kB, while a report of iRiadkov rows is made.
 long spickaZostavy(TTlac& t, int iRiadkov, std::size_t& oModel, int& oStrany)
 {
-    vynulujSpicku();
+    malloc_trim(0);   // what earlier runs freed would otherwise be reused unseen
     const long pred = pamat();
+    const TSpickaPamate spicka;
     const TDokumentTlace d = zostava(t, iRiadkov);
     UlozPdf(d, t.Pdf);
     oModel = pamatModelu(d);
     oStrany = int(d.Strany.size());
-    return spickaPamate() - pred;
+    return spicka.Spicka() - pred;
 }
 
 } // namespace
