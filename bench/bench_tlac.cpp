@@ -8,6 +8,7 @@
 #include "app/platforma.h"
 #include "bench/bench_spolocne.h"
 #include "bench/prenos_pripadu.h"
+#include "bench/spicka_pamate.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
 #include "print/kreslenie.h"
@@ -25,15 +26,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <numeric>
 #include <string>
-#include <thread>
-#include <malloc.h>
-#include <unistd.h>
 
 namespace {
 
@@ -107,51 +102,15 @@ std::size_t pamatModelu(const TDokumentTlace& d)
     return b;
 }
 
-// Resident memory in kB (Linux).
-long pamat()
-{
-    std::ifstream s("/proc/self/statm");
-    long velkost = 0, rezidentna = -1;
-    s >> velkost >> rezidentna;
-    return rezidentna < 0 ? -1 : rezidentna * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
-// The highest resident memory seen while it lives, sampled every millisecond. The kernel's own peak
-// (VmHWM) cannot be reset where /proc/self/clear_refs is refused, and the load's peak hides it.
-class TSpickaPamate {
-public:
-    TSpickaPamate() : FVlakno([this] { sleduj(); }) {}
-    ~TSpickaPamate()
-    {
-        FKoniec = true;
-        FVlakno.join();
-    }
-    long Spicka() const { return std::max(FSpicka.load(), pamat()); }
-
-private:
-    void sleduj()
-    {
-        while (!FKoniec) {
-            FSpicka = std::max(FSpicka.load(), pamat());
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    std::atomic<bool> FKoniec{false};
-    std::atomic<long> FSpicka{0};
-    std::thread FVlakno;
-};
-
 // Peak memory above the resident memory before it, in kB, while a report of iRiadkov rows is made.
 long spickaZostavy(TTlac& t, int iRiadkov, std::size_t& oModel, int& oStrany)
 {
-    malloc_trim(0);   // what earlier runs freed would otherwise be reused unseen
-    const long pred = pamat();
     const TSpickaPamate spicka;
     const TDokumentTlace d = zostava(t, iRiadkov);
     UlozPdf(d, t.Pdf);
     oModel = pamatModelu(d);
     oStrany = int(d.Strany.size());
-    return spicka.Spicka() - pred;
+    return spicka.NadZaciatkom();
 }
 
 } // namespace
