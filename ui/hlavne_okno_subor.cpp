@@ -56,6 +56,7 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
     menuBar()->setEnabled(false);
     centralWidget()->setEnabled(false);
     NastavPrikazy();
+    hladanieVSubore(true);
     struct TKoniec {
         TfrmViewerSpisy* o;
         ~TKoniec() {
@@ -63,6 +64,7 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
             o->menuBar()->setEnabled(true);
             o->centralWidget()->setEnabled(true);
             o->NastavPrikazy();
+            o->hladanieVSubore(false);
         }
     } koniec{this};
     try {
