@@ -74,11 +74,11 @@ protected:
 
 TEST_F(OknoHladania, ZoznamJeAkoVypisPrikazu)
 {
-    for (const char* t : {"firma", "ODOSLANY", "vyzva", "EX 2", "nič"}) {
+    for (const char* t : {"firma", "ODOSLANY", "vyzva", "EX 2", "žiadny taký"}) {
         okno->Hladaj(QString::fromUtf8(t));
         okno->Dokonci();
         EXPECT_FALSE(okno->Bezi());
-        EXPECT_EQ(okno->Model().rowCount() == 0, qstrcmp(t, "nič") == 0) << t;
+        EXPECT_EQ(okno->Model().rowCount() == 0, qstrcmp(t, "žiadny taký") == 0) << t;
         EXPECT_EQ(zoznam(*okno), okna::Program({QStringLiteral("--search"), QString::fromUtf8(t), subor})) << t;
         EXPECT_TRUE(stav().startsWith(QStringLiteral("Nájdené záznamy: %1 ").arg(okno->Model().rowCount()))) << t;
     }
