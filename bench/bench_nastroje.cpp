@@ -3,14 +3,16 @@
 //  - one keystroke in the find window until the grid shows the found row, against `grep -F -m1` of the
 //    same text over the searched column's texts written one per line;
 //  - copying the whole grid to the clipboard against writing the same cells as TSV into memory.
-// The searched text is the whole value of a row near the end of the table that no earlier row begins
-// with, so the search walks nearly every row; the keystroke is its last character.
+// The searched text is the whole value whose first row lies furthest into the table (names repeat, so
+// that is where the last new one appears); the keystroke is its last character. A second keystroke adds
+// a character no row has, so the search walks every row and finds nothing, against grep of that text.
 // Options: --prenos FILE (this transfer, written first when missing); the rest go to Google Benchmark.
 #include "bench/bench_spolocne.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/db_grid_vlm_find.h"
 #include "grid/hladanie_v_stlpci.h"
 #include "grid/oznam.h"
+#include "grid/zvuk.h"
 #include "store/viewer_data.h"
 #include "ui/stlpce_gridu.h"
 #include "ui/vazba_tabulky.h"
@@ -165,6 +167,15 @@ void zaregistruj(TNastroje& n)
         if (n.Tabulka.RecNo() != n.Pozicia + 1) s.SkipWithError("the find window stopped elsewhere");
         s.ResumeTiming();
     });
+    pridaj("find/keystroke_not_found", [&n](benchmark::State& s) {
+        s.PauseTiming();
+        n.Okno->e1()->setText(n.Hladany);
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("#"));
+        s.ResumeTiming();
+        QApplication::sendEvent(n.Okno->e1(), &k);
+        n.Grid->viewport()->repaint();
+    });
+    pridaj("find/floor_not_found_grep_F_m1", [&n](benchmark::State&) { benchmark::DoNotOptimize(grepM1(n.Hladany + u'#', n.SuborStlpca)); });
     pridaj("find/floor_grep_F_m1", [&n](benchmark::State&) { benchmark::DoNotOptimize(grepM1(n.Hladany, n.SuborStlpca)); });
     pridaj("copy/whole_grid_to_clipboard", [&n](benchmark::State&) { n.Grid->CopyGridToClipboard(); });
     pridaj("copy/floor_tsv_in_memory", [&n](benchmark::State&) {
@@ -182,6 +193,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     NastavZobrazenieSpravy([](QWidget*, TDruhSpravy, const QString& t) { VypisRiadok(QStringLiteral("message: ") + t); });
+    NastavPrehravanieZvuku([] {});
     TNastaveniaBenchmarku nastavenia = CitajNastaveniaBenchmarku(argc, argv);
     QTemporaryDir docasny;
     auto n = std::make_unique<TNastroje>();
@@ -197,6 +209,7 @@ int main(int argc, char** argv)
                     .arg(QGuiApplication::clipboard()->text().size()).arg(n->DlzkaTsv));
     VypisPomery(mediany, {
         {"find keystroke vs grep -F -m1", "find/keystroke_until_shown", "find/floor_grep_F_m1", 3},
+        {"find keystroke, no match vs grep -F -m1", "find/keystroke_not_found", "find/floor_not_found_grep_F_m1", 3},
         {"whole-grid copy vs TSV in memory", "copy/whole_grid_to_clipboard", "copy/floor_tsv_in_memory", 1.5},
     });
     n->Okno.reset();

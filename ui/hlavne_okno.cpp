@@ -7,6 +7,7 @@
 #include "store/viewer_data.h"
 #include "ui/dm_viewer.h"
 #include "ui/hlavne_okno_strana.h"
+#include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
 
@@ -265,9 +266,9 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const QString& iMeno, TMemTable& iTabulk
     grid->OnDisplayGrid = [this, grid] { zoradTabulku(*grid); };
     // Enter opens a row's record; a double click does too, or its document on the two file pages.
     const bool dokument = iMeno == QLatin1String("gr3") || iMeno == QLatin1String("gr12");
-    grid->OnClickEnter = [this, grid] { prikazRiadku(*grid, QStringLiteral("Detail záznamu")); };
+    PriEnteri(*grid, [this, grid] { prikaz([this, grid] { ZobrazDetail(*grid); }); });
     grid->OnDblClick = [this, grid, dokument] {
-        prikazRiadku(*grid, dokument ? QStringLiteral("Otvoriť dokument / prílohu") : QStringLiteral("Detail záznamu"));
+        prikaz([this, grid, dokument] { dokument ? OtvorDokument(*grid) : ZobrazDetail(*grid); });
     };
     pridajPrikazyZaznamu(*grid);
     return grid;
