@@ -28,7 +28,9 @@ int PrikazSnimka(const TVolby& v)
 {
     QString chyba;
     const int stav =
-        UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka, v.KdeStlpec, v.Jedin, v.Prazdne, v.DruhOkna}, chyba);
+        !v.Zostava.isEmpty()
+            ? UlozSnimkuNahladu({v.Obrazok, v.Subor, v.Zostava, -1, v.Spis}, chyba)
+            : UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka, v.KdeStlpec, v.Jedin, v.Prazdne, v.DruhOkna}, chyba);
     if (stav != 0) Vypis(stderr, chyba + u'\n');
     return stav;
 }
