@@ -22,6 +22,7 @@ struct TSpustenie { const char* Prikaz; int (*Spusti)(const TVolby&); };
 const TSpustenie Spustenia[] = {
     {"--info", PrikazInfo},       {"--view", PrikazPohlad}, {"--table", PrikazTabulka},
     {"--detail", PrikazDetail},   {"--files", PrikazSubory}, {"--extract", PrikazExtrahuj},
+    {"--search", PrikazHladaj},
 };
 
 int PrikazSnimka(const TVolby& v)

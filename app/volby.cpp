@@ -27,6 +27,7 @@ const char* const PouzitieProgramu =
     "  --detail NÁZOV ID [--empty] SÚBOR\n"
     "                                   vypíše položky a súvisiace záznamy záznamu\n"
     "  --files NÁZOV ID SÚBOR           vypíše súbory, ktoré záznam ponúka\n"
+    "  --search TEXT SÚBOR              vypíše záznamy všetkých tabuliek, ktoré obsahujú TEXT\n"
     "  --extract NÁZOV ID PRIEČINOK SÚBOR\n"
     "                                   uloží súbory záznamu do priečinka (nič neprepíše)\n"
     "  --export VÝSTUP                  s --view alebo --table: zapíše riadky do súboru VÝSTUP namiesto výpisu\n"
@@ -43,7 +44,7 @@ const TPrikaz Prikazy[] = {
     {"--help", 0}, {"--version", 0}, {"--model", 0}, {"--info", 0}, {"--view", 1},
     {"--table", 1}, {"--detail", 2}, {"--files", 2}, {"--extract", 3}, {"--snapshot", 1},
     {"--list", 3}, {"--window", 1},
-    {"--pdf", 1},
+    {"--pdf", 1}, {"--search", 1},
 };
 
 // The windows a snapshot can draw besides the main one; --list and --window draw only.
@@ -143,6 +144,8 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
                 continue;
             } else if (x == QLatin1String("--pdf")) {
                 v.Pdf = hodnoty[0];
+            } else if (x == QLatin1String("--search")) {
+                v.Hladany = hodnoty[0];
             } else if (prikaz->Hodnot >= 1) {
                 v.Tabulka = hodnoty[0];
             }
