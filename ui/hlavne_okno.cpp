@@ -2,6 +2,7 @@
 #include "ui/hlavne_okno.h"
 
 #include "grid/db_grid_vlm.h"
+#include "grid/navrhove_sirky.h"
 #include "presentation/filter_gridu.h"
 #include "store/viewer_data.h"
 #include "ui/dm_viewer.h"
@@ -256,7 +257,7 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const QString& iMeno, TMemTable& iTabulk
         c.SetFieldName(s.Pole);
         c.SetTitleCaption(s.Titulok);
         c.SetTitleAlignment(Qt::AlignHCenter);
-        c.SetWidth(s.Sirka);
+        c.SetWidth(SirkaNavrhu(s.Sirka, grid->font()));
         if (s.Zarovnanie) c.SetAlignment(zarovnanie(s.Zarovnanie));
         c.AutoSizeAlignment = s.Prisposobit;
     }
