@@ -74,6 +74,7 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         return true;
     };
     QStringList subory;
+    QString neznama;
     // With --pdf, --view names the printed view instead of being a command of its own; a snapshot with
     // --report pictures the report's preview.
     const bool tlac = a.contains(QLatin1String("--pdf")) ||
@@ -181,11 +182,16 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         } else if (x == QLatin1String("--export")) {
             if (!hodnota(i, v.Export)) return std::nullopt;
         } else if (x.startsWith(QLatin1String("--"))) {
-            oChyba = QStringLiteral("Neznáma voľba ") + x + u'.';
-            return std::nullopt;
+            // The window takes such an argument for its file (one that is not there); a command refuses it.
+            if (neznama.isEmpty()) neznama = x;
+            subory << x;
         } else {
             subory << x;
         }
+    }
+    if (!neznama.isEmpty() && !v.Prikaz.isEmpty()) {
+        oChyba = QStringLiteral("Neznáma voľba ") + neznama + u'.';
+        return std::nullopt;
     }
     const bool bezSuboru = v.Prikaz == QLatin1String("--help") || v.Prikaz == QLatin1String("--version") ||
                            v.Prikaz == QLatin1String("--model");

@@ -96,6 +96,8 @@ private:
     void nacitajSubor(const QString& iSubor);
     void zmenaSpisu(TMemTable::TChange iZmena);
     void zmenaStrany(int iStrana);
+    // The focus to the active page's grid (the case list on "Spisy").
+    void fokusNaZalozku();
     bool klavesFiltra(QLineEdit& iEdit, int iKlaves);
     void nedostupne(const QString& iPrikaz);
     // Runs a command of the window; an error it raises is shown, never left to the event loop.

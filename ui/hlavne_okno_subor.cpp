@@ -43,6 +43,9 @@ void TfrmViewerSpisy::Vycisti()
     FSuvisiace->Close();
     FZalozky->setTabTexts(FPopisyZaloziek);
     FStrom->clear();
+    // Every grid is empty now: no count of the previous file's rows may stay beside a filter.
+    for (auto& s : FStrany)
+        if (s->Filter) ObnovFilter(*s->Grid, s->Info);
     setWindowTitle(TitulokProgramu());
     ZobrazHlavicku();
     NastavPrikazy();
@@ -63,6 +66,8 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
             o->menuBar()->setEnabled(true);
             o->centralWidget()->setEnabled(true);
             o->NastavPrikazy();
+            // Disabling the pages took the focus away; it goes back to the page's grid.
+            o->fokusNaZalozku();
         }
     } koniec{this};
     try {
