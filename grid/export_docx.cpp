@@ -24,13 +24,6 @@ const char* const TypyObsahu =
     "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
     "</Types>";
 
-const char* const Vztahy =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-    "Target=\"word/document.xml\"/>"
-    "</Relationships>";
 
 const char* const VztahyDokumentu =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -103,7 +96,7 @@ public:
         FZip.Zapis(TypyObsahu);
         FZip.UkonciPolozku();
         FZip.ZacniPolozku("_rels/.rels");
-        FZip.Zapis(Vztahy);
+        FZip.Zapis(VztahyBalika("word/document.xml"));
         FZip.UkonciPolozku();
         FZip.ZacniPolozku("word/_rels/document.xml.rels");
         FZip.Zapis(VztahyDokumentu);

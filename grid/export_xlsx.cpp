@@ -35,13 +35,6 @@ const char* const TypyObsahu =
     "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
     "</Types>";
 
-const char* const Vztahy =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-    "Target=\"xl/workbook.xml\"/>"
-    "</Relationships>";
 
 const char* const Zosit =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -163,7 +156,7 @@ public:
     void Zaciatok() override
     {
         cast("[Content_Types].xml", TypyObsahu);
-        cast("_rels/.rels", Vztahy);
+        cast("_rels/.rels", VztahyBalika("xl/workbook.xml"));
         cast("xl/workbook.xml", Zosit);
         cast("xl/_rels/workbook.xml.rels", VztahyZosita);
         cast("xl/styles.xml", styly(FFormaty));
