@@ -49,6 +49,7 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
     menuBar()->setEnabled(false);
     centralWidget()->setEnabled(false);
     NastavPrikazy();
+    hladanieVSubore(true);
     struct TKoniec {
         TfrmViewerSpisy* o;
         ~TKoniec() {
@@ -58,6 +59,7 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
             o->NastavPrikazy();
             // Disabling the pages took the focus away; it goes back to the page's grid.
             o->fokusNaZalozku();
+            o->hladanieVSubore(false);
         }
     } koniec{this};
     try {
