@@ -3,6 +3,7 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "grid/presypacie_hodiny.h"
 #include "grid/progress_bar.h"
 #include "presentation/filter_gridu.h"
 #include "presentation/pohlady.h"
@@ -24,17 +25,6 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QTreeWidget>
-
-namespace {
-
-// The hourglass for the life of the object, also when the work in between fails.
-class TPresypacieHodiny {
-public:
-    TPresypacieHodiny() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TPresypacieHodiny() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 void TfrmViewerSpisy::Vycisti()
 {
