@@ -136,6 +136,8 @@ public:
     std::function<void()> OnClickEsc;
     std::function<void(int& aNewTitleIndex)> OnChangeTitle;
     std::function<void(const QString& aFieldName, int aTitleIndex)> OnClickTitle;
+    // After the active title column was set (by a click, a key or the program).
+    std::function<void()> OnActiveTitleChanged;
     std::function<void()> OnCheckRow;
     std::function<void()> OnDblClick;
 

@@ -46,6 +46,7 @@ void TDbGridMorva::SetActiveTitleIndex(int v)
     }
     FColumns.EndUpdate();
     repaintGrid();
+    if (OnActiveTitleChanged) OnActiveTitleChanged();
 }
 
 void TDbGridMorva::SetActiveTitleBevel(TMoActiveTitleBevel v)

@@ -8,6 +8,7 @@
 #include "ui/dm_viewer.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/posledne_subory.h"
+#include "ui/sucty_gridu.h"
 #include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
@@ -75,6 +76,10 @@ TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent)
         FPanely[i]->setTextFormat(Qt::PlainText);
         statusBar()->addWidget(FPanely[i]);
     }
+    // Totals of the active column of the page's grid.
+    FSucty = new TSuctyGridu(this);
+    statusBar()->addWidget(FSucty, 1);
+    FSucty->Sleduj(FStrany[0]->Grid);
 
     for (int i = 0; i < FZalozky->count(); ++i) FPopisyZaloziek << FZalozky->tabText(i);
     // The grids draw their sort marks from the 16-pixel list's pictures 29 and 30.
@@ -302,6 +307,7 @@ bool TfrmViewerSpisy::VyberZalozku(const QString& iPopis)
 void TfrmViewerSpisy::zmenaStrany(int iStrana)
 {
     TDbGridVLM* grid = GridZalozky(iStrana);
+    if (FSucty) FSucty->Sleduj(grid);
     if (grid && grid->isEnabled() && grid->focusPolicy() != Qt::NoFocus) grid->setFocus();
 }
 

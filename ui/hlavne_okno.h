@@ -23,6 +23,7 @@ class TViacriadkoveZalozky;
 class TViewerData;
 class TfrmHladanieVPrenose;
 class TPosledneSubory;
+class TSuctyGridu;
 class TfrmProgressBar;
 
 class TfrmViewerSpisy : public QMainWindow {
@@ -147,5 +148,6 @@ private:
     int FPozorovatelSpisov = 0;
     TfrmHladanieVPrenose* FOknoHladania = nullptr;   // a child window; none until first used
     std::unique_ptr<TPosledneSubory> FPosledne;
+    TSuctyGridu* FSucty = nullptr;                   // the status bar's totals of the page's grid
     std::vector<QAction*> FPrikazyPoslednych;        // the Súbor menu's entries of FPosledne
 };

@@ -11,6 +11,7 @@
 #include "ui/okno_zoznamu.h"
 #include "ui/otvarac_priloh.h"
 #include "ui/spolocne_okna.h"
+#include "ui/sucty_gridu.h"
 #include "ui/subory_zaznamu.h"
 #include "ui/tlac_okien.h"
 #include "ui/vyber_suboru.h"
@@ -218,6 +219,9 @@ void TfrmViewerZaznam::vytvorDolnyPas(QWidget* iRodic)
                              {"POCET", "Počet", 45, false, Qt::AlignRight | Qt::AlignVCenter}});
     FSuvisiace->setToolTip(QStringLiteral("Dvojklikom zobrazíte zoznam záznamov"));
     suvisiace->addWidget(FSuvisiace);
+    auto* sucty = new TSuctyGridu(FSkupinaSuvisiacich);
+    suvisiace->addWidget(sucty);
+    sucty->Sleduj(FSuvisiace);
     FDelicDolny->addWidget(FSkupinaHodnoty);
     FDelicDolny->addWidget(FSkupinaSuvisiacich);
     FDelicDolny->setStretchFactor(0, 1);

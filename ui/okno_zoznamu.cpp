@@ -6,6 +6,7 @@
 #include "presentation/filter_gridu.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/spolocne_okna.h"
+#include "ui/sucty_gridu.h"
 #include "ui/stlpce_gridu.h"
 #include "ui/tlac_okien.h"
 #include "ui/vazba_tabulky.h"
@@ -60,6 +61,9 @@ TfrmViewerZoznam::TfrmViewerZoznam(QWidget* iVlastnik)
     PriEnteri(*FGrid, [this] { SpustiPrikaz(this, [this] { Detail(); }); });
     FGrid->OnDblClick = [this] { SpustiPrikaz(this, [this] { Detail(); }); };
     vrstva->addWidget(FGrid, 1);
+    auto* sucty = new TSuctyGridu(this);
+    vrstva->addWidget(sucty);
+    sucty->Sleduj(FGrid);
 
     auto spoj = [this](const char* meno, void (TfrmViewerZoznam::*prikaz)()) {
         connect(AkciaOkna(*this, meno), &QAction::triggered, this, [this, prikaz] { SpustiPrikaz(this, [this, prikaz] { (this->*prikaz)(); }); });
