@@ -13,6 +13,8 @@ const char* const PouzitieProgramu =
     "                                   uloží obrázok okna zoznamu záznamov s ID v stĺpci\n"
     "  --snapshot PNG --window info SÚBOR\n"
     "                                   uloží obrázok okna informácií o súbore\n"
+    "  --snapshot PNG --search TEXT SÚBOR\n"
+    "                                   uloží obrázok okna hľadania v celom súbore po dohľadaní TEXTU\n"
     "  --pdf VÝSTUP --report SpisPrehlad|Ukony|DennikUloh [--case ID] SÚBOR\n"
     "                                   uloží zostavu spisu ako PDF (bez displeja)\n"
     "  --pdf VÝSTUP --view N [--case ID] SÚBOR\n"
@@ -50,7 +52,8 @@ const TPrikaz Prikazy[] = {
 // The windows a snapshot can draw besides the main one; --list and --window draw only.
 bool jeOknoSnimky(const QString& iPrikaz)
 {
-    return iPrikaz == QLatin1String("--detail") || iPrikaz == QLatin1String("--list") || iPrikaz == QLatin1String("--window");
+    return iPrikaz == QLatin1String("--detail") || iPrikaz == QLatin1String("--list") || iPrikaz == QLatin1String("--window") ||
+           iPrikaz == QLatin1String("--search");
 }
 
 bool cislo(const QString& text, qint64& oHodnota)

@@ -4,18 +4,12 @@
 # opening the largest compressed documents after the load (inflate + read-only temporary copy) against
 # writing the same bytes to a file. --prenos FILE measures another transfer; other arguments go to
 # Google Benchmark, for example --benchmark_repetitions=9.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KALDEN_BUILD_DIR:-$root/build}
-dir=${KALDEN_BENCH_DIR:-/tmp/kalden-bench}
+source "$(dirname "$0")/spolocne.sh"
 mb=${KALDEN_BENCH_MB:-300}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bench_dokument kalden-gen -j"${KALDEN_JOBS:-2}"
+postav bench_dokument kalden-gen
 prenos=()
-if [[ " $* " != *" --prenos "* ]]; then
-  mkdir -p "$dir"
-  subor="$dir/payload-heavy-${mb}mb.xml"
-  [[ -f "$subor" ]] || "$build/tools/kalden-gen" --shape payload-heavy --size-mb "$mb" --output "$subor"
-  prenos=(--prenos "$subor")
+if ! dane_prenosy "$@"; then
+  vygeneruj "$dir/payload-heavy-${mb}mb.xml" --shape payload-heavy --size-mb "$mb"
+  prenos=(--prenos "$dir/payload-heavy-${mb}mb.xml")
 fi
 exec "$build/bench/bench_dokument" "${prenos[@]}" "$@"

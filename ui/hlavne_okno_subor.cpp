@@ -3,6 +3,7 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "grid/presypacie_hodiny.h"
 #include "grid/progress_bar.h"
 #include "presentation/filter_gridu.h"
 #include "presentation/pohlady.h"
@@ -24,17 +25,6 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QTreeWidget>
-
-namespace {
-
-// The hourglass for the life of the object, also when the work in between fails.
-class TPresypacieHodiny {
-public:
-    TPresypacieHodiny() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TPresypacieHodiny() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 void TfrmViewerSpisy::Vycisti()
 {
@@ -59,6 +49,7 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
     menuBar()->setEnabled(false);
     centralWidget()->setEnabled(false);
     NastavPrikazy();
+    hladanieVSubore(true);
     struct TKoniec {
         TfrmViewerSpisy* o;
         ~TKoniec() {
@@ -68,6 +59,7 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
             o->NastavPrikazy();
             // Disabling the pages took the focus away; it goes back to the page's grid.
             o->fokusNaZalozku();
+            o->hladanieVSubore(false);
         }
     } koniec{this};
     try {
