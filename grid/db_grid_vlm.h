@@ -6,6 +6,9 @@
 
 #include <QMenu>
 #include <QPixmap>
+#include <memory>
+
+class TViewerFilter;
 
 // The two sort-mark pictures the host hands the grids; marks are drawn only while both are set.
 extern const QPixmap* SortAscendingBitmap;
@@ -54,6 +57,10 @@ public:
     // The common context menu (always present); owners may put their own entries before the grid's.
     QMenu* ContextMenu() const { return FMenu.get(); }
 
+    // The grid's row filter, nullptr until RowFilter() first makes it; it lives and ends with the grid.
+    TViewerFilter* ExistingRowFilter() const { return FRowFilter.get(); }
+    TViewerFilter& RowFilter();
+
 protected:
     void paintTitle(QPainter* p, const QRect& r, int iDataColumn) const override;
     void paintCell(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
@@ -76,4 +83,5 @@ private:
     bool FAligning = false;
     int FSavedBookmark = -1;
     std::unique_ptr<QMenu> FMenu;
+    std::unique_ptr<TViewerFilter> FRowFilter;
 };

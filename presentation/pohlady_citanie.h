@@ -123,7 +123,7 @@ bool Pravda(const THodnota& iHodnota);
 THodnota AnoNie(const THodnota& iHodnota);
 // The value as text converted to a 64-bit integer, 0 when it is not a number.
 qint64 CisloZTextu(const THodnota& iHodnota);
-// The value converted to a 64-bit integer; a Null value is the platform's conversion error.
+// The value converted to a 64-bit integer; a Null value raises EConvertError.
 qint64 CisloHodnoty(const THodnota& iHodnota);
 
 } // namespace kalden::pohlady

@@ -14,8 +14,7 @@ namespace {
 
 bool jePrazdna(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-// The text of a value as the platform's variant gives it: Booleans as True and False, numbers and
-// dates with the user's separators.
+// The text of a value: Booleans as True and False, numbers and dates with the user's separators.
 QString textVariantu(const QVariant& v)
 {
     using namespace kalden::dataset;

@@ -64,7 +64,7 @@ template <class C> TText<C> usek(TText<C> s, size_t iOd, size_t iDlzka)
     return iOd - 1 >= s.size() ? TText<C>() : s.substr(iOd - 1, iDlzka);
 }
 
-// Decimal integer as the platform's integer conversion reads it: leading blanks, an optional sign,
+// Decimal integer: leading blanks, an optional sign,
 // at least one digit, nothing after the digits, within 64 bits.
 template <class C> bool celeCislo(TText<C> s, qint64& oHodnota)
 {

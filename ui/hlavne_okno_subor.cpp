@@ -4,7 +4,7 @@
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
 #include "grid/progress_bar.h"
-#include "presentation/filter_gridu.h"
+#include "grid/filter_gridu.h"
 #include "presentation/pohlady.h"
 #include "store/viewer_data.h"
 #include "ui/hlavicka_spisu.h"
