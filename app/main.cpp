@@ -2,10 +2,12 @@
 #include "app/prikazovy_riadok.h"
 #include "app/volby.h"
 #include "store/prilohy.h"
+#include "ui/aplikacia.h"
 
-#include <QApplication>
 #include <QCoreApplication>
+#include <cstdio>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -18,7 +20,7 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
     // The snapshot draws the window without showing it anywhere.
     if (argumenty.contains(QLatin1String("--snapshot")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<TAplikacia>(argc, argv);
 }
 
 } // namespace
@@ -29,7 +31,14 @@ int main(int argc, char** argv)
     const auto app = vytvorAplikaciu(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalden"));
-    const int stav = SpustiPrikaz(QCoreApplication::arguments());
+    int stav;
+    try {
+        stav = SpustiPrikaz(QCoreApplication::arguments());
+    } catch (const std::bad_alloc&) {
+        // A load turns this into its own message; anything after it ends here rather than in an abort.
+        std::fputs("Nedostatok pamäte.\n", stderr);
+        stav = 1;
+    }
     ZmazDocasneSubory();
     return stav;
 }

@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <cerrno>
+#include <system_error>
+
 namespace {
 
 const QString NieJeVSubore = QStringLiteral("Záznam sa v súbore nenachádza (export ho neprenáša).");
@@ -56,11 +59,11 @@ QString neznamaTabulka(const QString& iNazov)
 void vypisTabulku(const QStringList& iHlavicka, const TMemTable& iTabulka, const std::vector<int>& iPolia)
 {
     VypisRiadok(iHlavicka);
+    TRiadokVystupu riadok;
     for (int i = 0; i < iTabulka.RecordCount(); ++i) {
         const int r = iTabulka.RowAt(i);
-        QStringList bunky;
-        for (int p : iPolia) bunky << iTabulka.Field(p).DisplayTextAt(r);
-        VypisRiadok(bunky);
+        for (int p : iPolia) VypisPole(riadok, iTabulka.Field(p), r);
+        riadok.Koniec();
     }
 }
 
@@ -80,14 +83,11 @@ bool zaznamVSubore(const TViewerData& iData, int iTab, qint64 iJedin, int& oStav
     return false;
 }
 
-// A free name in iPriecinok: the name itself, or " (2)", " (3)", ... before its extension.
+// A name to try in iPriecinok: the name itself, or " (2)", " (3)", ... before its extension, within
+// the file system's length.
 QString volnaCesta(const QDir& iPriecinok, const QString& iNazov, int iPokus)
 {
-    if (iPokus == 1) return iPriecinok.filePath(iNazov);
-    const qsizetype bodka = iNazov.lastIndexOf(u'.');
-    const QString zaklad = bodka > 0 ? iNazov.left(bodka) : iNazov;
-    const QString pripona = bodka > 0 ? iNazov.mid(bodka) : QString();
-    return iPriecinok.filePath(QStringLiteral("%1 (%2)%3").arg(zaklad).arg(iPokus).arg(pripona));
+    return iPriecinok.filePath(NazovVLimite(iNazov, iPokus));
 }
 
 // The view as the grid shows it, every field included; the case is the one asked for or the window's
@@ -195,10 +195,13 @@ int PrikazDetail(const TVolby& iVolby)
     TMemTable& polia = detail.Polia();
     const TField& polozka = polia.FieldByName(u"POLOZKA");
     const TField& hodnota = polia.FieldByName(u"HODNOTA");
+    TRiadokVystupu riadok;
     for (int i = 0; i < polia.RecordCount(); ++i) {
         const int r = polia.RowAt(i);
         // The value whole, not cut as the grid shows it.
-        VypisRiadok({polozka.AsStringAt(r), hodnota.AsStringAt(r)});
+        riadok.Bunka(polozka.AsStringAt(r));
+        riadok.BunkaUtf8(hodnota.AsUtf8At(r));
+        riadok.Koniec();
     }
     Vypis(stdout, QStringLiteral("--\n"));
     TMemTable& suvisiace = detail.Suvisiace();
@@ -244,14 +247,19 @@ int PrikazExtrahuj(const TVolby& iVolby)
         for (int pokus = 1; pokus <= 10000 && !zapisane; ++pokus) {
             const QString cesta = volnaCesta(priecinok, nazov, pokus);
             QFile f(cesta);
-            // NewOnly: an existing file is never replaced, not even one created meanwhile.
+            // NewOnly: an existing file is never replaced, not even one created meanwhile, and a link
+            // at the name is neither followed nor written through: the name is taken, the next is tried.
+            errno = 0;
             if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                if (QFileInfo::exists(cesta)) continue;
-                return chyba(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(cesta, f.errorString()), 1);
+                const int e = errno;
+                if (e == int(std::errc::file_exists) || CestaObsadena(cesta)) continue;
+                return chyba(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(cesta, DovodChybySuboru(e, f.errorString())), 1);
             }
             if (f.write(s.Subor->Data) != s.Subor->Data.size() || !f.flush()) {
+                const int e = errno;
+                const QString dovod = DovodChybySuboru(e, f.errorString());
                 f.remove();
-                return chyba(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(cesta, f.errorString()), 1);
+                return chyba(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(cesta, dovod), 1);
             }
             Vypis(stdout, QDir::toNativeSeparators(cesta) + u'\n');
             zapisane = true;

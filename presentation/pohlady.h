@@ -33,9 +33,9 @@ extern const TPohlad Pohlady[PocetPohladov];
 
 // Fills view iPohlad (0 to 22) for the case iSpis (0 for none) into iTabulka: redefines the table,
 // appends the rows and moves to the first one. Grid updates are held back meanwhile and released also
-// when the builder fails. A number outside 0..22 leaves the table as it is. Errors are not caught:
-// a value that does not fit its field (or a post, mailbox or e-mail link without a value) raises
-// EConvertError, which callers show like any other EKalden.
+// when the builder fails. A number outside 0..22 leaves the table as it is. A link without an id stands
+// for no record. Errors are not caught: a value that does not fit its field raises EConvertError,
+// which callers show like any other EKalden.
 void NaplnPohlad(int iPohlad, TViewerData& iData, qint64 iSpis, TMemTable& iTabulka);
 
 // Closes iTabulka, drops its fields and defines the fixed fields and those of iSpecifikacia in order

@@ -271,10 +271,9 @@ qint64 CisloZTextu(const THodnota& iHodnota)
     return ok ? cislo : 0;
 }
 
-qint64 CisloHodnoty(const THodnota& iHodnota)
+qint64 IdOdkazu(const THodnota& iOdkaz)
 {
-    if (iHodnota.JeNull()) throw EConvertError(QStringLiteral("Could not convert variant of type (Null) into type (Int64)"));
-    return iHodnota.Cislo();
+    return iOdkaz.JeNull() ? 0 : CisloZTextu(iOdkaz);
 }
 
 } // namespace kalden::pohlady

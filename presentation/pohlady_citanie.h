@@ -123,7 +123,8 @@ bool Pravda(const THodnota& iHodnota);
 THodnota AnoNie(const THodnota& iHodnota);
 // The value as text converted to a 64-bit integer, 0 when it is not a number.
 qint64 CisloZTextu(const THodnota& iHodnota);
-// The value converted to a 64-bit integer; a Null value raises EConvertError.
-qint64 CisloHodnoty(const THodnota& iHodnota);
+// The record a link names: its id, or 0 when the link is empty (Null, blank or no number), which
+// stands for no record. Records are never numbered 0, as DETAIL_JEDIN's "none" shows.
+qint64 IdOdkazu(const THodnota& iOdkaz);
 
 } // namespace kalden::pohlady

@@ -53,10 +53,11 @@ void PohladPriloh(TPlnenie& p)
     const TZdroj linky(p.Data, "PRILOHY_SPISY"), prilohy(p.Data, "PRILOHY"), subory(p.Data, "PRILOHY_BIN");
     TPopisy adresar(p.Data, "ADRESAR"), typy(p.Data, "PRILOHY_TYPY");
     const TField* priloha = linky.Pole("PRILOHA");
-    // A row stands for the attachment the link names, not for the link.
+    // A row stands for the attachment the link names, not for the link: a link without one shows nothing.
     std::vector<qint64> zoznam;
-    PreZaznamySpisu(linky, "SPIS", p.Spis,
-                    [&](qint64, int r) { zoznam.push_back(CisloZTextu(linky.Hodnota(priloha, r))); });
+    PreZaznamySpisu(linky, "SPIS", p.Spis, [&](qint64, int r) {
+        if (const qint64 pr = IdOdkazu(linky.Hodnota(priloha, r))) zoznam.push_back(pr);
+    });
     const TDeti subor(subory, "PRILOHY", zoznam);
     const TField* datum = prilohy.Pole("DATUM");
     const TField* subjekt = prilohy.Pole("ADRESAR");

@@ -89,9 +89,10 @@ void PohladCiest(TPlnenie& p)
     static const char* const Stlpce[] = {"DATUM", "UCEL", "VODIC"};
     const auto s = polia(jazdy, Stlpce);
     PreZaznamySpisu(linky, "SPIS", p.Spis, [&](qint64 j, int r) {
-        const qint64 jj = CisloZTextu(linky.Hodnota(jazda, r));
-        const int rj = jazdy.Riadok(jj);
-        p.Riadky.Pridaj(j, "JAZDY", jj,
+        // A link without a trip is listed with its expenses and stands for no record.
+        const qint64 jj = IdOdkazu(linky.Hodnota(jazda, r));
+        const int rj = jj ? jazdy.Riadok(jj) : -1;
+        p.Riadky.Pridaj(j, jj ? "JAZDY" : "", jj,
                         {jazdy.Hodnota(s[0], rj), jazdy.Hodnota(s[1], rj), jazdy.Hodnota(s[2], rj),
                          linky.Hodnota(suma, r)});
     });

@@ -14,7 +14,7 @@ void PohladTitulov(TPlnenie& p)
     const TField* meno = subjekty.Pole("MENO");
     PreZaznamySpisu(tituly, "SPIS", p.Spis, [&](qint64 j, int r) {
         // The issuer is the name of the subject the title names; a title without one asks for record 0.
-        const qint64 vydal = CisloHodnoty(Prva(tituly.Hodnota(adresar, r), QVariant::fromValue(qint64(0))));
+        const qint64 vydal = IdOdkazu(tituly.Hodnota(adresar, r));
         p.Riadky.Pridaj(j, "ROZSUDKY", j,
                         {typy({typ, r}), {datum, r}, subjekty.Hodnota(meno, subjekty.Riadok(vydal)), {cislo, r}});
     });

@@ -3,7 +3,6 @@
 
 #include "dataset/mapa_jedin.h"
 #include "presentation/text_utf8.h"
-#include "transfer/chyby.h"
 
 #include <array>
 #include <string>
@@ -21,19 +20,19 @@ void PohladDoslejPosty(TPlnenie& p)
     const TField* nazov = posta.Pole("NAZOV_UPLNY");
     const TField* predmet = posta.Pole("PREDMET");
     const TZaznamy zoznam = Zaznamy(linky, "SPIS", p.Spis);
-    // The senders of the post items are described ahead, as far as the links can be read: the fill
-    // fails at the first that cannot.
+    // A link without a post item is listed with its own number and stands for no record.
+    std::vector<qint64> jediny;
     std::vector<int> riadky;
-    try {
-        for (int r : zoznam.Riadky) riadky.push_back(posta.Riadok(CisloHodnoty(linky.Hodnota(linkPosta, r))));
-    } catch (const EKalden&) {
+    for (int r : zoznam.Riadky) {
+        jediny.push_back(IdOdkazu(linky.Hodnota(linkPosta, r)));
+        riadky.push_back(jediny.back() ? posta.Riadok(jediny.back()) : -1);
     }
     adresar.Priprav(*subjekt, riadky);
     for (std::size_t i = 0; i < zoznam.size(); ++i) {
         const int r = zoznam.Riadky[i];
-        const qint64 pj = CisloHodnoty(linky.Hodnota(linkPosta, r));
-        const int rp = i < riadky.size() ? riadky[i] : posta.Riadok(pj);
-        p.Riadky.Pridaj(zoznam.Jediny[i], "POSTA", pj,
+        const qint64 pj = jediny[i];
+        const int rp = riadky[i];
+        p.Riadky.Pridaj(zoznam.Jediny[i], pj ? "POSTA" : "", pj,
                         {linky.Hodnota(cislo, r), posta.Hodnota(datum, rp),
                          Prva(adresar(posta.Hodnota(subjekt, rp)), posta.Hodnota(nazov, rp)),
                          posta.Hodnota(predmet, rp)});

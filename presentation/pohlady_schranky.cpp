@@ -69,7 +69,9 @@ void PohladUpvsPrijatych(TPlnenie& p)
     const TField* znackaPrijemcu = spravy.Pole("RECIPIENT_REFERENCE");
     const TField* zmena = spravy.Pole("ZMENA");
     PreZaznamySpisu(linky, "SPISY", p.Spis, [&](qint64, int r) {
-        const qint64 m = CisloHodnoty(linky.Hodnota(linkSprava, r));
+        // A link without a message stands for none: the row would be the message.
+        const qint64 m = IdOdkazu(linky.Hodnota(linkSprava, r));
+        if (m == 0) return;
         const int rm = spravy.Riadok(m);
         const THodnota od = spravy.Hodnota(odosielatel, rm);
         p.Riadky.Pridaj(m, "ARDACO_MESSAGES", m,
@@ -116,7 +118,8 @@ void PohladEmailovPrijatych(TPlnenie& p)
     const TField* kopia = spravy.Pole("CC");
     const TField* prijemca = spravy.Pole("RECIPIENT");
     PreZaznamySpisu(linky, "SPISY", p.Spis, [&](qint64, int r) {
-        const qint64 m = CisloHodnoty(linky.Hodnota(linkSprava, r));
+        const qint64 m = IdOdkazu(linky.Hodnota(linkSprava, r));
+        if (m == 0) return;  // a link without a message, as above
         const int rm = spravy.Riadok(m);
         p.Riadky.Pridaj(m, "EMAIL_MESSAGES", m,
                         {spravy.Hodnota(prijata, rm), spravy.Hodnota(predmet, rm), spravy.Hodnota(odosielatel, rm),

@@ -1,9 +1,11 @@
 // Nacitaj: one streaming pass over a transfer file into the store's tables.
+#include "store/rozpocet_pamate.h"
 #include "store/smerovanie.h"
 #include "store/struktura_tabuliek.h"
 #include "store/viewer_data.h"
 #include "transfer/prenos_hodnoty.h"
 #include "transfer/prenos_subor.h"
+#include "transfer/skratenie.h"
 #include "transfer/xml_citac.h"
 
 #include <QFileInfo>
@@ -60,16 +62,23 @@ public:
                 "Súbor nie je XML prenosu spisu z programu Kalden (chýba koreňový element PrenosSpisov)."));
         D.FVerzia = OverVerziu(R.Atribut(u"xmlns"), R.Atribut(u"verzia"));
         FNajnovsia = D.FVerzia == QLatin1String(NajnovsiaVerzia);
-        while (R.Dalsi() == xuZaciatok) {
+        TPrenosXmlUdalost u;
+        while ((u = R.Dalsi()) == xuZaciatok) {
             const int g = skupinaKontajnera();
             if (g >= 0) skupina(TPrenosSkupina(g));
             else if (R.NazovUtf8() == "Hlavicka") hlavicka();
             else if (R.NazovUtf8() == "SuvisiaceSpisy") suvisiace();
             else {
-                D.pridajUpozornenie(QStringLiteral("Neznámy element ") + R.Nazov() + QStringLiteral(" bol preskočený."));
+                D.pridajUpozornenie(QStringLiteral("Neznámy element ") + nazov() + QStringLiteral(" bol preskočený."));
                 preskoc();
             }
         }
+        // What was read is kept, but a file that stops before its root ends must not pass for whole.
+        if (u == xuKoniecDokumentu)
+            D.pridajUpozornenie(QStringLiteral("Súbor je neúplný: končí skôr, než sa uzavrie koreňový element "
+                                               "PrenosSpisov. Zobrazuje sa len to, čo sa z neho podarilo načítať."),
+                                true);
+        porovnajPocetSpisov();
     }
 
     void priebeh()
@@ -88,11 +97,26 @@ public:
     }
 
 private:
+    // The header says how many cases the export holds; a different count read means cases are missing
+    // (or the header is wrong), and the user is told both numbers.
+    void porovnajPocetSpisov()
+    {
+        bool cislo = false;
+        const qint64 uvedeny = D.HodnotaHlavicky(QStringLiteral("PocetSpisov")).trimmed().toLongLong(&cislo);
+        const int nacitany = D.FTabulky[IndexSpisov]->PhysicalCount();
+        if (cislo && uvedeny != nacitany)
+            D.pridajUpozornenie(
+                QStringLiteral("Počet spisov podľa hlavičky je %1, v súbore sa ich načítalo %2.").arg(uvedeny).arg(nacitany), true);
+    }
+
+    // The element's name as a warning quotes it.
+    QString nazov() const { return SkratenyText(R.NazovUtf8()); }
+
     int skupinaKontajnera() const
     {
-        const QString nazov = D.FVerzia == QLatin1String(NajnovsiaVerzia)
-                                  ? R.Nazov()
-                                  : NazovElementu(D.FVerzia, QString(), R.Nazov());
+        // No container has a long name; a hostile one of any length is not widened to compare it.
+        if (R.NazovUtf8().size() > 64) return -1;
+        const QString nazov = FNajnovsia ? R.Nazov() : NazovElementu(D.FVerzia, QString(), R.Nazov());
         for (int g = 0; g < 4; ++g)
             if (nazov == QLatin1String(PrenosSkupiny[g])) return g;
         return -1;
@@ -102,7 +126,7 @@ private:
     {
         D.pridajUpozornenie(
             QStringLiteral("Neznámy element %1/%2 bol preskočený (súbor je pravdepodobne z novšej verzie programu).")
-                .arg(utf8(iKontext), R.Nazov()));
+                .arg(utf8(iKontext), nazov()));
         preskoc();
     }
 
@@ -128,17 +152,24 @@ private:
     {
         while (R.Dalsi() == xuZaciatok) {
             if (R.NazovUtf8() == "Exekutor") {
-                while (R.Dalsi() == xuZaciatok) polozkaHlavicky(QStringLiteral("Exekutor") + R.Nazov());
+                while (R.Dalsi() == xuZaciatok) polozkaHlavicky("Exekutor", QStringLiteral("Exekutor"));
             } else {
-                polozkaHlavicky(R.Nazov());
+                polozkaHlavicky("Hlavicka", {});
             }
         }
     }
 
-    void polozkaHlavicky(const QString& iNazov)
+    // An entry named by the element (after iPredpona); a name no export writes, one longer than a line,
+    // is skipped with a warning instead of becoming an entry as long as itself.
+    void polozkaHlavicky(std::string_view iKontext, const QString& iPredpona)
     {
+        if (R.NazovUtf8().size() > MaxNazovPolozky) {
+            neznamyElement(iKontext);
+            return;
+        }
+        const QString nazovPolozky = iPredpona + R.Nazov();
         if (R.Dalsi() == xuKoniec) {
-            D.nastavHlavicku(iNazov, R.Text());
+            D.nastavHlavicku(nazovPolozky, R.Text());
         } else {
             // A child with children of its own: the nested element just started, then the rest.
             preskoc();
@@ -182,7 +213,9 @@ private:
     {
         const TPrenosStlpec& s = PrenosStlpce[c];
         if (s.Typ == ptBinarny) {
-            TPrenosSubor subor = DekodujSubor(R, QLatin1String(s.Element));
+            const qint64 strop = FRozpocet < 0 ? -1 : std::max<qint64>(0, FRozpocet - FPouzite);
+            TPrenosSubor subor = DekodujSubor(R, QLatin1String(s.Element), strop);
+            FPouzite += subor.Data.size();
             auto vs = std::make_unique<TViewerSubor>();
             vs->Data = std::move(subor.Data);
             vs->NazovSuboru = std::move(subor.NazovSuboru);
@@ -202,7 +235,7 @@ private:
             uloz(s.Typ, f, riadok, text);
         } catch (const EConvertError&) {
             D.pridajUpozornenie(QStringLiteral("Hodnota \"%1\" v elemente %2/%3 nemá správny formát a nezobrazí sa.")
-                                    .arg(utf8(text), QLatin1String(PrenosTabulky[t].Element), QLatin1String(s.Element)));
+                                    .arg(SkratenyText(text), QLatin1String(PrenosTabulky[t].Element), QLatin1String(s.Element)));
         }
     }
 
@@ -228,7 +261,7 @@ private:
             if (R.NazovUtf8() == "Ukon") {
                 ukon(s);
             } else {
-                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukony/") + R.Nazov() + QStringLiteral(" bol preskočený."));
+                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukony/") + nazov() + QStringLiteral(" bol preskočený."));
                 preskoc();
             }
         }
@@ -244,7 +277,7 @@ private:
         while (R.Dalsi() == xuZaciatok) {
             const int i = poleUkonu(R.NazovUtf8());
             if (i < 0) {
-                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukon/") + R.Nazov() + QStringLiteral(" bol preskočený."));
+                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukon/") + nazov() + QStringLiteral(" bol preskočený."));
                 preskoc();
                 continue;
             }
@@ -255,7 +288,7 @@ private:
                 uloz(typUkonu(p.Typ), mt.Field(i), riadok, text);
             } catch (const EConvertError&) {
                 D.pridajUpozornenie(QStringLiteral("Hodnota \"%1\" v elemente Ukon/%2 nemá správny formát.")
-                                        .arg(utf8(text), QLatin1String(p.Pole)));
+                                        .arg(SkratenyText(text), QLatin1String(p.Pole)));
             }
         }
     }
@@ -311,6 +344,7 @@ private:
     }
 
     static inline const int IndexSpisov = 102;
+    static constexpr std::size_t MaxNazovPolozky = 256;
 
     TViewerData& D;
     TPrenosXmlReader& R;
@@ -319,6 +353,8 @@ private:
     qint64 FVelkost;
     int FPercento = -1;
     bool FNajnovsia = false;
+    const qint64 FRozpocet = RozpocetPamate();  // bytes of embedded files the load may keep; -1: any
+    qint64 FPouzite = 0;
     std::array<int, PocetPrenosTabuliek> FNavrhy{};  // per table, the column expected next
 };
 
@@ -341,6 +377,29 @@ void TViewerData::Nacitaj(QIODevice& iVstup, const QString& iNazov, TViewerPrieb
 }
 
 void TViewerData::nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh)
+{
+    // Running out of memory ends the load like any damage, and frees what it had read: the memory is
+    // wanted back, and a half-read store would only show what happened to fit.
+    auto uvolni = [this] {
+        const QString subor = FSubor;
+        vyprazdni();
+        FSubor = subor;
+    };
+    try {
+        nacitajCely(iVstup, std::move(iPriebeh));
+    } catch (const ENedostatokPamate&) {
+        uvolni();
+        throw;
+    } catch (const std::bad_alloc&) {
+        uvolni();
+        throw ENedostatokPamate(QStringLiteral("Nedostatok pamäte pri načítaní súboru."), 0);
+    } catch (const std::length_error&) {
+        uvolni();
+        throw ENedostatokPamate(QStringLiteral("Nedostatok pamäte pri načítaní súboru."), 0);
+    }
+}
+
+void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh)
 {
     TPrenosXmlReader reader(&iVstup);
     TNacitanie nacitanie(*this, reader, iVstup, std::move(iPriebeh));

@@ -11,8 +11,10 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -129,9 +131,10 @@ QString novyPodpriecinok(const QString& iPriecinok)
 void zapisKopiu(const QString& iCesta, const QByteArray& iData)
 {
     QFile subor(iCesta);
+    errno = 0;
     const bool zapisane = subor.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)
                        && subor.write(iData) == iData.size() && subor.flush();
-    const QString dovod = subor.errorString();
+    const QString dovod = DovodChybySuboru(errno, subor.errorString());
     subor.close();
     // Read-only and never executable, whatever the content.
     if (!zapisane || !subor.setPermissions(LenNaCitanie))
@@ -213,7 +216,7 @@ bool JeSpustitelnySubor(const QString& iNazov)
 QString OtvorPrilohu(const TViewerSubor& iSubor, const QString& iZaklad, TOtvaracPriloh& iOtvarac)
 {
     const QString podpriecinok = novyPodpriecinok(pripravDocasnyPriecinok());
-    const QString cesta = podpriecinok + u'/' + NazovPrilohy(iSubor, iZaklad);
+    const QString cesta = podpriecinok + u'/' + NazovVLimite(NazovPrilohy(iSubor, iZaklad));
     zapisKopiu(cesta, iSubor.Data);
     if (JeSpustitelnySubor(cesta) && !iOtvarac.PotvrdSpustitelny(cesta)) return cesta;
     if (!iOtvarac.Otvor(cesta)) iOtvarac.VyberAplikaciu(cesta);
@@ -223,10 +226,70 @@ QString OtvorPrilohu(const TViewerSubor& iSubor, const QString& iZaklad, TOtvara
 void UlozPrilohu(const TViewerSubor& iSubor, const QString& iCesta)
 {
     QSaveFile subor(iCesta);
+    errno = 0;
     if (subor.open(QIODevice::WriteOnly) && subor.write(iSubor.Data) == iSubor.Data.size() && subor.commit())
         return;
+    const int chyba = errno;
     throw EFileError(QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2")
-                         .arg(QDir::toNativeSeparators(iCesta), subor.errorString()));
+                         .arg(QDir::toNativeSeparators(iCesta), DovodChybySuboru(chyba, subor.errorString())));
+}
+
+namespace {
+
+constexpr qsizetype MaxBajtovNazvu = 255;
+
+qsizetype bajtovUtf8(char32_t iKod) { return iKod < 0x80 ? 1 : iKod < 0x800 ? 2 : iKod < 0x10000 ? 3 : 4; }
+
+// The longest start of iText whose UTF-8 takes at most iBajtov bytes; characters stay whole.
+QString zaciatokVBajtoch(const QString& iText, qsizetype iBajtov)
+{
+    qsizetype i = 0, bajtov = 0;
+    while (i < iText.size()) {
+        const bool par = iText[i].isHighSurrogate() && i + 1 < iText.size() && iText[i + 1].isLowSurrogate();
+        const char32_t kod = par ? QChar::surrogateToUcs4(iText[i], iText[i + 1]) : iText[i].unicode();
+        if (bajtov + bajtovUtf8(kod) > iBajtov) break;
+        bajtov += bajtovUtf8(kod);
+        i += par ? 2 : 1;
+    }
+    return iText.left(i);
+}
+
+} // namespace
+
+QString NazovVLimite(const QString& iNazov, int iPoradie)
+{
+    const qsizetype bodka = iNazov.lastIndexOf(u'.');
+    QString zaklad = bodka > 0 ? iNazov.left(bodka) : iNazov;
+    QString pripona = bodka > 0 ? iNazov.mid(bodka) : QString();
+    const QString poradie = iPoradie > 1 ? QStringLiteral(" (%1)").arg(iPoradie) : QString();
+    qsizetype volne = MaxBajtovNazvu - (poradie + pripona).toUtf8().size();
+    if (volne < 1) {  // an "extension" too long to keep is part of the base
+        zaklad = iNazov;
+        pripona.clear();
+        volne = MaxBajtovNazvu - poradie.toUtf8().size();
+    }
+    return zaciatokVBajtoch(zaklad, volne) + poradie + pripona;
+}
+
+QString DovodChybySuboru(int iChyba, const QString& iSystemovy)
+{
+    static const struct { std::errc chyba; const char* text; } Dovody[] = {
+        {std::errc::file_exists, "súbor s týmto názvom už existuje"},
+        {std::errc::permission_denied, "chýba oprávnenie na zápis"},
+        {std::errc::operation_not_permitted, "chýba oprávnenie na zápis"},
+        {std::errc::read_only_file_system, "chýba oprávnenie na zápis (disk je len na čítanie)"},
+        {std::errc::no_space_on_device, "na disku nie je dosť miesta"},
+        {std::errc::filename_too_long, "názov súboru je príliš dlhý"},
+    };
+    for (const auto& d : Dovody)
+        if (iChyba != 0 && iChyba == int(d.chyba)) return QString::fromUtf8(d.text);
+    return iSystemovy;
+}
+
+bool CestaObsadena(const QString& iCesta)
+{
+    const QFileInfo f(iCesta);
+    return f.exists() || f.isSymLink();
 }
 
 void ZmazDocasneSubory() noexcept

@@ -23,6 +23,15 @@ QString SanitizujNazov(const QString& iNazov);
 // Name for saving or opening: the last component of the file's own name, else the fallback base
 // name, else "subor"; with an extension added when it has no usable one. Never names a folder.
 QString NazovPrilohy(const TViewerSubor& iSubor, const QString& iZaklad);
+// The name a file system takes: iNazov with " (iPoradie)" before its extension when iPoradie is above
+// 1, its base shortened on a character boundary so that the whole stays within 255 bytes of UTF-8
+// (the common file systems' limit); the extension is kept.
+QString NazovVLimite(const QString& iNazov, int iPoradie = 1);
+// Why a file could not be written, in Slovak for the common causes (iChyba: the C library's error
+// number right after the failure); the system's own text iSystemovy otherwise.
+QString DovodChybySuboru(int iChyba, const QString& iSystemovy);
+// Whether something is at the path, a link that leads nowhere included (it is never followed).
+bool CestaObsadena(const QString& iCesta);
 // Whether opening a file of this name would run code (executables, scripts, shortcuts, installers).
 bool JeSpustitelnySubor(const QString& iNazov);
 

@@ -33,11 +33,11 @@ void TViewerData::vyprazdni()
     FSubor.clear();
 }
 
-void TViewerData::pridajUpozornenie(const QString& iText)
+void TViewerData::pridajUpozornenie(const QString& iText, bool iVzdy)
 {
     const QString kluc = iText.toLower();
     if (FUpozorneniaKluce.contains(kluc)) return;
-    if (FUpozornenia.size() >= MaxUpozorneni) {
+    if (FUpozornenia.size() >= MaxUpozorneni && !iVzdy) {
         ++FVynechaneUpozornenia;
         return;
     }

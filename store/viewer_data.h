@@ -69,9 +69,11 @@ private:
     friend class TNacitanie;
 
     void nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh);
+    void nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh);
     void vytvorTabulky();
     void vyprazdni();
-    void pridajUpozornenie(const QString& iText);
+    // iVzdy: kept even past the limit of warnings (what the user must not miss).
+    void pridajUpozornenie(const QString& iText, bool iVzdy = false);
     void nastavHlavicku(const QString& iNazov, const QString& iHodnota);
     void uzavriUpozornenia();
     void doplnNazvyAMime();

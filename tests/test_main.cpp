@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QLocale>
-#ifdef KALDEN_GUI_TESTS
+#ifdef KALDEN_APLIKACIA
+#include "ui/aplikacia.h"
+#elif defined(KALDEN_GUI_TESTS)
 #include <QApplication>
 #endif
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-#ifdef KALDEN_GUI_TESTS
+#ifdef KALDEN_APLIKACIA
+    // The windows' tests run under the program's own application object.
+    TAplikacia app(argc, argv);
+#elif defined(KALDEN_GUI_TESTS)
     QApplication app(argc, argv);
 #else
     QCoreApplication app(argc, argv);

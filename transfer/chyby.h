@@ -23,3 +23,10 @@ class EConvertError : public EKalden { using EKalden::EKalden; };
 class ERangeError : public EKalden { using EKalden::EKalden; };
 // A file that cannot be opened, read or written.
 class EFileError : public EKalden { using EKalden::EKalden; };
+// Memory ran out, or a load would pass its memory budget. Bajtov: the size that could not be had
+// (0 when unknown).
+class ENedostatokPamate : public EKalden {
+public:
+    ENedostatokPamate(QString sprava, qint64 bajtov) : EKalden(std::move(sprava)), Bajtov(bajtov) {}
+    qint64 Bajtov;
+};

@@ -13,6 +13,9 @@ namespace {
 constexpr qsizetype Krok = qsizetype(1) << 20;
 // Deflate cannot expand by more than 1032:1; a declared size beyond that is a lie, not a buffer size.
 constexpr qint64 NajvacsiPomer = 1032;
+// A declared size up to this is allocated at once (the fast inflater needs all its room up front);
+// beyond it the room grows with the output, so that a lying size never reserves memory.
+constexpr qint64 NajvacsiaVopred = qint64(64) << 20;
 
 [[noreturn]] void chyba(const QString& iText)
 {
@@ -34,8 +37,14 @@ private:
     z_stream FZ{};
 };
 
-// zlib in 1 MiB output steps, straight into the growing result (no intermediate copies).
-QByteArray rozbalZlib(QByteArrayView iData, qint64 iLimit)
+[[noreturn]] void nedostatok(qint64 iBajtov)
+{
+    throw ENedostatokPamate(QStringLiteral("Nedostatok pamäte pri rozbaľovaní (%1 bajtov).").arg(iBajtov), iBajtov);
+}
+
+// zlib in 1 MiB output steps, straight into the result, whose room doubles as output arrives (no
+// intermediate copies, never more room than the limits allow).
+QByteArray rozbalZlib(QByteArrayView iData, qint64 iVelkost, qint64 iStrop)
 {
     TZlibPrud prud;
     z_stream& z = prud.z();
@@ -51,24 +60,34 @@ QByteArray rozbalZlib(QByteArrayView iData, qint64 iLimit)
             vstup += z.avail_in;
             zostava -= z.avail_in;
         }
-        if (vysledok.capacity() < vyrobene + Krok) {
-            qsizetype nova = std::max(vysledok.capacity() * 2, vyrobene + Krok);
-            if (iLimit >= 0) nova = std::min<qsizetype>(nova, std::max<qsizetype>(iLimit + Krok, vyrobene + Krok));
-            vysledok.reserve(nova);
+        // The budget allows iStrop bytes: the room stops one byte past it, and that byte is its breach.
+        if (iStrop >= 0 && vyrobene > iStrop) nedostatok(vyrobene);
+        qsizetype krok = Krok;
+        if (iStrop >= 0) krok = std::min<qsizetype>(krok, iStrop - vyrobene + 1);
+        if (vysledok.capacity() < vyrobene + krok) {
+            qsizetype nova = std::max(vysledok.capacity() * 2, vyrobene + krok);
+            if (iVelkost >= 0) nova = std::min<qsizetype>(nova, std::max<qsizetype>(iVelkost + Krok, vyrobene + krok));
+            if (iStrop >= 0) nova = std::min<qsizetype>(nova, std::max<qsizetype>(iStrop + 1, vyrobene + krok));
+            try {
+                vysledok.reserve(nova);
+            } catch (const std::bad_alloc&) {
+                nedostatok(nova);
+            }
         }
-        vysledok.resize(vyrobene + Krok);
+        vysledok.resize(vyrobene + krok);
         z.next_out = reinterpret_cast<Bytef*>(vysledok.data() + vyrobene);
-        z.avail_out = uInt(Krok);
+        z.avail_out = uInt(krok);
         const int rc = inflate(&z, Z_NO_FLUSH);
-        vyrobene += Krok - qsizetype(z.avail_out);
+        vyrobene += krok - qsizetype(z.avail_out);
         if (rc == Z_STREAM_END) break;
         if (rc != Z_OK && rc != Z_BUF_ERROR) chyba(QString::fromUtf8(z.msg ? z.msg : zError(rc)));
-        if (iLimit >= 0 && vyrobene > iLimit) {  // more than declared: stop, the size check reports it
+        if (iVelkost >= 0 && vyrobene > iVelkost) {  // more than declared: stop, the size check reports it
             prekroceny = true;
             break;
         }
         if (z.avail_in == 0 && zostava == 0 && z.avail_out > 0) chyba(QStringLiteral("neúplné gzip údaje"));
     }
+    if (!prekroceny && iStrop >= 0 && vyrobene > iStrop) nedostatok(vyrobene);
     if (!prekroceny && (z.avail_in > 0 || zostava > 0)) chyba(QStringLiteral("za gzip údajmi nasledujú ďalšie bajty"));
     vysledok.truncate(vyrobene);
     return vysledok;
@@ -87,14 +106,22 @@ libdeflate_decompressor* dekompresor()
 
 } // namespace
 
-QByteArray RozbalGzip(QByteArrayView iData, qint64 iVelkost)
+QByteArray RozbalGzip(QByteArrayView iData, qint64 iVelkost, qint64 iStrop)
 {
-    if (iVelkost < 0 || iVelkost > qint64(iData.size()) * NajvacsiPomer + Krok)
-        return rozbalZlib(iData, iVelkost);
+    // The declared size is taken as a buffer size only where believing a lie costs little: small, within
+    // the budget, and reachable by deflate at all.
+    if (iVelkost < 0 || iVelkost > NajvacsiaVopred || (iStrop >= 0 && iVelkost > iStrop)
+        || iVelkost > qint64(iData.size()) * NajvacsiPomer + Krok)
+        return rozbalZlib(iData, iVelkost, iStrop);
 
     // Known size: libdeflate inflates the whole member at once into exactly that much room and checks
     // CRC-32 and length itself.
-    QByteArray vysledok(qsizetype(iVelkost), Qt::Uninitialized);
+    QByteArray vysledok;
+    try {
+        vysledok = QByteArray(qsizetype(iVelkost), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        nedostatok(iVelkost);
+    }
     std::size_t precitane = 0, vyrobene = 0;
     const libdeflate_result rc = libdeflate_gzip_decompress_ex(
         dekompresor(), iData.data(), std::size_t(iData.size()), vysledok.data(), std::size_t(vysledok.size()),
@@ -107,5 +134,5 @@ QByteArray RozbalGzip(QByteArrayView iData, qint64 iVelkost)
     // More than declared, or damaged: zlib runs it again in bounded steps, and for a damaged stream
     // it is zlib that names the fault.
     vysledok = QByteArray();
-    return rozbalZlib(iData, iVelkost);
+    return rozbalZlib(iData, iVelkost, iStrop);
 }

@@ -9,7 +9,9 @@
 class EZlibError : public EKalden { using EKalden::EKalden; };
 
 // Inflates one gzip member; anything after it is an error. iVelkost is the declared size of the result,
-// negative when unknown. The output never grows past a known size by more than one 1 MiB step: a
-// stream that holds more stops there and the returned bytes (longer than iVelkost, cut short) let the
-// caller's size check report how far it got.
-QByteArray RozbalGzip(QByteArrayView iData, qint64 iVelkost);
+// negative when unknown. Memory grows as output arrives, never on the declared size's word alone, and
+// never past a known size by more than one 1 MiB step: a stream that holds more stops there and the
+// returned bytes (longer than iVelkost, cut short) let the caller's size check report how far it got.
+// iStrop is the most the result may take (negative: no limit); a stream that would pass it, or memory
+// that runs out, raises ENedostatokPamate with the size that could not be had.
+QByteArray RozbalGzip(QByteArrayView iData, qint64 iVelkost, qint64 iStrop = -1);

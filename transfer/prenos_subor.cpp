@@ -28,9 +28,23 @@ bool rovnakeBezOhladuNaVelkost(QByteArrayView iMaleHex, std::string_view iText)
     return true;
 }
 
+// A file named in a message: its own name, else its element; a name of any length is cut to a line.
+QString menoVSprave(const QString& iNazov, const QString& iElement)
+{
+    constexpr qsizetype Najviac = 200;
+    const QString& meno = iNazov.isEmpty() ? iElement : iNazov;
+    return meno.size() > Najviac ? meno.first(Najviac) + QStringLiteral("…") : meno;
+}
+
+[[noreturn]] void nedostatokPamate(const QString& iMeno, qint64 iBajtov)
+{
+    throw ENedostatokPamate(
+        QStringLiteral("Nedostatok pamäte pri rozbaľovaní súboru %1 (%2 bajtov).").arg(iMeno).arg(iBajtov), iBajtov);
+}
+
 } // namespace
 
-TPrenosSubor DekodujSubor(TPrenosXmlReader& iReader, const QString& iElement)
+TPrenosSubor DekodujSubor(TPrenosXmlReader& iReader, const QString& iElement, qint64 iStrop)
 {
     // Attributes belong to the start tag and are gone after the next Dalsi.
     TPrenosSubor subor;
@@ -48,8 +62,17 @@ TPrenosSubor DekodujSubor(TPrenosXmlReader& iReader, const QString& iElement)
         throw EPrenosCitac(QStringLiteral("Nepodporovaná kompresia \"%1\" v elemente %2.")
                                .arg(QString::fromStdString(kompresia), iElement));
 
-    subor.Data = DekodujBase64(iReader.TextUtf8());
-    if (gzip) subor.Data = RozbalGzip(subor.Data, velkost);
+    // Base64 holds three bytes in four characters, whatever it skips.
+    const qint64 najviacBase64 = qint64(iReader.TextUtf8().size() / 4 * 3 + 2);
+    try {
+        subor.Data = DekodujBase64(iReader.TextUtf8());
+        if (gzip) subor.Data = RozbalGzip(subor.Data, velkost, iStrop);
+        else if (iStrop >= 0 && subor.Data.size() > iStrop) throw ENedostatokPamate({}, subor.Data.size());
+    } catch (const ENedostatokPamate& e) {
+        nedostatokPamate(menoVSprave(subor.NazovSuboru, iElement), e.Bajtov);
+    } catch (const std::bad_alloc&) {
+        nedostatokPamate(menoVSprave(subor.NazovSuboru, iElement), najviacBase64);
+    }
 
     // Size and digest describe the final content, not the compressed bytes.
     if (velkost >= 0 && subor.Data.size() != velkost)

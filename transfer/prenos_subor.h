@@ -12,6 +12,7 @@ struct TPrenosSubor {
 };
 
 // iReader has just returned xuZaciatok for the payload element; on return its end tag is consumed.
-// iElement names the element in messages. Raises EPrenosCitac for a payload that breaks its own
-// description, EZlibError for a stream the inflater rejects.
-TPrenosSubor DekodujSubor(TPrenosXmlReader& iReader, const QString& iElement);
+// iElement names the element in messages. iStrop is the most the decoded content may take (negative:
+// no limit). Raises EPrenosCitac for a payload that breaks its own description, EZlibError for a
+// stream the inflater rejects, ENedostatokPamate when the content would pass iStrop or memory runs out.
+TPrenosSubor DekodujSubor(TPrenosXmlReader& iReader, const QString& iElement, qint64 iStrop = -1);

@@ -44,6 +44,21 @@ QString textSuboru(const TViewerData& iData, const TField& iPole, int iRiadok, T
     return text + QStringLiteral(" - otvoríte dvojklikom");
 }
 
+// A text column without a code list and without a display handler: its item is its stored text.
+bool jeObycajnyText(const QString& iTabulka, const TPrenosStlpec& iStlpec, const TField& iPole)
+{
+    return iStlpec.Typ == ptText && iPole.IsTextType() && !iPole.OnGetText
+           && ZaradenieStlpca(iTabulka, QLatin1String(iStlpec.Stlpec)).isEmpty();
+}
+
+// Whether nothing but blanks and control characters is left when the text is trimmed.
+bool jePrazdnyPoOrezani(std::string_view iUtf8)
+{
+    for (const char c : iUtf8)
+        if (static_cast<unsigned char>(c) > 0x20) return false;
+    return true;
+}
+
 bool jeSkrytePoleRiadku(const QString& iNazov)
 {
     static const char* const Skryte[] = {"JEDIN", "DETAIL_TABULKA", "DETAIL_JEDIN"};
@@ -154,18 +169,30 @@ void TDetailZaznamu::ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok)
 
 void TDetailZaznamu::PridajPolozku(const QString& iPolozka, const QString& iHodnota, int iTab, qint64 iJedin, int iSubor)
 {
+    zacniPolozku(iPolozka, iTab, iJedin, iSubor);
+    FPolia.Field(1).SetString(iHodnota);
+    FPolia.Post();
+}
+
+void TDetailZaznamu::PridajPolozkuUtf8(const QString& iPolozka, std::string_view iHodnota)
+{
+    zacniPolozku(iPolozka, -1, 0, 0);
+    FPolia.Field(1).SetUtf8(iHodnota);
+    FPolia.Post();
+}
+
+void TDetailZaznamu::zacniPolozku(const QString& iPolozka, int iTab, qint64 iJedin, int iSubor)
+{
     // Numbered by rows added, not by rows a filter lets through.
     const int poradie = FPolia.PhysicalCount() + 1;
     FPolia.Append();
     FPolia.Field(0).SetString(iPolozka);
-    FPolia.Field(1).SetString(iHodnota);
     FPolia.Field(2).SetInteger(poradie);
     if (iTab >= 0) {
         FPolia.Field(3).SetInteger(iTab);
         FPolia.Field(4).SetLargeInt(iJedin);
     }
     if (iSubor > 0) FPolia.Field(5).SetInteger(iSubor);
-    FPolia.Post();
 }
 
 void TDetailZaznamu::NaplnPolia()
@@ -187,6 +214,13 @@ void TDetailZaznamu::NaplnPolia()
             const QString nazov = QLatin1String(PrenosStlpce[c].Stlpec);
             const TField* pole = tabulka.FindField(nazov);
             if (!pole || (pole->IsNull() && !Prazdne)) continue;
+            if (jeObycajnyText(nazovTabulky(FTab), PrenosStlpce[c], *pole)) {
+                // A plain text goes over as its UTF-8: a value of any size is never widened to UTF-16.
+                const std::string_view text = pole->AsUtf8At(tabulka.CurrentRow());
+                if (jePrazdnyPoOrezani(text) && !Prazdne) continue;
+                PridajPolozkuUtf8(PopisStlpca(FTab, nazov), text);
+                continue;
+            }
             const TTextPolozky p = TextPolozky(*FData, FTab, c, *pole, tabulka.CurrentRow());
             if (OrezText(p.Text).isEmpty() && !Prazdne) continue;
             PridajPolozku(PopisStlpca(FTab, nazov), p.Text, p.Tab, p.Jedin, p.Subor);

@@ -5,6 +5,7 @@
 #include "dataset/mem_table.h"
 
 #include <QString>
+#include <string_view>
 
 class TViewerData;
 
@@ -52,11 +53,14 @@ public:
     TMemTable* Riadok() const { return FRiadok; }
 
     void PridajPolozku(const QString& iPolozka, const QString& iHodnota, int iTab, qint64 iJedin, int iSubor);
+    // An item whose value is a stored UTF-8 text that leads nowhere.
+    void PridajPolozkuUtf8(const QString& iPolozka, std::string_view iHodnota);
     void NaplnPolia();          // record mode
     void NaplnPoliaRiadku();    // row mode
     void NaplnSuvisiace();      // record mode
 
 private:
+    void zacniPolozku(const QString& iPolozka, int iTab, qint64 iJedin, int iSubor);  // appended, not posted
     const TViewerData* FData = nullptr;
     int FTab = -1;
     qint64 FJedin = 0;

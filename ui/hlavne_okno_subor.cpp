@@ -7,6 +7,7 @@
 #include "grid/filter_gridu.h"
 #include "presentation/pohlady.h"
 #include "store/viewer_data.h"
+#include "ui/aplikacia.h"
 #include "ui/hlavicka_spisu.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/informacie.h"
@@ -116,7 +117,8 @@ void TfrmViewerSpisy::zmenaSpisu(TMemTable::TChange iZmena)
     if (iZmena != TMemTable::TChange::CurrentMoved || spisy.ControlsDisabled() || !spisy.Active()) return;
     if (spisy.CurrentRow() < 0) return;
     const qint64 spis = spisy.FieldByName(u"JEDIN").AsLargeInt();
-    if (spis != FSpis) ZobrazSpis(spis);
+    // Called from the grid's row change: a case that fails to show is reported and the window goes on.
+    if (spis != FSpis) VykonajSOsetrenim(this, [&] { ZobrazSpis(spis); });
 }
 
 void TfrmViewerSpisy::NaplnZalozky()

@@ -548,20 +548,13 @@ TEST_F(PrikazyPripadu, NenacitanySuborKonci1)
     }
 }
 
-TEST_F(PrikazyPripadu, HodnotaKtoraSaDoPohladuNezmestiJeSprava)
+TEST_F(PrikazyPripadu, OdkazBezZaznamuJeRiadokBezZaznamu)
 {
-    // The post link of case 101 names no post: the view cannot convert it and says so, as the library does.
-    QString sprava;
-    try {
-        TMemTable t;
-        NaplnPohlad(4, prenos("maly.xml"), 101, t);
-    } catch (const EKalden& e) {
-        sprava = e.Message();
-    }
-    ASSERT_FALSE(sprava.isEmpty());
+    // The post link of case 101 names no post: it is listed with its own number and stands for no record.
     const QStringList args{QStringLiteral("--view"), QStringLiteral("4"), QStringLiteral("--case"), QStringLiteral("101"), cesta("maly.xml")};
     const Vysledok v = spusti(args);
-    EXPECT_EQ(v.stav, 1);
-    EXPECT_TRUE(v.out.isEmpty()) << v.out.toStdString();
-    EXPECT_EQ(s(v.err), s(sprava + u'\n'));
+    EXPECT_EQ(v.stav, 0) << s(v.err);
+    EXPECT_EQ(s(v.err), "");
+    EXPECT_EQ(s(v.out), s(QStringLiteral("JEDIN\tDETAIL_TABULKA\tDETAIL_JEDIN\tCISLO\tDATUM\tODOSIELATEL\tPREDMET\n"
+                                         "300\t\t0\t7\t\t\t\n")));
 }

@@ -461,8 +461,18 @@ INSTANTIATE_TEST_SUITE_P(Prenos, KazdyPohlad, testing::ValuesIn(VsetkyPohlady),
 TEST_F(Pohlad, AFailedBuilderStillReleasesGridUpdatesAndLeavesABrowsableTable)
 {
     TViewerData d;
-    // A link that names no post record cannot be converted to an identifier.
-    nacitaj(d, prenos("<Spisy><Spis id=\"1\"><SpisDoslaPosta id=\"2\"><Cislo>1</Cislo></SpisDoslaPosta></Spis></Spisy>"));
+    nacitaj(d, prenos("<Spisy><Spis id=\"1\"/></Spisy>"));
+    // The file's values are typed by the model; a link table whose number is a text that is no number
+    // fails the fill at its row, half written.
+    TMemTable& linky = d.Tabulka(QStringLiteral("POSTA_SPISY"));
+    linky.ClearFields();
+    for (const char* pole : {"JEDIN", "SPIS", "POSTA"}) linky.AddField(QLatin1String(pole), TFieldType::ftLargeint);
+    TField& cislo = linky.AddField(QStringLiteral("CISLO"), TFieldType::ftWideString, 10);
+    linky.Open();
+    const int r = linky.AppendRaw();
+    linky.Field(0).SetRawAt(r, 2);
+    linky.Field(1).SetRawAt(r, 1);
+    cislo.SetUtf8At(r, "abc");
     int resety = 0;
     tabulka.AddObserver([&resety](TMemTable::TChange c, int) { resety += c == TMemTable::TChange::Reset; });
     EXPECT_THROW(NaplnPohlad(4, d, 1, tabulka), EConvertError);
@@ -470,6 +480,35 @@ TEST_F(Pohlad, AFailedBuilderStillReleasesGridUpdatesAndLeavesABrowsableTable)
     EXPECT_EQ(tabulka.State(), TDataSetState::dsBrowse);
     EXPECT_GT(resety, 0);
     EXPECT_EQ(nazvyPoli(tabulka), nazvyZoSpecifikacie(Pohlady[4].Specifikacia));
+}
+
+// A link whose id is empty stands for no record: a row that would be the linked record is left out, a
+// row of the link itself is shown without one. A link to a record the file does not carry keeps its id.
+TEST_F(Pohlad, ALinkWithAnEmptyIdStandsForNoRecord)
+{
+    TViewerData d;
+    nacitaj(d, prenos("<Spisy><Spis id=\"1\">"
+                      "<SpisDoslaPosta id=\"2\"><Posta></Posta><Cislo>3</Cislo></SpisDoslaPosta>"
+                      "<ArdacoMessagesSpisy id=\"3\"><ArdacoMessages/></ArdacoMessagesSpisy>"
+                      "<EmailMessagesSpisy id=\"4\"><EmailMessages></EmailMessages></EmailMessagesSpisy>"
+                      "<EmailMessagesSpisy id=\"5\"><EmailMessages>999</EmailMessages></EmailMessagesSpisy>"
+                      "<ExekucnyTitul id=\"8\"><Cislo>4</Cislo></ExekucnyTitul>"
+                      "<SpisJazda id=\"6\"><Jazda/><Suma>5</Suma></SpisJazda>"
+                      "<SpisPriloha id=\"7\"><Priloha></Priloha></SpisPriloha>"
+                      "</Spis></Spisy>"));
+    const std::pair<int, QStringList> pripady[] = {
+        {4, {QStringLiteral("JEDIN=2 | DETAIL_JEDIN=0 | CISLO=3")}},
+        {5, {}},
+        {8, {QStringLiteral("JEDIN=999 | DETAIL_TABULKA=EMAIL_MESSAGES | DETAIL_JEDIN=999")}},
+        {17, {QStringLiteral("JEDIN=8 | DETAIL_TABULKA=ROZSUDKY | DETAIL_JEDIN=8 | CISLO=4")}},
+        {20, {QStringLiteral("JEDIN=6 | DETAIL_JEDIN=0 | VYDAVKY=5,00")}},
+        {22, {}},
+    };
+    for (const auto& [cislo, ocakavane] : pripady) {
+        QStringList dostane;
+        ASSERT_NO_THROW(dostane = pohladZ(d, cislo, 1)) << "view " << cislo;
+        EXPECT_EQ(dostane, ocakavane) << "view " << cislo;
+    }
 }
 
 TEST_F(Pohlad, AnUnknownViewNumberLeavesTheTableAsItIs)

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -264,4 +265,44 @@ TEST(GeneratorPouzitie, ChybyPouzitiaKoncia2)
         EXPECT_TRUE(b.chyba.startsWith(QStringLiteral("kalden-gen: "))) << b.chyba.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+// The sparse mode: optional values left out or written empty in both forms, references naming records
+// the file lacks; the file still loads, its required values kept.
+TEST(GeneratorRiedky, PrazdneHodnotyAVisiaceOdkazy)
+{
+    const QString cesta = priecinok().filePath(QStringLiteral("riedky.xml"));
+    const Beh b = spustiGenerator({QStringLiteral("--full"), QStringLiteral("--sparse"), QStringLiteral("--seed"),
+                                   QStringLiteral("2"), QStringLiteral("--output"), cesta});
+    ASSERT_EQ(b.stav, 0) << b.chyba.toStdString();
+    const QString xml = QString::fromUtf8(obsahSuboru(cesta));
+    EXPECT_GT(xml.count(QRegularExpression(QStringLiteral("<(\\w+)></\\1>"))), 100);
+    EXPECT_GT(xml.count(QRegularExpression(QStringLiteral("<\\w+/>"))), 100);
+    TViewerData data;
+    ASSERT_NO_THROW(data.Nacitaj(cesta));
+    qint64 odkazov = 0;
+    int visiacich = 0, prazdnychVyzadovanych = 0;
+    for (int t = 0; t < PocetPrenosTabuliek; ++t) {
+        const TPrenosTabulka& pt = PrenosTabulky[t];
+        const TMemTable& tabulka = data.Tabulka(t);
+        for (int s = pt.PrvyStlpec; s < pt.PrvyStlpec + pt.PocetStlpcov; ++s) {
+            const TPrenosStlpec& c = PrenosStlpce[s];
+            if (c.Typ == ptId && c.Odkaz >= 0)
+                visiacich += int(chybajuceOdkazy(data, tabulka, QLatin1String(c.Stlpec), c.Odkaz, odkazov).size());
+            if (c.Povinny && c.Typ != ptBinarny)
+                for (int r = 0; r < tabulka.PhysicalCount(); ++r)
+                    prazdnychVyzadovanych += tabulka.FieldByName(QString::fromLatin1(c.Stlpec)).IsNullAt(r);
+        }
+    }
+    EXPECT_GT(visiacich, 10);
+    EXPECT_LT(visiacich, odkazov / 4);
+    EXPECT_EQ(prazdnychVyzadovanych, 0);
+    // The links that the case views follow are among those left empty.
+    int prazdnych = 0;
+    for (const auto& [tabulka, stlpec] : {std::pair{"POSTA_SPISY", u"POSTA"}, {"ARDACO_MESSAGES_SPISY", u"ARDACO_MESSAGES"},
+                                          {"EMAIL_MESSAGES_SPISY", u"EMAIL_MESSAGES"}, {"PRILOHY_SPISY", u"PRILOHA"}}) {
+        const TMemTable& linky = data.Tabulka(QLatin1String(tabulka));
+        for (int r = 0; r < linky.PhysicalCount(); ++r) prazdnych += linky.FieldByName(stlpec).IsNullAt(r);
+    }
+    EXPECT_GT(prazdnych, 0);
 }

@@ -1,3 +1,4 @@
+#include "store/rozpocet_pamate.h"
 #include "store/viewer_data.h"
 
 #include <QTemporaryDir>
@@ -250,4 +251,70 @@ TEST_F(Nacitanie, IdentifikatorZAtributuId)
         ASSERT_EQ(nacitaj(xml), QString());
         EXPECT_EQ(data.Tabulka(tab("STATY")).Field(0).AsLargeIntAt(0), p.jedin) << p.id;
     }
+}
+
+TEST_F(Nacitanie, NeuplnySuborAIneCisloVHlavickeSuUpozornenia)
+{
+    const QString neuplny = QStringLiteral("Súbor je neúplný: končí skôr, než sa uzavrie koreňový element PrenosSpisov. "
+                                           "Zobrazuje sa len to, čo sa z neho podarilo načítať.");
+    auto pocet = [](int hlavicka, int nacitane) {
+        return QStringLiteral("Počet spisov podľa hlavičky je %1, v súbore sa ich načítalo %2.").arg(hlavicka).arg(nacitane);
+    };
+    const QByteArray tri = "<Hlavicka><PocetSpisov>3</PocetSpisov></Hlavicka>";
+    const QByteArray spis = "<Spis id=\"1\"><CisloText>EX 1/2024</CisloText></Spis>";
+    const struct { const char* nazov; QByteArray xml; int spisov; QStringList upozornenia; } pripady[] = {
+        {"odrezaný po prvom spise", QByteArray(Hlava) + tri + "<Spisy>" + spis, 1, {neuplny, pocet(3, 1)}},
+        {"odrezaný v hlavičke", QByteArray(Hlava) + "<Hlavicka><PocetSpisov>2</PocetSpisov>", 0, {neuplny, pocet(2, 0)}},
+        {"úplný, hlavička uvádza viac", QByteArray(Hlava) + tri + "<Spisy>" + spis + "</Spisy></PrenosSpisov>", 1, {pocet(3, 1)}},
+        {"úplný a súhlasí", QByteArray(Hlava) + "<Hlavicka><PocetSpisov> 1 </PocetSpisov></Hlavicka><Spisy>" + spis +
+                                "</Spisy></PrenosSpisov>", 1, {}},
+        {"počet nie je číslo", QByteArray(Hlava) + "<Hlavicka><PocetSpisov>tri</PocetSpisov></Hlavicka></PrenosSpisov>", 0, {}},
+        {"odrezaný bez hlavičky", QByteArray(Hlava) + "<Spisy>" + spis + "</Spisy>", 1, {neuplny}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        ASSERT_EQ(nacitaj(p.xml), QString());
+        EXPECT_EQ(data.Pocet(tab("SPISY")), p.spisov);
+        EXPECT_EQ(data.Upozornenia(), p.upozornenia);
+    }
+}
+
+TEST_F(Nacitanie, RozpocetPamateVlozenychSuborovKonciNacitanieAUvolniHo)
+{
+    // Two files of 3,000 bytes each; the budget comes from the environment, as the user sets it.
+    const QByteArray obsah(3000, 'a');
+    const QByteArray xml = QByteArray(Hlava) + "<Spisy><Spis id=\"1\"><Dokument id=\"2\"><Dokument nazovSuboru=\"a.bin\">" +
+                           obsah.toBase64() + "</Dokument></Dokument><Dokument id=\"3\"><Dokument nazovSuboru=\"b.bin\">" +
+                           obsah.toBase64() + "</Dokument></Dokument></Spis></Spisy></PrenosSpisov>";
+    const struct { const char* rozpocet; QString sprava; } pripady[] = {
+        {"5000", QStringLiteral("Nedostatok pamäte pri rozbaľovaní súboru b.bin (3000 bajtov).")},
+        {"2k", QStringLiteral("Nedostatok pamäte pri rozbaľovaní súboru a.bin (3000 bajtov).")},
+        {"6000", QString()},
+        {"veľa", QString()},  // not a size: the default share of memory
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.rozpocet);
+        qputenv(PremennaRozpoctu, p.rozpocet);
+        const QString sprava = nacitaj(xml);
+        qunsetenv(PremennaRozpoctu);
+        EXPECT_EQ(sprava, p.sprava);
+        // A load that ran out keeps nothing it had read.
+        EXPECT_EQ(data.Pocet(tab("SPISY")), p.sprava.isEmpty() ? 1 : 0);
+        EXPECT_EQ(data.PocetSuborov(), p.sprava.isEmpty() ? 2 : 0);
+    }
+}
+
+TEST_F(Nacitanie, DlheNazvyAHodnotySuVUpozorneniachSkratene)
+{
+    const QByteArray dlhy(100000, 'x');
+    const QString zaciatok = QString(200, u'x') + QStringLiteral("…");
+    const QByteArray xml = QByteArray(Hlava) + "<" + dlhy + "/><Hlavicka><" + dlhy + ">1</" + dlhy + "></Hlavicka>"
+                           "<Spisy><Spis id=\"1\"><PodanieDatum>" + dlhy + "</PodanieDatum></Spis></Spisy></PrenosSpisov>";
+    ASSERT_EQ(nacitaj(xml), QString());
+    EXPECT_EQ(data.Upozornenia(),
+              (QStringList{QStringLiteral("Neznámy element ") + zaciatok + QStringLiteral(" bol preskočený."),
+                           QStringLiteral("Neznámy element Hlavicka/") + zaciatok +
+                               QStringLiteral(" bol preskočený (súbor je pravdepodobne z novšej verzie programu)."),
+                           QStringLiteral("Hodnota \"") + zaciatok + QStringLiteral("\" v elemente Spis/PodanieDatum nemá správny formát a nezobrazí sa.")}));
+    EXPECT_TRUE(data.Hlavicka().isEmpty());
 }

@@ -268,3 +268,56 @@ TEST(DekodujSubor, GzipBombaSMalouVelkostouSaZastaviPoPrvomKroku)
     EXPECT_EQ(chybaDekodovania(prvok("kompresia=\"gzip\" velkost=\"100\"", bomba)),
               QStringLiteral("Súbor v elemente Dokument má inú veľkosť (1048576), než uvádza XML (100)."));
 }
+
+TEST(Gzip, StropPamateZastaviVystupSVelkostouKtoruNedostal)
+{
+    const QByteArray data = vzorka(3 * MiB);
+    const QByteArray gz = skomprimuj(data);
+    // Exactly the limit fits; a byte less does not, and the stream stops right past the limit.
+    EXPECT_EQ(RozbalGzip(gz, -1, 3 * MiB), data);
+    EXPECT_EQ(RozbalGzip(gz, 3 * MiB, 3 * MiB), data);
+    for (const qint64 velkost : {qint64(-1), qint64(3 * MiB)}) {
+        SCOPED_TRACE(velkost);
+        qint64 bajtov = -1;
+        try {
+            RozbalGzip(gz, velkost, 2 * MiB + 5);
+        } catch (const ENedostatokPamate& e) {
+            bajtov = e.Bajtov;
+        }
+        EXPECT_EQ(bajtov, 2 * MiB + 6);
+    }
+    // A declared size past the limit is never a reason to reserve it: the stream decides, and a smaller
+    // one comes out whole for the size check to report.
+    EXPECT_EQ(RozbalGzip(gz, 3 * MiB * 1000, 4 * MiB), data);
+}
+
+TEST(DekodujSubor, ObsahNadStropPamateKonciSpravouSNazvomSuboru)
+{
+    const QByteArray bomba = skomprimuj({}, 16 + MAX_WBITS, 8 * MiB);
+    const QByteArray data = vzorka(5000);
+    const struct { const char* nazov; QByteArray prvok; qint64 strop; const char* sprava; } pripady[] = {
+        {"gzip bez veľkosti", "<Dokument nazovSuboru=\"bomba.bin\" kompresia=\"gzip\">" + bomba.toBase64() + "</Dokument>", MiB,
+         "Nedostatok pamäte pri rozbaľovaní súboru bomba.bin (1048577 bajtov)."},
+        {"gzip s pravdivou veľkosťou", "<Dokument kompresia=\"gzip\" velkost=\"8388608\">" + bomba.toBase64() + "</Dokument>", MiB,
+         "Nedostatok pamäte pri rozbaľovaní súboru Dokument (1048577 bajtov)."},
+        {"bez kompresie", prvok("nazovSuboru=\"a.txt\"", data), 4999, "Nedostatok pamäte pri rozbaľovaní súboru a.txt (5000 bajtov)."},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        QBuffer b;
+        b.setData("<R>" + p.prvok + "</R>");
+        b.open(QIODevice::ReadOnly);
+        TPrenosXmlReader r(&b);
+        ASSERT_EQ(r.Dalsi(), xuZaciatok);
+        ASSERT_EQ(r.Dalsi(), xuZaciatok);
+        QString sprava;
+        try {
+            DekodujSubor(r, QStringLiteral("Dokument"), p.strop);
+        } catch (const ENedostatokPamate& e) {
+            sprava = e.Message();
+        }
+        EXPECT_EQ(sprava, QString::fromUtf8(p.sprava));
+    }
+    // Within the limit nothing changes.
+    EXPECT_EQ(dekoduj(prvok("", data)).Data, data);
+}

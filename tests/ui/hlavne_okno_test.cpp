@@ -191,6 +191,21 @@ TEST_F(HlavneOkno, PrepnutieSpisuPrenapniZalozky)
     EXPECT_EQ(popis("tsDokumenty"), QStringLiteral("Dokumenty (3)"));
 }
 
+// Moving down the case list to a case whose e-mail link names no message shows that case; nothing fails.
+TEST_F(HlavneOkno, SpisSPrazdnymOdkazomSaZobrazi)
+{
+    QByteArray x = okno_prenos::xml();
+    x.replace("<Dokument id=\"203\">", "<EmailMessagesSpisy id=\"300\"><EmailMessages></EmailMessages></EmailMessagesSpisy>"
+                                        "<SpisDoslaPosta id=\"301\"><Posta/><Cislo>7</Cislo></SpisDoslaPosta><Dokument id=\"203\">");
+    okno->OtvorSubor(subor(QStringLiteral("prazdny-odkaz.xml"), x), false);
+    spravy.clear();
+    klaves(najdi<TDbGridVLM>("gr1"), Qt::Key_Down);
+    EXPECT_EQ(okno->Spis(), 101);
+    EXPECT_TRUE(spravy.empty()) << spravy[0].Text.toStdString();
+    EXPECT_EQ(popis("tsEmailPrijate"), QStringLiteral("e-mail - prijaté"));
+    EXPECT_EQ(popis("tsDoslaPosta"), QStringLiteral("Došlá pošta (1)"));
+}
+
 TEST_F(HlavneOkno, FilterPrezijePrepnutieSpisuANovySubor)
 {
     otvor();

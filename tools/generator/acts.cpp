@@ -37,8 +37,6 @@ struct Act {
     std::string caseNumber;
     bool related = false;
 };
-
-void bit(XmlOutput& out, int depth, const char* name, bool v) { out.valueElement(depth, name, v ? "1" : "0"); }
 }  // namespace
 
 void TransferWriter::writeActs(const CaseContext& kase, int depth) {
@@ -90,26 +88,34 @@ void TransferWriter::writeActs(const CaseContext& kase, int depth) {
         out_.raw("<Ukon id=\"");
         out_.decimal(TransferPlan::actIdOf(stats_.acts++));
         out_.raw("\">");
-        out_.valueElement(depth + 2, "Typ", a.type);
-        out_.valueElement(depth + 2, "TypId", std::to_string(rng.between(1, 40)));
-        out_.valueElement(depth + 2, "Datum", isoDate(day));
-        out_.valueElement(depth + 2, "Predmet", a.subject);
+        // Every value of an act is optional: a sparse transfer leaves any of them empty.
+        const auto value = [&](const char* name, const std::string& text) {
+            if (!leftEmpty(rng, depth + 2, name)) out_.valueElement(depth + 2, name, text);
+        };
+        const auto bit = [&](const char* name, bool v) { value(name, v ? "1" : "0"); };
+        const auto id = [&](const char* name, std::int64_t v) {
+            value(name, std::to_string(dangling(rng, dokumenty).value_or(v)));
+        };
+        value("Typ", a.type);
+        value("TypId", std::to_string(rng.between(1, 40)));
+        value("Datum", isoDate(day));
+        value("Predmet", a.subject);
         if (hasParty) {
-            out_.valueElement(depth + 2, "Adresat", std::to_string(TransferPlan::idOf(adresar, kase.povinny)));
-            out_.valueElement(depth + 2, "AdresatNazov", addressee);
+            value("Adresat", std::to_string(TransferPlan::idOf(adresar, kase.povinny)));
+            value("AdresatNazov", addressee);
         }
-        bit(out_, depth + 2, "SledovatDorucenie", track);
-        if (track) out_.valueElement(depth + 2, "DatumDorucenia", isoDate(std::min(kLastDay, day + rng.between(2, 15))));
-        bit(out_, depth + 2, "SledovatOdpoved", reply);
-        if (reply) out_.valueElement(depth + 2, "DatumOdpovede", isoDate(std::min(kLastDay, day + rng.between(10, 40))));
-        if (track && rng.chance(0.1)) out_.valueElement(depth + 2, "ZasielkaVratena", isoDate(std::min(kLastDay, day + 20)));
-        bit(out_, depth + 2, "Pozitiv", rng.chance(0.3));
-        bit(out_, depth + 2, "Archiv", rng.chance(0.1));
-        if (a.source) out_.valueElement(depth + 2, "ZdrojId", std::to_string(a.source));
-        if (a.document) out_.valueElement(depth + 2, "ZdrojDokument", std::to_string(a.document));
-        out_.valueElement(depth + 2, "Spis", std::to_string(a.caseId));
-        out_.valueElement(depth + 2, "SpisCisloText", a.caseNumber);
-        bit(out_, depth + 2, "Suvisiaci", a.related);
+        bit("SledovatDorucenie", track);
+        if (track) value("DatumDorucenia", isoDate(std::min(kLastDay, day + rng.between(2, 15))));
+        bit("SledovatOdpoved", reply);
+        if (reply) value("DatumOdpovede", isoDate(std::min(kLastDay, day + rng.between(10, 40))));
+        if (track && rng.chance(0.1)) value("ZasielkaVratena", isoDate(std::min(kLastDay, day + 20)));
+        bit("Pozitiv", rng.chance(0.3));
+        bit("Archiv", rng.chance(0.1));
+        if (a.source) id("ZdrojId", a.source);
+        if (a.document) id("ZdrojDokument", a.document);
+        value("Spis", std::to_string(a.caseId));
+        value("SpisCisloText", a.caseNumber);
+        bit("Suvisiaci", a.related);
         out_.newline(depth + 1);
         out_.raw("</Ukon>");
     }
@@ -128,13 +134,16 @@ void TransferWriter::writeRelatedCases() {
         out_.raw("<SuvisiaciSpis id=\"");
         out_.decimal(plan_.relatedCaseId(k));
         out_.raw("\">");
-        out_.valueElement(3, "CisloText", "EX " + std::to_string(cislo) + "/2019");
-        out_.valueElement(3, "Cislo", std::to_string(cislo));
-        out_.valueElement(3, "Rok", "2019");
+        const auto value = [&](const char* name, const std::string& text) {
+            if (!leftEmpty(rng, 3, name)) out_.valueElement(3, name, text);
+        };
+        value("CisloText", "EX " + std::to_string(cislo) + "/2019");
+        value("Cislo", std::to_string(cislo));
+        value("Rok", "2019");
         std::string office = std::string("EÚ ") + rng.pick(words::towns).name;
         clipChars(office, 20);
-        out_.valueElement(3, "Urad", office);
-        out_.valueElement(3, "Uid", std::to_string(70000 + k));
+        value("Urad", office);
+        value("Uid", std::to_string(70000 + k));
         out_.newline(2);
         out_.raw("</SuvisiaciSpis>");
         ++stats_.relatedCases;

@@ -40,7 +40,7 @@ Shape shapeNamed(std::string_view text) {
 
 const char* usageText() {
     return "usage: kalden-gen --output FILE [--seed N] [--cases N] [--documents N] [--subjects N]\n"
-           "                  [--payload-mb N] [--full] [--sample] [--verbose]\n"
+           "                  [--payload-mb N] [--full] [--sample] [--sparse] [--verbose]\n"
            "                  [--shape payload-heavy|record-heavy] [--size-mb N] [--stats FILE]\n"
            "Writes a deterministic case-file transfer: the same options and seed give the same bytes.\n"
            "  --cases N       case files (default 5)\n"
@@ -49,6 +49,8 @@ const char* usageText() {
            "  --payload-mb N  total size of the embedded files (default: small documents)\n"
            "  --full          records in every one of the 221 tables\n"
            "  --sample        the small bundled sample transfer (implies --full)\n"
+           "  --sparse        every optional value (acts included) now and then left out or\n"
+           "                  written empty, and some references naming records the file lacks\n"
            "  --shape S       payload-heavy (about 1 GB of embedded files) or record-heavy\n"
            "                  (about 300 MB of records); --size-mb changes the size\n"
            "  --stats FILE    also writes the file's figures as a JSON object (records, values,\n"
@@ -74,6 +76,7 @@ GeneratorOptions parseOptions(int argc, const char* const* argv) {
         else if (arg == "--shape") o.shape = shapeNamed(value());
         else if (arg == "--full") o.full = true;
         else if (arg == "--sample") o.sample = true;
+        else if (arg == "--sparse") o.sparse = true;
         else if (arg == "--verbose") o.verbose = true;
         else if (arg == "--help" || arg == "-h") o.help = true;
         else throw UsageError("unknown option " + std::string(arg));

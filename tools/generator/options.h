@@ -17,6 +17,7 @@ struct GeneratorOptions {
     double payloadMb = 0;                   // total size of the embedded files; 0: small documents
     double sizeMb = 0;                      // shapes: size of the file; 0: the shape's default
     bool full = false;
+    bool sparse = false;                    // optional values empty now and then, some references dangling
     bool sample = false;
     bool verbose = false;
     bool help = false;

@@ -212,6 +212,10 @@ TransferPlan makePlan(const GeneratorOptions& o) {
         scale.cases = std::max(5.0, std::round(double(plan.heavyPayloads.size()) / 100.0));
     }
     if (o.sample) plan.fillRate = 0.75;
+    if (o.sparse) {
+        plan.emptyRate = 0.25;
+        plan.danglingRate = 0.1;
+    }
 
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         const int parent = PrenosTabulky[t].Nadradena;

@@ -33,6 +33,8 @@ public:
     bool sample = false;
     double fillRate = 0.6;        // chance that an optional column gets a value
     double payloadChance = 0.7;   // chance that a binary column gets a file
+    double emptyRate = 0;         // sparse: chance that an optional value is left out or written empty
+    double danglingRate = 0;      // sparse: chance that a reference names a record the file lacks
     std::size_t payloadSize = 0;  // mean size of a file; 0: documents of their natural size
     int zlibLevel = 6;
     std::int64_t relatedCases = 0;

@@ -223,10 +223,15 @@ void TransferWriter::writeColumn(RecordContext& rc, int column, int depth, const
         return;
     }
     if (!wanted(rc, column)) return;
+    if (!c.Povinny && leftEmpty(rc.rng, depth, c.Element)) return;
     if (c.Typ == ptId) {
         if (c.Odkaz >= 0) {
-            if (plan_.count(c.Odkaz) == 0) return;  // never point at a table the file leaves empty
-            value_ = std::to_string(TransferPlan::idOf(c.Odkaz, referencedOrdinal(rc, column, c.Odkaz)));
+            if (const auto id = dangling(rc.rng, c.Odkaz)) {
+                value_ = std::to_string(*id);
+            } else {
+                if (plan_.count(c.Odkaz) == 0) return;  // never point at a table the file leaves empty
+                value_ = std::to_string(TransferPlan::idOf(c.Odkaz, referencedOrdinal(rc, column, c.Odkaz)));
+            }
         } else {
             // An identifier of a record outside the transfer (an invoice, a setting): any number.
             value_ = std::to_string(rc.rng.between(1, 999999));
@@ -236,6 +241,26 @@ void TransferWriter::writeColumn(RecordContext& rc, int column, int depth, const
     }
     out_.valueElement(depth, c.Element, value_);
     ++stats_.values;
+}
+
+bool TransferWriter::leftEmpty(Rng& rng, int depth, std::string_view element) {
+    if (plan_.emptyRate <= 0 || !rng.chance(plan_.emptyRate)) return false;
+    // Left out, <Name></Name> or <Name/>: a reader meets all three.
+    const std::uint64_t form = rng.below(3);
+    if (form == 1) out_.valueElement(depth, element, "");
+    if (form == 2) {
+        out_.newline(depth);
+        out_.raw('<');
+        out_.raw(element);
+        out_.raw("/>");
+    }
+    return true;
+}
+
+std::optional<std::int64_t> TransferWriter::dangling(Rng& rng, int table) {
+    if (plan_.danglingRate <= 0 || !rng.chance(plan_.danglingRate)) return std::nullopt;
+    // Past the table's last record, inside its block of identifiers.
+    return TransferPlan::idOf(table, plan_.count(table) + std::int64_t(rng.below(1000)));
 }
 
 std::int64_t TransferWriter::referencedOrdinal(RecordContext& rc, int column, int target) {

@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +43,10 @@ private:
     void writeRecord(int table, int depth, std::int64_t subjectOrdinal, CaseContext* kase);
     void writeColumn(RecordContext& rc, int column, int depth, const Files& files);
     bool wanted(RecordContext& rc, int column);
+    // Sparse transfers: true when an optional value is left out (or written as an empty element).
+    bool leftEmpty(Rng& rng, int depth, std::string_view element);
+    // Sparse transfers: now and then the id of a record of `table` that the file does not hold.
+    std::optional<std::int64_t> dangling(Rng& rng, int table);
     std::int64_t referencedOrdinal(RecordContext& rc, int column, int target);
 
     // record_files.cpp: which binary columns of a record carry a file, and what file.
