@@ -277,11 +277,11 @@ void TPrenosXmlReader::citajEntitu(std::string& ciel)
         const char c = povinne();
         if (c == ';') break;
         meno.push_back(c);
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++znakov;
+        if (!JePokracovanie(static_cast<unsigned char>(c))) ++znakov;
         if (znakov > 12) {
             // The 13th character may be a multi-byte one: take the rest of its bytes.
             while (FPos != FEnd || refill()) {
-                if ((static_cast<unsigned char>(*FPos) & 0xC0) != 0x80) break;
+                if (!JePokracovanie(static_cast<unsigned char>(*FPos))) break;
                 meno.push_back(*FPos++);
             }
             throw EPrenosCitac(QStringLiteral("Chybná entita v XML: &") + QString::fromUtf8(meno.data(), qsizetype(meno.size())));
