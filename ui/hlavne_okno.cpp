@@ -151,7 +151,7 @@ void TfrmViewerSpisy::vytvorStrany()
             vrstva->setContentsMargins(0, 0, 0, 0);
             vrstva->setSpacing(0);
             vrstva->addWidget(vytvorRiadokFiltra(s));
-            s.Grid = vytvorGrid(QString::fromLatin1(z.Grid), *s.Tabulka, z.Stlpce);
+            s.Grid = vytvorGrid(z, *s.Tabulka);
             vrstva->addWidget(s.Grid, 1);
         }
         s.Strana->setObjectName(QString::fromLatin1(z.Meno));
@@ -189,14 +189,14 @@ QWidget* TfrmViewerSpisy::vytvorStranuSpisov()
     auto* strana = new QWidget(this);
     auto* vrstva = new QHBoxLayout(strana);
     vrstva->setContentsMargins(0, 0, 0, 0);
-    s.Grid = vytvorGrid(QStringLiteral("gr1"), *s.Tabulka, ZalozkyOkna[0].Stlpce);
+    s.Grid = vytvorGrid(ZalozkyOkna[0], *s.Tabulka);
     vrstva->addWidget(s.Grid, 1);
     auto* skupina = new QGroupBox(QStringLiteral("Súvisiace spisy povinného:"), strana);
     skupina->setFixedWidth(300);
     auto* vnutri = new QVBoxLayout(skupina);
     vnutri->setContentsMargins(2, 2, 2, 2);
     FSuvisiace = std::make_unique<TMemTable>(QStringLiteral("mtSuvisiaceSpisy"));
-    FGridSuvisiace = vytvorGrid(QStringLiteral("grSuvisiaceSpisy"), *FSuvisiace, SuvisiaceSpisy.Stlpce);
+    FGridSuvisiace = vytvorGrid(SuvisiaceSpisy, *FSuvisiace);
     vnutri->addWidget(FGridSuvisiace);
     vrstva->addWidget(skupina);
     // Moving in the case list switches the window to the selected case.
@@ -225,7 +225,7 @@ QWidget* TfrmViewerSpisy::vytvorStranuVsetko()
     pravaVrstva->addWidget(vytvorRiadokFiltra(s));
     s.Filter->setObjectName(QStringLiteral("eFilterVsetko"));
     s.Info->setObjectName(QStringLiteral("lFilterInfoVsetko"));
-    s.Grid = vytvorGrid(QStringLiteral("grVsetko"), *s.Tabulka, "");
+    s.Grid = vytvorGrid(ZalozkyOkna[PocetZalozieOkna - 1], *s.Tabulka);
     pravaVrstva->addWidget(s.Grid, 1);
     delic->addWidget(FStrom);
     delic->addWidget(prava);
@@ -235,10 +235,10 @@ QWidget* TfrmViewerSpisy::vytvorStranuVsetko()
     return strana;
 }
 
-TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const QString& iMeno, TMemTable& iTabulka, const char* iStlpce)
+TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const TZalozkaOkna& iStrana, TMemTable& iTabulka)
 {
     auto* grid = new TDbGridVLM(this);
-    grid->setObjectName(iMeno);
+    grid->setObjectName(QString::fromLatin1(iStrana.Grid));
     grid->SetReadOnly(true);
     grid->SetOptions(TGridOption::dgTitles | TGridOption::dgIndicator | TGridOption::dgColumnResize
                      | TGridOption::dgColLines | TGridOption::dgRowLines | TGridOption::dgRowSelect
@@ -250,7 +250,7 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const QString& iMeno, TMemTable& iTabulk
     grid->SetLockedCols(0);
     TVLMColumns& stlpce = grid->Columns();
     stlpce.BeginUpdate();
-    for (const TStlpecZalozky& s : StlpceZalozky(iStlpce)) {
+    for (const TStlpecZalozky& s : StlpceZalozky(iStrana.Stlpce)) {
         TVLMColumn& c = stlpce.Add();
         c.SetFieldName(s.Pole);
         c.SetTitleCaption(s.Titulok);
@@ -262,11 +262,14 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const QString& iMeno, TMemTable& iTabulk
     stlpce.EndUpdate();
     grid->SetDataSource(&iTabulka);
     grid->OnDisplayGrid = [this, grid] { zoradTabulku(*grid); };
-    // Enter opens a row's record; a double click does too, or its document on the two file pages.
-    const bool dokument = iMeno == QLatin1String("gr3") || iMeno == QLatin1String("gr12");
-    grid->OnClickEnter = [this, grid] { prikazRiadku(*grid, QStringLiteral("Detail záznamu")); };
-    grid->OnDblClick = [this, grid, dokument] {
-        prikazRiadku(*grid, dokument ? QStringLiteral("Otvoriť dokument / prílohu") : QStringLiteral("Detail záznamu"));
+    // Enter opens a row's record; a double click does too, or its document on the pages of files.
+    const TRolaStrany rola = iStrana.Rola;
+    grid->OnClickEnter = [this, grid, rola] { prikazRiadku(*grid, QStringLiteral("Detail záznamu"), rola); };
+    grid->OnDblClick = [this, grid, rola] {
+        prikazRiadku(*grid,
+                     rola == TRolaStrany::Dokumenty ? QStringLiteral("Otvoriť dokument / prílohu")
+                                                    : QStringLiteral("Detail záznamu"),
+                     rola);
     };
     pridajPrikazyZaznamu(*grid);
     return grid;

@@ -20,6 +20,8 @@ class TDbGridVLM;
 class TViacriadkoveZalozky;
 class TViewerData;
 class TfrmProgressBar;
+struct TZalozkaOkna;
+enum class TRolaStrany;
 
 class TfrmViewerSpisy : public QMainWindow {
     Q_OBJECT
@@ -58,7 +60,7 @@ private:
     QWidget* vytvorStranuSpisov();
     QWidget* vytvorStranuVsetko();
     QWidget* vytvorRiadokFiltra(TStrana& iStrana);
-    TDbGridVLM* vytvorGrid(const QString& iMeno, TMemTable& iTabulka, const char* iStlpce);
+    TDbGridVLM* vytvorGrid(const TZalozkaOkna& iStrana, TMemTable& iTabulka);
     void pridajPrikazyZaznamu(TDbGridVLM& iGrid);
 
     void Vycisti();
@@ -74,7 +76,7 @@ private:
     bool klavesFiltra(QLineEdit& iEdit, int iKlaves);
     void nedostupne(const QString& iPrikaz);
     // A record command on a grid's current row: only rows that name a record (or act rows) take it.
-    void prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz);
+    void prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz, TRolaStrany iRola);
     void otvorDialog();
 
     std::unique_ptr<TViewerData> FData;

@@ -2,8 +2,9 @@
 #include "ui/hlavne_okno.h"
 
 #include "grid/db_grid_vlm.h"
-#include "ui/dm_viewer.h"
 #include "grid/nedostupne.h"
+#include "ui/dm_viewer.h"
+#include "ui/zalozky_okna.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -207,15 +208,14 @@ void TfrmViewerSpisy::nedostupne(const QString& iPrikaz)
     OznamNedostupne(this, iPrikaz);
 }
 
-void TfrmViewerSpisy::prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz)
+void TfrmViewerSpisy::prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz, TRolaStrany iRola)
 {
     const TMemTable* t = iGrid.DataSource();
     if (!t || !t->Active() || t->CurrentRow() < 0) return;
     const TField* tabulka = t->FindField(u"DETAIL_TABULKA");
     const TField* jedin = t->FindField(u"DETAIL_JEDIN");
     const bool zaznam = tabulka && jedin && !tabulka->AsString().isEmpty() && jedin->AsLargeInt() != 0;
-    const bool riadokUkonu = iGrid.objectName() == QLatin1String("grUkony") || iGrid.objectName() == QLatin1String("grVsetko");
-    if (zaznam || (riadokUkonu && iPrikaz == QLatin1String("Detail záznamu"))) nedostupne(iPrikaz);
+    if (zaznam || (iRola == TRolaStrany::Ukony && iPrikaz == QLatin1String("Detail záznamu"))) nedostupne(iPrikaz);
 }
 
 void TfrmViewerSpisy::otvorDialog()
