@@ -1,6 +1,8 @@
 #include "app/prikazy.h"
 
+#include "app/export_prikazu.h"
 #include "app/vystup.h"
+#include "presentation/popisy.h"
 #include "presentation/pohlady.h"
 #include "store/prilohy.h"
 #include "store/viewer_data.h"
@@ -56,8 +58,11 @@ QString neznamaTabulka(const QString& iNazov)
     return QStringLiteral("Tabuľka ") + iNazov + QStringLiteral(" nie je v modeli prenosu.");
 }
 
-void vypisTabulku(const QStringList& iHlavicka, const TMemTable& iTabulka, const std::vector<int>& iPolia)
+// Printed, or with --export written as a file.
+int vypisTabulku(const TVolby& iVolby, const QString& iTitulok, const QStringList& iHlavicka, const TMemTable& iTabulka,
+                 const std::vector<int>& iPolia)
 {
+    if (!iVolby.Export.isEmpty()) return ExportujVystup(iVolby.Export, iTitulok, iHlavicka, iTabulka, iPolia);
     VypisRiadok(iHlavicka);
     TRiadokVystupu riadok;
     for (int i = 0; i < iTabulka.RecordCount(); ++i) {
@@ -65,6 +70,7 @@ void vypisTabulku(const QStringList& iHlavicka, const TMemTable& iTabulka, const
         for (int p : iPolia) VypisPole(riadok, iTabulka.Field(p), r);
         riadok.Koniec();
     }
+    return 0;
 }
 
 // A model table by name, checked before the file is read, or a message and status 2.
@@ -113,8 +119,7 @@ int vypisPohlad(TViewerData& data, const TVolby& iVolby)
         hlavicka << pohlad.Field(i).FieldName();
         polia.push_back(i);
     }
-    vypisTabulku(hlavicka, pohlad, polia);
-    return 0;
+    return vypisTabulku(iVolby, QString::fromLatin1(Pohlady[iVolby.Pohlad].Zalozka).mid(2), hlavicka, pohlad, polia);
 }
 
 } // namespace
@@ -178,8 +183,8 @@ int PrikazTabulka(const TVolby& iVolby)
         hlavicka << s.Titulok;
         polia.push_back(s.Pole);
     }
-    vypisTabulku(hlavicka, kopia, polia);
-    return 0;
+    const QString titulok = tab == TabulkaUkonov ? QStringLiteral("Úkony") : PopisTabulky(tab);
+    return vypisTabulku(iVolby, titulok, hlavicka, kopia, polia);
 }
 
 int PrikazDetail(const TVolby& iVolby)

@@ -1,5 +1,7 @@
 #include "app/volby.h"
 
+#include "app/export_prikazu.h"
+
 const char* const PouzitieProgramu =
     "Použitie: kalden-viewer [voľby] [SÚBOR]\n"
     "  bez príkazu                      otvorí okno prehliadača (so SÚBOROM, ak je zadaný a existuje)\n"
@@ -15,6 +17,8 @@ const char* const PouzitieProgramu =
     "  --files NÁZOV ID SÚBOR           vypíše súbory, ktoré záznam ponúka\n"
     "  --extract NÁZOV ID PRIEČINOK SÚBOR\n"
     "                                   uloží súbory záznamu do priečinka (nič neprepíše)\n"
+    "  --export VÝSTUP                  s --view alebo --table: zapíše riadky do súboru VÝSTUP namiesto výpisu\n"
+    "                                   (formát podľa prípony: .xlsx .docx .htm .html .csv .xml)\n"
     "  --locale NÁZOV                   nastaví jazykové prostredie čísel (napr. sk_SK)\n"
     "  --version                        vypíše verziu programu\n"
     "  --help                           vypíše túto pomoc\n";
@@ -107,6 +111,8 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
             v.Prazdne = true;
         } else if (x == QLatin1String("--locale")) {
             if (!hodnota(i, v.Locale)) return std::nullopt;
+        } else if (x == QLatin1String("--export")) {
+            if (!hodnota(i, v.Export)) return std::nullopt;
         } else if (x.startsWith(QLatin1String("--"))) {
             oChyba = QStringLiteral("Neznáma voľba ") + x + u'.';
             return std::nullopt;
@@ -123,7 +129,7 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
     if (v.Prikaz.isEmpty()) {
         // The window takes the first argument as its file and ignores the rest.
         if (!subory.isEmpty()) v.Subor = subory.first();
-        if (v.Spis || !v.KdeStlpec.isEmpty() || v.Prazdne || !v.Zalozka.isEmpty()) {
+        if (v.Spis || !v.KdeStlpec.isEmpty() || v.Prazdne || !v.Zalozka.isEmpty() || !v.Export.isEmpty()) {
             oChyba = QStringLiteral("Voľby --case, --where, --empty a --tab patria k príkazom.");
             return std::nullopt;
         }
@@ -141,6 +147,11 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
                                 "--table a --detail.");
         return std::nullopt;
     }
+    if (!v.Export.isEmpty() && v.Prikaz != QLatin1String("--view") && v.Prikaz != QLatin1String("--table")) {
+        oChyba = QStringLiteral("Voľba --export patrí k príkazom --view a --table.");
+        return std::nullopt;
+    }
+    if (!v.Export.isEmpty() && !(oChyba = ChybaPriponyExportu(v.Export)).isEmpty()) return std::nullopt;
     if (!subory.isEmpty()) v.Subor = subory.first();
     return v;
 }

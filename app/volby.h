@@ -18,6 +18,7 @@ struct TVolby {
     QString Locale;            // --locale NAME
     QString Obrazok;           // --snapshot PNG
     QString Zalozka;           // --tab CAPTION
+    QString Export;            // --export OUT (with --view or --table)
 };
 
 // Parses the arguments (without the program name). On a usage error returns the message in oChyba.

@@ -2,7 +2,10 @@
 //  - the 21 area views of the case against copying as many cells into view tables plainly;
 //  - the all-data copy of the largest table (NaplnTabulku) against a plain column copy;
 //  - one row-filter pass with a three-letter text over that copy's visible columns against
-//    `grep -F -c` of the same normalised text over a file of the same displayed cells.
+//    `grep -F -c` of the same normalised text over a file of the same displayed cells;
+//  - the sort of the 200,000-row address book by a text column (the locale's collation), by MENO,
+//    whose names repeat, and by RODNE_CISLO, nearly every value its own, against std::stable_sort of
+//    the same values as raw bytes.
 // Prints the medians and their ratios. Options of its own: --prenos FILE (use this transfer, writing it
 // first when it is missing), --text TEXT (the filter's text); the rest go to Google Benchmark.
 #include "bench/bench_spolocne.h"
@@ -44,6 +47,13 @@ struct TPripad {
     std::vector<int> ViditelnePolia;
     QString SuborPreGrep;
     TViewerFilter DalsiFilter;  // has the row texts already: the next text typed
+    TMemTable Adresar;          // the address book as the all-data tab binds it, for the sorts
+    struct TTriedenie {
+        const char* Nazov;
+        int Pole = -1;
+        std::vector<std::string_view> Hodnoty;  // the non-null values, for the floor
+    };
+    std::vector<TTriedenie> Triedenia{{"MENO"}, {"RODNE_CISLO"}};
 };
 
 std::unique_ptr<QTemporaryDir> Docasny;
@@ -108,6 +118,21 @@ void pripravTabulku(TPripad& p, const TNastaveniaBenchmarku& n)
     p.DalsiFilter.Nastav(QStringLiteral("zzq"), &p.KopiaFiltra, p.ViditelnePolia);
 }
 
+void pripravTriedenie(TPripad& p)
+{
+    NaplnTabulku(p.Data, TViewerData::IndexTabulky(QStringLiteral("ADRESAR")), p.Adresar);
+    for (TPripad::TTriedenie& t : p.Triedenia) {
+        const TField& pole = p.Adresar.FieldByName(QString::fromLatin1(t.Nazov));
+        t.Pole = pole.Index();
+        for (int r = 0; r < p.Adresar.PhysicalCount(); ++r)
+            if (!pole.IsNullAt(r)) t.Hodnoty.push_back(pole.AsUtf8At(r));
+        std::vector<std::string_view> rozne = t.Hodnoty;
+        std::sort(rozne.begin(), rozne.end());
+        VypisRiadok(QStringLiteral("address book by %1: %2 values, %3 distinct").arg(QLatin1String(t.Nazov))
+                  .arg(t.Hodnoty.size()).arg(std::unique(rozne.begin(), rozne.end()) - rozne.begin()));
+    }
+}
+
 void zaregistruj(TPripad& p, const TNastaveniaBenchmarku& n)
 {
     const QString hladany = NormalizujText(OrezText(n.Text));
@@ -129,6 +154,25 @@ void zaregistruj(TPripad& p, const TNastaveniaBenchmarku& n)
     });
     pridaj("filter/next_text", [&p, text] { benchmark::DoNotOptimize(p.DalsiFilter.Nastav(text, &p.KopiaFiltra, p.ViditelnePolia)); });
     pridaj("filter/floor_grep_F_c", [&p, hladany] { benchmark::DoNotOptimize(GrepFc(hladany, p.SuborPreGrep)); });
+    for (const TPripad::TTriedenie& t : p.Triedenia) {
+        const std::string nazov = std::string("sort/address_book_by_") + t.Nazov;
+        benchmark::RegisterBenchmark(nazov.c_str(), [&p, &t](benchmark::State& s) {
+            for (auto _ : s) {
+                s.PauseTiming();
+                p.Adresar.SetSort(-1, false);
+                benchmark::DoNotOptimize(p.Adresar.RowAt(0));
+                s.ResumeTiming();
+                // The order is made when it is first read.
+                p.Adresar.SetSort(t.Pole, false);
+                benchmark::DoNotOptimize(p.Adresar.RowAt(0));
+            }
+        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        pridaj((nazov + "_floor_std_stable_sort").c_str(), [&t] {
+            std::vector<std::string_view> v = t.Hodnoty;
+            std::stable_sort(v.begin(), v.end());
+            benchmark::DoNotOptimize(v.data());
+        });
+    }
 }
 
 // Where the views' time goes: each view against its own share of the floor, alternately, median of 7.
@@ -169,6 +213,7 @@ int main(int argc, char** argv)
         nacitajAleboZapis(n, *p);
         pripravPohlady(*p);
         pripravTabulku(*p, n);
+        pripravTriedenie(*p);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_pripad: %s\n", e.what());
         return 1;
@@ -180,6 +225,10 @@ int main(int argc, char** argv)
         {"NaplnTabulku vs plain column copy", "table/NaplnTabulku", "table/floor_plain_column_copy", 2},
         {"filter, first text vs grep -F -c", "filter/first_text", "filter/floor_grep_F_c", 2},
         {"filter, next text vs grep -F -c", "filter/next_text", "filter/floor_grep_F_c", 2},
+        {"address book sort by MENO vs std::stable_sort of its bytes", "sort/address_book_by_MENO",
+         "sort/address_book_by_MENO_floor_std_stable_sort", 4},
+        {"address book sort by RODNE_CISLO vs std::stable_sort of its bytes", "sort/address_book_by_RODNE_CISLO",
+         "sort/address_book_by_RODNE_CISLO_floor_std_stable_sort", 4},
     });
     vypisRozpisPohladov(*p);
     p.reset();

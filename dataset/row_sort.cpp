@@ -1,10 +1,13 @@
 #include "dataset/row_sort.h"
 
-#include "transfer/utf8.h"
+#include <QLocale>
+#include <unicode/ucol.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <functional>
 
 namespace kalden::dataset {
 
@@ -24,54 +27,111 @@ void sortByKey(const std::vector<int>& rows, bool descending, const KeyOf& keyOf
     for (auto& k : keyed) out.push_back(k.second);
 }
 
-// The case-folded UTF-8 of a cell, appended to one buffer for all keys. Folded UTF-8 compares
-// bytewise in code point order, so a comparison is a memcmp. Each character folds on its own, without
-// a string per cell; a malformed byte is kept as it is.
-void appendFoldedKey(std::string& keys, std::string_view cell)
-{
-    for (std::size_t i = 0; i < cell.size();) {
-        const unsigned char c = static_cast<unsigned char>(cell[i]);
-        if (c < 0x80) {
-            keys.push_back(c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : char(c));
-            ++i;
-            continue;
-        }
-        const auto [cp, len] = KodovyBodUtf8(cell, i);
-        if (len == 0) {
-            keys.push_back(char(c));
-            ++i;
-            continue;
-        }
-        PripojKodovyBod(keys, QChar::toCaseFolded(cp));
-        i += len;
+// The collator of the default locale (ICU), closed when it goes.
+class Collator {
+public:
+    Collator()
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        collator_ = ucol_open(QLocale().name().toLatin1().constData(), &status);
+        if (U_FAILURE(status)) collator_ = nullptr;
     }
-}
+    ~Collator()
+    {
+        if (collator_) ucol_close(collator_);
+    }
+    Collator(const Collator&) = delete;
+    Collator& operator=(const Collator&) = delete;
 
-// Keys sorted beside their rows: comparisons read neighbouring memory, as a sort of plain values does.
+    // Appends the sort key of a UTF-8 text (without its closing zero): keys compare bytewise as the
+    // texts collate. A malformed sequence reads as the replacement character, as everywhere else.
+    void appendKey(std::string_view text, std::vector<UChar>& utf16, std::string& keys) const
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        int32_t length = 0;
+        utf16.resize(text.size() + 1);
+        u_strFromUTF8WithSub(utf16.data(), int32_t(utf16.size()), &length, text.data(), int32_t(text.size()), 0xFFFD,
+                             nullptr, &status);
+        if (U_FAILURE(status) || !collator_) {
+            keys.append(text);  // no collation at hand: code unit order
+            return;
+        }
+        const std::size_t at = keys.size();
+        keys.resize(at + std::size_t(length) * 4 + 16);
+        int32_t size = ucol_getSortKey(collator_, utf16.data(), length, reinterpret_cast<uint8_t*>(keys.data() + at),
+                                       int32_t(keys.size() - at));
+        if (std::size_t(size) > keys.size() - at) {
+            keys.resize(at + std::size_t(size));
+            size = ucol_getSortKey(collator_, utf16.data(), length, reinterpret_cast<uint8_t*>(keys.data() + at), size);
+        }
+        keys.resize(at + std::size_t(size > 0 ? size - 1 : 0));
+    }
+
+private:
+    UCollator* collator_ = nullptr;
+};
+
+// Texts sort by the locale's collation (ICU): base letters first, then accents, then letter case, with
+// the language's own letters ("ch" after "h" in Slovak). A cell's sort key is made once per distinct
+// text, the distinct texts are ranked by their keys (bytewise, as the floor's raw bytes are), and the
+// rows are then placed by rank with a counting sort, which keeps rows of equal texts in their order: a
+// comparison never decodes or collates text again, and a column that repeats its texts (names, towns)
+// makes few keys.
 void sortTexts(const TField& field, bool descending, const std::vector<int>& rows, std::vector<int>& out)
 {
+    // Distinct texts by an open-addressing table of their indexes (no allocation per text).
+    std::size_t capacity = 16;
+    while (capacity < rows.size() * 2) capacity *= 2;
+    std::vector<int> byHash(capacity, -1);
+    const std::hash<std::string_view> hash;
+    std::vector<std::string_view> texts;
+    std::vector<int> distinct(rows.size());
     std::size_t bytes = 0;
-    for (int r : rows) bytes += field.AsUtf8At(r).size();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string_view text = field.AsUtf8At(rows[i]);
+        std::size_t slot = hash(text) & (capacity - 1);
+        while (byHash[slot] >= 0 && texts[std::size_t(byHash[slot])] != text) slot = (slot + 1) & (capacity - 1);
+        if (byHash[slot] < 0) {
+            byHash[slot] = int(texts.size());
+            texts.push_back(text);
+            bytes += text.size();
+        }
+        distinct[i] = byHash[slot];
+    }
+
+    const Collator collator;
     std::string keys;
-    keys.reserve(bytes + bytes / 8);
+    keys.reserve(bytes * 3 + texts.size() * 8);
     std::vector<std::size_t> ends;
-    ends.reserve(rows.size());
-    for (int r : rows) {
-        appendFoldedKey(keys, field.AsUtf8At(r));
+    ends.reserve(texts.size());
+    std::vector<UChar> utf16;
+    for (std::string_view t : texts) {
+        collator.appendKey(t, utf16, keys);
         ends.push_back(keys.size());
     }
-    std::vector<std::pair<std::string_view, int>> keyed;
-    keyed.reserve(rows.size());
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        keyed.emplace_back(std::string_view(keys.data() + start, ends[i] - start), rows[i]);
-        start = ends[i];
+    std::vector<std::pair<std::string_view, int>> byKey;
+    byKey.reserve(texts.size());
+    for (std::size_t d = 0, start = 0; d < texts.size(); start = ends[d++])
+        byKey.emplace_back(std::string_view(keys.data() + start, ends[d] - start), int(d));
+    std::sort(byKey.begin(), byKey.end());
+    // Texts the collation holds equal (canonically equivalent forms) share a rank.
+    std::vector<int> rank(texts.size());
+    int ranks = 0;
+    for (std::size_t k = 0; k < byKey.size(); ++k) {
+        if (k > 0 && byKey[k - 1].first != byKey[k].first) ++ranks;
+        rank[std::size_t(byKey[k].second)] = ranks;
     }
+    ++ranks;
     if (descending)
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
-    else
-        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& k : keyed) out.push_back(k.second);
+        for (int& r : rank) r = ranks - 1 - r;
+
+    std::vector<int> starts(std::size_t(ranks) + 1, 0);
+    for (int d : distinct) ++starts[std::size_t(rank[std::size_t(d)]) + 1];
+    for (std::size_t r = 1; r < starts.size(); ++r) starts[r] += starts[r - 1];
+    const std::size_t base = out.size();
+    out.resize(base + rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        out[base + std::size_t(starts[std::size_t(rank[std::size_t(distinct[i])])]++)] = rows[i];
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
-// Stable sort of physical rows by one field: nulls first ascending (last descending), texts without
-// regard to letter case in code point order (fast and predictable, not a national collation),
-// numbers, Booleans, dates and times by value.
+// Stable sort of physical rows by one field: nulls first ascending (last descending), texts by the
+// collation of the default locale (QLocale()), numbers, Booleans, dates and times by value.
 #include "dataset/mem_table.h"
 
 namespace kalden::dataset {

@@ -115,11 +115,6 @@ void TDbGridVLM::contextMenuEvent(QContextMenuEvent* e)
     e->accept();
 }
 
-void TDbGridVLM::ExportGrid()
-{
-    OznamNedostupne(this, QString::fromUtf8("Exportovať do súboru"));
-}
-
 void TDbGridVLM::ShowDataSourceGrid()
 {
     ShowGridDataSource(FTabulka, this);

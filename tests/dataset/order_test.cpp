@@ -1,7 +1,11 @@
 // The current order: stable sort, nulls, descending, filter with sort, and the cursor in it.
 #include "dataset/mem_table.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -62,8 +66,8 @@ TEST_P(SortOrder, IsStableWithNullsFirstAscendingAndLastDescending)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SortOrder, ::testing::Values(
-    SortCase{"text_ascending_ignores_case", 0, false, {1, 5, 2, 3, 0, 6, 4}},
-    SortCase{"text_descending", 0, true, {4, 0, 6, 2, 3, 1, 5}},
+    SortCase{"text_ascending_case_after_letters", 0, false, {1, 5, 3, 2, 0, 6, 4}},
+    SortCase{"text_descending", 0, true, {4, 6, 0, 2, 3, 1, 5}},
     SortCase{"number_ascending", 1, false, {3, 5, 4, 0, 2, 6, 1}},
     SortCase{"number_descending", 1, true, {1, 0, 2, 6, 4, 3, 5}},
     SortCase{"switched_off", -1, false, {0, 1, 2, 3, 4, 5, 6}}),
@@ -104,10 +108,10 @@ TEST_F(OrderTest, CursorStaysOnItsRowWhenTheOrderChanges)
     EXPECT_EQ(t.RecNo(), 1);
     // A filter that drops the row moves the cursor to the first row of the new order.
     t.SetFilter([this](int row) { return !name->IsNullAt(row) && name->AsUtf8At(row) != "gama"; });
-    EXPECT_EQ(t.CurrentRow(), 0);
+    EXPECT_EQ(t.CurrentRow(), 6);
     t.SetFilter({});
     t.SetSort(-1, false);
-    EXPECT_EQ(t.RecNo(), 1);
+    EXPECT_EQ(t.RecNo(), 7);
     EXPECT_EQ(walk().size(), 7u);
 }
 
@@ -138,19 +142,44 @@ TEST_F(OrderTest, FilterSeesValuesChangedThroughTheRawPath)
     EXPECT_EQ(order(), (std::vector<int>{1, 2, 3, 4, 6}));
 }
 
-TEST(OrderText, LettersWithDiacriticsIgnoreCaseAndFollowCodePoints)
+// Texts follow the Slovak alphabet: "č" right after "c", "ch" after "h", accents and letter case count
+// only between texts of the same letters.
+TEST(OrderText, TextsFollowTheLocalesAlphabet)
 {
-    TMemTable t;
-    TField& f = t.AddField("T", TFieldType::ftWideMemo);
-    t.Open();
-    for (const char* s : {"čaj", "Zebra", "ÁBEL", "Čaj", "ábel", "abc"}) f.SetUtf8At(t.AppendRaw(), s);
-    t.SetSort(0, false);
-    std::vector<int> rows;
-    for (int p = 0; p < t.RecordCount(); ++p) rows.push_back(t.RowAt(p));
-    EXPECT_EQ(rows, (std::vector<int>{5, 1, 2, 4, 0, 3}));
+    struct Pripad {
+        const char* popis;
+        std::vector<const char*> texty;  // in the order expected
+    };
+    const Pripad pripady[] = {
+        {"c_then_c_caron_then_d", {"Cibuľa", "Čierna", "Dobrá", "Spotrebný"}},
+        {"ch_after_h", {"Hudák", "hybaj", "Chrapko", "chyba", "Ihnát"}},
+        {"accents_second", {"Lízing", "Lukač", "Lukáč", "Lukáčová"}},
+        {"case_last", {"abc", "ábel", "ÁBEL", "čaj", "Čaj", "Zebra"}},
+        {"digits_before_letters", {"", " x", "10", "9", "a"}},
+    };
+    const QLocale predosle;
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    for (const Pripad& p : pripady) {
+        TMemTable t;
+        TField& f = t.AddField("T", TFieldType::ftWideMemo);
+        t.Open();
+        // Appended in reverse, so that a sort that did nothing fails.
+        for (auto it = p.texty.rbegin(); it != p.texty.rend(); ++it) f.SetUtf8At(t.AppendRaw(), *it);
+        for (const bool zostupne : {false, true}) {
+            t.SetSort(0, zostupne);
+            std::vector<std::string> zoradene;
+            for (int i = 0; i < t.RecordCount(); ++i) zoradene.emplace_back(f.AsUtf8At(t.RowAt(i)));
+            std::vector<std::string> ocakavane(p.texty.begin(), p.texty.end());
+            if (zostupne) std::reverse(ocakavane.begin(), ocakavane.end());
+            EXPECT_EQ(zoradene, ocakavane) << p.popis << (zostupne ? " descending" : "");
+        }
+    }
+    QLocale::setDefault(predosle);
 }
 
-TEST(OrderText, MalformedBytesAndLongSequencesKeepTheirBytes)
+// A malformed sequence sorts as the replacement character it reads as; a letter written in four bytes
+// sorts by its collation like any other.
+TEST(OrderText, MalformedBytesAndLongSequencesSortAsTheirCharacters)
 {
     TMemTable t;
     TField& f = t.AddField("T", TFieldType::ftWideMemo);
@@ -160,7 +189,7 @@ TEST(OrderText, MalformedBytesAndLongSequencesKeepTheirBytes)
     t.SetSort(0, false);
     std::vector<int> rows;
     for (int p = 0; p < t.RecordCount(); ++p) rows.push_back(t.RowAt(p));
-    EXPECT_EQ(rows, (std::vector<int>{3, 1, 0, 2, 4}));
+    EXPECT_EQ(rows, (std::vector<int>{3, 1, 2, 4, 0}));
 }
 
 TEST(OrderEmpty, CursorOperationsOnAnEmptyTable)

@@ -45,7 +45,7 @@ TEST(Ponuka, PrikazyNeskorsichVerziiPovedia)
     const char* prikazy[] = {"Kopírovať riadok do schránky", "Kopírovať aktívny stĺpec do schránky",
                              "Kopírovať celý grid do schránky", "Uloženie pozícií stĺpcov gridu",
                              "Obnovenie pozícií stĺpcov gridu", "Vymazanie uložených pozícií stĺpcov gridu",
-                             "Exportovať do súboru", "Zobrazenie SQL zobrazovaných údajov"};
+                             "Zobrazenie SQL zobrazovaných údajov"};
     for (const char* p : prikazy) {
         TZachyteneOznamy oznamy;
         polozka(g, p)->trigger();

@@ -1,0 +1,139 @@
+// Export of the benchmark transfer's address book (200,000 rows) in each format against the floor:
+// the same cells, read the same way, written as tab-separated text to a file. Prints the medians,
+// their ratios, and the peak memory of the process during each export above its memory before it.
+// Options of its own: --prenos FILE (use this transfer, writing it first when it is missing); the rest
+// go to Google Benchmark.
+#include "bench/bench_spolocne.h"
+#include "bench/prenos_pripadu.h"
+#include "grid/export_bunky.h"
+#include "grid/export_subor.h"
+#include "grid/exportuj.h"
+#include "store/viewer_data.h"
+#include "ui/vazba_tabulky.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct TExport {
+    TViewerData Data;
+    TMemTable Tabulka;
+    TExportZdroj Zdroj;
+};
+
+// The floor: every cell's display text, tab-separated, a row a line.
+void zapisTsv(const TExportZdroj& z, const QString& iCesta)
+{
+    TBunkyExportu bunky(z);
+    TVystupnySubor f(iCesta);
+    const TMemTable& t = *z.Tabulka;
+    for (int p = 0; p < t.RecordCount(); ++p) {
+        const int r = t.RowAt(p);
+        std::string& b = f.Buffer();
+        for (int i = 0; i < bunky.Pocet(); ++i) {
+            if (i) b.push_back('\t');
+            b.append(bunky.Text(i, r));
+        }
+        b.push_back('\n');
+        f.Posli();
+    }
+    f.Zavri();
+}
+
+// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM"); 0 where there is none.
+long kB(const char* iPolozka)
+{
+    std::ifstream s("/proc/self/status");
+    std::string riadok;
+    const std::string hladane = std::string(iPolozka) + ":";
+    while (std::getline(s, riadok))
+        if (riadok.rfind(hladane, 0) == 0) return std::stol(riadok.substr(hladane.size()));
+    return 0;
+}
+
+// Lets the peak start again from the present size (Linux 4.0 and later).
+void nulujSpicku()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+const struct { const char* Nazov; const char* Pripona; TFormatExportu Format; double Ciel; } Formaty[] = {
+    {"export/csv", "csv", TFormatExportu::Csv, 1.5},   {"export/html", "htm", TFormatExportu::Html, 1.5},
+    {"export/xml", "xml", TFormatExportu::Xml, 1.5},   {"export/xlsx", "xlsx", TFormatExportu::Excel, 4},
+    {"export/docx", "docx", TFormatExportu::Word, 4},
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    TNastaveniaBenchmarku n = CitajNastaveniaBenchmarku(argc, argv);
+    auto docasny = std::make_unique<QTemporaryDir>();
+    auto e = std::make_unique<TExport>();
+    try {
+        const QString prenos = PrenosPripadu(n.Prenos, *docasny);
+        QElapsedTimer t;
+        t.start();
+        e->Data.Nacitaj(prenos);
+        const int adresar = TViewerData::IndexTabulky(QStringLiteral("ADRESAR"));
+        NaplnTabulku(e->Data, adresar, e->Tabulka);
+        // The columns as the all-data tab shows them (JEDIN, which it hides, left out).
+        for (const TStlpecTabulky& s : StlpceTabulky(e->Data, e->Tabulka, adresar))
+            if (s.Viditelny) e->Zdroj.Stlpce.push_back({s.Pole, s.Titulok, s.Sirka});
+        e->Zdroj.Tabulka = &e->Tabulka;
+        e->Zdroj.Titulok = QStringLiteral("Adresár");
+        VypisRiadok(QStringLiteral("address book: %1 rows, %2 columns exported (loaded in %3 s)")
+                        .arg(e->Tabulka.RecordCount()).arg(e->Zdroj.Stlpce.size()).arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
+    } catch (const std::exception& x) {
+        std::fprintf(stderr, "bench_export: %s\n", x.what());
+        return 1;
+    }
+
+    const QString tsv = docasny->filePath(QStringLiteral("floor.tsv"));
+    benchmark::RegisterBenchmark("export/floor_tsv", [&](benchmark::State& s) {
+        for (auto _ : s) zapisTsv(e->Zdroj, tsv);
+    })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    for (const auto& f : Formaty) {
+        const QString cesta = docasny->filePath(QStringLiteral("adresar.") + QLatin1String(f.Pripona));
+        const TFormatExportu format = f.Format;
+        benchmark::RegisterBenchmark(f.Nazov, [&e, cesta, format](benchmark::State& s) {
+            for (auto _ : s) Exportuj(e->Zdroj, format, cesta);
+        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    }
+    const TMediany mediany = SpustiBenchmarky(n);
+    std::vector<TPomer> pomery;
+    for (const auto& f : Formaty) pomery.push_back({f.Nazov, f.Nazov, "export/floor_tsv", f.Ciel});
+    VypisPomery(mediany, pomery);
+
+    // Memory: one more export of each kind, its peak above what the process held before it.
+    std::printf("\n%-14s %12s %12s %12s %12s\n", "peak memory", "before MB", "peak MB", "above MB", "file MB");
+    auto pamat = [&](const char* iNazov, const QString& iCesta, const std::function<void()>& iPraca) {
+        const long pred = kB("VmRSS");
+        nulujSpicku();
+        iPraca();
+        const long spicka = kB("VmHWM");
+        std::printf("%-14s %12.1f %12.1f %12.1f %12.1f\n", iNazov, pred / 1024.0, spicka / 1024.0, (spicka - pred) / 1024.0,
+                    double(QFileInfo(iCesta).size()) / 1048576.0);
+    };
+    pamat("floor_tsv", tsv, [&] { zapisTsv(e->Zdroj, tsv); });
+    for (const auto& f : Formaty) {
+        const QString cesta = docasny->filePath(QStringLiteral("adresar.") + QLatin1String(f.Pripona));
+        pamat(f.Nazov, cesta, [&] { Exportuj(e->Zdroj, f.Format, cesta); });
+    }
+    e.reset();
+    docasny.reset();
+    return 0;
+}

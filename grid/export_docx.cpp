@@ -1,0 +1,173 @@
+// Word: a real document (WordprocessingML in a zip) holding the title and a table whose bold title row
+// repeats on every page; landscape when the columns are wider than a portrait page.
+#include "grid/export_bunky.h"
+#include "grid/export_zapisovace.h"
+#include "grid/zip_zapis.h"
+
+#include <algorithm>
+
+namespace {
+
+// A4 in twentieths of a point, with margins of 1.27 cm.
+constexpr int KratkaStrana = 11906, DlhaStrana = 16838, Okraj = 720;
+constexpr int TwipovNaPixel = 15;   // at 96 dots per inch
+constexpr int PredvolenaSirka = 64; // pixels of a column whose width is not known
+
+const char* const TypyObsahu =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/word/document.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "<Override PartName=\"/word/styles.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+    "</Types>";
+
+const char* const Vztahy =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" "
+    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+    "Target=\"word/document.xml\"/>"
+    "</Relationships>";
+
+const char* const VztahyDokumentu =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+    "Target=\"styles.xml\"/>"
+    "</Relationships>";
+
+// The document's defaults, so that a cell's run needs no properties of its own: small type (8 points)
+// that keeps wide tables readable, no space after a paragraph.
+const char* const Styly =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:docDefaults>"
+    "<w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\"/>"
+    "<w:sz w:val=\"16\"/><w:szCs w:val=\"16\"/><w:lang w:val=\"sk-SK\"/></w:rPr></w:rPrDefault>"
+    "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
+    "</w:docDefaults></w:styles>";
+
+// A paragraph's runs: the text with its line breaks and tabs as Word's own elements.
+void pripisBeh(std::string& b, std::string_view t, bool iTucne)
+{
+    b.append(iTucne ? "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">" : "<w:r><w:t xml:space=\"preserve\">");
+    std::size_t od = 0;
+    for (std::size_t i = 0; i <= t.size(); ++i) {
+        const char c = i < t.size() ? t[i] : '\0';
+        if (i < t.size() && c != '\n' && c != '\r' && c != '\t') continue;
+        PripisXml(b, t.substr(od, i - od));
+        if (i == t.size()) break;
+        if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+        b.append(c == '\t' ? "</w:t><w:tab/><w:t xml:space=\"preserve\">" : "</w:t><w:br/><w:t xml:space=\"preserve\">");
+        od = i + 1;
+    }
+    b.append("</w:t></w:r>");
+}
+
+class TDocx : public TZapisovacExportu {
+public:
+    TDocx(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FZip(iCesta)
+    {
+        int spolu = 0;
+        for (const TExportStlpec& s : z.Stlpce) {
+            FSirky.push_back((s.Sirka > 0 ? s.Sirka : PredvolenaSirka) * TwipovNaPixel);
+            spolu += FSirky.back();
+        }
+        FNaSirku = spolu > KratkaStrana - 2 * Okraj;
+        // Columns wider than the page are narrowed alike, so that the table fits it.
+        const int miesto = (FNaSirku ? DlhaStrana : KratkaStrana) - 2 * Okraj;
+        if (spolu > miesto)
+            for (int& s : FSirky) s = std::max(1, int(qint64(s) * miesto / spolu));
+        // What starts each data cell of a column: its width and, for numbers and dates, right alignment.
+        for (int i = 0; i < FBunky.Pocet(); ++i)
+            FZaciatky.push_back(zaciatokBunky(std::size_t(i), "") + "<w:p>" +
+                                (FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "" : "<w:pPr><w:jc w:val=\"right\"/></w:pPr>"));
+    }
+    void Zaciatok() override
+    {
+        FZip.ZacniPolozku("[Content_Types].xml");
+        FZip.Zapis(TypyObsahu);
+        FZip.UkonciPolozku();
+        FZip.ZacniPolozku("_rels/.rels");
+        FZip.Zapis(Vztahy);
+        FZip.UkonciPolozku();
+        FZip.ZacniPolozku("word/_rels/document.xml.rels");
+        FZip.Zapis(VztahyDokumentu);
+        FZip.UkonciPolozku();
+        FZip.ZacniPolozku("word/styles.xml");
+        FZip.Zapis(Styly);
+        FZip.UkonciPolozku();
+        FZip.ZacniPolozku("word/document.xml");
+        std::string& b = FZip.Buffer();
+        b.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                 "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>");
+        if (!FZdroj.Titulok.isEmpty()) {
+            b.append("<w:p><w:pPr><w:spacing w:after=\"120\"/></w:pPr>");
+            pripisBeh(b, Utf8(FZdroj.Titulok), true);
+            b.append("</w:p>");
+        }
+        b.append("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"fixed\"/><w:tblBorders>");
+        for (const char* strana : {"top", "left", "bottom", "right", "insideH", "insideV"})
+            b.append("<w:").append(strana).append(" w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"A0A0A0\"/>");
+        b.append("</w:tblBorders><w:tblCellMar><w:left w:w=\"40\" w:type=\"dxa\"/><w:right w:w=\"40\" w:type=\"dxa\"/>"
+                 "</w:tblCellMar></w:tblPr><w:tblGrid>");
+        for (int s : FSirky) b.append("<w:gridCol w:w=\"").append(std::to_string(s)).append("\"/>");
+        b.append("</w:tblGrid><w:tr><w:trPr><w:tblHeader/></w:trPr>");
+        for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) {
+            b.append(zaciatokBunky(i, "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"E8E8E8\"/>")).append("<w:p>");
+            pripisBeh(b, Utf8(FZdroj.Stlpce[i].Titulok), true);
+            b.append("</w:p></w:tc>");
+        }
+        b.append("</w:tr>");
+    }
+    void Riadok(int r) override
+    {
+        std::string& b = FZip.Buffer();
+        b.append("<w:tr>");
+        for (int i = 0; i < FBunky.Pocet(); ++i) {
+            b.append(FZaciatky[std::size_t(i)]);
+            const std::string_view t = FBunky.Text(i, r);
+            if (!t.empty()) pripisBeh(b, t, false);
+            b.append("</w:p></w:tc>");
+        }
+        b.append("</w:tr>");
+        FZip.Posli();
+    }
+    void Koniec() override
+    {
+        std::string& b = FZip.Buffer();
+        b.append("</w:tbl><w:p/><w:sectPr>");
+        if (FNaSirku)
+            b.append("<w:pgSz w:w=\"").append(std::to_string(DlhaStrana)).append("\" w:h=\"").append(std::to_string(KratkaStrana))
+             .append("\" w:orient=\"landscape\"/>");
+        else
+            b.append("<w:pgSz w:w=\"").append(std::to_string(KratkaStrana)).append("\" w:h=\"").append(std::to_string(DlhaStrana)).append("\"/>");
+        const std::string o = std::to_string(Okraj);
+        b.append("<w:pgMar w:top=\"" + o + "\" w:right=\"" + o + "\" w:bottom=\"" + o + "\" w:left=\"" + o +
+                 "\" w:header=\"360\" w:footer=\"360\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>");
+        FZip.UkonciPolozku();
+        FZip.Zavri();
+    }
+
+private:
+    std::string zaciatokBunky(std::size_t i, const char* iTien) const
+    {
+        return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(FSirky[i]) + "\" w:type=\"dxa\"/>" + iTien + "</w:tcPr>";
+    }
+
+    const TExportZdroj& FZdroj;
+    TBunkyExportu FBunky;
+    TZipZapis FZip;
+    std::vector<int> FSirky;
+    std::vector<std::string> FZaciatky;
+    bool FNaSirku = false;
+};
+
+} // namespace
+
+std::unique_ptr<TZapisovacExportu> ZapisovacDocx(const TExportZdroj& iZdroj, const QString& iCesta)
+{
+    return std::make_unique<TDocx>(iZdroj, iCesta);
+}

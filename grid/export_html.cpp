@@ -1,0 +1,64 @@
+// HTML: one well-formed UTF-8 page (it parses as XML too) holding the title and a table.
+#include "grid/export_bunky.h"
+#include "grid/export_subor.h"
+#include "grid/export_zapisovace.h"
+
+namespace {
+
+class THtml : public TZapisovacExportu {
+public:
+    THtml(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FSubor(iCesta)
+    {
+        // Numbers and dates stand right, as in the grid.
+        for (int i = 0; i < FBunky.Pocet(); ++i)
+            FOtvor.push_back(FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "<td>" : "<td class=\"c\">");
+    }
+    void Zaciatok() override
+    {
+        std::string& b = FSubor.Buffer();
+        b.append("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
+        PripisXml(b, Utf8(FZdroj.Titulok));
+        b.append("</title>\n<style>\n"
+                 "table { border-collapse: collapse; font-family: sans-serif; font-size: 10pt; }\n"
+                 "th, td { border: 1px solid #a0a0a0; padding: 1px 4px; vertical-align: top; white-space: pre-wrap; }\n"
+                 "th { background: #e8e8e8; }\n"
+                 "td.c { text-align: right; }\n"
+                 "</style>\n</head>\n<body>\n<table>\n<thead>\n<tr>");
+        for (const TExportStlpec& s : FZdroj.Stlpce) {
+            b.append("<th>");
+            PripisXml(b, Utf8(s.Titulok));
+            b.append("</th>");
+        }
+        b.append("</tr>\n</thead>\n<tbody>\n");
+    }
+    void Riadok(int r) override
+    {
+        std::string& b = FSubor.Buffer();
+        b.append("<tr>");
+        for (int i = 0; i < FBunky.Pocet(); ++i) {
+            b.append(FOtvor[std::size_t(i)]);
+            PripisXml(b, FBunky.Text(i, r));
+            b.append("</td>");
+        }
+        b.append("</tr>\n");
+        FSubor.Posli();
+    }
+    void Koniec() override
+    {
+        FSubor.Buffer().append("</tbody>\n</table>\n</body>\n</html>\n");
+        FSubor.Zavri();
+    }
+
+private:
+    const TExportZdroj& FZdroj;
+    TBunkyExportu FBunky;
+    TVystupnySubor FSubor;
+    std::vector<const char*> FOtvor;
+};
+
+} // namespace
+
+std::unique_ptr<TZapisovacExportu> ZapisovacHtml(const TExportZdroj& iZdroj, const QString& iCesta)
+{
+    return std::make_unique<THtml>(iZdroj, iCesta);
+}

@@ -1,0 +1,177 @@
+#include "grid/zip_zapis.h"
+
+#include "transfer/chyby.h"
+
+#include <QDateTime>
+#include <zlib.h>
+
+namespace {
+
+constexpr std::size_t Blok = std::size_t(1) << 20;
+constexpr std::uint64_t Hranica = 0xffffffffu;
+
+void u16(std::string& s, unsigned v)
+{
+    s.push_back(char(v & 0xff));
+    s.push_back(char((v >> 8) & 0xff));
+}
+
+void u32(std::string& s, std::uint64_t v)
+{
+    u16(s, unsigned(v & 0xffff));
+    u16(s, unsigned((v >> 16) & 0xffff));
+}
+
+// The entries' time stamp: now, in the archive's DOS form.
+std::string dosCas()
+{
+    std::string s;
+    const QDateTime t = QDateTime::currentDateTime();
+    const QDate d = t.date();
+    const QTime c = t.time();
+    u16(s, unsigned((c.hour() << 11) | (c.minute() << 5) | (c.second() / 2)));
+    u16(s, unsigned(((std::max(d.year(), 1980) - 1980) << 9) | (d.month() << 5) | d.day()));
+    return s;
+}
+
+} // namespace
+
+struct TZipZapis::TZlib {
+    z_stream z{};
+    std::uint32_t crc = 0;
+};
+
+TZipZapis::TZipZapis(const QString& iCesta)
+    : FSubor(iCesta), FCesta(iCesta), FCas(dosCas()), FZlib(std::make_unique<TZlib>())
+{
+    FVystup.resize(Blok);
+    FText.reserve(Blok + Blok / 4);
+}
+
+TZipZapis::~TZipZapis()
+{
+    if (FOtvorena) deflateEnd(&FZlib->z);
+}
+
+std::uint32_t TZipZapis::pozicia() const
+{
+    if (FZapisane >= Hranica) throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("súbor by bol väčší ako 4 GB")));
+    return std::uint32_t(FZapisane);
+}
+
+void TZipZapis::zapis(const std::string& iBajty)
+{
+    FSubor.Zapis(iBajty.data(), iBajty.size());
+    FZapisane += iBajty.size();
+}
+
+void TZipZapis::ZacniPolozku(const std::string& iNazov)
+{
+    TPolozka p;
+    p.Nazov = iNazov;
+    p.Posun = pozicia();
+    std::string h;
+    u32(h, 0x04034b50);
+    u16(h, 20);            // version needed: deflate
+    u16(h, 0x0008);        // sizes and checksum follow the data
+    u16(h, 8);             // deflate
+    h += FCas;
+    u32(h, 0);
+    u32(h, 0);
+    u32(h, 0);
+    u16(h, unsigned(iNazov.size()));
+    u16(h, 0);
+    h += iNazov;
+    zapis(h);
+    FPolozky.push_back(std::move(p));
+    FZlib->z = z_stream{};
+    // The fastest level: the package is mostly repeated markup, which compresses well at any level.
+    if (deflateInit2(&FZlib->z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("zlib")));
+    FOtvorena = true;
+    FZlib->crc = std::uint32_t(crc32(0, nullptr, 0));
+}
+
+void TZipZapis::deflate(const char* iData, std::size_t iDlzka, bool iKoniec)
+{
+    TPolozka& p = FPolozky.back();
+    z_stream& z = FZlib->z;
+    FZlib->crc = std::uint32_t(crc32_z(FZlib->crc, reinterpret_cast<const Bytef*>(iData), iDlzka));
+    p.Dlzka += iDlzka;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(iData));
+    z.avail_in = uInt(iDlzka);
+    const int flush = iKoniec ? Z_FINISH : Z_NO_FLUSH;
+    int r;
+    do {
+        z.next_out = FVystup.data();
+        z.avail_out = uInt(FVystup.size());
+        r = ::deflate(&z, flush);
+        if (r == Z_STREAM_ERROR) throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("zlib")));
+        const std::size_t n = FVystup.size() - z.avail_out;
+        FSubor.Zapis(reinterpret_cast<const char*>(FVystup.data()), n);
+        FZapisane += n;
+        p.Komprimovane += n;
+    } while (z.avail_out == 0 || (iKoniec && r != Z_STREAM_END));
+}
+
+void TZipZapis::Posli(bool iVzdy)
+{
+    if (!iVzdy && FText.size() < Blok) return;
+    deflate(FText.data(), FText.size(), false);
+    FText.clear();
+}
+
+void TZipZapis::UkonciPolozku()
+{
+    deflate(FText.data(), FText.size(), true);
+    FText.clear();
+    deflateEnd(&FZlib->z);
+    FOtvorena = false;
+    TPolozka& p = FPolozky.back();
+    p.Crc = FZlib->crc;
+    if (p.Dlzka >= Hranica || p.Komprimovane >= Hranica) pozicia();
+    std::string d;
+    u32(d, 0x08074b50);
+    u32(d, p.Crc);
+    u32(d, p.Komprimovane);
+    u32(d, p.Dlzka);
+    zapis(d);
+}
+
+void TZipZapis::Zavri()
+{
+    const std::uint32_t zaciatok = pozicia();
+    std::string c;
+    for (const TPolozka& p : FPolozky) {
+        u32(c, 0x02014b50);
+        u16(c, 20);
+        u16(c, 20);
+        u16(c, 0x0008);
+        u16(c, 8);
+        c += FCas;
+        u32(c, p.Crc);
+        u32(c, p.Komprimovane);
+        u32(c, p.Dlzka);
+        u16(c, unsigned(p.Nazov.size()));
+        u16(c, 0);
+        u16(c, 0);
+        u16(c, 0);
+        u16(c, 0);
+        u32(c, 0);
+        u32(c, p.Posun);
+        c += p.Nazov;
+    }
+    zapis(c);
+    const std::uint32_t koniec = pozicia();
+    std::string e;
+    u32(e, 0x06054b50);
+    u16(e, 0);
+    u16(e, 0);
+    u16(e, unsigned(FPolozky.size()));
+    u16(e, unsigned(FPolozky.size()));
+    u32(e, koniec - zaciatok);
+    u32(e, zaciatok);
+    u16(e, 0);
+    zapis(e);
+    FSubor.Zavri();
+}

@@ -1,0 +1,116 @@
+// --export: the file written for --view and --table, read back by an independent reader, holds the
+// header and the cells the same command prints; an extension no writer takes is a usage error.
+#include "tests/nastroje/citaj_export.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Vysledok {
+    int stav = -1;
+    QString out, err;
+};
+
+Vysledok spusti(const QStringList& iArgumenty)
+{
+    QProcess p;
+    p.start(QStringLiteral(KALDEN_VIEWER), QStringList{QStringLiteral("--locale"), QStringLiteral("sk_SK")} + iArgumenty);
+    Vysledok v;
+    if (!p.waitForStarted() || !p.waitForFinished(300000)) return v;
+    v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    v.out = QString::fromUtf8(p.readAllStandardOutput());
+    v.err = QString::fromUtf8(p.readAllStandardError());
+    return v;
+}
+
+std::vector<QStringList> riadky(const QString& iVystup)
+{
+    std::vector<QStringList> r;
+    for (const QString& l : iVystup.split(u'\n', Qt::SkipEmptyParts)) r.push_back(l.split(u'\t'));
+    return r;
+}
+
+class ExportPrikazu : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QProcess gen;
+        gen.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("11"),
+                                                     QStringLiteral("--output"), prenos()});
+        gen.waitForFinished(300000);
+    }
+    static void TearDownTestSuite() { dir.reset(); }
+    static QString prenos() { return dir->filePath(QStringLiteral("plny.xml")); }
+    static std::unique_ptr<QTemporaryDir> dir;
+};
+
+std::unique_ptr<QTemporaryDir> ExportPrikazu::dir;
+
+} // namespace
+
+TEST_F(ExportPrikazu, SuborMaHlavickuABunkyAkoVypis)
+{
+    const QStringList prikazy[] = {
+        {QStringLiteral("--view"), QStringLiteral("2")},
+        {QStringLiteral("--view"), QStringLiteral("0")},
+        {QStringLiteral("--table"), QStringLiteral("ADRESAR")},
+        {QStringLiteral("--table"), QStringLiteral("ukony")},
+        {QStringLiteral("--table"), QStringLiteral("NA_VEDOMIE"), QStringLiteral("--where"), QStringLiteral("DOKUMENT=-1")},
+    };
+    for (const QStringList& prikaz : prikazy) {
+        const Vysledok vypis = spusti(prikaz + QStringList{prenos()});
+        ASSERT_EQ(vypis.stav, 0) << vypis.err.toStdString();
+        const std::vector<QStringList> ocakavane = riadky(vypis.out);
+        ASSERT_FALSE(ocakavane.empty());
+        QStringList subory;
+        for (const char* pripona : {"xlsx", "docx", "htm", "html", "csv", "xml"}) {
+            subory << dir->filePath(QStringLiteral("export.") + QLatin1String(pripona));
+            const Vysledok v = spusti(QStringList{QStringLiteral("--export"), subory.back()} + prikaz + QStringList{prenos()});
+            ASSERT_EQ(v.stav, 0) << v.err.toStdString();
+            EXPECT_TRUE(v.out.isEmpty());
+        }
+        for (const auto& [subor, c] : citanie_exportu::CitajVsetky(subory)) {
+            SCOPED_TRACE((prikaz.join(u' ') + u' ' + subor).toStdString());
+            ASSERT_TRUE(c.Chyba.isEmpty()) << c.Chyba.toStdString();
+            std::vector<QStringList> precitane = c.Riadky();
+            for (QStringList& r : precitane)
+                for (QString& b : r) b = citanie_exportu::Riadkom(b);
+            ASSERT_EQ(precitane.size(), ocakavane.size());
+            for (std::size_t i = 0; i < ocakavane.size(); ++i) ASSERT_EQ(precitane[i], ocakavane[i]) << "row " << i;
+            QFile::remove(subor);
+        }
+    }
+}
+
+TEST_F(ExportPrikazu, NeznamaPriponaAVolbaBezPrikazuSuChybouPouzitia)
+{
+    const QString nic = dir->filePath(QStringLiteral("nic"));
+    QDir().mkpath(nic);
+    const QStringList pripady[] = {
+        {QStringLiteral("--export"), nic + QStringLiteral("/a.xls"), QStringLiteral("--view"), QStringLiteral("2"), prenos()},
+        {QStringLiteral("--export"), nic + QStringLiteral("/a.doc"), QStringLiteral("--table"), QStringLiteral("SPISY"), prenos()},
+        {QStringLiteral("--export"), nic + QStringLiteral("/bez"), QStringLiteral("--table"), QStringLiteral("SPISY"), prenos()},
+        {QStringLiteral("--export"), nic + QStringLiteral("/a.csv"), QStringLiteral("--info"), prenos()},
+        {QStringLiteral("--export"), nic + QStringLiteral("/a.csv"), prenos()},
+    };
+    for (const QStringList& a : pripady) {
+        const Vysledok v = spusti(a);
+        EXPECT_EQ(v.stav, 2) << a.join(u' ').toStdString();
+        EXPECT_FALSE(v.err.isEmpty());
+    }
+    EXPECT_TRUE(QDir(nic).isEmpty(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+TEST_F(ExportPrikazu, NezapisatelnyCielKonci1BezSuboru)
+{
+    const QString subor = dir->filePath(QStringLiteral("plny.xml/x.csv"));
+    const Vysledok v = spusti({QStringLiteral("--export"), subor, QStringLiteral("--table"), QStringLiteral("SPISY"), prenos()});
+    EXPECT_EQ(v.stav, 1);
+    EXPECT_TRUE(v.err.contains(QStringLiteral("x.csv"))) << v.err.toStdString();
+}

@@ -1,0 +1,171 @@
+// The grid's export command: the dialog's settings and name handling, and what follows each answer:
+// the file written and opened, nothing on cancel, the error box and no file on a failure; all through
+// the replaceable dialog, opener and progress window.
+#include "grid/db_grid_exports.h"
+#include "tests/grid/grid_pomocky.h"
+#include "tests/nastroje/citaj_export.h"
+
+#include <QDir>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace grid_pomocky;
+
+namespace {
+
+// The command's surroundings, recorded: what the dialog was given, what was opened, what the progress
+// window went through.
+class TOkolie {
+public:
+    explicit TOkolie(std::optional<TVolbaUlozenia> iOdpoved)
+    {
+        FDialog = NastavDialogUlozenia([this, iOdpoved](QWidget*, const TNastaveniaUlozenia& n) {
+            Nastavenia = n;
+            ++Dialogov;
+            return iOdpoved;
+        });
+        FOtvarac = NastavOtvaracExportu([this](const QString& c) {
+            Otvorene << c;
+            return true;
+        });
+        FPriebeh = NastavPriebehExportu([this] { return std::make_unique<TZaznam>(*this); });
+    }
+    ~TOkolie()
+    {
+        NastavDialogUlozenia(FDialog);
+        NastavOtvaracExportu(FOtvarac);
+        NastavPriebehExportu(FPriebeh);
+    }
+    TNastaveniaUlozenia Nastavenia;
+    int Dialogov = 0;
+    QStringList Otvorene;
+    QString Titulok;
+    QStringList Kroky;          // "show 0/4", ..., "hide"
+    bool Viditelny = false;
+
+private:
+    class TZaznam : public TPriebehOkna {
+    public:
+        explicit TZaznam(TOkolie& o) : O(o) {}
+        void SetCaption(const QString& t) override { O.Titulok = t; }
+        void SetMin(int) override {}
+        void SetMax(int m) override { FMax = m; }
+        void SetPosition(int p) override { O.Viditelny = true; O.Kroky << QStringLiteral("%1/%2").arg(p).arg(FMax); }
+        void Hide() override { O.Viditelny = false; O.Kroky << QStringLiteral("hide"); }
+    private:
+        TOkolie& O;
+        int FMax = 100;
+    };
+    TDialogUlozenia FDialog;
+    TOtvaracExportu FOtvarac;
+    TTvorbaPriebehu FPriebeh;
+};
+
+QStringList subory(const QTemporaryDir& d) { return QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); }
+
+} // namespace
+
+TEST(ExportGridu, NastaveniaDialoguHovoriaOSuborochOfficeOpenXml)
+{
+    EXPECT_EQ(FilterExportu(), QString::fromUtf8("MS Word (*.docx)|*.docx|MS Excel (*.xlsx)|*.xlsx|HTML (*.htm;*.html)|*.htm;*.html|"
+                                                 "CSV (*.csv;*.txt)|*.csv;*.txt|XML súbory (*.xml)|*.xml"));
+    EXPECT_EQ(NavrhovanyNazovExportu(QDateTime(QDate(2024, 1, 31), QTime(15, 45, 0))), QStringLiteral("20240131-154500 - Export.xlsx"));
+    EXPECT_EQ(NavrhovanyNazovExportu(QDateTime(QDate(2025, 12, 5), QTime(9, 3, 7))), QStringLiteral("20251205-090307 - Export.xlsx"));
+
+    auto t = styriOsoby();
+    TDbGridVLM g;
+    ukaz(g, *t);
+    TOkolie o(std::nullopt);
+    const QDateTime pred = QDateTime::currentDateTime();
+    TDBGridExports e(&g);
+    const TNastaveniaUlozenia& n = e.Nastavenia();
+    EXPECT_EQ(n.PredvolenaPripona, QStringLiteral("xlsx"));
+    EXPECT_EQ(n.Filter, FilterExportu());
+    EXPECT_EQ(n.PociatocnyFilter, 2);
+    EXPECT_TRUE(n.Nazov.endsWith(QStringLiteral(" - Export.xlsx")));
+    const QDateTime navrh = QDateTime::fromString(n.Nazov.left(15), QStringLiteral("yyyyMMdd-HHmmss"));
+    EXPECT_LE(qAbs(navrh.secsTo(pred)), 2);
+    EXPECT_EQ(o.Titulok, QString::fromUtf8("Exportujem záznamy, čakajte prosím..."));
+}
+
+TEST(ExportGridu, ZmenaTypuMeniPriponuMena)
+{
+    struct Pripad { const char* nazov; int filter; const char* vysledok; };
+    const Pripad pripady[] = {
+        {"20240131-154500 - Export.xlsx", 4, "20240131-154500 - Export.csv"},
+        {"20240131-154500 - Export.xlsx", 1, "20240131-154500 - Export.docx"},
+        {"20240131-154500 - Export.csv", 3, "20240131-154500 - Export.htm"},
+        {"20240131-154500 - Export.htm", 5, "20240131-154500 - Export.xml"},
+        {"zoznam dlžníkov.txt", 2, "zoznam dlžníkov.xlsx"},
+        {"bez pripony", 4, "bez pripony.csv"},
+        {"/home/user/spis 1.2/export.xls", 2, "export.xlsx"},
+        {"", 4, ""},
+    };
+    for (const Pripad& p : pripady)
+        EXPECT_EQ(NazovPoZmeneTypu(QString::fromUtf8(p.nazov), p.filter), QString::fromUtf8(p.vysledok)) << p.nazov << " " << p.filter;
+}
+
+TEST(ExportGridu, ZvolenySuborSaZapiseUkazePriebehAOtvori)
+{
+    auto t = styriOsoby();
+    TDbGridVLM g;
+    ukaz(g, *t);
+    g.Columns()[0].SetVisible(false);
+    QTemporaryDir d;
+    const QString cesta = d.filePath(QStringLiteral("osoby.csv"));
+    TOkolie o(TVolbaUlozenia{cesta, 4});
+    TDBGridExports e(&g);
+    EXPECT_TRUE(e.Execute());
+    EXPECT_EQ(o.Otvorene, QStringList{cesta});
+    EXPECT_EQ(o.Kroky, (QStringList{"0/4", "1/4", "2/4", "3/4", "4/4", "hide", "hide"}));
+    EXPECT_FALSE(o.Viditelny);
+    const auto r = citanie_exportu::Citaj(cesta).Riadky();
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[0], (QStringList{"PRIEZVISKO", "MENO", "DATUM"}));
+    EXPECT_EQ(r[4], (QStringList{QString::fromUtf8("Čierny"), "Ivan", ""}));
+}
+
+TEST(ExportGridu, ZrusenieAZlyhanieNenechajuSuborANicNeotvoria)
+{
+    auto t = styriOsoby();
+    TDbGridVLM g;
+    ukaz(g, *t);
+    QTemporaryDir d;
+    {
+        TOkolie o(std::nullopt);
+        TDBGridExports e(&g);
+        EXPECT_FALSE(e.Execute());
+        EXPECT_TRUE(o.Otvorene.isEmpty());
+        EXPECT_TRUE(o.Kroky.isEmpty()) << "the progress window never showed";
+    }
+    // A folder that cannot be written: the menu command shows the error box, hides the progress, opens nothing.
+    const QString zla = d.filePath(QStringLiteral("subor.txt"));
+    {
+        QFile f(zla);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    TOkolie o(TVolbaUlozenia{zla + QStringLiteral("/export.xlsx"), 2});
+    TZachyteneOznamy oznamy;
+    g.ExportGrid();
+    EXPECT_TRUE(o.Otvorene.isEmpty());
+    EXPECT_FALSE(o.Viditelny);
+    ASSERT_EQ(oznamy.Texty.size(), 1);
+    EXPECT_TRUE(oznamy.Texty[0].startsWith(QStringLiteral("Export sa nepodaril:\n\n"))) << oznamy.Texty[0].toStdString();
+    EXPECT_TRUE(oznamy.Texty[0].contains(QStringLiteral("export.xlsx"))) << oznamy.Texty[0].toStdString();
+    EXPECT_EQ(subory(d), QStringList{QStringLiteral("subor.txt")});
+}
+
+TEST(ExportGridu, PolozkaKontextovejPonukySpustiPrikaz)
+{
+    auto t = styriOsoby();
+    TDbGridVLM g;
+    ukaz(g, *t);
+    TOkolie o(std::nullopt);
+    QAction* polozka = nullptr;
+    for (QAction* a : g.ContextMenu()->actions())
+        if (a->text() == QString::fromUtf8("Exportovať do súboru")) polozka = a;
+    ASSERT_NE(polozka, nullptr);
+    polozka->trigger();
+    EXPECT_EQ(o.Dialogov, 1);
+}
