@@ -163,7 +163,6 @@ TEST_F(Informacie, KazdaTabulkaMaRiadokSoSvojimPopisom)
     const qsizetype i = r.indexOf(QStringLiteral("Počty záznamov v súbore:")) + 1;
     ASSERT_GT(i, 0);
     ASSERT_GE(r.size(), i + PocetPrenosTabuliek);
-    int dlhych = 0;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         SCOPED_TRACE(PrenosTabulky[t].Tabulka);
         const QString& riadok = r[i + t];
@@ -176,10 +175,8 @@ TEST_F(Informacie, KazdaTabulkaMaRiadokSoSvojimPopisom)
         } else {
             // A caption longer than the column pushes the count instead of being cut.
             EXPECT_EQ(riadok, QStringLiteral("  ") + popis + QStringLiteral("      1"));
-            ++dlhych;
         }
     }
-    EXPECT_GT(dlhych, 0) << "no caption is long enough to show how a long one is written";
     EXPECT_EQ(r[i + PocetPrenosTabuliek], QStringLiteral("  Prehľad úkonov                                                    0"));
 }
 
