@@ -2,6 +2,7 @@
 #include "app/prikazovy_riadok.h"
 #include "app/volby.h"
 #include "store/prilohy.h"
+#include "transfer/chyby.h"
 #include "ui/aplikacia.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,9 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
     QStringList argumenty;
     for (int i = 1; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
     if (!PrikazSOknom(argumenty)) return std::make_unique<QCoreApplication>(argc, argv);
-    // The snapshot draws the window without showing it anywhere.
-    if (argumenty.contains(QLatin1String("--snapshot")) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // The snapshot and the PDF draw without showing anything anywhere.
+    const bool bezDispleja = argumenty.contains(QLatin1String("--snapshot")) || argumenty.contains(QLatin1String("--pdf"));
+    if (bezDispleja && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<TAplikacia>(argc, argv);
 }
@@ -37,6 +39,11 @@ int main(int argc, char** argv)
     } catch (const std::bad_alloc&) {
         // A load turns this into its own message; anything after it ends here rather than in an abort.
         std::fputs("Nedostatok pamäte.\n", stderr);
+        stav = 1;
+    } catch (const ENedostatokPamate& e) {
+        // Inflating a file kept compressed, when it is written out.
+        std::fputs(e.what(), stderr);
+        std::fputs("\n", stderr);
         stav = 1;
     }
     ZmazDocasneSubory();

@@ -5,6 +5,7 @@
 #include "app/vystup.h"
 #include "ui/informacie.h"
 #include "ui/spustenie.h"
+#include "ui/tlac_bez_okna.h"
 
 #include <QLocale>
 
@@ -26,7 +27,16 @@ const TSpustenie Spustenia[] = {
 int PrikazSnimka(const TVolby& v)
 {
     QString chyba;
-    const int stav = UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis}, chyba);
+    const int stav =
+        UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka, v.KdeStlpec, v.Jedin, v.Prazdne, v.DruhOkna}, chyba);
+    if (stav != 0) Vypis(stderr, chyba + u'\n');
+    return stav;
+}
+
+int PrikazPdf(const TVolby& v)
+{
+    QString chyba;
+    const int stav = UlozPdfTlace({v.Pdf, v.Subor, v.Zostava, v.Pohlad, v.Spis}, chyba);
     if (stav != 0) Vypis(stderr, chyba + u'\n');
     return stav;
 }
@@ -56,6 +66,7 @@ int SpustiPrikaz(const QStringList& iArgumenty)
     if (volby->Prikaz == QLatin1String("--model")) return PrikazModel();
     if (volby->Prikaz.isEmpty()) return SpustiOkno(volby->Subor);
     if (volby->Prikaz == QLatin1String("--snapshot")) return PrikazSnimka(*volby);
+    if (volby->Prikaz == QLatin1String("--pdf")) return PrikazPdf(*volby);
     for (const TSpustenie& s : Spustenia)
         if (volby->Prikaz == QLatin1String(s.Prikaz)) return s.Spusti(*volby);
     return chybaPouzitia(QStringLiteral("Neznámy príkaz ") + volby->Prikaz + u'.');

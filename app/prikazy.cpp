@@ -260,7 +260,7 @@ int PrikazExtrahuj(const TVolby& iVolby)
                 if (e == int(std::errc::file_exists) || CestaObsadena(cesta)) continue;
                 return chyba(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(cesta, DovodChybySuboru(e, f.errorString())), 1);
             }
-            if (f.write(s.Subor->Data) != s.Subor->Data.size() || !f.flush()) {
+            if (f.write(s.Subor->Data()) != s.Subor->Velkost() || !f.flush()) {
                 const int e = errno;
                 const QString dovod = DovodChybySuboru(e, f.errorString());
                 f.remove();

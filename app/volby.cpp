@@ -7,6 +7,16 @@ const char* const PouzitieProgramu =
     "  bez príkazu                      otvorí okno prehliadača (so SÚBOROM, ak je zadaný a existuje)\n"
     "  --snapshot PNG [--tab ZÁLOŽKA] [--case ID] SÚBOR\n"
     "                                   uloží obrázok okna so súborom (bez displeja)\n"
+    "  --snapshot PNG --detail NÁZOV ID [--empty] SÚBOR\n"
+    "                                   uloží obrázok okna detailu záznamu\n"
+    "  --snapshot PNG --list NÁZOV STĹPEC ID SÚBOR\n"
+    "                                   uloží obrázok okna zoznamu záznamov s ID v stĺpci\n"
+    "  --snapshot PNG --window info SÚBOR\n"
+    "                                   uloží obrázok okna informácií o súbore\n"
+    "  --pdf VÝSTUP --report SpisPrehlad|Ukony|DennikUloh [--case ID] SÚBOR\n"
+    "                                   uloží zostavu spisu ako PDF (bez displeja)\n"
+    "  --pdf VÝSTUP --view N [--case ID] SÚBOR\n"
+    "                                   uloží tlač tabuľky pohľadu N ako PDF (bez displeja)\n"
     "  --model                          vypíše model prenosu\n"
     "  --info SÚBOR                     vypíše informácie o súbore a upozornenia pri načítaní\n"
     "  --view N [--case ID] SÚBOR       vypíše pohľad N (0 až 22) pre spis ID\n"
@@ -30,7 +40,15 @@ struct TPrikaz { const char* Nazov; int Hodnot; };
 const TPrikaz Prikazy[] = {
     {"--help", 0}, {"--version", 0}, {"--model", 0}, {"--info", 0}, {"--view", 1},
     {"--table", 1}, {"--detail", 2}, {"--files", 2}, {"--extract", 3}, {"--snapshot", 1},
+    {"--list", 3}, {"--window", 1},
+    {"--pdf", 1},
 };
+
+// The windows a snapshot can draw besides the main one; --list and --window draw only.
+bool jeOknoSnimky(const QString& iPrikaz)
+{
+    return iPrikaz == QLatin1String("--detail") || iPrikaz == QLatin1String("--list") || iPrikaz == QLatin1String("--window");
+}
 
 bool cislo(const QString& text, qint64& oHodnota)
 {
@@ -53,17 +71,42 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         return true;
     };
     QStringList subory;
+    // With --pdf, --view names the printed view instead of being a command of its own.
+    const bool tlac = a.contains(QLatin1String("--pdf"));
     for (qsizetype i = 0; i < a.size(); ++i) {
         const QString& x = a[i];
+        if (tlac && (x == QLatin1String("--view") || x == QLatin1String("--report"))) {
+            QString h;
+            if (!hodnota(i, h)) return std::nullopt;
+            if (x == QLatin1String("--report")) {
+                v.Zostava = h;
+                continue;
+            }
+            qint64 n;
+            if (!cislo(h, n) || n < 0 || n > 22) {
+                oChyba = QStringLiteral("Neznámy pohľad %1 (pohľady sú 0 až 22).").arg(h);
+                return std::nullopt;
+            }
+            v.Pohlad = int(n);
+            continue;
+        }
         const TPrikaz* prikaz = nullptr;
         for (const TPrikaz& p : Prikazy)
             if (x == QLatin1String(p.Nazov)) prikaz = &p;
         if (prikaz) {
             if (!v.Prikaz.isEmpty()) {
-                oChyba = QStringLiteral("Zadajte len jeden príkaz.");
-                return std::nullopt;
+                // A snapshot names the window it draws with one of the window commands.
+                const bool snimka = (v.Prikaz == QLatin1String("--snapshot") && jeOknoSnimky(x)) ||
+                                    (x == QLatin1String("--snapshot") && jeOknoSnimky(v.Prikaz));
+                if (!snimka || !v.Okno.isEmpty()) {
+                    oChyba = QStringLiteral("Zadajte len jeden príkaz.");
+                    return std::nullopt;
+                }
+                v.Okno = x == QLatin1String("--snapshot") ? v.Prikaz : x;
+                v.Prikaz = QStringLiteral("--snapshot");
+            } else {
+                v.Prikaz = x;
             }
-            v.Prikaz = x;
             QStringList hodnoty;
             for (int k = 0; k < prikaz->Hodnot; ++k) {
                 QString h;
@@ -79,6 +122,23 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
                 v.Pohlad = int(n);
             } else if (x == QLatin1String("--snapshot")) {
                 v.Obrazok = hodnoty[0];
+            } else if (x == QLatin1String("--window")) {
+                if (hodnoty[0] != QLatin1String("info")) {
+                    oChyba = QStringLiteral("Neznáme okno %1 (okná: info).").arg(hodnoty[0]);
+                    return std::nullopt;
+                }
+                v.DruhOkna = hodnoty[0];
+                continue;
+            } else if (x == QLatin1String("--list")) {
+                v.Tabulka = hodnoty[0];
+                v.KdeStlpec = hodnoty[1];
+                if (!cislo(hodnoty[2], v.Jedin)) {
+                    oChyba = QStringLiteral("Identifikátor záznamu %1 nie je celé číslo.").arg(hodnoty[2]);
+                    return std::nullopt;
+                }
+                continue;
+            } else if (x == QLatin1String("--pdf")) {
+                v.Pdf = hodnoty[0];
             } else if (prikaz->Hodnot >= 1) {
                 v.Tabulka = hodnoty[0];
             }
@@ -139,10 +199,24 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         oChyba = QStringLiteral("Zadajte práve jeden súbor prenosu.");
         return std::nullopt;
     }
+    if ((v.Prikaz == QLatin1String("--list") || v.Prikaz == QLatin1String("--window"))) {
+        oChyba = QStringLiteral("Voľby --list a --window patria k príkazu --snapshot.");
+        return std::nullopt;
+    }
     const bool snimka = v.Prikaz == QLatin1String("--snapshot");
-    if ((v.Spis && v.Prikaz != QLatin1String("--view") && !snimka) ||
-        (!v.KdeStlpec.isEmpty() && v.Prikaz != QLatin1String("--table")) ||
-        (v.Prazdne && v.Prikaz != QLatin1String("--detail")) || (!v.Zalozka.isEmpty() && !snimka)) {
+    const bool snimkaHlavnehoOkna = snimka && v.Okno.isEmpty();
+    const bool detail = v.Prikaz == QLatin1String("--detail") || v.Okno == QLatin1String("--detail");
+    if (tlac && (v.Zostava.isEmpty() == (v.Pohlad < 0))) {
+        oChyba = QStringLiteral("Príkaz --pdf potrebuje práve jednu z volieb --report a --view.");
+        return std::nullopt;
+    }
+    if (!tlac && a.contains(QLatin1String("--report"))) {
+        oChyba = QStringLiteral("Voľba --report patrí k príkazu --pdf.");
+        return std::nullopt;
+    }
+    if ((v.Spis && v.Prikaz != QLatin1String("--view") && !snimkaHlavnehoOkna && !tlac) ||
+        (!v.KdeStlpec.isEmpty() && v.Prikaz != QLatin1String("--table") && v.Okno != QLatin1String("--list")) ||
+        (v.Prazdne && !detail) || (!v.Zalozka.isEmpty() && !snimkaHlavnehoOkna)) {
         oChyba = QStringLiteral("Voľby --case, --where, --empty a --tab patria k príkazom --view, --snapshot, "
                                 "--table a --detail.");
         return std::nullopt;
@@ -160,5 +234,7 @@ bool PrikazSOknom(const QStringList& iArgumenty)
 {
     QString chyba;
     const auto volby = CitajVolby(iArgumenty, chyba);
-    return volby && (volby->Prikaz.isEmpty() || volby->Prikaz == QLatin1String("--snapshot"));
+    // The PDF needs fonts, which only a GUI application has.
+    return volby && (volby->Prikaz.isEmpty() || volby->Prikaz == QLatin1String("--snapshot") ||
+                     volby->Prikaz == QLatin1String("--pdf"));
 }

@@ -18,6 +18,10 @@ struct TVolby {
     QString Locale;            // --locale NAME
     QString Obrazok;           // --snapshot PNG
     QString Zalozka;           // --tab CAPTION
+    QString Okno;              // with --snapshot: "--detail", "--list" or "--window" (then Tabulka, Jedin, KdeStlpec)
+    QString DruhOkna;          // --window KIND ("info")
+    QString Pdf;               // --pdf OUT
+    QString Zostava;           // --report NAME (with --pdf)
     QString Export;            // --export OUT (with --view or --table)
 };
 

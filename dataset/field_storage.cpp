@@ -1,4 +1,5 @@
 #include "dataset/field_storage.h"
+#include "transfer/chyby.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,10 @@ using kalden::dataset::TColumnKind;
 
 void TField::Storage::putText(int row, std::string_view v)
 {
+    // A cell's length and its place in a block are 32-bit; a longer text would be cut short and copied
+    // past its block.
+    if (v.size() > std::numeric_limits<std::uint32_t>::max())
+        throw ERangeError(QStringLiteral("Text s dĺžkou %1 bajtov sa do bunky nezmestí.").arg(qulonglong(v.size())));
     cover(row);
     textOffsets[std::size_t(row)] = storeText(v);
     textLengths[std::size_t(row)] = std::uint32_t(v.size());

@@ -17,6 +17,18 @@ TField::~TField() = default;
 
 std::size_t TField::MemoryUsage() const { return FData->bytes(); }
 
+TField::TRawInts TField::RawInts() const
+{
+    const Storage& s = *FData;
+    TRawInts r;
+    if (s.rows == 0 || (s.kind != TColumnKind::Int64 && s.kind != TColumnKind::Int32)) return r;
+    r.Rows = s.rows;
+    r.Present = s.present.data();
+    if (s.kind == TColumnKind::Int64) r.Int64 = &s.int64s[0];
+    else r.Int32 = &s.int32s[0];
+    return r;
+}
+
 // --- reads by physical row ---------------------------------------------------------------------
 
 bool TField::IsNullAt(int row) const { return !FData->has(row); }

@@ -101,6 +101,17 @@ public:
 
     std::size_t MemoryUsage() const;          // bytes the cells hold (0 for a never-written field)
 
+    // Whole-column reads for passes over every row of an integer field (64-bit, 32-bit, dates and
+    // times): the rows covered, the presence bits (bit r % 64 of word r / 64) and the cells, which hold
+    // a value only where their bit is set. Rows beyond Rows are null. Other kinds give no cells.
+    struct TRawInts {
+        int Rows = 0;
+        const std::uint64_t* Present = nullptr;
+        const qint64* Int64 = nullptr;     // 64-bit integers, dates and times
+        const qint32* Int32 = nullptr;     // 32-bit integers
+    };
+    TRawInts RawInts() const;
+
 private:
     friend class TMemTable;
     TField(TMemTable* t, QString name, TFieldType type, int size, int index);

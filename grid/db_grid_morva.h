@@ -41,6 +41,7 @@ public:
     void SetChecked(const QString& iItem, bool iValue);
     void Check(const QString& iItem);
     int Count() const { return int(FItems.size()); }
+    const QString& Item(int i) const { return FItems.at(std::size_t(i)); }
     void Clear() { FItems.clear(); }
 private:
     std::vector<QString> FItems;
@@ -120,6 +121,8 @@ public:
     bool IsCheckedRow() const;
     bool IsCheckedPhysicalRow(int iRiadok) const;   // the mark of a physical row of the table
     qint64 GetCheckedItem(int iIndex) const;
+    // The iIndex-th checked text with sktString, in checking order; empty with sktInteger.
+    QString GetCheckedText(int iIndex) const;
     TField* FindKeyField() const;
     qint64 GetKeyValue() const;
     QString GetKeyString() const;

@@ -1,9 +1,9 @@
 // The sorting grid: its defaults, its context menu and the operations on its columns and rows.
 #include "grid/db_grid_vlm.h"
-#include "grid/nedostupne.h"
 #include "grid/oznam.h"
 #include "grid/show_grid_data_source.h"
 #include "presentation/filter_riadkov.h"
+#include "transfer/chyby.h"
 
 #include <QContextMenuEvent>
 #include <QWheelEvent>
@@ -58,7 +58,7 @@ int TDbGridVLM::ActiveTitleIndex() const
     return TDbGridMorva::ActiveTitleIndex();
 }
 
-// Entries in the order users know them; commands whose windows come later say so when chosen.
+// Entries in the order users know them.
 void TDbGridVLM::makeContextMenu()
 {
     FMenu = std::make_unique<QMenu>();
@@ -68,20 +68,20 @@ void TDbGridVLM::makeContextMenu()
         void (TDbGridVLM::*prikaz)();
     };
     const TPolozka polozky[] = {
-        {"Kopírovať riadok do schránky", QKeySequence(Qt::CTRL | Qt::Key_C), nullptr},
-        {"Kopírovať aktívny stĺpec do schránky", {}, nullptr},
-        {"Kopírovať celý grid do schránky", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), nullptr},
+        {"Kopírovať riadok do schránky", QKeySequence(Qt::CTRL | Qt::Key_C), &TDbGridVLM::CopyRowToClipboard},
+        {"Kopírovať aktívny stĺpec do schránky", {}, &TDbGridVLM::CopyColumnToClipboard},
+        {"Kopírovať celý grid do schránky", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TDbGridVLM::CopyGridToClipboard},
         {"-", {}, nullptr},
-        {"Uloženie pozícií stĺpcov gridu", {}, nullptr},
-        {"Obnovenie pozícií stĺpcov gridu", {}, nullptr},
-        {"Vymazanie uložených pozícií stĺpcov gridu", {}, nullptr},
+        {"Uloženie pozícií stĺpcov gridu", {}, &TDbGridVLM::SaveColumnsPosition},
+        {"Obnovenie pozícií stĺpcov gridu", {}, &TDbGridVLM::LoadColumnsPosition},
+        {"Vymazanie uložených pozícií stĺpcov gridu", {}, &TDbGridVLM::DeleteColumnsPosition},
         {"-", {}, nullptr},
         {"Zobrazenie obsahu dátového zdroja", {}, &TDbGridVLM::ShowDataSourceGrid},
         {"Exportovať do súboru", {}, &TDbGridVLM::ExportGrid},
         {"-", {}, nullptr},
         {"Zarovnanie šírok stĺpcov gridu", {}, &TDbGridVLM::AlignColumnsToGridWidth},
         {"-", {}, nullptr},
-        {"Zobrazenie SQL zobrazovaných údajov", {}, nullptr},
+        {"Zobrazenie SQL zobrazovaných údajov", {}, &TDbGridVLM::ShowQueryText},
     };
     for (std::size_t i = 0; i < std::size(polozky); ++i) {
         const TPolozka& p = polozky[i];
@@ -91,11 +91,7 @@ void TDbGridVLM::makeContextMenu()
             continue;
         }
         QAction* a = FMenu->addAction(text);
-        // The three copies do nothing without a current record.
-        const bool kopia = i < 3;
-        if (p.prikaz) connect(a, &QAction::triggered, this, [this, f = p.prikaz] { (this->*f)(); });
-        else if (kopia) connect(a, &QAction::triggered, this, [this, text] { copyCommand(text); });
-        else connect(a, &QAction::triggered, this, [this, text] { OznamNedostupne(this, text); });
+        connect(a, &QAction::triggered, this, [this, f = p.prikaz] { runCommand(f); });
         if (!p.skratka.isEmpty()) {
             a->setShortcut(p.skratka);
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -104,10 +100,18 @@ void TDbGridVLM::makeContextMenu()
     }
 }
 
-void TDbGridVLM::copyCommand(const QString& iPrikaz)
+// A command that fails (a column naming a field the table lacks) says why; the grid goes on working.
+void TDbGridVLM::runCommand(void (TDbGridVLM::*iPrikaz)())
 {
-    if (HasCurrentRecord()) OznamNedostupne(this, iPrikaz);
+    try {
+        (this->*iPrikaz)();
+    } catch (const EKalden& e) {
+        ZobrazSpravu(this, TDruhSpravy::Chyba, e.Message());
+    }
 }
+
+// The grids only ever show memory tables, which have no query text.
+void TDbGridVLM::ShowQueryText() {}
 
 void TDbGridVLM::contextMenuEvent(QContextMenuEvent* e)
 {
@@ -184,6 +188,10 @@ void TDbGridVLM::wheelEvent(QWheelEvent* e)
 void TDbGridVLM::showEvent(QShowEvent* e)
 {
     TDbGridMorva::showEvent(e);
+    if (!FLayoutRestored) {
+        FLayoutRestored = true;
+        LoadColumnsPosition();
+    }
     if (autoAlign()) AlignColumnsToGridWidth();
 }
 

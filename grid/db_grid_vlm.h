@@ -6,7 +6,9 @@
 
 #include <QMenu>
 #include <QPixmap>
+#include <QVariant>
 #include <memory>
+#include <unordered_map>
 
 class TViewerFilter;
 
@@ -54,6 +56,40 @@ public:
     // Reads 1 (the first data column) once the active column lies beyond the collection.
     int ActiveTitleIndex() const override;
 
+    // The three copies, tab-separated on the clipboard; each does nothing without a current record.
+    void CopyRowToClipboard();
+    void CopyColumnToClipboard();
+    void CopyGridToClipboard();
+    // Their texts: the current row; one line per record of the active (else the key) column; every row.
+    QString RowText() const;
+    QString ColumnText() const;
+    QString GridText() const;
+
+    // The column order in the user's settings, under the top-level window's object name (FormName);
+    // restored when the grid is first shown.
+    QString FormName() const;
+    void SaveColumnsPosition();
+    void LoadColumnsPosition();
+    void DeleteColumnsPosition();
+    // Shows a query's text; the grids show memory tables only, so it does nothing.
+    void ShowQueryText();
+
+    // Keys of checked and visible rows for the owner's filters. Fills append and never clear.
+    QString VisibleRows(const QString& iAddBeforeKeyField);
+    QString CheckedArray(const QString& iAddBeforeKeyField, const QString& iKeyFromColumnName, bool iOnlyVisible);
+    QString CheckedArrayButOnlyFields();
+    void FillCheckedToIntArr(TIntArr& iIntArr, bool iOnlyVisible);
+    void FillCheckedToInt64Arr(TInt64Arr& iInt64Arr, bool iOnlyVisible);
+    void FillCheckedToVarArr(TVarArr& iArr, bool iOnlyVisible, bool iAddDuplicates, bool iAddNulls);
+    void FillCheckedFromColumnToStrArr(TStrArr& iStrArr, const QString& iColumnName);
+    void FillCheckedFromColumnToInt64Arr(TInt64Arr& iArr, const QString& iColumnName);
+    void FillVisibleToIntArr(TIntArr& iIntArr, bool iOnlyChecked);
+    void FillVisibleToInt64Arr(TInt64Arr& iInt64Arr, bool iOnlyChecked);
+    void FillVisibleToVarArr(TVarArr& iArr, bool iOnlyChecked, bool iAddDuplicates, bool iAddNulls);
+    void FillVisibleFromColumnToIntArr(TIntArr& iIntArr, const QString& iColumnName);
+    void FillVisibleFromColumnToStrArr(TStrArr& iStrArr, const QString& iColumnName);
+    QVariant GetValueFromItem(int iIdx, const QString& iColumnName);
+
     // The common context menu (always present); owners may put their own entries before the grid's.
     QMenu* ContextMenu() const { return FMenu.get(); }
 
@@ -77,11 +113,26 @@ private:
     void findExternal();
     void checkAll();
     void makeContextMenu();
-    void copyCommand(const QString& iPrikaz);
+    void runCommand(void (TDbGridVLM::*iPrikaz)());
+    QString rowText(int iRiadok, const std::vector<const TField*>& iPolia) const;
+    std::vector<const TField*> rowFields() const;
+    void toClipboard(const QString& iText);
+    QString layoutValueName(int i) const;
+    QStringList checkedLiterals(const QString& iValueColumn, bool iOnlyVisible);
+    void buildValueCache(const QString& iColumnName);
+    void dropValueCache();
+    int rowOfKey(qint64 iKey, const QString& iColumnName) const;
+    template <class F> void forCheckedKeys(bool iOnlyVisible, F iPridaj);
+    template <class F> void forVisibleRows(bool iOnlyChecked, F iPridaj);
     QString FTitle;
     bool FOznacNaCerveno = false;
     bool FAligning = false;
     int FSavedBookmark = -1;
+    bool FLayoutRestored = false;
+    // While a fill reads one column for many marks: the row of each key (the first in the current
+    // order), so the column is read without a walk per mark.
+    std::unordered_map<qint64, int> FValueCache;
+    QString FValueCacheColumn;
     std::unique_ptr<QMenu> FMenu;
     std::unique_ptr<TViewerFilter> FRowFilter;
 };

@@ -80,10 +80,11 @@ public:
         const int miesto = (FNaSirku ? DlhaStrana : KratkaStrana) - 2 * Okraj;
         if (spolu > miesto)
             for (int& s : FSirky) s = std::max(1, int(qint64(s) * miesto / spolu));
-        // What starts each data cell of a column: its width and, for numbers and dates, right alignment.
+        // What starts each data cell of a column: numbers and dates stand right. The widths are the table
+        // grid's; the title row repeats them for the programs that read only the cells.
         for (int i = 0; i < FBunky.Pocet(); ++i)
-            FZaciatky.push_back(zaciatokBunky(std::size_t(i), "") + "<w:p>" +
-                                (FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "" : "<w:pPr><w:jc w:val=\"right\"/></w:pPr>"));
+            FZaciatky.push_back(FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "<w:tc><w:p>"
+                                                                            : "<w:tc><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>");
     }
     void Zaciatok() override
     {
@@ -127,9 +128,14 @@ public:
         std::string& b = FZip.Buffer();
         b.append("<w:tr>");
         for (int i = 0; i < FBunky.Pocet(); ++i) {
-            b.append(FZaciatky[std::size_t(i)]);
             const std::string_view t = FBunky.Text(i, r);
-            if (!t.empty()) pripisBeh(b, t, false);
+            // Most cells of a transfer table are empty; an empty cell still needs its paragraph.
+            if (t.empty()) {
+                b.append("<w:tc><w:p/></w:tc>");
+                continue;
+            }
+            b.append(FZaciatky[std::size_t(i)]);
+            pripisBeh(b, t, false);
             b.append("</w:p></w:tc>");
         }
         b.append("</w:tr>");

@@ -30,6 +30,7 @@ public:
             FPole.push_back(pole);
             FOtvor.push_back('<' + n + '>');
             FZatvor.push_back("</" + n + '>');
+            FPrazdny.push_back('<' + n + "/>");
         }
     }
     void Zaciatok() override
@@ -52,8 +53,14 @@ public:
         std::string& b = FSubor.Buffer();
         b.append("<Riadok>");
         for (int i = 0; i < FBunky.Pocet(); ++i) {
+            const std::string_view t = FBunky.Text(i, r);
+            // Most cells of a transfer table are empty: their element closes itself.
+            if (t.empty()) {
+                b.append(FPrazdny[std::size_t(i)]);
+                continue;
+            }
             b.append(FOtvor[std::size_t(i)]);
-            PripisXml(b, FBunky.Text(i, r));
+            PripisXml(b, t);
             b.append(FZatvor[std::size_t(i)]);
         }
         b.append("</Riadok>\n");
@@ -70,7 +77,7 @@ private:
     TBunkyExportu FBunky;
     TVystupnySubor FSubor;
     QStringList FPole;
-    std::vector<std::string> FOtvor, FZatvor;
+    std::vector<std::string> FOtvor, FZatvor, FPrazdny;
 };
 
 } // namespace

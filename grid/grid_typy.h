@@ -2,12 +2,21 @@
 // Enumerations and option sets shared by the grids of the program.
 #include <QColor>
 #include <QFlags>
+#include <QString>
+#include <QVariant>
+#include <vector>
 
 enum class TOrderOption { None, Ascending, Descending };
 enum class TCollateOption { coNoCollate, coPXW_CSY, coWin1250 };
 enum class TNullsPosition { npDefault, npNullsLast, npNullsFirst };
 enum class TMoActiveTitleBevel { stbLowered, stbNone, stbRaised };
 enum class TMoKeyFieldType { sktInteger, sktString };
+
+// Keys and values handed to a grid's owner; fills append to them.
+using TIntArr = std::vector<qint32>;
+using TInt64Arr = std::vector<qint64>;
+using TStrArr = std::vector<QString>;
+using TVarArr = std::vector<QVariant>;
 
 enum class TGridOption : unsigned {
     dgEditing = 1u << 0,

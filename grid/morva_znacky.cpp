@@ -86,6 +86,11 @@ qint64 TDbGridMorva::GetCheckedItem(int iIndex) const
     return FKeyFieldType == TMoKeyFieldType::sktString ? -1 : FChecked.Item(iIndex);
 }
 
+QString TDbGridMorva::GetCheckedText(int iIndex) const
+{
+    return FKeyFieldType == TMoKeyFieldType::sktString ? FCheckedTexts.Item(iIndex) : QString();
+}
+
 void TDbGridMorva::toggleRowMark(int iRiadok)
 {
     if (FKeyFieldType == TMoKeyFieldType::sktString) FCheckedTexts.Check(rowKeyText(iRiadok));

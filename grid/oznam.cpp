@@ -20,6 +20,12 @@ TZobrazenieSpravy& zobrazenie()
     return f;
 }
 
+TZobrazenieOtazky& otazka()
+{
+    static TZobrazenieOtazky f;
+    return f;
+}
+
 } // namespace
 
 void ZobrazSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText)
@@ -31,4 +37,17 @@ void ZobrazSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText)
 TZobrazenieSpravy NastavZobrazenieSpravy(TZobrazenieSpravy iNove)
 {
     return std::exchange(zobrazenie(), std::move(iNove));
+}
+
+bool ZobrazOtazku(QWidget* iVlastnik, const QString& iText)
+{
+    if (otazka()) return otazka()(iVlastnik, iText);
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), iText,
+                    QMessageBox::Yes | QMessageBox::No, iVlastnik ? iVlastnik->window() : nullptr);
+    return box.exec() == QMessageBox::Yes;
+}
+
+TZobrazenieOtazky NastavZobrazenieOtazky(TZobrazenieOtazky iNove)
+{
+    return std::exchange(otazka(), std::move(iNove));
 }

@@ -16,3 +16,8 @@ TZobrazenieSpravy NastavZobrazenieSpravy(TZobrazenieSpravy iNove);
 
 // The grids' information box (the screen's centre when there is no owner).
 inline void ZobrazOznam(QWidget* iRodic, const QString& iText) { ZobrazSpravu(iRodic, TDruhSpravy::Informacia, iText); }
+
+// A question with the buttons Yes and No; true for Yes. Replaceable like the messages.
+using TZobrazenieOtazky = std::function<bool(QWidget* iVlastnik, const QString& iText)>;
+bool ZobrazOtazku(QWidget* iVlastnik, const QString& iText);
+TZobrazenieOtazky NastavZobrazenieOtazky(TZobrazenieOtazky iNove);

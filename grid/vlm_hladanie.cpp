@@ -1,7 +1,7 @@
-// Searching in the active column: the preconditions the user is told about, and columns whose search
-// their owner does.
+// Searching in the active column: the preconditions the user is told about, columns whose search their
+// owner does, and the find window for the rest.
 #include "grid/db_grid_vlm.h"
-#include "grid/nedostupne.h"
+#include "grid/db_grid_vlm_find.h"
 #include "grid/oznam.h"
 
 void TDbGridVLM::findExternal()
@@ -46,5 +46,7 @@ void TDbGridVLM::Find()
         ZobrazOznam(this, QStringLiteral("Unknown type"));
         return;
     }
-    OznamNedostupne(this, QString::fromUtf8("Vyhľadať"));
+    TfrmDBGridVLMFind okno(this);
+    okno.ShowDatePage(pole->DataType() == TFieldType::ftDate);
+    okno.exec();
 }

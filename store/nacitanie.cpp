@@ -1,4 +1,5 @@
 // Nacitaj: one streaming pass over a transfer file into the store's tables.
+#include "store/overovanie_suborov.h"
 #include "store/rozpocet_pamate.h"
 #include "store/smerovanie.h"
 #include "store/struktura_tabuliek.h"
@@ -10,6 +11,8 @@
 
 #include <QFileInfo>
 #include <array>
+#include <deque>
+#include <optional>
 
 namespace {
 
@@ -50,8 +53,11 @@ QString PrecoSaNedaOtvorit(const QString& iSubor, const QString& iChyba)
 
 class TViewerData::TNacitanie {
 public:
-    TNacitanie(TViewerData& iData, TPrenosXmlReader& iReader, const QIODevice& iSubor, TViewerPriebeh iPriebeh)
-        : D(iData), R(iReader), FSubor(iSubor), FPriebeh(std::move(iPriebeh)), FVelkost(iSubor.size())
+    // iOverovanie: the workers that verify embedded files; none: each is verified where it is read.
+    TNacitanie(TViewerData& iData, TPrenosXmlReader& iReader, const QIODevice& iSubor, TViewerPriebeh iPriebeh,
+               TOverovanieSuborov* iOverovanie)
+        : D(iData), R(iReader), FSubor(iSubor), FPriebeh(std::move(iPriebeh)), FVelkost(iSubor.size()),
+          FOverovanie(iOverovanie)
     {
     }
 
@@ -85,10 +91,19 @@ public:
     {
         if (!FPriebeh || FVelkost <= 0) return;
         const int p = int(std::min<qint64>(100, FSubor.pos() * 100 / FVelkost));
-        if (p != FPercento) {
-            FPercento = p;
-            FPriebeh(p);
-        }
+        if (p == FPercento) return;
+        FPercento = p;
+        // While files read before this point are being verified, the report waits for them: a load
+        // that fails at one of them must not have reported more than the load on one thread.
+        if (FPrevzatych < FPridanych) FOdlozenyPriebeh.push_back({p, FPridanych});
+        else FPriebeh(p);
+    }
+
+    // Takes back every file still being verified; the first failure in file order ends the load.
+    void dokonci()
+    {
+        if (FOverovanie)
+            while (prevezmi(true)) {}
     }
 
     void koniec()
@@ -212,14 +227,20 @@ private:
     void hodnota(int t, int c, TField& f, int riadok, qint64 j)
     {
         const TPrenosStlpec& s = PrenosStlpce[c];
+        if (s.Typ == ptBinarny && FOverovanie) {
+            overVoVlakne(t, c, f, riadok, j);
+            return;
+        }
         if (s.Typ == ptBinarny) {
             const qint64 strop = FRozpocet < 0 ? -1 : std::max<qint64>(0, FRozpocet - FPouzite);
-            TPrenosSubor subor = DekodujSubor(R, QLatin1String(s.Element), strop);
-            FPouzite += subor.Data.size();
+            const QString element = QLatin1String(s.Element);
+            TObalSuboru obal = PrecitajObal(R, element);
+            TOverenyObsah obsah = OverObsah(R.TextUtf8(), obal, element, strop);
+            FPouzite += obsah.Velkost;
             auto vs = std::make_unique<TViewerSubor>();
-            vs->Data = std::move(subor.Data);
-            vs->NazovSuboru = std::move(subor.NazovSuboru);
-            vs->Mime = std::move(subor.Mime);
+            vs->NastavObsah(std::move(obsah));
+            vs->NazovSuboru = std::move(obal.NazovSuboru);
+            vs->Mime = std::move(obal.Mime);
             vs->Tab = t;
             vs->Stlpec = c;
             vs->Jedin = j;
@@ -237,6 +258,68 @@ private:
             D.pridajUpozornenie(QStringLiteral("Hodnota \"%1\" v elemente %2/%3 nemá správny formát a nezobrazí sa.")
                                     .arg(SkratenyText(text), QLatin1String(PrenosTabulky[t].Element), QLatin1String(s.Element)));
         }
+    }
+
+    void overVoVlakne(int t, int c, TField& f, int riadok, qint64 j)
+    {
+        const TPrenosStlpec& s = PrenosStlpce[c];
+        auto u = std::make_unique<TOverovanieSuborov::TUloha>();
+        u->Element = QLatin1String(s.Element);
+        u->Obal = PrecitajObal(R, u->Element);
+        u->Base64 = FOverovanie->VolnyText();
+        R.VymenText(u->Base64);
+        // Room set aside for the content while it is in flight, so that files verified side by side
+        // stay within the budget together; a declared size deflate cannot reach is not believed.
+        const qint64 dekodovanych = qint64(u->Base64.size() / 4 * 3 + 2);
+        u->Rezerva = u->Obal.Gzip && u->Obal.Velkost >= 0 ? std::min(u->Obal.Velkost, dekodovanych * 1032) : dekodovanych;
+        u->Strop = FRozpocet < 0 ? -1 : std::max<qint64>(0, FRozpocet - FPouzite - FRezervovane);
+        FRezervovane += u->Rezerva;
+
+        auto vs = std::make_unique<TViewerSubor>();
+        vs->NazovSuboru = u->Obal.NazovSuboru;
+        vs->Mime = u->Obal.Mime;
+        vs->Tab = t;
+        vs->Stlpec = c;
+        vs->Jedin = j;
+        FCiele.push_back(vs.get());
+        D.FSubory.push_back(std::move(vs));
+        f.SetRawAt(riadok, qint64(D.FSubory.size()));
+
+        // A small file costs less to verify than to hand over.
+        if (u->Base64.size() < MaloBase64) {
+            try {
+                u->Obsah = OverObsah(u->Base64, u->Obal, u->Element, u->Strop);
+            } catch (...) {
+                u->Chyba = std::current_exception();
+            }
+            u->Hotova = true;
+        }
+        FOverovanie->Pridaj(std::move(u));
+        ++FPridanych;
+        while (prevezmi(false)) {}
+        while (FOverovanie->VLete() > MaxVLete || FOverovanie->BajtovVLete() > MaxBajtovVLete) prevezmi(true);
+    }
+
+    // The oldest file once verified (waiting for it when iCakaj): its failure ends the load, its content
+    // goes to its place, and progress that waited for it is reported.
+    bool prevezmi(bool iCakaj)
+    {
+        const std::unique_ptr<TOverovanieSuborov::TUloha> u = FOverovanie->VezmiNajstarsiu(iCakaj);
+        if (!u) return false;
+        if (u->Chyba) std::rethrow_exception(u->Chyba);
+        FRezervovane -= u->Rezerva;
+        FPouzite += u->Obsah.Velkost;
+        // Cannot happen while the workers keep to their limits; the caller tells which file broke it.
+        if (FRozpocet >= 0 && FPouzite > FRozpocet) throw ENedostatokPamate({}, FPouzite);
+        FCiele.front()->NastavObsah(std::move(u->Obsah));
+        FCiele.pop_front();
+        ++FPrevzatych;
+        while (!FOdlozenyPriebeh.empty() && FOdlozenyPriebeh.front().second <= FPrevzatych) {
+            const int p = FOdlozenyPriebeh.front().first;
+            FOdlozenyPriebeh.pop_front();
+            FPriebeh(p);
+        }
+        return true;
     }
 
     static void uloz(TPrenosTypStlpca iTyp, TField& f, int riadok, std::string_view text)
@@ -356,6 +439,15 @@ private:
     const qint64 FRozpocet = RozpocetPamate();  // bytes of embedded files the load may keep; -1: any
     qint64 FPouzite = 0;
     std::array<int, PocetPrenosTabuliek> FNavrhy{};  // per table, the column expected next
+
+    TOverovanieSuborov* FOverovanie;
+    static constexpr std::size_t MaloBase64 = 1024;
+    static constexpr std::size_t MaxBajtovVLete = std::size_t(64) << 20;
+    const std::size_t MaxVLete = FOverovanie ? 4 * std::size_t(PocetOverovacichVlakien()) + 4 : 0;
+    std::deque<TViewerSubor*> FCiele;          // files whose content is being verified, in file order
+    qint64 FRezervovane = 0;
+    qint64 FPridanych = 0, FPrevzatych = 0;
+    std::deque<std::pair<int, qint64>> FOdlozenyPriebeh;  // percentage, files that must be verified first
 };
 
 void TViewerData::Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh)
@@ -386,7 +478,7 @@ void TViewerData::nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh)
         FSubor = subor;
     };
     try {
-        nacitajCely(iVstup, std::move(iPriebeh));
+        nacitajSoVlaknami(iVstup, std::move(iPriebeh));
     } catch (const ENedostatokPamate&) {
         uvolni();
         throw;
@@ -399,10 +491,61 @@ void TViewerData::nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh)
     }
 }
 
-void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh)
+void TViewerData::nacitajSoVlaknami(QIODevice& iVstup, TViewerPriebeh iPriebeh)
+{
+    const int vlakien = PocetOverovacichVlakien();
+    const qint64 zaciatok = iVstup.pos();
+    if (vlakien == 0 || iVstup.isSequential()) {
+        nacitajCely(iVstup, std::move(iPriebeh), 0);
+        return;
+    }
+    int ohlasenych = 0;
+    bool zlyhalPriebeh = false;
+    TViewerPriebeh pocitany;
+    if (iPriebeh)
+        pocitany = [&](int p) {
+            try {
+                iPriebeh(p);
+            } catch (...) {
+                zlyhalPriebeh = true;
+                throw;
+            }
+            ++ohlasenych;
+        };
+    std::exception_ptr chyba;
+    try {
+        nacitajCely(iVstup, pocitany, vlakien);
+        return;
+    } catch (...) {
+        chyba = std::current_exception();
+    }
+    // The reader ran ahead of the file that failed, so the store holds more than a load on one thread
+    // would have left, and a later failure may have come first. A failed load is rare: it is read
+    // again on one thread, which leaves exactly its store and its message, and progress already
+    // reported is passed over (a failure of the report itself comes again at the same report).
+    const QString subor = FSubor;
+    vyprazdni();
+    FSubor = subor;
+    if (!iVstup.seek(zaciatok)) std::rethrow_exception(chyba);
+    TViewerPriebeh opakovany;
+    if (iPriebeh)
+        opakovany = [&](int p) {
+            if (ohlasenych > 0) {
+                --ohlasenych;
+                return;
+            }
+            if (zlyhalPriebeh) std::rethrow_exception(chyba);
+            iPriebeh(p);
+        };
+    nacitajCely(iVstup, opakovany, 0);
+}
+
+void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iVlakien)
 {
     TPrenosXmlReader reader(&iVstup);
-    TNacitanie nacitanie(*this, reader, iVstup, std::move(iPriebeh));
+    std::optional<TOverovanieSuborov> overovanie;
+    if (iVlakien > 0) overovanie.emplace(iVlakien);
+    TNacitanie nacitanie(*this, reader, iVstup, std::move(iPriebeh), overovanie ? &*overovanie : nullptr);
 
     // Bound views hear of the new data once, at the end, whatever the outcome.
     for (auto& t : FTabulky) t->DisableControls();
@@ -420,6 +563,7 @@ void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh)
     } zapni{*this};
 
     nacitanie.koren();
+    nacitanie.dokonci();
     doplnNazvyAMime();
     nacitanie.koniec();
 }

@@ -201,7 +201,7 @@ QString NazovPrilohy(const TViewerSubor& iSubor, const QString& iZaklad)
     if (JePouzitelnaPripona(nazov)) return nazov;
 
     QString doplnok = PriponaPodlaMime(iSubor.Mime);
-    if (doplnok.isEmpty()) doplnok = PriponaPodlaObsahu(iSubor.Data);
+    if (doplnok.isEmpty()) doplnok = PriponaPodlaObsahu(iSubor.Data());
     if (doplnok.isEmpty()) doplnok = QStringLiteral(".bin");
     return nazov + doplnok;
 }
@@ -217,7 +217,7 @@ QString OtvorPrilohu(const TViewerSubor& iSubor, const QString& iZaklad, TOtvara
 {
     const QString podpriecinok = novyPodpriecinok(pripravDocasnyPriecinok());
     const QString cesta = podpriecinok + u'/' + NazovVLimite(NazovPrilohy(iSubor, iZaklad));
-    zapisKopiu(cesta, iSubor.Data);
+    zapisKopiu(cesta, iSubor.Data());
     if (JeSpustitelnySubor(cesta) && !iOtvarac.PotvrdSpustitelny(cesta)) return cesta;
     if (!iOtvarac.Otvor(cesta)) iOtvarac.VyberAplikaciu(cesta);
     return cesta;
@@ -227,7 +227,7 @@ void UlozPrilohu(const TViewerSubor& iSubor, const QString& iCesta)
 {
     QSaveFile subor(iCesta);
     errno = 0;
-    if (subor.open(QIODevice::WriteOnly) && subor.write(iSubor.Data) == iSubor.Data.size() && subor.commit())
+    if (subor.open(QIODevice::WriteOnly) && subor.write(iSubor.Data()) == iSubor.Velkost() && subor.commit())
         return;
     const int chyba = errno;
     throw EFileError(QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2")

@@ -1,4 +1,5 @@
 #include "store/viewer_data.h"
+#include "store/pocty_vazieb.h"
 #include "store/struktura_tabuliek.h"
 
 #include <QHash>
@@ -31,6 +32,13 @@ void TViewerData::vyprazdni()
     FSuvisiace->EmptyTable();
     FVerzia.clear();
     FSubor.clear();
+    FPoctyVazieb.reset();
+}
+
+TPoctyVazieb& TViewerData::PoctyVazieb() const
+{
+    if (!FPoctyVazieb) FPoctyVazieb = std::make_unique<TPoctyVazieb>(*this);
+    return *FPoctyVazieb;
 }
 
 void TViewerData::pridajUpozornenie(const QString& iText, bool iVzdy)

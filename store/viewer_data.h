@@ -26,6 +26,7 @@ using TViewerPriebeh = std::function<void(int)>;
 using THlavicka = QList<QPair<QString, QString>>;
 
 class TPrenosXmlReader;
+class TPoctyVazieb;
 
 class TViewerData {
 public:
@@ -63,13 +64,17 @@ public:
     TViewerSubor* Subor(int iCislo) const;
     TViewerSubor* SuborZPola(const TField* iField, int iRiadok) const;
     TViewerSubor* SuborZPola(const TField* iField) const;  // at its table's current row
+    // How many rows of other tables hang on or refer to a record; made on first use, dropped by a load.
+    TPoctyVazieb& PoctyVazieb() const;
 
 private:
     class TNacitanie;
     friend class TNacitanie;
 
     void nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh);
-    void nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh);
+    void nacitajSoVlaknami(QIODevice& iVstup, TViewerPriebeh iPriebeh);
+    // iVlakien: workers that verify embedded files; 0 keeps the whole load on this thread.
+    void nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iVlakien);
     void vytvorTabulky();
     void vyprazdni();
     // iVzdy: kept even past the limit of warnings (what the user must not miss).
@@ -92,4 +97,5 @@ private:
     QString FVerzia;
     QString FSubor;
     mutable std::vector<std::optional<std::vector<int>>> FKandidatiPopisu;  // per model table, on first use
+    mutable std::unique_ptr<TPoctyVazieb> FPoctyVazieb;
 };

@@ -43,7 +43,7 @@ QString TextSuboru(const TViewerData& iData, const TField& Sender, int iRiadok, 
     if (!subor) return {};
     if (subor->JeText()) return DisplayText ? TextNaJedenRiadok(subor->AkoText()) : subor->AkoText();
     const QString nazov = subor->NazovSuboru.isEmpty() ? QStringLiteral("súbor") : subor->NazovSuboru;
-    return nazov + QStringLiteral(" (") + TextVelkosti(subor->Data.size()) + u')';
+    return nazov + QStringLiteral(" (") + TextVelkosti(subor->Velkost()) + u')';
 }
 
 QString TextOdkazu(const TViewerData& iData, const TField& Sender, int iRiadok, bool DisplayText)

@@ -4,6 +4,7 @@
 #include "transfer/chyby.h"
 #include <QByteArray>
 #include <QByteArrayView>
+#include <functional>
 
 // The inflater rejected the stream; the message carries the compression library's own words.
 class EZlibError : public EKalden { using EKalden::EKalden; };
@@ -15,3 +16,9 @@ class EZlibError : public EKalden { using EKalden::EKalden; };
 // iStrop is the most the result may take (negative: no limit); a stream that would pass it, or memory
 // that runs out, raises ENedostatokPamate with the size that could not be had.
 QByteArray RozbalGzip(QByteArrayView iData, qint64 iVelkost, qint64 iStrop = -1);
+
+// The same inflation with the output handed to iKus a piece at a time and never held whole: the same
+// checks, errors and sizes in them. Returns the bytes produced, which like the length RozbalGzip
+// returns may pass a known iVelkost by one step when the stream holds more.
+qint64 RozbalGzipPrudom(QByteArrayView iData, qint64 iVelkost, qint64 iStrop,
+                        const std::function<void(QByteArrayView)>& iKus);

@@ -4,6 +4,7 @@
 #include "transfer/sha256.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 namespace {
@@ -44,41 +45,71 @@ QString menoVSprave(const QString& iNazov, const QString& iElement)
 
 } // namespace
 
-TPrenosSubor DekodujSubor(TPrenosXmlReader& iReader, const QString& iElement, qint64 iStrop)
+TObalSuboru PrecitajObal(TPrenosXmlReader& iReader, const QString& iElement)
 {
     // Attributes belong to the start tag and are gone after the next Dalsi.
-    TPrenosSubor subor;
+    TObalSuboru obal;
     const std::string kompresia(iReader.AtributUtf8("kompresia"));
-    const std::string sha256(iReader.AtributUtf8("sha256"));
-    const qint64 velkost = precitajVelkost(iReader.AtributUtf8("velkost"));
-    subor.NazovSuboru = iReader.Atribut(u"nazovSuboru");
-    subor.Mime = iReader.Atribut(u"mime");
+    obal.Sha256 = iReader.AtributUtf8("sha256");
+    obal.Velkost = precitajVelkost(iReader.AtributUtf8("velkost"));
+    obal.NazovSuboru = iReader.Atribut(u"nazovSuboru");
+    obal.Mime = iReader.Atribut(u"mime");
 
     if (iReader.Dalsi() != xuKoniec)
         throw EPrenosCitac(QStringLiteral("Element %1 má obsahovať len binárne údaje.").arg(iElement));
 
-    const bool gzip = kompresia == "gzip";
-    if (!gzip && !kompresia.empty() && kompresia != "ziadna")
+    obal.Gzip = kompresia == "gzip";
+    if (!obal.Gzip && !kompresia.empty() && kompresia != "ziadna")
         throw EPrenosCitac(QStringLiteral("Nepodporovaná kompresia \"%1\" v elemente %2.")
                                .arg(QString::fromStdString(kompresia), iElement));
+    return obal;
+}
 
+TOverenyObsah OverObsah(std::string_view iBase64, const TObalSuboru& iObal, const QString& iElement, qint64 iStrop)
+{
     // Base64 holds three bytes in four characters, whatever it skips.
-    const qint64 najviacBase64 = qint64(iReader.TextUtf8().size() / 4 * 3 + 2);
+    const qint64 najviacBase64 = qint64(iBase64.size() / 4 * 3 + 2);
+    TOverenyObsah obsah;
+    obsah.Gzip = iObal.Gzip;
+    std::optional<TSha256> odtlacok;
     try {
-        subor.Data = DekodujBase64(iReader.TextUtf8());
-        if (gzip) subor.Data = RozbalGzip(subor.Data, velkost, iStrop);
-        else if (iStrop >= 0 && subor.Data.size() > iStrop) throw ENedostatokPamate({}, subor.Data.size());
+        obsah.Ulozene = DekodujBase64(iBase64);
+        if (iObal.Gzip) {
+            if (!iObal.Sha256.empty()) odtlacok.emplace();
+            obsah.Velkost = RozbalGzipPrudom(obsah.Ulozene, iObal.Velkost, iStrop, [&](QByteArrayView kus) {
+                if (odtlacok) odtlacok->Pridaj(kus);
+            });
+        } else {
+            obsah.Velkost = obsah.Ulozene.size();
+            if (iStrop >= 0 && obsah.Velkost > iStrop) throw ENedostatokPamate({}, obsah.Velkost);
+        }
     } catch (const ENedostatokPamate& e) {
-        nedostatokPamate(menoVSprave(subor.NazovSuboru, iElement), e.Bajtov);
+        nedostatokPamate(menoVSprave(iObal.NazovSuboru, iElement), e.Bajtov);
     } catch (const std::bad_alloc&) {
-        nedostatokPamate(menoVSprave(subor.NazovSuboru, iElement), najviacBase64);
+        nedostatokPamate(menoVSprave(iObal.NazovSuboru, iElement), najviacBase64);
     }
 
     // Size and digest describe the final content, not the compressed bytes.
-    if (velkost >= 0 && subor.Data.size() != velkost)
+    if (iObal.Velkost >= 0 && obsah.Velkost != iObal.Velkost)
         throw EPrenosCitac(QStringLiteral("Súbor v elemente %1 má inú veľkosť (%2), než uvádza XML (%3).")
-                               .arg(iElement, QString::number(subor.Data.size()), QString::number(velkost)));
-    if (!sha256.empty() && !rovnakeBezOhladuNaVelkost(Sha256Hex(subor.Data), sha256))
+                               .arg(iElement, QString::number(obsah.Velkost), QString::number(iObal.Velkost)));
+    if (!iObal.Sha256.empty()
+        && !rovnakeBezOhladuNaVelkost(odtlacok ? odtlacok->Hex() : Sha256Hex(obsah.Ulozene), iObal.Sha256))
         throw EPrenosCitac(QStringLiteral("Súbor v elemente %1 je poškodený (nesedí SHA-256).").arg(iElement));
+    return obsah;
+}
+
+QByteArray RozbalenyObsah(const TOverenyObsah& iObsah)
+{
+    return iObsah.Gzip ? RozbalGzip(iObsah.Ulozene, iObsah.Velkost) : iObsah.Ulozene;
+}
+
+TPrenosSubor DekodujSubor(TPrenosXmlReader& iReader, const QString& iElement, qint64 iStrop)
+{
+    TObalSuboru obal = PrecitajObal(iReader, iElement);
+    TPrenosSubor subor;
+    subor.Data = RozbalenyObsah(OverObsah(iReader.TextUtf8(), obal, iElement, iStrop));
+    subor.NazovSuboru = std::move(obal.NazovSuboru);
+    subor.Mime = std::move(obal.Mime);
     return subor;
 }

@@ -152,6 +152,18 @@ TPrenosXmlReader::TPrenosXmlReader(QIODevice* iStream) : FStream(iStream)
     FText.reserve(BlokVstupu);
 }
 
+void TPrenosXmlReader::VymenText(std::string& ioText)
+{
+    if (!FText.empty() && FTextV.data() == FText.data() && FTextV.size() == FText.size()) {
+        ioText.clear();
+        FText.swap(ioText);
+    } else {
+        ioText.assign(FTextV);
+        FText.clear();
+    }
+    FTextV = {};
+}
+
 bool TPrenosXmlReader::refill()
 {
     const bool zbieram = FZbieram;

@@ -34,6 +34,9 @@ public:
     // Character data collected by the last Dalsi.
     QString Text() const { return QString::fromUtf8(FTextV.data(), qsizetype(FTextV.size())); }
     std::string_view TextUtf8() const { return FTextV; }
+    // Hands the collected text over into ioText (its old content is dropped, its room may be reused
+    // for the next text): a long payload moves to another thread without a copy. Text is empty after.
+    void VymenText(std::string& ioText);
 
     // Local name of the element of the last start or end event.
     QString Nazov() const { return QString::fromUtf8(FNazovV.data(), qsizetype(FNazovV.size())); }

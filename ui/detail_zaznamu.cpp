@@ -4,6 +4,7 @@
 #include "presentation/filter_riadkov.h"
 #include "presentation/ponuky.h"
 #include "presentation/popisy.h"
+#include "store/pocty_vazieb.h"
 #include "store/viewer_data.h"
 #include "store/zobrazenie_poli.h"
 
@@ -65,31 +66,6 @@ bool jeSkrytePoleRiadku(const QString& iNazov)
     for (const char* s : Skryte)
         if (iNazov.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) return true;
     return false;
-}
-
-int pocetSId(const TMemTable& iTabulka, const QString& iStlpec, qint64 iJedin)
-{
-    const TField* pole = iTabulka.FindField(iStlpec);
-    if (!pole) return 0;
-    int pocet = 0;
-    for (int r = 0, n = iTabulka.PhysicalCount(); r < n; ++r)
-        if (!pole->IsNullAt(r) && pole->AsLargeIntAt(r) == iJedin) ++pocet;
-    return pocet;
-}
-
-// For every table, the id columns of all tables that refer to it: pairs of table and model column,
-// tables in index order and each table's columns in model order.
-const std::vector<std::vector<std::pair<int, int>>>& odkazujuceStlpce()
-{
-    static const auto stlpce = [] {
-        std::vector<std::vector<std::pair<int, int>>> s(PocetPrenosTabuliek);
-        for (int t = 0; t < PocetPrenosTabuliek; ++t)
-            for (int c = PrenosTabulky[t].PrvyStlpec; c < PrenosTabulky[t].PrvyStlpec + PrenosTabulky[t].PocetStlpcov; ++c)
-                if (PrenosStlpce[c].Typ == ptId && PrenosStlpce[c].Odkaz >= 0 && PrenosStlpce[c].Odkaz < PocetPrenosTabuliek)
-                    s[std::size_t(PrenosStlpce[c].Odkaz)].emplace_back(t, c);
-        return s;
-    }();
-    return stlpce;
 }
 
 } // namespace
@@ -259,17 +235,13 @@ void TDetailZaznamu::NaplnSuvisiace()
         FSuvisiace.Post();
     };
     if (FData && FTab >= 0 && FTab < PocetPrenosTabuliek) {
-        // The model lists child tables after their parent.
-        for (int t = FTab + 1; t < PocetPrenosTabuliek; ++t) {
-            if (PrenosTabulky[t].Nadradena != FTab) continue;
-            const QString pole = QLatin1String(PrenosTabulky[t].StlpecNadradenej);
-            if (const int n = pocetSId(FData->Tabulka(t), pole, FJedin); n > 0)
-                pridaj(t, QStringLiteral("podriadené záznamy"), n, pole);
-        }
-        for (const auto& [t, c] : odkazujuceStlpce()[std::size_t(FTab)]) {
-            const QString pole = QLatin1String(PrenosStlpce[c].Stlpec);
-            if (const int n = pocetSId(FData->Tabulka(t), pole, FJedin); n > 0)
-                pridaj(t, QStringLiteral("odkaz cez: ") + PopisStlpca(t, pole), n, pole);
+        const std::vector<TVazbaZaznamu>& vazby = TPoctyVazieb::Vazby(FTab);
+        const std::vector<int> pocty = FData->PoctyVazieb().Pocty(FTab, FJedin);
+        for (std::size_t v = 0; v < vazby.size(); ++v) {
+            if (pocty[v] <= 0) continue;
+            const TVazbaZaznamu& z = vazby[v];
+            pridaj(z.Tab, z.Podriadena ? QStringLiteral("podriadené záznamy") : QStringLiteral("odkaz cez: ") + PopisStlpca(z.Tab, z.Stlpec),
+                   pocty[v], z.Stlpec);
         }
     }
     FSuvisiace.First();

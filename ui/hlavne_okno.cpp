@@ -6,6 +6,7 @@
 #include "store/viewer_data.h"
 #include "ui/dm_viewer.h"
 #include "ui/hlavne_okno_strana.h"
+#include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
 
@@ -134,6 +135,7 @@ void TfrmViewerSpisy::vytvorStrany()
         const TZalozkaOkna& z = ZalozkyOkna[i];
         auto strana = std::make_unique<TStrana>();
         strana->Tag = z.Tag;
+        strana->Rola = z.Rola;
         strana->Popis = QString::fromUtf8(z.Popis);
         strana->Tabulka = std::make_unique<TMemTable>(z.Tag == TagVsetkychUdajov ? QStringLiteral("mtVsetko")
                                                       : z.Tag == 0 ? QStringLiteral("mt1")
@@ -263,13 +265,10 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const TZalozkaOkna& iStrana, TMemTable& 
     grid->SetDataSource(&iTabulka);
     grid->OnDisplayGrid = [this, grid] { zoradTabulku(*grid); };
     // Enter opens a row's record; a double click does too, or its document on the pages of files.
-    const TRolaStrany rola = iStrana.Rola;
-    grid->OnClickEnter = [this, grid, rola] { prikazRiadku(*grid, QStringLiteral("Detail záznamu"), rola); };
-    grid->OnDblClick = [this, grid, rola] {
-        prikazRiadku(*grid,
-                     rola == TRolaStrany::Dokumenty ? QStringLiteral("Otvoriť dokument / prílohu")
-                                                    : QStringLiteral("Detail záznamu"),
-                     rola);
+    const bool dokument = iStrana.Rola == TRolaStrany::Dokumenty;
+    PriEnteri(*grid, [this, grid] { prikaz([this, grid] { ZobrazDetail(*grid); }); });
+    grid->OnDblClick = [this, grid, dokument] {
+        prikaz([this, grid, dokument] { dokument ? OtvorDokument(*grid) : ZobrazDetail(*grid); });
     };
     pridajPrikazyZaznamu(*grid);
     return grid;

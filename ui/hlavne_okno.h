@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -45,6 +47,29 @@ public:
     TDbGridVLM* GridZalozky(int iStrana) const;
     TDbGridVLM* AktualnyGrid() const { return GridZalozky(-1); }
 
+    // The record behind a grid's current row: a table's database name and an id.
+    struct TZaznamRiadku {
+        QString Tabulka;
+        qint64 Jedin = 0;
+    };
+    std::optional<TZaznamRiadku> ZaznamRiadku(TDbGridVLM& iGrid) const;
+    void ZobrazDetail(TDbGridVLM& iGrid);
+    void OtvorDokument(TDbGridVLM& iGrid);
+    // The creditor's or debtor's record of the shown case; iStlpec is OPRAVNENY or POVINNY.
+    void DetailSubjektu(const QString& iStlpec);
+    // Print commands: the shown table (of iGrid, or of AktualnyGrid), the case overview, the acts and
+    // the diary of the shown case. Errors are shown, never raised.
+    void TlacZobrazenejTabulky(TDbGridVLM* iGrid = nullptr);
+    void TlacPrehladuSpisu();
+    void TlacUkonov();
+    void TlacDennikaUloh();
+    // The title the shown table prints under: the page's caption with its count, the tree node's text on
+    // the all-data page, "Súvisiace spisy povinného" for the related cases.
+    QString NadpisTlace(const TDbGridVLM& iGrid) const;
+    // The grid that shows view N (0 to 22), and making its page the active one.
+    TDbGridVLM* GridPohladu(int iPohlad) const;
+    void UkazGrid(TDbGridVLM& iGrid);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -75,9 +100,13 @@ private:
     void zmenaStrany(int iStrana);
     bool klavesFiltra(QLineEdit& iEdit, int iKlaves);
     void nedostupne(const QString& iPrikaz);
-    // A record command on a grid's current row: only rows that name a record (or act rows) take it.
-    void prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz, TRolaStrany iRola);
+    // Runs a command of the window; an error it raises is shown, never left to the event loop.
+    void prikaz(const std::function<void()>& iPrikaz);
+    // The role of the page that shows iGrid (the related cases are records).
+    TRolaStrany rolaGridu(const TDbGridVLM& iGrid) const;
     void otvorDialog();
+    void tlacBezpecne(const std::function<void()>& iTlac);
+    TMemTable* tabulkaStrany(int iTag) const;
 
     std::unique_ptr<TViewerData> FData;
     qint64 FSpis = 0;

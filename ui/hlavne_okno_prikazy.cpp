@@ -4,7 +4,7 @@
 #include "grid/db_grid_vlm.h"
 #include "grid/nedostupne.h"
 #include "ui/dm_viewer.h"
-#include "ui/zalozky_okna.h"
+#include "ui/okno_informacii.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -80,17 +80,6 @@ const char* const PrikazySpisu[] = {"btnDetail", "btnDokument", "btnTlac", "btnD
                                     "btnHladaj", "miDetail", "miDokument", "miHladaj"};
 const char* const PrikazyInformacii[] = {"btnInfo", "miInfo"};
 
-// What each command does until its window exists: the caption the user is told is not available.
-struct TCiel { const char* Meno; const char* Prikaz; };
-const TCiel NedostupnePrikazy[] = {
-    {"btnDetail", "Detail záznamu"},          {"miDetail", "Detail záznamu"},
-    {"btnDokument", "Otvoriť dokument / prílohu"}, {"miDokument", "Otvoriť dokument / prílohu"},
-    {"btnTlac", "Tlač zobrazenej tabuľky"},   {"miTlacTabulky", "Tlač zobrazenej tabuľky"},
-    {"miPrehladSpisu", "Prehľad spisu"},      {"miPrehladUkonov", "Prehľad úkonov"},
-    {"miDennikUloh", "Denník úloh"},          {"btnInfo", "Informácie o súbore"},
-    {"miInfo", "Informácie o súbore"},        {"btnDetailOpravneny", "Detail oprávneného"},
-    {"btnDetailPovinny", "Detail povinného"}, {"miOPrograme", "O programe"},
-};
 
 } // namespace
 
@@ -124,10 +113,26 @@ void TfrmViewerSpisy::vytvorPrikazy()
     };
     spoj("btnHladaj", hladaj);
     spoj("miHladaj", hladaj);
-    for (const TCiel& c : NedostupnePrikazy) {
-        const QString prikaz = QString::fromUtf8(c.Prikaz);
-        spoj(c.Meno, [this, prikaz] { nedostupne(prikaz); });
-    }
+    auto naGride = [this](void (TfrmViewerSpisy::*iPrikaz)(TDbGridVLM&)) {
+        return [this, iPrikaz] {
+            if (TDbGridVLM* grid = AktualnyGrid()) prikaz([this, iPrikaz, grid] { (this->*iPrikaz)(*grid); });
+        };
+    };
+    spoj("btnDetail", naGride(&TfrmViewerSpisy::ZobrazDetail));
+    spoj("miDetail", naGride(&TfrmViewerSpisy::ZobrazDetail));
+    spoj("btnDokument", naGride(&TfrmViewerSpisy::OtvorDokument));
+    spoj("miDokument", naGride(&TfrmViewerSpisy::OtvorDokument));
+    auto informacie = [this] { prikaz([this] { ZobrazInformacie(this, *FData); }); };
+    spoj("btnInfo", informacie);
+    spoj("miInfo", informacie);
+    spoj("miOPrograme", [this] { prikaz([this] { ZobrazOPrograme(this); }); });
+    spoj("btnDetailOpravneny", [this] { prikaz([this] { DetailSubjektu(QStringLiteral("OPRAVNENY")); }); });
+    spoj("btnDetailPovinny", [this] { prikaz([this] { DetailSubjektu(QStringLiteral("POVINNY")); }); });
+    spoj("btnTlac", [this] { TlacZobrazenejTabulky(); });
+    spoj("miTlacTabulky", [this] { TlacZobrazenejTabulky(); });
+    spoj("miPrehladSpisu", [this] { TlacPrehladuSpisu(); });
+    spoj("miPrehladUkonov", [this] { TlacUkonov(); });
+    spoj("miDennikUloh", [this] { TlacDennikaUloh(); });
     for (const char* m : PrikazySpisu) FPrikazySpisu.push_back(findChild<QAction*>(QString::fromLatin1(m)));
     for (const char* m : PrikazyInformacii) FPrikazyInformacii.push_back(findChild<QAction*>(QString::fromLatin1(m)));
 }
@@ -192,13 +197,15 @@ void TfrmViewerSpisy::pridajPrikazyZaznamu(TDbGridVLM& iGrid)
     for (QAction* a : menu->actions())
         if (a->text().contains(QLatin1String("SQL"))) a->setVisible(false);
     QAction* prvy = menu->actions().value(0);
-    static const char* const zaznam[] = {"Detail záznamu", "Otvoriť dokument / prílohu", "Tlač zobrazenej tabuľky"};
-    for (const char* text : zaznam) {
-        const QString prikaz = QString::fromUtf8(text);
-        auto* a = new QAction(prikaz, menu);
-        connect(a, &QAction::triggered, this, [this, prikaz] { nedostupne(prikaz); });
+    // The same steps as the tool bar's buttons, on the grid the user works in.
+    static const char* const zaznam[] = {"btnDetail", "btnDokument", "btnTlac"};
+    static const char* const popisy[] = {"Detail záznamu", "Otvoriť dokument / prílohu", "Tlač zobrazenej tabuľky"};
+    for (int i = 0; i < 3; ++i) {
+        auto* a = new QAction(QString::fromUtf8(popisy[i]), menu);
+        QAction* ciel = findChild<QAction*>(QString::fromLatin1(zaznam[i]));
+        connect(a, &QAction::triggered, ciel, &QAction::trigger);
         menu->insertAction(prvy, a);
-        if (prikaz == QLatin1String(zaznam[0])) menu->setDefaultAction(a);
+        if (i == 0) menu->setDefaultAction(a);
     }
     menu->insertSeparator(prvy);
 }
@@ -206,16 +213,6 @@ void TfrmViewerSpisy::pridajPrikazyZaznamu(TDbGridVLM& iGrid)
 void TfrmViewerSpisy::nedostupne(const QString& iPrikaz)
 {
     OznamNedostupne(this, iPrikaz);
-}
-
-void TfrmViewerSpisy::prikazRiadku(TDbGridVLM& iGrid, const QString& iPrikaz, TRolaStrany iRola)
-{
-    const TMemTable* t = iGrid.DataSource();
-    if (!t || !t->Active() || t->CurrentRow() < 0) return;
-    const TField* tabulka = t->FindField(u"DETAIL_TABULKA");
-    const TField* jedin = t->FindField(u"DETAIL_JEDIN");
-    const bool zaznam = tabulka && jedin && !tabulka->AsString().isEmpty() && jedin->AsLargeInt() != 0;
-    if (zaznam || (iRola == TRolaStrany::Ukony && iPrikaz == QLatin1String("Detail záznamu"))) nedostupne(iPrikaz);
 }
 
 void TfrmViewerSpisy::otvorDialog()

@@ -67,7 +67,7 @@ QStringList RiadkyInformacii(const TViewerData& iData)
     qint64 velkost = 0;
     int pocet = 0;
     while (const TViewerSubor* s = iData.Subor(pocet + 1)) {
-        velkost += s->Data.size();
+        velkost += s->Velkost();
         ++pocet;
     }
     r << riadokPoctu(QStringLiteral("Vložené súbory (dokumenty, prílohy, XML)"), pocet) + QStringLiteral("  (") +

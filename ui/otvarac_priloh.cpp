@@ -1,5 +1,6 @@
 #include "ui/otvarac_priloh.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,6 +13,33 @@
 #include <QDBusReply>
 #include <QDBusObjectPath>
 #endif
+
+namespace {
+
+TOtvaracPriloh*& nahradny()
+{
+    static TOtvaracPriloh* o = nullptr;
+    return o;
+}
+
+} // namespace
+
+TOtvaracPriloh& OtvaracPriloh()
+{
+    static TDesktopovyOtvarac desktop;
+    return nahradny() ? *nahradny() : desktop;
+}
+
+TOtvaracPriloh* NastavOtvaracPriloh(TOtvaracPriloh* iOtvarac)
+{
+    return std::exchange(nahradny(), iOtvarac);
+}
+
+QWidget* TDesktopovyOtvarac::vlastnik() const
+{
+    // Without a given owner the question stands over the window the user works in.
+    return FVlastnik ? FVlastnik : QApplication::activeWindow();
+}
 
 bool TDesktopovyOtvarac::Otvor(const QString& cesta)
 {
@@ -32,14 +60,14 @@ void TDesktopovyOtvarac::VyberAplikaciu(const QString& cesta)
     }
 #endif
     const QString program = QFileDialog::getOpenFileName(
-        FVlastnik, QStringLiteral("Vyberte program, ktorým sa otvorí ") + QFileInfo(cesta).fileName());
+        vlastnik(), QStringLiteral("Vyberte program, ktorým sa otvorí ") + QFileInfo(cesta).fileName());
     if (!program.isEmpty()) QProcess::startDetached(program, {cesta}, QFileInfo(cesta).absolutePath());
 }
 
 bool TDesktopovyOtvarac::PotvrdSpustitelny(const QString& cesta)
 {
     const auto odpoved = QMessageBox::warning(
-        FVlastnik, QStringLiteral("Otvoriť prílohu"),
+        vlastnik(), QStringLiteral("Otvoriť prílohu"),
         QStringLiteral("Súbor %1 je program alebo skript: jeho otvorením sa spustí. Otvárajte ho, len ak "
                        "dôverujete jeho pôvodu.\n\nNaozaj ho chcete otvoriť?")
             .arg(QFileInfo(cesta).fileName()),

@@ -14,5 +14,11 @@ public:
     bool PotvrdSpustitelny(const QString& cesta) override;
 
 private:
+    QWidget* vlastnik() const;
     QWidget* FVlastnik;
 };
+
+// The opener the windows use: the desktop's, unless replaced (tests put a fake in its place).
+TOtvaracPriloh& OtvaracPriloh();
+// Replaces it; nullptr restores the desktop's. Returns the previous replacement or nullptr.
+TOtvaracPriloh* NastavOtvaracPriloh(TOtvaracPriloh* iOtvarac);

@@ -4,6 +4,7 @@
 #include "grid/db_grid_vlm.h"
 #include "ui/hlavne_okno.h"
 #include "ui/informacie.h"
+#include "ui/vyber_suboru.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,6 +30,21 @@ bool vyberSpis(TfrmViewerSpisy& iOkno, qint64 iSpis)
 
 } // namespace
 
+int OtvorNaSpise(TfrmViewerSpisy& iOkno, const QString& iSubor, std::optional<qint64> iSpis, QString& oChyba)
+{
+    try {
+        iOkno.OtvorSubor(QFileInfo(iSubor).absoluteFilePath(), true);
+    } catch (const std::exception& e) {
+        oChyba = TextChybyNacitania(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    if (iSpis && !vyberSpis(iOkno, *iSpis)) {
+        oChyba = QStringLiteral("Spis %1 v súbore nie je.").arg(*iSpis);
+        return 2;
+    }
+    return 0;
+}
+
 int SpustiOkno(const QString& iSubor)
 {
     pripravAplikaciu();
@@ -36,25 +52,20 @@ int SpustiOkno(const QString& iSubor)
     // The status bar shows the file's full path, whichever way the command line named it.
     okno.NastavSuborPriStarte(iSubor.isEmpty() ? iSubor : QFileInfo(iSubor).absoluteFilePath());
     okno.showMaximized();
-    return QApplication::exec();
+    const int stav = QApplication::exec();
+    // The chooser has no owner: it goes before the application object does.
+    ZrusVyberSuboru();
+    return stav;
 }
 
 int UlozSnimku(const TSnimka& iSnimka, QString& oChyba)
 {
     pripravAplikaciu();
+    if (!iSnimka.Okno.isEmpty()) return UlozSnimkuOkna(iSnimka, oChyba);
     TfrmViewerSpisy okno;
     okno.resize(1280, 720);
     okno.show();
-    try {
-        okno.OtvorSubor(QFileInfo(iSnimka.Subor).absoluteFilePath(), true);
-    } catch (const std::exception& e) {
-        oChyba = TextChybyNacitania(QString::fromUtf8(e.what()));
-        return 1;
-    }
-    if (iSnimka.Spis && !vyberSpis(okno, *iSnimka.Spis)) {
-        oChyba = QStringLiteral("Spis %1 v súbore nie je.").arg(*iSnimka.Spis);
-        return 2;
-    }
+    if (const int stav = OtvorNaSpise(okno, iSnimka.Subor, iSnimka.Spis, oChyba)) return stav;
     if (!iSnimka.Zalozka.isEmpty() && !okno.VyberZalozku(iSnimka.Zalozka)) {
         oChyba = QStringLiteral("Záložka „%1“ v okne nie je.").arg(iSnimka.Zalozka);
         return 2;

@@ -6,6 +6,12 @@
 
 inline constexpr const char* NazovAplikacie = "Prehliadač spisu - Kalden";
 
+class TfrmViewerSpisy;
+
+// Opens iSubor in iOkno and shows the case iSpis (none: the first). Exit status as the headless
+// commands: 0 done, 1 the file did not load, 2 no such case; oChyba holds the message.
+int OtvorNaSpise(TfrmViewerSpisy& iOkno, const QString& iSubor, std::optional<qint64> iSpis, QString& oChyba);
+
 // Shows the main window maximised, opens iSubor when it names an existing file, and runs the event
 // loop until the window closes. Returns the loop's exit status.
 int SpustiOkno(const QString& iSubor);
@@ -15,8 +21,18 @@ struct TSnimka {
     QString Subor;               // the transfer
     QString Zalozka;             // designed caption of the page to show; empty: "Spisy"
     std::optional<qint64> Spis;  // JEDIN of the case to show; none: the first
+    // Another window instead of the main one: "--detail" (Tabulka, Jedin, Prazdne), "--list" (Tabulka,
+    // Stlpec, Jedin) or "--window" (Druh "info").
+    QString Okno;
+    QString Tabulka;
+    QString Stlpec;
+    qint64 Jedin = 0;
+    bool Prazdne = false;
+    QString Druh;
 };
 // Loads the file into a 1280x720 window off screen, selects page and case and saves the window as a
 // PNG. Exit status as the headless commands: 0 done, 1 the file did not load or the picture could not
 // be written, 2 an unknown page or case; oChyba holds the message.
 int UlozSnimku(const TSnimka& iSnimka, QString& oChyba);
+// The same for the detail, list or information window over the loaded file, at its designed size.
+int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba);

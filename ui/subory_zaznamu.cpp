@@ -47,13 +47,13 @@ void PridajSuboryZaznamu(const TViewerData& iData, int iTab, qint64 iJedin, cons
         const QVariant hodnota = iData.Hodnota(iTab, iJedin, stlpec);
         if (hodnota.isNull()) continue;
         TViewerSubor* subor = iData.Subor(hodnota.toInt());
-        if (!subor || subor->Data.isEmpty() || subor->JeText()) continue;
+        if (!subor || subor->Velkost() == 0 || subor->JeText()) continue;
 
         TViewerSuborZaznamu z;
         z.Subor = subor;
         z.Popis = iPrefix + PopisStlpca(iTab, stlpec);
         if (!subor->NazovSuboru.isEmpty()) z.Popis += QStringLiteral(": ") + subor->NazovSuboru;
-        z.Popis += QStringLiteral(" (") + TextVelkosti(subor->Data.size()) + u')';
+        z.Popis += QStringLiteral(" (") + TextVelkosti(subor->Velkost()) + u')';
         z.Zaklad = iZaklad;
         if (z.Zaklad.isEmpty()) z.Zaklad = zakladZPopisu(iData, iTab, iJedin);
         // A record without a description is named by its table and id.

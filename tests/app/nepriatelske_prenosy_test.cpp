@@ -131,8 +131,6 @@ TEST_F(NepriatelskePrenosy, NedostatokPamateAleboRozpoctuKonciNacitanieSpravou)
     ASSERT_GT(limit, 0);
     const QByteArray neNacitany = "Súbor sa nepodarilo načítať:\n\n";
     const struct { const char* nazov; QString subor; QStringList premenne; qint64 pamat; QByteArray sprava; } pripady[] = {
-        {"pamäť dôjde", bomba, {QStringLiteral("KALDEN_ROZPOCET_PAMATE=100G")}, limit,
-         neNacitany + "Nedostatok pamäte pri rozbaľovaní súboru bomba.bin ("},
         {"rozpočet z prostredia", bomba, {QStringLiteral("KALDEN_ROZPOCET_PAMATE=1M")}, 0,
          neNacitany + "Nedostatok pamäte pri rozbaľovaní súboru bomba.bin (1048577 bajtov).\n"},
         {"rozpočet podľa pamäte procesu", bomba, {}, limit, neNacitany + "Nedostatok pamäte pri rozbaľovaní súboru bomba.bin ("},
@@ -152,6 +150,15 @@ TEST_F(NepriatelskePrenosy, NedostatokPamateAleboRozpoctuKonciNacitanieSpravou)
                 EXPECT_FALSE(v.out.contains("Spisy")) << s(v.out);
         }
     }
+
+    // Within the budget the bomb loads, kept as it came (compressed): the load streams through what it
+    // inflates. Memory runs out only when the file is opened, and that ends with a message.
+    const QStringList velkyRozpocet{QStringLiteral("KALDEN_ROZPOCET_PAMATE=100G")};
+    EXPECT_EQ(spusti({QStringLiteral("--info"), bomba}, velkyRozpocet, limit).stav, 0);
+    const Vystup v = spusti({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("2"), dir.path(), bomba},
+                            velkyRozpocet, limit);
+    EXPECT_EQ(v.stav, 1) << s(v.err);
+    EXPECT_TRUE(v.err.startsWith("Nedostatok pamäte")) << s(v.err);
 }
 
 TEST_F(NepriatelskePrenosy, RiadiaceZnakyNedojduNaTerminal)

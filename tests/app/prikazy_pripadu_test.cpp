@@ -439,7 +439,7 @@ TEST_F(PrikazyPripadu, ExtrahujZapiseSuboryLenDoPriecinka)
         EXPECT_EQ(s(f.absolutePath()), s(QFileInfo(priecinok).absoluteFilePath())) << cesty[qsizetype(i)].toStdString();
         EXPECT_NE(f.fileName(), QStringLiteral("..")) << cesty[qsizetype(i)].toStdString();
         EXPECT_TRUE(f.isFile()) << cesty[qsizetype(i)].toStdString();
-        EXPECT_TRUE(obsah(f.absoluteFilePath()) == subory[i].Subor->Data) << cesty[qsizetype(i)].toStdString();
+        EXPECT_TRUE(obsah(f.absoluteFilePath()) == subory[i].Subor->Data()) << cesty[qsizetype(i)].toStdString();
     }
     // The first file is written under the name the libraries give it; the two alike names are two files.
     EXPECT_EQ(s(QFileInfo(cesty[0]).fileName()), s(NazovPrilohy(*subory[0].Subor, subory[0].Zaklad)));
@@ -476,7 +476,7 @@ TEST_F(PrikazyPripadu, ExtrahujNikdyNeprepise)
     }
     // Each run wrote every file anew, none twice, each with its own bytes.
     EXPECT_EQ(QSet<QString>(cesty.begin(), cesty.end()).size(), cesty.size());
-    for (qsizetype i = 0; i < cesty.size(); ++i) EXPECT_TRUE(obsah(cesty[i]) == subory[std::size_t(i) % subory.size()].Subor->Data) << s(cesty[i]);
+    for (qsizetype i = 0; i < cesty.size(); ++i) EXPECT_TRUE(obsah(cesty[i]) == subory[std::size_t(i) % subory.size()].Subor->Data()) << s(cesty[i]);
     EXPECT_EQ(QDir(priecinok.path()).entryList(QDir::Files | QDir::Hidden).size(), cesty.size() + 1);
 }
 

@@ -96,6 +96,20 @@ TEST(FieldRaw, TextRewriteKeepsTheLatestAndEmptyTextIsNull)
     EXPECT_TRUE(f.IsNullAt(b));
 }
 
+TEST(FieldRaw, TextOfFourGigabytesOrMoreIsRefusedBeforeItIsCopied)
+{
+    TMemTable t;
+    TField& f = t.AddField("TEXT", TFieldType::ftWideString, 50);
+    t.Open();
+    const int row = t.AppendRaw();
+    f.SetUtf8At(row, "pôvodný");
+    // Only the length is looked at: the refusal comes before a byte is read.
+    const char kratky[] = "x";
+    const std::string_view obrovsky(kratky, std::size_t(1) << 32);
+    EXPECT_THROW(f.SetUtf8At(row, obrovsky), ERangeError);
+    EXPECT_EQ(f.AsUtf8At(row), "pôvodný");
+}
+
 TEST(FieldRaw, RawWritesConvertToTheFieldsType)
 {
     TMemTable t;

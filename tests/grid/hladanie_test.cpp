@@ -1,7 +1,6 @@
 // Searching: the three boxes that stop a search, the owner's search of a FindExternal column, and V
 // as its key.
 #include "grid_pomocky.h"
-#include "grid/nedostupne.h"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +42,22 @@ TEST_F(Hladanie, PodmienkyHladania)
                                          QString::fromUtf8("Nie sú zobrazené žiadne údaje, nie je v čom vyhľadávať.")}));
 }
 
-TEST_F(Hladanie, OknoHladaniaZatialNieJe)
+// The search field is FindByField when set; a field the find window cannot search, or none, is named
+// "Unknown type" and opens no window.
+TEST_F(Hladanie, NeznamyTypPolaNeotvoriOkno)
 {
     TZachyteneOznamy oznamy;
-    grid.SetActiveTitleIndex(4);
+    grid.SetActiveTitleIndex(2);
+    grid.Columns()[1].FindByField = QStringLiteral("NEEXISTUJE");
     grid.Find();
-    grid.Columns()[3].FindByField = QStringLiteral("PRIEZVISKO");
+    t->Close();
+    t->AddField(QStringLiteral("SUMA"), TFieldType::ftFloat);
+    t->Open();
+    t->Append();
+    t->Post();
+    grid.Columns()[1].FindByField = QStringLiteral("SUMA");
     grid.Find();
-    EXPECT_EQ(oznamy.Texty, (QStringList{TextNedostupne(QString::fromUtf8("Vyhľadať")), TextNedostupne(QString::fromUtf8("Vyhľadať"))}));
+    EXPECT_EQ(oznamy.Texty, (QStringList{QStringLiteral("Unknown type"), QStringLiteral("Unknown type")}));
 }
 
 TEST_F(Hladanie, VBezObsluhyFindExternalNerobiNicAleKlavesuZje)

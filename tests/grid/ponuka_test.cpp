@@ -37,20 +37,23 @@ TEST(Ponuka, PolozkyVPoradi)
     EXPECT_EQ(polozka(g, "Kopírovať celý grid do schránky")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
-TEST(Ponuka, PrikazyNeskorsichVerziiPovedia)
+// Every entry does its work now: none tells the user it is not available.
+TEST(Ponuka, ZiadnyPrikazNieJeNedostupny)
 {
     auto t = styriOsoby();
     TDbGridVLM g;
     ukaz(g, *t);
+    const auto otazka = NastavZobrazenieOtazky([](QWidget*, const QString&) { return false; });
     const char* prikazy[] = {"Kopírovať riadok do schránky", "Kopírovať aktívny stĺpec do schránky",
                              "Kopírovať celý grid do schránky", "Uloženie pozícií stĺpcov gridu",
                              "Obnovenie pozícií stĺpcov gridu", "Vymazanie uložených pozícií stĺpcov gridu",
-                             "Zobrazenie SQL zobrazovaných údajov"};
+                             "Zarovnanie šírok stĺpcov gridu", "Zobrazenie SQL zobrazovaných údajov"};
     for (const char* p : prikazy) {
         TZachyteneOznamy oznamy;
         polozka(g, p)->trigger();
-        EXPECT_EQ(oznamy.Texty, QStringList{TextNedostupne(QString::fromUtf8(p))}) << p;
+        EXPECT_TRUE(oznamy.Texty.isEmpty()) << p;   // a memory table has no query text to show
     }
+    NastavZobrazenieOtazky(otazka);
     EXPECT_EQ(TextNedostupne(QStringLiteral("Tlač")), QString::fromUtf8("Príkaz „Tlač“ zatiaľ nie je k dispozícii."));
 }
 

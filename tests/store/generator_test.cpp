@@ -192,7 +192,7 @@ TEST_P(Generator, SuboryMajuMenoObsahAPole)
         const TViewerSubor* s = data().Subor(i);
         ASSERT_NE(s, nullptr) << i;
         EXPECT_FALSE(s->NazovSuboru.trimmed().isEmpty()) << PrenosTabulky[s->Tab].Tabulka << ' ' << s->Jedin;
-        EXPECT_FALSE(s->Data.isEmpty()) << s->NazovSuboru.toStdString();
+        EXPECT_FALSE(s->Data().isEmpty()) << s->NazovSuboru.toStdString();
         // The record's binary field holds the number of its file.
         EXPECT_EQ(data().Hodnota(s->Tab, s->Jedin, QLatin1String(PrenosStlpce[s->Stlpec].Stlpec)).toInt(), i)
             << s->NazovSuboru.toStdString();
@@ -212,7 +212,7 @@ TEST_P(Generator, StatistikySedia)
     qint64 zaznamy = 0;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) zaznamy += data().Pocet(t);
     qint64 obsah = 0;
-    for (int i = 1; i <= data().PocetSuborov(); ++i) obsah += data().Subor(i)->Data.size();
+    for (int i = 1; i <= data().PocetSuborov(); ++i) obsah += data().Subor(i)->Data().size();
     const QByteArray xml = obsahSuboru(p->cesta);
     EXPECT_EQ(c.value(QStringLiteral("records")).toInteger(), zaznamy);
     EXPECT_EQ(c.value(QStringLiteral("payloads")).toInteger(), data().PocetSuborov());

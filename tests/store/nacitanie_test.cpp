@@ -176,7 +176,7 @@ TEST_F(Nacitanie, NazovSuboruZoZaznamuADruheNacitaniePoChybe)
     EXPECT_FALSE(data.Najdi(tab("SPISY"), 77));
     ASSERT_EQ(data.PocetSuborov(), 1);
     const TViewerSubor* s = data.Subor(1);
-    EXPECT_EQ(s->Data, QByteArray("abc"));
+    EXPECT_EQ(s->Data(), QByteArray("abc"));
     EXPECT_EQ(s->NazovSuboru, QStringLiteral("podanie.xml"));
     EXPECT_EQ(s->Tab, tab("FORM_XML_PRILOHY"));
     EXPECT_EQ(s->Jedin, 3);

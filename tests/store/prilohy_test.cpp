@@ -27,7 +27,7 @@ QByteArray utf16(const char* ascii)
 TViewerSubor subor(const QByteArray& iData, const QString& iNazov = {}, const QString& iMime = {})
 {
     TViewerSubor s;
-    s.Data = iData;
+    s.NastavData(iData);
     s.NazovSuboru = iNazov;
     s.Mime = iMime;
     return s;
@@ -249,7 +249,7 @@ TEST_F(OtvorPrilohuTest, DvakratOtvorenaJeVDvochPodpriecinkochLenNaCitanie)
     for (const QString& cesta : {prva, druha}) {
         QFile kopia(cesta);
         ASSERT_TRUE(kopia.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kopia.readAll(), pdf.Data);
+        EXPECT_EQ(kopia.readAll(), pdf.Data());
         EXPECT_EQ(QDir(QFileInfo(cesta).path()).entryList(QDir::Files).size(), 1);
         const QFile::Permissions prava = QFile::permissions(cesta);
         EXPECT_FALSE(prava & QFile::WriteOwner);

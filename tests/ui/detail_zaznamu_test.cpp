@@ -5,6 +5,7 @@
 #include "maly_prenos.h"
 #include "pomocky/straz_lokality.h"
 #include "presentation/popisy.h"
+#include "store/pocty_vazieb.h"
 #include "store/zobrazenie_poli.h"
 #include "ui/vazba_tabulky.h"
 
@@ -255,4 +256,44 @@ TEST(DetailPlnehoPrenosu, PolozkyASuvisiaceKazdejTabulky)
     }
     EXPECT_GT(odkazov, 100);
     EXPECT_GT(suvisiacich, 100);
+}
+
+// The index of related counts gives, for every record of every table, what a pass over the columns
+// counts; an id nothing refers to counts 0 everywhere; a new load drops the index.
+TEST(PoctyVazieb, IndexAkoPrechod)
+{
+    ASSERT_NE(plnyPrenos(), nullptr) << "kalden-gen did not write the full transfer: " KALDEN_GENERATOR;
+    const TViewerData& data = *plnyPrenos();
+    TPoctyVazieb& pocty = data.PoctyVazieb();
+    pocty.ZahodIndexy();
+    int nenulovych = 0;
+    for (int t = 0; t < PocetPrenosTabuliek; ++t) {
+        const TMemTable& tabulka = data.Tabulka(t);
+        std::vector<std::vector<int>> prechod;
+        std::vector<qint64> idcka;
+        for (int r = 0; r < tabulka.PhysicalCount(); ++r) idcka.push_back(tabulka.FieldByName(u"JEDIN").AsLargeIntAt(r));
+        idcka.push_back(-987654321);
+        for (qint64 j : idcka) prechod.push_back(pocty.Pocty(t, j));
+        ASSERT_FALSE(pocty.MaIndex(t));
+        pocty.PripravIndex(t);
+        ASSERT_TRUE(pocty.MaIndex(t));
+        for (std::size_t i = 0; i < idcka.size(); ++i) {
+            EXPECT_EQ(pocty.Pocty(t, idcka[i]), prechod[i]) << PrenosTabulky[t].Tabulka << " " << idcka[i];
+            for (int n : prechod[i]) nenulovych += n > 0;
+        }
+        EXPECT_EQ(prechod.back(), std::vector<int>(TPoctyVazieb::Vazby(t).size(), 0));
+    }
+    EXPECT_GT(nenulovych, 1000);
+}
+
+TEST_F(Detail, NoveNacitanieZahodiIndex)
+{
+    data.PoctyVazieb().PripravIndex(tab("ADRESAR"));
+    QByteArray x = xml();
+    QBuffer b(&x);
+    b.open(QIODevice::ReadOnly);
+    data.Nacitaj(b, QStringLiteral("maly.xml"));
+    EXPECT_FALSE(data.PoctyVazieb().MaIndex(tab("ADRESAR")));
+    detail.Zobraz(data, tab("ADRESAR"), 10);
+    EXPECT_EQ(detail.Suvisiace().RecordCount(), 3);
 }

@@ -10,10 +10,12 @@
 #include "pomocky/pocitadlo_priebehu.h"
 #include "store/viewer_data.h"
 #include "ui/informacie.h"
+#include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -246,22 +248,26 @@ TEST_F(HlavneOkno, DoleZFiltraDoGridu)
     EXPECT_EQ(QApplication::focusWidget(), najdi<TDbGridVLM>("gr3"));
 }
 
-// The record commands come with their windows; until then a row that names a record says so, and the
-// related cases, which name none, stay silent.
+// A row that names a record opens it (its document on a double click, here none); the related cases,
+// which name none, stay silent.
 TEST_F(HlavneOkno, EnterADvojklikNaRiadku)
 {
     otvor();
+    int okien = 0;
+    const TZobrazenieOkna predosleOkna = NastavZobrazenieOkna([&](QDialog&) { return ++okien, 0; });
     okno->Zalozky().setCurrentIndex(strana("tsDokumenty"));
     TDbGridVLM* dokumenty = najdi<TDbGridVLM>("gr3");
     dokumenty->OnDblClick();
-    dokumenty->OnClickEnter();
-    ASSERT_EQ(spravy.size(), 2u);
-    EXPECT_EQ(spravy[0].Text, QStringLiteral("Príkaz „Otvoriť dokument / prílohu“ zatiaľ nie je k dispozícii."));
-    EXPECT_EQ(spravy[1].Text, QStringLiteral("Príkaz „Detail záznamu“ zatiaľ nie je k dispozícii."));
+    klaves(dokumenty, Qt::Key_Return);
+    ASSERT_EQ(spravy.size(), 1u);
+    EXPECT_EQ(spravy[0].Text, QStringLiteral("K vybranému záznamu nie je v súbore uložený žiadny dokument ani príloha."));
+    EXPECT_EQ(okien, 1);
     TDbGridVLM* suvisiace = najdi<TDbGridVLM>("grSuvisiaceSpisy");
     suvisiace->OnDblClick();
-    suvisiace->OnClickEnter();
-    EXPECT_EQ(spravy.size(), 2u);
+    klaves(suvisiace, Qt::Key_Return);
+    EXPECT_EQ(spravy.size(), 1u);
+    EXPECT_EQ(okien, 1);
+    NastavZobrazenieOkna(predosleOkna);
 }
 
 TEST_F(HlavneOkno, KlikNaTitulokCykliZoradenie)

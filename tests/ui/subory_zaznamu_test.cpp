@@ -141,9 +141,9 @@ TEST(SuboryPlnehoPrenosu, KazdyZaznam)
             for (const TViewerSuborZaznamu& z : SuboryZaznamu(data, t, tabulka.Field(0).AsLargeIntAt(r))) {
                 ++ponuk;
                 ASSERT_NE(z.Subor, nullptr);
-                EXPECT_FALSE(z.Subor->Data.isEmpty());
+                EXPECT_FALSE(z.Subor->Data().isEmpty());
                 EXPECT_FALSE(z.Subor->JeText());
-                EXPECT_TRUE(z.Popis.endsWith(QStringLiteral(" (") + TextVelkosti(z.Subor->Data.size()) + u')')) << z.Popis.toStdString();
+                EXPECT_TRUE(z.Popis.endsWith(QStringLiteral(" (") + TextVelkosti(z.Subor->Data().size()) + u')')) << z.Popis.toStdString();
                 EXPECT_FALSE(z.Zaklad.isEmpty());
                 EXPECT_FALSE(z.Zaklad.startsWith(u'#'));
             }

@@ -1,0 +1,89 @@
+#include "print/meranie.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QTextLayout>
+#include <memory>
+
+QFont FontTlace(const TPismoTlace& iPismo)
+{
+    QFont f(iPismo.Rodina);
+    f.setPointSizeF(iPismo.Body);
+    f.setBold(iPismo.Tucne);
+    f.setItalic(iPismo.Kurziva);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+QPaintDevice& ReferencneZariadenie()
+{
+    static const std::unique_ptr<QImage> obraz = [] {
+        auto o = std::make_unique<QImage>(1, 1, QImage::Format_ARGB32);
+        const int bodovNaMeter = int(BodovNaMm * 1000 + 0.5);
+        o->setDotsPerMeterX(bodovNaMeter);
+        o->setDotsPerMeterY(bodovNaMeter);
+        return o;
+    }();
+    return *obraz;
+}
+
+QString TextNaRozlozenie(const QString& iText)
+{
+    QString t = iText;
+    for (QChar& c : t)
+        if (c == u'\n' || c == u'\r') c = QChar::LineSeparator;
+    return t;
+}
+
+bool TMeranie::JedenRiadok(const QString& iText, const TPismoTlace& iPismo, double iSirka)
+{
+    for (QChar c : iText)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator) return false;
+    return font(iPismo).Metriky.horizontalAdvance(iText) <= iSirka * BodovNaMm;
+}
+
+const TMeranie::TFont& TMeranie::font(const TPismoTlace& iPismo)
+{
+    for (const auto& f : FFonty)
+        if (f->Pismo == iPismo) return *f;
+    QFont qf = FontTlace(iPismo);
+    const QFontMetricsF fm(qf, &ReferencneZariadenie());
+    FFonty.push_back(std::make_unique<TFont>(TFont{iPismo, qf, fm, fm.height() / BodovNaMm, fm.ascent() / BodovNaMm}));
+    return *FFonty.back();
+}
+
+double TMeranie::VyskaRiadku(const TPismoTlace& iPismo)
+{
+    return font(iPismo).Vyska;
+}
+
+std::vector<TRiadokTextu> TMeranie::Riadky(const QString& iText, const TPismoTlace& iPismo, double iSirka, bool iZalamovat)
+{
+    const TFont& f = font(iPismo);
+    if (iText.isEmpty() || JedenRiadok(iText, iPismo, iZalamovat ? iSirka : 1e9))
+        return {{0, int(iText.size()), 0, f.Vyska}};
+    QTextLayout layout(TextNaRozlozenie(iText), f.Font, &ReferencneZariadenie());
+    QTextOption volba;
+    volba.setWrapMode(iZalamovat ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    layout.setTextOption(volba);
+    std::vector<TRiadokTextu> riadky;
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(iZalamovat ? iSirka * BodovNaMm : 1e9);
+        l.setPosition(QPointF(0, y));
+        y += l.height();
+        riadky.push_back({l.textStart(), l.textLength(), l.y() / BodovNaMm, l.height() / BodovNaMm});
+    }
+    layout.endLayout();
+    return riadky;
+}
+
+double TMeranie::Vyska(const QString& iText, const TPismoTlace& iPismo, double iSirka, bool iZalamovat)
+{
+    const TFont& f = font(iPismo);
+    if (iText.isEmpty() || JedenRiadok(iText, iPismo, iZalamovat ? iSirka : 1e9)) return f.Vyska;
+    const std::vector<TRiadokTextu> r = Riadky(iText, iPismo, iSirka, iZalamovat);
+    return r.back().Vrch + r.back().Vyska;
+}

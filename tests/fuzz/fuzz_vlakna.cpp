@@ -1,0 +1,61 @@
+// The load over arbitrary bytes on one thread and with embedded files verified on several: both must
+// end alike (the same message or none) and leave the same store, warnings and progress reports. Any
+// difference aborts; built with ThreadSanitizer it also looks for data races.
+#include "store/overovanie_suborov.h"
+#include "store/viewer_data.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <cstdlib>
+
+namespace {
+
+struct TStav {
+    QString chyba;
+    std::vector<int> priebeh;
+    QStringList obsah;
+};
+
+TStav nacitaj(TViewerData& iData, const QByteArray& iVstup, const char* iVlakna)
+{
+    qputenv(PremennaVlakien, iVlakna);
+    TStav s;
+    QBuffer b;
+    b.setData(iVstup);
+    b.open(QIODevice::ReadOnly);
+    try {
+        iData.Nacitaj(b, QStringLiteral("fuzz.xml"), [&](int p) { s.priebeh.push_back(p); });
+    } catch (const EKalden& e) {
+        s.chyba = e.Message();
+    }
+    auto tabulka = [&](const TMemTable& t) {
+        s.obsah << QString::number(t.PhysicalCount());
+        for (int r = 0; r < t.PhysicalCount(); ++r)
+            for (int i = 0; i < t.FieldCount(); ++i)
+                if (!t.Field(i).IsNullAt(r)) s.obsah << t.Field(i).AsStringAt(r);
+    };
+    for (int t = 0; t < PocetPrenosTabuliek; ++t) tabulka(iData.Tabulka(t));
+    tabulka(iData.Ukony());
+    tabulka(iData.Suvisiace());
+    for (const auto& [nazov, hodnota] : iData.Hlavicka()) s.obsah << nazov + u'=' + hodnota;
+    for (int i = 1; i <= iData.PocetSuborov(); ++i) {
+        const TViewerSubor& f = *iData.Subor(i);
+        s.obsah << f.NazovSuboru << f.Mime << QString::number(f.Tab) << QString::number(f.Stlpec)
+                << QString::number(f.Jedin)
+                << QString::fromLatin1(QCryptographicHash::hash(f.Data(), QCryptographicHash::Sha256).toHex());
+    }
+    s.obsah << iData.Upozornenia();
+    return s;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static TViewerData jedno, viac;  // reused, as the window reuses its store for every file
+    const QByteArray vstup(reinterpret_cast<const char*>(data), qsizetype(size));
+    const TStav a = nacitaj(jedno, vstup, "1");
+    const TStav b = nacitaj(viac, vstup, "3");
+    if (a.chyba != b.chyba || a.priebeh != b.priebeh || a.obsah != b.obsah) std::abort();
+    return 0;
+}

@@ -1,0 +1,72 @@
+// Off-screen pictures of the record windows over a loaded file, for review and documentation.
+#include "ui/spustenie.h"
+
+#include "presentation/popisy.h"
+#include "store/viewer_data.h"
+#include "ui/informacie.h"
+#include "ui/okno_informacii.h"
+#include "ui/okno_zaznamu.h"
+#include "ui/okno_zoznamu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QPixmap>
+
+namespace {
+
+int uloz(QWidget& iOkno, const QString& iObrazok, QString& oChyba)
+{
+    iOkno.show();
+    QApplication::processEvents();
+    if (iOkno.grab().save(iObrazok, "PNG")) return 0;
+    oChyba = QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iObrazok);
+    return 1;
+}
+
+// The table, checked against the model, and the record when one is asked for; else a message and 2.
+bool tabulka(const TViewerData& iData, const TSnimka& iSnimka, bool iZaznam, int& oTab, QString& oChyba)
+{
+    oTab = TViewerData::IndexTabulky(iSnimka.Tabulka);
+    if (oTab < 0) oChyba = QStringLiteral("Tabuľka ") + iSnimka.Tabulka + QStringLiteral(" nie je v modeli prenosu.");
+    else if (iZaznam && !iData.Najdi(oTab, iSnimka.Jedin))
+        oChyba = QStringLiteral("Záznam sa v súbore nenachádza (export ho neprenáša).");
+    return oChyba.isEmpty();
+}
+
+} // namespace
+
+int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba)
+{
+    TViewerData data;
+    try {
+        data.Nacitaj(QFileInfo(iSnimka.Subor).absoluteFilePath());
+    } catch (const std::exception& e) {
+        oChyba = TextChybyNacitania(QString::fromUtf8(e.what()));
+        return 1;
+    }
+    int tab = -1;
+    try {
+        if (iSnimka.Okno == QLatin1String("--detail")) {
+            if (!tabulka(data, iSnimka, true, tab, oChyba)) return 2;
+            TfrmViewerZaznam okno;
+            okno.findChild<QCheckBox*>(QStringLiteral("cbPrazdne"))->setChecked(iSnimka.Prazdne);
+            okno.Zobraz(data, tab, iSnimka.Jedin);
+            return uloz(okno, iSnimka.Obrazok, oChyba);
+        }
+        if (iSnimka.Okno == QLatin1String("--list")) {
+            if (!tabulka(data, iSnimka, false, tab, oChyba)) return 2;
+            TfrmViewerZoznam okno;
+            okno.Zobraz(data, tab, iSnimka.Stlpec, iSnimka.Jedin,
+                        QStringLiteral("%1 (%2 = %3)").arg(PopisTabulky(tab), PopisStlpca(tab, iSnimka.Stlpec)).arg(iSnimka.Jedin));
+            return uloz(okno, iSnimka.Obrazok, oChyba);
+        }
+        TfrmViewerInfo okno;
+        okno.ZobrazInformacie(data);
+        return uloz(okno, iSnimka.Obrazok, oChyba);
+    } catch (const std::exception& e) {
+        // A column the table lacks.
+        oChyba = QString::fromUtf8(e.what());
+        return 2;
+    }
+}

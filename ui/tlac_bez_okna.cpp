@@ -1,0 +1,73 @@
+#include "ui/tlac_bez_okna.h"
+
+#include "dataset/mem_table.h"
+#include "grid/db_grid_vlm.h"
+#include "grid/oznam.h"
+#include "print/kreslenie.h"
+#include "print/tlac_tabulky.h"
+#include "print/zostava_tlace.h"
+#include "ui/hlavne_okno.h"
+#include "ui/informacie.h"
+#include "ui/spustenie.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// Restores the preview and the message boxes when the command ends.
+class TBezNahladu {
+public:
+    TBezNahladu(const QString& iPdf, QString& oChyba, bool& oZapisane)
+    {
+        FSpustenie = NastavSpustenieZostavy([&iPdf, &oZapisane](TZostavaTlace& z, QWidget*) {
+            UlozPdf(z.Priprav(), iPdf);
+            oZapisane = true;
+        });
+        FSpravy = NastavZobrazenieSpravy([&oChyba](QWidget*, TDruhSpravy, const QString& t) { oChyba = t; });
+    }
+    ~TBezNahladu()
+    {
+        NastavSpustenieZostavy(FSpustenie);
+        NastavZobrazenieSpravy(FSpravy);
+    }
+
+private:
+    TSpustenieZostavy FSpustenie;
+    TZobrazenieSpravy FSpravy;
+};
+
+} // namespace
+
+int UlozPdfTlace(const TTlacBezOkna& iTlac, QString& oChyba)
+{
+    TfrmViewerSpisy okno;
+    if (const int stav = OtvorNaSpise(okno, iTlac.Subor, iTlac.Spis, oChyba)) return stav;
+    bool zapisane = false;
+    QString sprava;
+    {
+        const TBezNahladu bez(iTlac.Pdf, sprava, zapisane);
+        if (iTlac.Pohlad >= 0) {
+            TDbGridVLM* grid = okno.GridPohladu(iTlac.Pohlad);
+            if (!grid) {
+                oChyba = QStringLiteral("Neznámy pohľad %1 (pohľady sú 0 až 22).").arg(iTlac.Pohlad);
+                return 2;
+            }
+            okno.UkazGrid(*grid);
+            okno.TlacZobrazenejTabulky(grid);
+        } else if (iTlac.Zostava == QLatin1String("SpisPrehlad")) {
+            okno.TlacPrehladuSpisu();
+        } else if (iTlac.Zostava == QLatin1String("Ukony")) {
+            okno.TlacUkonov();
+        } else if (iTlac.Zostava == QLatin1String("DennikUloh")) {
+            okno.TlacDennikaUloh();
+        } else {
+            oChyba = QStringLiteral("Neznáma zostava %1 (zostavy sú SpisPrehlad, Ukony a DennikUloh).").arg(iTlac.Zostava);
+            return 2;
+        }
+    }
+    if (zapisane) return 0;
+    // The window shows what stopped the print (an empty list, a file that cannot be written); the case
+    // overview of no case says nothing.
+    oChyba = sprava.isEmpty() ? QStringLiteral("Nie je čo tlačiť - spis nie je otvorený.") : sprava;
+    return sprava == QString::fromUtf8(NieJeCoTlacit) || sprava.isEmpty() ? 2 : 1;
+}

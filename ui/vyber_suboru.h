@@ -1,0 +1,38 @@
+#pragma once
+// TViewerVyberSuboru: the pop-up menu that offers a record's files when there is more than one. At most
+// one exists: every new offer replaces the previous one, and it stays (menu closed) until the next offer
+// or the end of the program.
+#include "ui/subory_zaznamu.h"
+
+#include <QObject>
+#include <memory>
+
+class QMenu;
+
+class TViewerVyberSuboru : public QObject {
+    Q_OBJECT
+public:
+    TViewerVyberSuboru(QObject* iVlastnik, const TSuboryZaznamu& iSubory);
+    ~TViewerVyberSuboru() override;
+
+    // Pops the menu up with its corner at the mouse position.
+    void Zobraz();
+    QMenu& Ponuka() const { return *FPonuka; }
+    const TSuboryZaznamu& Subory() const { return FSubory; }
+
+private:
+    std::unique_ptr<QMenu> FPonuka;
+    TSuboryZaznamu FSubory;
+};
+
+// Frees the current chooser and offers iSubory in a new one.
+void PonukniSubory(const TSuboryZaznamu& iSubory);
+// The current chooser, or nullptr.
+TViewerVyberSuboru* AktualnyVyberSuboru();
+// Frees the current chooser; the program does it before its application object goes.
+void ZrusVyberSuboru();
+
+// The record's only file opened, or its files offered in the chooser, with the windows' opener; an
+// error while the copy is written or handed over is shown over iVlastnik. False when the record
+// offers no file.
+bool OtvorSuborZaznamuOkna(QWidget* iVlastnik, const TViewerData& iData, int iTab, qint64 iJedin);
