@@ -2,6 +2,7 @@
 
 #include "app/export_prikazu.h"
 #include "app/vystup.h"
+#include "presentation/hladanie_v_prenose.h"
 #include "presentation/popisy.h"
 #include "presentation/pohlady.h"
 #include "store/prilohy.h"
@@ -18,6 +19,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <limits>
 #include <system_error>
 
 namespace {
@@ -271,5 +273,18 @@ int PrikazExtrahuj(const TVolby& iVolby)
         }
         if (!zapisane) return chyba(QStringLiteral("Pre súbor %1 sa nenašiel voľný názov.").arg(nazov), 1);
     }
+    return 0;
+}
+
+int PrikazHladaj(const TVolby& iVolby)
+{
+    TViewerData data;
+    int stav;
+    if (!nacitaj(data, iVolby.Subor, stav)) return stav;
+    // Every record found, not only those the window keeps.
+    THladanieVPrenose hladanie(data, iVolby.Hladany, std::numeric_limits<int>::max());
+    hladanie.Dokonci();
+    for (const TVysledokHladania& v : hladanie.Vysledky())
+        VypisRiadok({hladanie.Tabulka(v), QString::number(hladanie.Jedin(v)), hladanie.Stlpec(v), hladanie.Hodnota(v)});
     return 0;
 }

@@ -10,3 +10,4 @@ int PrikazTabulka(const TVolby& iVolby);
 int PrikazDetail(const TVolby& iVolby);
 int PrikazSubory(const TVolby& iVolby);
 int PrikazExtrahuj(const TVolby& iVolby);
+int PrikazHladaj(const TVolby& iVolby);

@@ -17,6 +17,8 @@ const char* const PouzitieProgramu =
     "                                   uloží zostavu spisu ako PDF (bez displeja)\n"
     "  --pdf VÝSTUP --view N [--case ID] SÚBOR\n"
     "                                   uloží tlač tabuľky pohľadu N ako PDF (bez displeja)\n"
+    "  --snapshot PNG --report SpisPrehlad|Ukony|DennikUloh [--case ID] SÚBOR\n"
+    "                                   uloží obrázok ukážky tlače zostavy (bez displeja)\n"
     "  --model                          vypíše model prenosu\n"
     "  --info SÚBOR                     vypíše informácie o súbore a upozornenia pri načítaní\n"
     "  --view N [--case ID] SÚBOR       vypíše pohľad N (0 až 22) pre spis ID\n"
@@ -25,6 +27,7 @@ const char* const PouzitieProgramu =
     "  --detail NÁZOV ID [--empty] SÚBOR\n"
     "                                   vypíše položky a súvisiace záznamy záznamu\n"
     "  --files NÁZOV ID SÚBOR           vypíše súbory, ktoré záznam ponúka\n"
+    "  --search TEXT SÚBOR              vypíše záznamy všetkých tabuliek, ktoré obsahujú TEXT\n"
     "  --extract NÁZOV ID PRIEČINOK SÚBOR\n"
     "                                   uloží súbory záznamu do priečinka (nič neprepíše)\n"
     "  --export VÝSTUP                  s --view alebo --table: zapíše riadky do súboru VÝSTUP namiesto výpisu\n"
@@ -41,7 +44,7 @@ const TPrikaz Prikazy[] = {
     {"--help", 0}, {"--version", 0}, {"--model", 0}, {"--info", 0}, {"--view", 1},
     {"--table", 1}, {"--detail", 2}, {"--files", 2}, {"--extract", 3}, {"--snapshot", 1},
     {"--list", 3}, {"--window", 1},
-    {"--pdf", 1},
+    {"--pdf", 1}, {"--search", 1},
 };
 
 // The windows a snapshot can draw besides the main one; --list and --window draw only.
@@ -71,8 +74,10 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         return true;
     };
     QStringList subory;
-    // With --pdf, --view names the printed view instead of being a command of its own.
-    const bool tlac = a.contains(QLatin1String("--pdf"));
+    // With --pdf, --view names the printed view instead of being a command of its own; a snapshot with
+    // --report pictures the report's preview.
+    const bool tlac = a.contains(QLatin1String("--pdf")) ||
+                      (a.contains(QLatin1String("--snapshot")) && a.contains(QLatin1String("--report")));
     for (qsizetype i = 0; i < a.size(); ++i) {
         const QString& x = a[i];
         if (tlac && (x == QLatin1String("--view") || x == QLatin1String("--report"))) {
@@ -139,6 +144,8 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
                 continue;
             } else if (x == QLatin1String("--pdf")) {
                 v.Pdf = hodnoty[0];
+            } else if (x == QLatin1String("--search")) {
+                v.Hladany = hodnoty[0];
             } else if (prikaz->Hodnot >= 1) {
                 v.Tabulka = hodnoty[0];
             }
@@ -207,11 +214,12 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
     const bool snimkaHlavnehoOkna = snimka && v.Okno.isEmpty();
     const bool detail = v.Prikaz == QLatin1String("--detail") || v.Okno == QLatin1String("--detail");
     if (tlac && (v.Zostava.isEmpty() == (v.Pohlad < 0))) {
-        oChyba = QStringLiteral("Príkaz --pdf potrebuje práve jednu z volieb --report a --view.");
+        oChyba = snimka ? QStringLiteral("Obrázok ukážky tlače potrebuje len voľbu --report.")
+                        : QStringLiteral("Príkaz --pdf potrebuje práve jednu z volieb --report a --view.");
         return std::nullopt;
     }
     if (!tlac && a.contains(QLatin1String("--report"))) {
-        oChyba = QStringLiteral("Voľba --report patrí k príkazu --pdf.");
+        oChyba = QStringLiteral("Voľba --report patrí k príkazom --pdf a --snapshot.");
         return std::nullopt;
     }
     if ((v.Spis && v.Prikaz != QLatin1String("--view") && !snimkaHlavnehoOkna && !tlac) ||

@@ -23,6 +23,7 @@ struct TVolby {
     QString Pdf;               // --pdf OUT
     QString Zostava;           // --report NAME (with --pdf)
     QString Export;            // --export OUT (with --view or --table)
+    QString Hladany;           // --search TEXT
 };
 
 // Parses the arguments (without the program name). On a usage error returns the message in oChyba.

@@ -5,6 +5,7 @@
 // go to Google Benchmark.
 #include "bench/bench_spolocne.h"
 #include "bench/prenos_pripadu.h"
+#include "bench/spicka_pamate.h"
 #include "grid/export_bunky.h"
 #include "grid/export_subor.h"
 #include "grid/exportuj.h"
@@ -20,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -49,23 +49,6 @@ void zapisTsv(const TExportZdroj& z, const QString& iCesta)
         f.Posli();
     }
     f.Zavri();
-}
-
-// Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM"); 0 where there is none.
-long kB(const char* iPolozka)
-{
-    std::ifstream s("/proc/self/status");
-    std::string riadok;
-    const std::string hladane = std::string(iPolozka) + ":";
-    while (std::getline(s, riadok))
-        if (riadok.rfind(hladane, 0) == 0) return std::stol(riadok.substr(hladane.size()));
-    return 0;
-}
-
-// Lets the peak start again from the present size (Linux 4.0 and later).
-void nulujSpicku()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 const struct { const char* Nazov; const char* Pripona; TFormatExportu Format; double Ciel; } Formaty[] = {
@@ -121,10 +104,13 @@ int main(int argc, char** argv)
     // Memory: one more export of each kind, its peak above what the process held before it.
     std::printf("\n%-14s %12s %12s %12s %12s\n", "peak memory", "before MB", "peak MB", "above MB", "file MB");
     auto pamat = [&](const char* iNazov, const QString& iCesta, const std::function<void()>& iPraca) {
-        const long pred = kB("VmRSS");
-        nulujSpicku();
-        iPraca();
-        const long spicka = kB("VmHWM");
+        long pred = 0, spicka = 0;
+        {
+            const TSpickaPamate meranie;
+            iPraca();
+            pred = meranie.Pred();
+            spicka = meranie.Spicka();
+        }
         std::printf("%-14s %12.1f %12.1f %12.1f %12.1f\n", iNazov, pred / 1024.0, spicka / 1024.0, (spicka - pred) / 1024.0,
                     double(QFileInfo(iCesta).size()) / 1048576.0);
     };

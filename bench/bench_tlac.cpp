@@ -8,6 +8,7 @@
 #include "app/platforma.h"
 #include "bench/bench_spolocne.h"
 #include "bench/prenos_pripadu.h"
+#include "bench/spicka_pamate.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
 #include "print/kreslenie.h"
@@ -26,7 +27,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
 #include <numeric>
 #include <string>
 
@@ -102,38 +102,15 @@ std::size_t pamatModelu(const TDokumentTlace& d)
     return b;
 }
 
-// Peak resident memory since the last reset, in kB (Linux).
-long spickaPamate()
-{
-    std::ifstream s("/proc/self/status");
-    std::string riadok;
-    while (std::getline(s, riadok))
-        if (riadok.rfind("VmHWM:", 0) == 0) return std::stol(riadok.substr(6));
-    return -1;
-}
-long pamat()
-{
-    std::ifstream s("/proc/self/status");
-    std::string riadok;
-    while (std::getline(s, riadok))
-        if (riadok.rfind("VmRSS:", 0) == 0) return std::stol(riadok.substr(6));
-    return -1;
-}
-void vynulujSpicku()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 // Peak memory above the resident memory before it, in kB, while a report of iRiadkov rows is made.
 long spickaZostavy(TTlac& t, int iRiadkov, std::size_t& oModel, int& oStrany)
 {
-    vynulujSpicku();
-    const long pred = pamat();
+    const TSpickaPamate spicka;
     const TDokumentTlace d = zostava(t, iRiadkov);
     UlozPdf(d, t.Pdf);
     oModel = pamatModelu(d);
     oStrany = int(d.Strany.size());
-    return spickaPamate() - pred;
+    return spicka.NadZaciatkom();
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "grid/casti_gridu.h"
 #include "grid/db_grid_morva.h"
 
+#include <QAbstractItemView>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -76,6 +79,20 @@ void TIndikatorGridu::mousePressEvent(QMouseEvent* e)
 }
 
 TKresliarBuniek::TKresliarBuniek(TDbGridMorva* iGrid) : QStyledItemDelegate(iGrid), FGrid(iGrid) {}
+
+bool TKresliarBuniek::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = FGrid->CutCellText(index, option.rect);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+    }
+    return true;
+}
 
 void TKresliarBuniek::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {

@@ -41,6 +41,9 @@ class TKresliarBuniek : public QStyledItemDelegate {
 public:
     explicit TKresliarBuniek(TDbGridMorva* iGrid);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // A cell whose text is cut shows it whole as its tool tip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
     TDbGridMorva* FGrid;

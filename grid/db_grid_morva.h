@@ -160,6 +160,10 @@ protected:
     void paintCellText(QPainter* p, const QRect& r, const QModelIndex& i, const QFont& f, const QColor& c) const;
     QColor CellColor(int iDataColumn) const;
     QFont CellFont(int iDataColumn) const;
+public:
+    // The text of the cell at iIndex when its cell rectangle cuts it, else empty.
+    QString CutCellText(const QModelIndex& iIndex, const QRect& iBunka) const;
+protected:
     bool IsCurrentModelRow(int iModelRow) const;
     int FirstVisibleColumn() const;
     int LastVisibleColumn() const;

@@ -121,6 +121,14 @@ void TDbGridMorva::paintCellText(QPainter* p, const QRect& r, const QModelIndex&
     p->drawText(text, int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), s);
 }
 
+QString TDbGridMorva::CutCellText(const QModelIndex& iIndex, const QRect& iBunka) const
+{
+    if (iIndex.column() < 0 || iIndex.column() >= FColumns.Count()) return {};
+    const QString s = iIndex.data(Qt::DisplayRole).toString();
+    const int sirka = iBunka.adjusted(2, 0, -2, 0).width();  // as paintCellText leaves it
+    return QFontMetrics(CellFont(iIndex.column())).horizontalAdvance(s) > sirka ? s : QString();
+}
+
 // The base grid paints a cell in its column's colours and the current row in the selection colours.
 void TDbGridMorva::paintCell(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const
 {

@@ -13,9 +13,9 @@ namespace {
 
 using TDruh = TBunkyStlpca::TDruh;
 
-TDruh druhPola(const TField& f)
+TDruh druhPola(const TField& f, bool iZobrazenie)
 {
-    if (f.OnGetText) return TDruh::Zobrazenie;
+    if (iZobrazenie) return TDruh::Zobrazenie;
     if (f.IsTextType()) return TDruh::Text;
     const bool cele = f.DataType() == TFieldType::ftLargeint || f.DataType() == TFieldType::ftInteger;
     if (cele && f.DisplayFormat.isEmpty()) return TDruh::Cislo;
@@ -30,13 +30,13 @@ TDruh druhPola(const TField& f)
     return TDruh::Zobrazenie;
 }
 
-bool podlaHodnoty(const TField& f)
+bool podlaHodnoty(const TField& f, bool iZobrazenie)
 {
     switch (f.DataType()) {
     case TFieldType::ftLargeint:
-    case TFieldType::ftInteger: return bool(f.OnGetText);
+    case TFieldType::ftInteger: return iZobrazenie;
     case TFieldType::ftBoolean:
-    case TFieldType::ftFloat: return !f.OnGetText;
+    case TFieldType::ftFloat: return !iZobrazenie;
     default: return false;
     }
 }
@@ -100,8 +100,19 @@ void zapisCas(char*& o, qint64 iMs)
 } // namespace
 
 TBunkyStlpca::TBunkyStlpca(const TField& iPole)
-    : FPole(&iPole), FDruh(druhPola(iPole)), FPodlaHodnoty(podlaHodnoty(iPole))
+    : FPole(&iPole), FDruh(druhPola(iPole, bool(iPole.OnGetText))), FPodlaHodnoty(podlaHodnoty(iPole, bool(iPole.OnGetText)))
 {
+}
+
+TBunkyStlpca::TBunkyStlpca(const TField& iPole, TGetTextHandler iZobrazenie)
+    : FPole(&iPole), FZobrazenie(std::move(iZobrazenie)), FDruh(druhPola(iPole, bool(FZobrazenie || iPole.OnGetText))),
+      FPodlaHodnoty(podlaHodnoty(iPole, bool(FZobrazenie || iPole.OnGetText)))
+{
+}
+
+QString TBunkyStlpca::Text(int iRiadok) const
+{
+    return FZobrazenie ? FZobrazenie(*FPole, iRiadok, true) : FPole->DisplayTextAt(iRiadok);
 }
 
 std::int64_t TBunkyStlpca::Kluc(int iRiadok) const
@@ -153,7 +164,7 @@ void TBunkyStlpca::Pripis(int iRiadok, TBlokTextu& ioCiel) const
         ioCiel.Koniec(o);
         return;
     }
-    const QString text = FPole->DisplayTextAt(iRiadok);
+    const QString text = Text(iRiadok);
     ioCiel.Koniec(NormalizujUtf16(text, ioCiel.Miesto(std::size_t(text.size()) * 3)));
 }
 

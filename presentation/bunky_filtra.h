@@ -13,6 +13,9 @@
 class TBunkyStlpca {
 public:
     explicit TBunkyStlpca(const TField& iPole);
+    // The cells as iZobrazenie displays them, in place of the field's own get-text handler: for
+    // readers of a table whose fields carry no handlers (the store's own tables).
+    TBunkyStlpca(const TField& iPole, TGetTextHandler iZobrazenie);
 
     const TField& Pole() const { return *FPole; }
 
@@ -34,8 +37,12 @@ public:
 
     enum class TDruh : std::uint8_t { Text, Cislo, Datum, Cas, DatumCas, Zobrazenie };
 
+    // The display text of the (not null) cell, not normalised.
+    QString Text(int iRiadok) const;
+
 private:
     const TField* FPole;
+    TGetTextHandler FZobrazenie;  // empty: the field's own display text
     TDruh FDruh;
     bool FPodlaHodnoty;
 };

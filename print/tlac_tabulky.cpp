@@ -116,7 +116,7 @@ TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulo
     return z;
 }
 
-void TlacTabulky(TViewerData& /*iData*/, TDbGridVLM& iGrid, const QString& iNadpis, const QString& iPodnadpis)
+void TlacTabulky(const TViewerData& /*iData*/, TDbGridVLM& iGrid, const QString& iNadpis, const QString& iPodnadpis)
 {
     TMemTable* zdroj = iGrid.DataSource();
     if (!zdroj || !zdroj->Active()) return;

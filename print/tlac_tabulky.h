@@ -36,6 +36,6 @@ TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulo
                         const QDateTime& iCas);
 
 // Prints the grid (preview); an empty list tells so and prints nothing.
-void TlacTabulky(TViewerData& iData, TDbGridVLM& iGrid, const QString& iNadpis, const QString& iPodnadpis);
+void TlacTabulky(const TViewerData& iData, TDbGridVLM& iGrid, const QString& iNadpis, const QString& iPodnadpis);
 
 inline constexpr const char* NieJeCoTlacit = "Nie je čo tlačiť - zoznam je prázdny.";

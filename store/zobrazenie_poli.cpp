@@ -48,10 +48,15 @@ QString TextSuboru(const TViewerData& iData, const TField& Sender, int iRiadok, 
 
 QString TextOdkazu(const TViewerData& iData, const TField& Sender, int iRiadok, bool DisplayText)
 {
+    return TextOdkazu(iData, Sender.Tag - 1, Sender, iRiadok, DisplayText);
+}
+
+QString TextOdkazu(const TViewerData& iData, int iOdkaz, const TField& Sender, int iRiadok, bool DisplayText)
+{
     if (Sender.IsNullAt(iRiadok)) return {};
     const QString identifikator = Sender.AsStringAt(iRiadok);
-    if (!DisplayText || Sender.Tag <= 0) return identifikator;
-    const int tabulka = Sender.Tag - 1;
+    if (!DisplayText || iOdkaz < 0) return identifikator;
+    const int tabulka = iOdkaz;
     const QString popis = jeTabulkaModelu(tabulka) ? iData.Popis(tabulka, Sender.AsLargeIntAt(iRiadok)) : QString();
     return popis.isEmpty() ? u'#' + identifikator : popis;
 }

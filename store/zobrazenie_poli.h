@@ -13,6 +13,8 @@ QString TextNaJedenRiadok(const QString& iText);
 QString TextSuboru(const TViewerData& iData, const TField& Sender, int iRiadok, bool DisplayText);
 QString TextOdkazu(const TViewerData& iData, const TField& Sender, int iRiadok, bool DisplayText);
 QString TextMemo(const TField& Sender, int iRiadok, bool DisplayText);
+// TextOdkazu with the referenced model table given (iOdkaz, -1 for none) instead of read from the tag.
+QString TextOdkazu(const TViewerData& iData, int iOdkaz, const TField& Sender, int iRiadok, bool DisplayText);
 
 // The same as get-text handlers of memory-table fields. TextOdkazu reads the referenced model table
 // from the field's tag (table index + 1; 0 means no reference).

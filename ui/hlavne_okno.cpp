@@ -3,6 +3,7 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/filter_gridu.h"
+#include "grid/navrhove_sirky.h"
 #include "store/viewer_data.h"
 #include "ui/dm_viewer.h"
 #include "ui/hlavne_okno_strana.h"
@@ -257,7 +258,7 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const TZalozkaOkna& iStrana, TMemTable& 
         c.SetFieldName(s.Pole);
         c.SetTitleCaption(s.Titulok);
         c.SetTitleAlignment(Qt::AlignHCenter);
-        c.SetWidth(s.Sirka);
+        c.SetWidth(SirkaNavrhu(s.Sirka, grid->font()));
         if (s.Zarovnanie) c.SetAlignment(zarovnanie(s.Zarovnanie));
         c.AutoSizeAlignment = s.Prisposobit;
     }

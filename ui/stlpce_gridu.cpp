@@ -1,6 +1,7 @@
 // The table binding's column decisions turned into a grid's columns.
 #include "ui/stlpce_gridu.h"
 #include "grid/db_grid_vlm.h"
+#include "grid/navrhove_sirky.h"
 #include "ui/vazba_tabulky.h"
 
 #include <QFontMetrics>
@@ -11,7 +12,8 @@ void NastavStlpce(const TViewerData& iData, TDbGridVLM& iGrid, int iTab)
     if (!tabulka) return;
     const QFontMetrics pismo(iGrid.font());
     const std::vector<TStlpecTabulky> stlpce =
-        StlpceTabulky(iData, *tabulka, iTab, [&pismo](const QString& s) { return pismo.horizontalAdvance(s); });
+        StlpceTabulky(iData, *tabulka, iTab, [&pismo](const QString& s) { return pismo.horizontalAdvance(s); },
+                      MierkaNavrhu(iGrid.font()));
     TVLMColumns& c = iGrid.Columns();
     c.BeginUpdate();
     c.Clear();

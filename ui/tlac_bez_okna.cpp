@@ -4,23 +4,31 @@
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
 #include "print/kreslenie.h"
+#include "print/nahlad.h"
 #include "print/tlac_tabulky.h"
 #include "print/zostava_tlace.h"
 #include "ui/hlavne_okno.h"
 #include "ui/informacie.h"
 #include "ui/spustenie.h"
+#include "transfer/chyby.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QPixmap>
+#include <functional>
 
 namespace {
+
+// What becomes of the report instead of the preview.
+using TVystupTlace = std::function<void(TZostavaTlace&)>;
 
 // Restores the preview and the message boxes when the command ends.
 class TBezNahladu {
 public:
-    TBezNahladu(const QString& iPdf, QString& oChyba, bool& oZapisane)
+    TBezNahladu(const TVystupTlace& iVystup, QString& oChyba, bool& oZapisane)
     {
-        FSpustenie = NastavSpustenieZostavy([&iPdf, &oZapisane](TZostavaTlace& z, QWidget*) {
-            UlozPdf(z.Priprav(), iPdf);
+        FSpustenie = NastavSpustenieZostavy([&iVystup, &oZapisane](TZostavaTlace& z, QWidget*) {
+            iVystup(z);
             oZapisane = true;
         });
         FSpravy = NastavZobrazenieSpravy([&oChyba](QWidget*, TDruhSpravy, const QString& t) { oChyba = t; });
@@ -36,16 +44,14 @@ private:
     TZobrazenieSpravy FSpravy;
 };
 
-} // namespace
-
-int UlozPdfTlace(const TTlacBezOkna& iTlac, QString& oChyba)
+int vytlac(const TTlacBezOkna& iTlac, const TVystupTlace& iVystup, QString& oChyba)
 {
     TfrmViewerSpisy okno;
     if (const int stav = OtvorNaSpise(okno, iTlac.Subor, iTlac.Spis, oChyba)) return stav;
     bool zapisane = false;
     QString sprava;
     {
-        const TBezNahladu bez(iTlac.Pdf, sprava, zapisane);
+        const TBezNahladu bez(iVystup, sprava, zapisane);
         if (iTlac.Pohlad >= 0) {
             TDbGridVLM* grid = okno.GridPohladu(iTlac.Pohlad);
             if (!grid) {
@@ -70,4 +76,23 @@ int UlozPdfTlace(const TTlacBezOkna& iTlac, QString& oChyba)
     // overview of no case says nothing.
     oChyba = sprava.isEmpty() ? QStringLiteral("Nie je čo tlačiť - spis nie je otvorený.") : sprava;
     return sprava == QString::fromUtf8(NieJeCoTlacit) || sprava.isEmpty() ? 2 : 1;
+}
+
+} // namespace
+
+int UlozPdfTlace(const TTlacBezOkna& iTlac, QString& oChyba)
+{
+    return vytlac(iTlac, [&iTlac](TZostavaTlace& z) { UlozPdf(z.Priprav(), iTlac.Pdf); }, oChyba);
+}
+
+int UlozSnimkuNahladu(const TTlacBezOkna& iTlac, QString& oChyba)
+{
+    return vytlac(iTlac, [&iTlac](TZostavaTlace& z) {
+        TfrmNahlad nahlad(z, z.Priprav());
+        nahlad.resize(1000, 760);
+        nahlad.show();
+        QApplication::processEvents();
+        if (!nahlad.grab().save(iTlac.Pdf, "PNG"))
+            throw EFileError(QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iTlac.Pdf));
+    }, oChyba);
 }

@@ -1,9 +1,13 @@
 #include "ui/tlac_okien.h"
 
-#include "grid/nedostupne.h"
+#include "print/tlac_tabulky.h"
+#include "ui/aplikacia.h"
 
-void TlacTabulkyOkna(QWidget* iVlastnik, const TViewerData&, TDbGridVLM&, const QString&, const QString&)
+#include <QWidget>
+
+void TlacTabulkyOkna(QWidget* iVlastnik, const TViewerData& iData, TDbGridVLM& iGrid, const QString& iNadpis,
+                     const QString& iPodnadpis)
 {
-    // The report renderer is not there yet.
-    OznamNedostupne(iVlastnik, QStringLiteral("Tlač"));
+    // A failure of the report (a missing font, a printer gone) is shown; the window stays.
+    VykonajSOsetrenim(iVlastnik, [&] { TlacTabulky(iData, iGrid, iNadpis, iPodnadpis); });
 }

@@ -5,6 +5,7 @@
 #include "store/viewer_data.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -106,7 +107,7 @@ int SirkaStlpca(const TField& iPole, bool iOdkaz, bool iSubor)
 
 namespace {
 
-TStlpecTabulky stlpec(const TViewerData& iData, TField& iPole, int iTab, const TSirkaTextu& iSirkaTitulku)
+TStlpecTabulky stlpec(const TViewerData& iData, TField& iPole, int iTab, const TSirkaTextu& iSirkaTitulku, double iMierka)
 {
     TStlpecTabulky s;
     s.Pole = iPole.Index();
@@ -127,19 +128,22 @@ TStlpecTabulky stlpec(const TViewerData& iData, TField& iPole, int iTab, const T
         }
     }
 
-    s.Sirka = SirkaStlpca(iPole, z.Odkaz >= 0, z.JeSubor);
-    if (dlzkaPonuky >= 0) s.Sirka = std::max(s.Sirka, std::min(6 * dlzkaPonuky + 12, MaxSirkaPonuky));
-    if (iSirkaTitulku) s.Sirka = std::max(s.Sirka, std::min(iSirkaTitulku(s.Titulok) + 12, MaxSirkaTitulku));
+    // Designed pixels, then in the running font; a title is measured in it already.
+    int sirka = SirkaStlpca(iPole, z.Odkaz >= 0, z.JeSubor);
+    if (dlzkaPonuky >= 0) sirka = std::max(sirka, std::min(6 * dlzkaPonuky + 12, MaxSirkaPonuky));
+    s.Sirka = int(std::lround(sirka * iMierka));
+    if (iSirkaTitulku)
+        s.Sirka = std::max(s.Sirka, std::min(iSirkaTitulku(s.Titulok) + 12, int(std::lround(MaxSirkaTitulku * iMierka))));
     return s;
 }
 
 } // namespace
 
 std::vector<TStlpecTabulky> StlpceTabulky(const TViewerData& iData, TMemTable& iTabulka, int iTab,
-                                          const TSirkaTextu& iSirkaTitulku)
+                                          const TSirkaTextu& iSirkaTitulku, double iMierka)
 {
     std::vector<TStlpecTabulky> stlpce;
     stlpce.reserve(std::size_t(iTabulka.FieldCount()));
-    for (int i = 0; i < iTabulka.FieldCount(); ++i) stlpce.push_back(stlpec(iData, iTabulka.Field(i), iTab, iSirkaTitulku));
+    for (int i = 0; i < iTabulka.FieldCount(); ++i) stlpce.push_back(stlpec(iData, iTabulka.Field(i), iTab, iSirkaTitulku, iMierka));
     return stlpce;
 }

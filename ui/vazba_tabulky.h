@@ -39,5 +39,6 @@ using TSirkaTextu = std::function<int(const QString&)>;
 // table that is no transfer table): installs the fields' display handlers, reference tags and code
 // texts, and returns one column per field in field order. Without iSirkaTitulku no width is raised to
 // fit its caption.
+// Widths are designed pixels scaled by iMierka (MierkaNavrhu of the grid's font).
 std::vector<TStlpecTabulky> StlpceTabulky(const TViewerData& iData, TMemTable& iTabulka, int iTab,
-                                          const TSirkaTextu& iSirkaTitulku = {});
+                                          const TSirkaTextu& iSirkaTitulku = {}, double iMierka = 1.0);

@@ -224,6 +224,8 @@ TEST_F(PrikazovyRiadok, ChybyPouzitiaKoncia2)
         {QStringLiteral("--nepoznam")},
         {QStringLiteral("--info")},
         {QStringLiteral("--info"), f, f},
+        {QStringLiteral("--search"), f},
+        {QStringLiteral("--search"), QStringLiteral("x"), f, QStringLiteral("--case"), QStringLiteral("1")},
         {QStringLiteral("--model"), f},
         {QStringLiteral("--model"), QStringLiteral("--info"), f},
         {QStringLiteral("--info"), f, QStringLiteral("--locale")},

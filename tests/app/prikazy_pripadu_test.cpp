@@ -2,6 +2,7 @@
 // --files and --extract as processes, each held against what the libraries give for the same file,
 // the form of their output, their refusals, and where --extract writes.
 #include "pomocky/straz_lokality.h"
+#include "presentation/normalizacia_textu.h"
 #include "presentation/pohlady.h"
 #include "store/prilohy.h"
 #include "store/viewer_data.h"
@@ -102,6 +103,36 @@ QString ocakavanaTabulka(const TViewerData& iData, int iTab, const QString& iStl
         QStringList bunky;
         for (const TStlpecTabulky& s : stlpce) bunky << t.Field(s.Pole).DisplayTextAt(t.RowAt(i));
         text += riadok(bunky);
+    }
+    return text;
+}
+
+// Every record of every table (the acts overview last) that shows the text in a visible column of the
+// all-data tab's grid, with the first such column and its text: each cell's display text compared as a
+// whole, independently of the search's own readers.
+QString ocakavaneHladanie(const TViewerData& iData, const QString& iText)
+{
+    const QString hladany = NormalizujText(iText.trimmed());
+    QString text;
+    std::vector<int> tabulky;
+    for (int t = 0; t < PocetPrenosTabuliek; ++t) tabulky.push_back(t);
+    tabulky.push_back(TabulkaUkonov);
+    for (const int t : tabulky) {
+        TMemTable kopia;
+        NaplnTabulku(iData, t, kopia);
+        const std::vector<TStlpecTabulky> stlpce = StlpceTabulky(iData, kopia, t == TabulkaUkonov ? -1 : t);
+        const QString nazov = t == TabulkaUkonov ? QStringLiteral("ukony") : QLatin1String(PrenosTabulky[t].Tabulka);
+        for (int i = 0; i < kopia.RecordCount(); ++i) {
+            const int r = kopia.RowAt(i);
+            for (const TStlpecTabulky& s : stlpce) {
+                const TField& pole = kopia.Field(s.Pole);
+                if (!s.Viditelny || pole.IsNullAt(r)) continue;
+                const QString hodnota = pole.DisplayTextAt(r);
+                if (!NormalizujText(hodnota).contains(hladany)) continue;
+                text += riadok({nazov, kopia.FieldByName(u"JEDIN").AsStringAt(r), pole.FieldName(), hodnota});
+                break;
+            }
+        }
     }
     return text;
 }
@@ -478,6 +509,24 @@ TEST_F(PrikazyPripadu, ExtrahujNikdyNeprepise)
     EXPECT_EQ(QSet<QString>(cesty.begin(), cesty.end()).size(), cesty.size());
     for (qsizetype i = 0; i < cesty.size(); ++i) EXPECT_TRUE(obsah(cesty[i]) == subory[std::size_t(i) % subory.size()].Subor->Data()) << s(cesty[i]);
     EXPECT_EQ(QDir(priecinok.path()).entryList(QDir::Files | QDir::Hidden).size(), cesty.size() + 1);
+}
+
+TEST_F(PrikazyPripadu, HladanieNajdeCoUkazujeTabulkaVsetkeho)
+{
+    const TViewerData& d = prenos("plny.xml");
+    // A name part, a code text, a date fragment, a formatted amount, a file's size unit, the acts'
+    // subject; with and without diacritics.
+    for (const char* text : {"ová", "OVA", "odoslan", ".03.20", ",50", " kB)", "výzv", "vyzv"}) {
+        const QStringList args{QStringLiteral("--search"), QString::fromUtf8(text), cesta("plny.xml")};
+        const Vysledok v = spusti(args);
+        ASSERT_EQ(v.stav, 0) << popis(args) << v.err.toStdString();
+        const QString ocakavany = ocakavaneHladanie(d, QString::fromUtf8(text));
+        EXPECT_FALSE(ocakavany.isEmpty()) << text;
+        EXPECT_TRUE(rovnake(v.out, ocakavany)) << popis(args);
+    }
+    const Vysledok prazdny = spusti({QStringLiteral("--search"), QStringLiteral("  "), cesta("plny.xml")});
+    EXPECT_EQ(prazdny.stav, 0);
+    EXPECT_TRUE(prazdny.out.isEmpty());
 }
 
 TEST_F(PrikazyPripadu, NeznameTabulkyZaznamyAPohladyKoncia2SoSpravou)

@@ -1,5 +1,5 @@
-// Pictures of the record windows from the command line: the detail, list and information windows at
-// their designed sizes, and the refusals of a record, table or window that is not there.
+// Pictures of the record windows from the command line: the detail, list, information and print
+// preview windows at their sizes, and the refusals of a record, table, window or report that is not there.
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -48,6 +48,10 @@ TEST(SnimkyOkien, DetailZoznamAInformacie)
         {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("100"), QStringLiteral("--empty")}, 0, {1000, 640}, ""},
         {{QStringLiteral("--list"), QStringLiteral("SPISY"), QStringLiteral("OPRAVNENY"), QStringLiteral("10")}, 0, {1100, 560}, ""},
         {{QStringLiteral("--window"), QStringLiteral("info")}, 0, {760, 520}, ""},
+        {{QStringLiteral("--report"), QStringLiteral("SpisPrehlad")}, 0, {1000, 760}, ""},
+        {{QStringLiteral("--report"), QStringLiteral("Ukony")}, 2, {}, "Nie je čo tlačiť - zoznam je prázdny."},
+        {{QStringLiteral("--report"), QStringLiteral("Iná")}, 2, {}, "Neznáma zostava Iná"},
+        {{QStringLiteral("--report"), QStringLiteral("Ukony"), QStringLiteral("--view"), QStringLiteral("3")}, 2, {}, "len voľbu --report"},
         {{QStringLiteral("--detail"), QStringLiteral("ADRESAR"), QStringLiteral("11")}, 2, {}, "Záznam sa v súbore nenachádza (export ho neprenáša)."},
         {{QStringLiteral("--detail"), QStringLiteral("NIE"), QStringLiteral("1")}, 2, {}, "Tabuľka NIE nie je v modeli prenosu."},
         {{QStringLiteral("--list"), QStringLiteral("SPISY"), QStringLiteral("NIE"), QStringLiteral("10")}, 2, {}, "NIE"},

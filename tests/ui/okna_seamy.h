@@ -3,6 +3,7 @@
 // dialog, each replaced for the life of one test; and the headless program's output to hold the
 // windows against.
 #include "grid/oznam.h"
+#include "print/zostava_tlace.h"
 #include "store/prilohy.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/otvarac_priloh.h"
@@ -14,6 +15,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace okna {
@@ -60,6 +62,10 @@ public:
             DialogPripona = pripona;
             return CestaUlozenia;
         });
+        FZostavy = NastavSpustenieZostavy([this](TZostavaTlace& z, QWidget*) {
+            if (ChybaTlace) throw std::runtime_error(ChybaTlace);
+            Zostavy.push_back(z.Priprav());
+        });
     }
     ~TSeamy()
     {
@@ -67,6 +73,7 @@ public:
         NastavZobrazenieOkna(FOkna);
         NastavOtvaracPriloh(FOtvarac);
         NastavDialogUlozenia(FDialog);
+        NastavSpustenieZostavy(FZostavy);
     }
     TSeamy(const TSeamy&) = delete;
     TSeamy& operator=(const TSeamy&) = delete;
@@ -84,12 +91,24 @@ public:
     TFalosnyOtvarac Otvarac;
     QString CestaUlozenia;             // what the save dialog answers; empty: cancelled
     QString DialogNazov, DialogPripona;
+    std::vector<TDokumentTlace> Zostavy;   // what the preview would have shown
+    const char* ChybaTlace = nullptr;      // when set, the preview fails with it
+
+    // The texts of every page of the iZostava-th report shown.
+    QStringList TextyZostavy(std::size_t iZostava) const
+    {
+        QStringList t;
+        for (int s = 0; s < int(Zostavy.at(iZostava).Strany.size()); ++s)
+            for (const TPrvokStrany* p : Zostavy.at(iZostava).Texty(s)) t << p->Text;
+        return t;
+    }
 
 private:
     TZobrazenieSpravy FSpravy;
     TZobrazenieOkna FOkna;
     TOtvaracPriloh* FOtvarac;
     TDialogUlozenia FDialog;
+    TSpustenieZostavy FZostavy;
 };
 
 // A key pressed on the focused widget of its active window, as a user's would be.

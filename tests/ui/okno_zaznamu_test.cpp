@@ -360,4 +360,19 @@ TEST_F(OknoZaznamu, RezimRiadku)
     EXPECT_EQ(seamy.TextySprav(), QStringList{QStringLiteral("Záznam nemá uložený žiadny súbor.")});
 }
 
+// "Tlač" prints the record's items as the grid shows them, under the heading and the record's description.
+TEST_F(OknoZaznamu, TlacUdajovZaznamu)
+{
+    QString titulok;
+    otvor("DOKUMENTY", 200, [&](TfrmViewerZaznam& o) {
+        titulok = najdi<QLabel>(o, "lNadpis")->text() + QStringLiteral(" - ") + najdi<QLabel>(o, "lPodnadpis")->text();
+        spusti(o, "btnTlac");
+    });
+    ASSERT_EQ(seamy.Zostavy.size(), 1u);
+    const QStringList texty = seamy.TextyZostavy(0);
+    EXPECT_TRUE(texty.contains(titulok)) << texty.join(u'|').toStdString();
+    EXPECT_TRUE(texty.contains(QStringLiteral("Upovedomenie"))) << texty.join(u'|').toStdString();
+    EXPECT_TRUE(seamy.Spravy.empty());
+}
+
 } // namespace

@@ -121,4 +121,23 @@ TEST_F(OknoZoznamu, PrazdnyZoznamAZaznamBezSuboru)
                                                QStringLiteral("Záznam nemá uložený žiadny súbor.")}));
 }
 
+// "Tlač" prints the list as shown under the window's title; an empty list and a failing report are told.
+TEST_F(OknoZoznamu, TlacZoznamu)
+{
+    otvor("DOKUMENTY", "SPIS", 100, [&](TfrmViewerZoznam& o) {
+        o.findChild<QLineEdit*>(QStringLiteral("eFilter"))->setText(QStringLiteral("prazdny"));
+        akcia(o, "btnTlac")->trigger();
+        ASSERT_EQ(seamy.Zostavy.size(), 1u);
+        const QStringList texty = seamy.TextyZostavy(0);
+        EXPECT_TRUE(texty.contains(QStringLiteral("Zoznam")));
+        EXPECT_TRUE(texty.contains(QStringLiteral("Prázdny")));
+        EXPECT_FALSE(texty.contains(QStringLiteral("Upovedomenie")));   // the filter hides it
+        seamy.ChybaTlace = "Tlačiareň nie je dostupná";
+        akcia(o, "btnTlac")->trigger();
+        EXPECT_TRUE(o.isVisible());
+    });
+    otvor("SMS", "ADRESAR", 12345, [&](TfrmViewerZoznam& o) { akcia(o, "btnTlac")->trigger(); });
+    EXPECT_EQ(seamy.TextySprav(), (QStringList{QStringLiteral("Tlačiareň nie je dostupná"), QStringLiteral("Nie je čo tlačiť - zoznam je prázdny.")}));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "dataset/mem_table_model.h"
 #include "grid/db_grid_vlm.h"
+#include "grid/navrhove_sirky.h"
 #include "maly_prenos.h"
 #include "ui/vazba_tabulky.h"
 
@@ -31,7 +32,8 @@ TEST_F(StlpceGridu, StlpecZaKazdePoleAkoHoViazbaUrcila)
     EXPECT_FALSE(grid.Columns().Default());
     const QFontMetrics pismo(grid.font());
     const std::vector<TStlpecTabulky> ocakavane =
-        StlpceTabulky(data, kopia, tab("ADRESAR"), [&](const QString& s) { return pismo.horizontalAdvance(s); });
+        StlpceTabulky(data, kopia, tab("ADRESAR"), [&](const QString& s) { return pismo.horizontalAdvance(s); },
+                      MierkaNavrhu(grid.font()));
     ASSERT_EQ(grid.Columns().Count(), kopia.FieldCount());
     for (int d = 0; d < grid.Columns().Count(); ++d) {
         const TVLMColumn& c = grid.Columns()[d];
@@ -61,9 +63,12 @@ TEST_F(StlpceGridu, TitulkyMeraVPismeGridu)
     velke.setPixelSize(40);
     grid.setFont(velke);
     NastavStlpce(data, grid, tab("ADRESAR"));
-    // A narrow column fits its caption, up to the cap of 160.
+    // A narrow column fits its caption, up to the cap of 160, all designed widths in the grid's font.
     const TVLMColumn& psc = grid.Columns()[grid.GetColumnIndex(QStringLiteral("PSC"))];
-    EXPECT_EQ(psc.Width(), std::max(50, std::min(QFontMetrics(velke).horizontalAdvance(psc.Title().Caption) + 12, 160)));
+    const double mierka = MierkaNavrhu(velke);
+    EXPECT_EQ(psc.Width(), std::max(int(std::lround(50 * mierka)),
+                                    std::min(QFontMetrics(velke).horizontalAdvance(psc.Title().Caption) + 12,
+                                             int(std::lround(160 * mierka)))));
     EXPECT_GT(psc.Width(), 50);
 }
 
@@ -77,7 +82,7 @@ TEST_F(StlpceGridu, NoveStlpceNahradiaStare)
     ASSERT_EQ(grid.Columns().Count(), kopia.FieldCount());
     const int opravneny = grid.GetColumnIndex(QStringLiteral("OPRAVNENY"));
     ASSERT_GE(opravneny, 0);
-    EXPECT_EQ(grid.Columns()[opravneny].Width(), 200);
+    EXPECT_EQ(grid.Columns()[opravneny].Width(), SirkaNavrhu(200, grid.font()));
     EXPECT_EQ(grid.Model().data(grid.Model().index(0, opravneny), Qt::DisplayRole).toString(),
               QStringLiteral("Firma & syn s.r.o."));
 }

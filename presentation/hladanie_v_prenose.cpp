@@ -1,0 +1,225 @@
+#include "presentation/hladanie_v_prenose.h"
+
+#include "presentation/hladanie_textu.h"
+#include "presentation/normalizacia_textu.h"
+#include "presentation/ponuky.h"
+#include "presentation/popisy.h"
+#include "store/viewer_data.h"
+#include "store/zobrazenie_poli.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+
+namespace {
+
+// The acts overview comes after the model's tables.
+constexpr int PoradieUkonov = PocetPrenosTabuliek;
+constexpr int PocetPoradi = PocetPrenosTabuliek + 1;
+
+// Cells read per batch: a step ends between batches, so one batch is what a step may overrun by.
+constexpr int BuniekDavky = 1 << 16;
+constexpr int MaxRiadkovDavky = 4096;
+
+bool jeJedin(const TField& iPole) { return iPole.FieldName().compare(QLatin1String("JEDIN"), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+TGetTextHandler ZobrazenieVoVsetkom(const TViewerData& iData, int iTab, const TField& iPole)
+{
+    // The acts overview is bound as no transfer table: only its memo shows through a handler.
+    const int tab = iTab == TabulkaUkonov ? -1 : iTab;
+    const TZobrazeniePola z = ZobrazeniePola(tab, iPole);
+    switch (z.Druh) {
+    case TDruhZobrazenia::Subor: return TextSuboruHandler(iData);
+    case TDruhZobrazenia::Memo: return TextMemoHandler();
+    case TDruhZobrazenia::Odkaz: {
+        const int odkaz = z.Odkaz;
+        return [&iData, odkaz](const TField& f, int r, bool d) { return TextOdkazu(iData, odkaz, f, r, d); };
+    }
+    case TDruhZobrazenia::Bezne: break;
+    }
+    if (tab < 0) return {};
+    const TPonuky& ponuky = PonukyProgramu();
+    const QString zaradenie = ponuky.zaradenieStlpca(QLatin1String(PrenosTabulky[tab].Tabulka), iPole.FieldName());
+    if (zaradenie.isEmpty()) return {};
+    return TViewerTextPonuky(zaradenie, ponuky.zoznam(zaradenie));
+}
+
+struct THladanieVPrenose::TStlpec {
+    TBunkyStlpca bunky;
+    TMapaJedin zapamatane{64};  // value -> 1 when its text holds the searched one, 0 when not
+};
+
+THladanieVPrenose::THladanieVPrenose(const TViewerData& iData, const QString& iText, int iMaxVysledkov)
+    : FData(&iData), FMaxVysledkov(iMaxVysledkov)
+{
+    PripisNormalizovany(QStringView(OrezText(iText)), FHladany);
+    if (FHladany.empty()) FPoradie = PocetPoradi;
+}
+
+THladanieVPrenose::~THladanieVPrenose() = default;
+
+bool THladanieVPrenose::Hotovo() const { return FPoradie >= PocetPoradi; }
+
+int THladanieVPrenose::tabPoradia(int iPoradie) { return iPoradie == PoradieUkonov ? TabulkaUkonov : iPoradie; }
+
+const TMemTable& THladanieVPrenose::tabulka(int iPoradie) const
+{
+    return iPoradie == PoradieUkonov ? FData->Ukony() : FData->Tabulka(iPoradie);
+}
+
+bool THladanieVPrenose::Pokracuj(std::chrono::milliseconds iCas)
+{
+    QElapsedTimer cas;
+    cas.start();
+    do {
+        if (Hotovo()) return false;
+        citajDavku();
+    } while (cas.elapsed() < iCas.count());
+    return !Hotovo();
+}
+
+void THladanieVPrenose::Dokonci()
+{
+    while (!Hotovo()) citajDavku();
+}
+
+void THladanieVPrenose::zacniTabulku()
+{
+    FStlpce.clear();
+    const TMemTable& t = tabulka(FPoradie);
+    for (int i = 0; i < t.FieldCount(); ++i) {
+        const TField& f = t.Field(i);
+        // JEDIN is hidden in the grid; a field that never got a value shows nothing in any row.
+        if (jeJedin(f) || f.MemoryUsage() == 0) continue;
+        auto s = std::make_unique<TStlpec>(TStlpec{TBunkyStlpca(f, ZobrazenieVoVsetkom(*FData, tabPoradia(FPoradie), f))});
+        if (s->bunky.MozeObsahovat(FHladany)) FStlpce.push_back(std::move(s));
+    }
+    FPozicia = 0;
+    FZacata = true;
+}
+
+void THladanieVPrenose::citajDavku()
+{
+    if (!FZacata) zacniTabulku();
+    const TMemTable& t = tabulka(FPoradie);
+    const int pocet = t.RecordCount();
+    if (FStlpce.empty() || FPozicia >= pocet) {
+        ++FPoradie;
+        FZacata = false;
+        return;
+    }
+    const int riadkov = std::clamp(BuniekDavky / int(FStlpce.size()), 1, MaxRiadkovDavky);
+    const int od = FPozicia, po = std::min(pocet, od + riadkov);
+    FPozicia = po;
+
+    // (row position, column) of every cell holding the text, column after column.
+    std::vector<std::pair<int, int>> zhody;
+    TBlokTextu texty;
+    std::vector<std::size_t> konce;
+    std::vector<int> pozicie;
+    for (int c = 0; c < int(FStlpce.size()); ++c) {
+        TStlpec& s = *FStlpce[std::size_t(c)];
+        const TField& pole = s.bunky.Pole();
+        if (s.bunky.PodlaHodnoty()) {
+            for (int p = od; p < po; ++p) {
+                const int r = t.RowAt(p);
+                if (pole.IsNullAt(r)) continue;
+                const qint64 kluc = s.bunky.Kluc(r);
+                int zhoda = s.zapamatane.Najdi(kluc);
+                if (zhoda < 0) {
+                    texty.clear();
+                    s.bunky.Pripis(r, texty);
+                    zhoda = ObsahujeText(texty.text(), FHladany) ? 1 : 0;
+                    if (s.zapamatane.Pocet() < MaxZapamatanych) s.zapamatane.Vloz(kluc, zhoda);
+                }
+                if (zhoda) zhody.emplace_back(p, c);
+            }
+            continue;
+        }
+        // Each cell's text ends in a zero byte, so that no match runs from one cell into the next.
+        texty.clear();
+        konce.clear();
+        pozicie.clear();
+        for (int p = od; p < po; ++p) {
+            const int r = t.RowAt(p);
+            if (pole.IsNullAt(r)) continue;
+            s.bunky.Pripis(r, texty);
+            texty.Pridaj('\0');
+            konce.push_back(texty.size());
+            pozicie.push_back(p);
+        }
+        const char* const zaciatok = texty.data();
+        const char* const koniec = zaciatok + texty.size();
+        for (const char* q = zaciatok; (q = NajdiText(q, koniec, FHladany)) != koniec;) {
+            const auto i = std::size_t(std::upper_bound(konce.begin(), konce.end(), std::size_t(q - zaciatok)) - konce.begin());
+            zhody.emplace_back(pozicie[i], c);
+            q = zaciatok + konce[i];
+        }
+    }
+    // Row by row, columns in their order within a row.
+    std::stable_sort(zhody.begin(), zhody.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < zhody.size();) {
+        std::size_t j = i + 1;
+        while (j < zhody.size() && zhody[j].first == zhody[i].first) ++j;
+        ++FPocetZaznamov;
+        FPocetZhod += qint64(j - i);
+        if (int(FVysledky.size()) < FMaxVysledkov)
+            FVysledky.push_back({tabPoradia(FPoradie), t.RowAt(zhody[i].first),
+                                 FStlpce[std::size_t(zhody[i].second)]->bunky.Pole().Index(), int(j - i - 1)});
+        i = j;
+    }
+}
+
+namespace {
+
+const TMemTable& tabulkaVysledku(const TViewerData& iData, const TVysledokHladania& iVysledok)
+{
+    return iVysledok.Tab == TabulkaUkonov ? iData.Ukony() : iData.Tabulka(iVysledok.Tab);
+}
+
+} // namespace
+
+QString THladanieVPrenose::Tabulka(const TVysledokHladania& iVysledok) const
+{
+    if (iVysledok.Tab == TabulkaUkonov) return QStringLiteral("ukony");
+    return QLatin1String(PrenosTabulky[iVysledok.Tab].Tabulka);
+}
+
+QString THladanieVPrenose::PopisTabulky(const TVysledokHladania& iVysledok) const
+{
+    if (iVysledok.Tab == TabulkaUkonov) return QStringLiteral("Prehľad úkonov");
+    return ::PopisTabulky(iVysledok.Tab);
+}
+
+qint64 THladanieVPrenose::Jedin(const TVysledokHladania& iVysledok) const
+{
+    const TField* jedin = tabulkaVysledku(*FData, iVysledok).FindField(u"JEDIN");
+    return jedin ? jedin->AsLargeIntAt(iVysledok.Riadok) : 0;
+}
+
+QString THladanieVPrenose::PopisZaznamu(const TVysledokHladania& iVysledok) const
+{
+    if (iVysledok.Tab != TabulkaUkonov) return FData->Popis(iVysledok.Tab, Jedin(iVysledok));
+    // An act is described by its subject, as its detail is headed.
+    const TField* predmet = FData->Ukony().FindField(u"PREDMET");
+    return predmet ? TextMemo(*predmet, iVysledok.Riadok, true) : QString();
+}
+
+QString THladanieVPrenose::Stlpec(const TVysledokHladania& iVysledok) const
+{
+    return tabulkaVysledku(*FData, iVysledok).Field(iVysledok.Pole).FieldName();
+}
+
+QString THladanieVPrenose::PopisStlpca(const TVysledokHladania& iVysledok) const
+{
+    const QString nazov = Stlpec(iVysledok);
+    return iVysledok.Tab == TabulkaUkonov ? PopisNazvu(nazov) : ::PopisStlpca(iVysledok.Tab, nazov);
+}
+
+QString THladanieVPrenose::Hodnota(const TVysledokHladania& iVysledok) const
+{
+    const TField& pole = tabulkaVysledku(*FData, iVysledok).Field(iVysledok.Pole);
+    const TGetTextHandler zobrazenie = ZobrazenieVoVsetkom(*FData, iVysledok.Tab, pole);
+    return zobrazenie ? zobrazenie(pole, iVysledok.Riadok, true) : pole.DisplayTextAt(iVysledok.Riadok);
+}

@@ -1,0 +1,200 @@
+// Search in the whole transfer over a small hand-written transfer: what is found in code texts,
+// descriptions of referenced records, formatted dates, memos and the acts overview, with and without
+// diacritics; the order of results; a search run step by step, stopped, restarted and cut at its limit.
+#include "presentation/hladanie_v_prenose.h"
+#include "pomocky/straz_lokality.h"
+#include "store/viewer_data.h"
+
+#include <QBuffer>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+QByteArray prenos(const QByteArray& iTelo)
+{
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">") +
+           iTelo + "</PrenosSpisov>";
+}
+
+const char* const Telo =
+    "<Ciselniky><Uzivatel id=\"1\"><Uzivatel>Ján Novák</Uzivatel></Uzivatel></Ciselniky>"
+    "<Adresar><Subjekt id=\"10\"><NazovUplny>Šťastný Peter</NazovUplny></Subjekt></Adresar>"
+    "<Spisy><Spis id=\"100\"><CisloText>EX 1/2024</CisloText><Opravneny>10</Opravneny>"
+    "<SmsSprava id=\"300\"><Adresar>10</Adresar><Datum>2024-03-05T14:07:09</Datum><Stav>3</Stav>"
+    "<Sprava>Stav: odoslaný včas</Sprava></SmsSprava>"
+    "<SmsSprava id=\"301\"><Stav>0</Stav><Zaevidoval>1</Zaevidoval></SmsSprava>"
+    "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva na úhradu</Predmet></Ukon></Ukony>"
+    "</Spis></Spisy>";
+
+void nacitaj(TViewerData& ioData, const QByteArray& iXml)
+{
+    QByteArray x = iXml;
+    QBuffer b(&x);
+    b.open(QIODevice::ReadOnly);
+    ioData.Nacitaj(b, QStringLiteral("prenos.xml"));
+}
+
+// The results as the headless command prints them, with the count of further columns.
+QStringList riadky(const THladanieVPrenose& iHladanie)
+{
+    QStringList r;
+    for (const TVysledokHladania& v : iHladanie.Vysledky())
+        r << QStringList{iHladanie.Tabulka(v), QString::number(iHladanie.Jedin(v)), iHladanie.Stlpec(v),
+                         iHladanie.Hodnota(v), QString::number(v.Dalsie)}
+                 .join(u'\t');
+    return r;
+}
+
+class HladanieVPrenose : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nacitaj(data, prenos(Telo));
+        ASSERT_EQ(data.Upozornenia(), QStringList());
+    }
+
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+    TViewerData data;
+};
+
+TEST_F(HladanieVPrenose, NajdeTextyAkoIchUkazujeTabulkaVsetkehoBezOhladuNaVelkostPismenADiakritiku)
+{
+    struct TPripad {
+        const char* text;
+        QStringList ocakavane;
+    };
+    const QStringList stastny = {u8("ADRESAR\t10\tNAZOV_UPLNY\tŠťastný Peter\t0"),
+                                 u8("SPISY\t100\tOPRAVNENY\tŠťastný Peter\t0"),
+                                 u8("SMS\t300\tADRESAR\tŠťastný Peter\t0")};
+    const TPripad pripady[] = {
+        // a description of a referenced record, in the referencing columns too
+        {"šťastný", stastny},
+        {"STASTNY", stastny},
+        // a code text, not its stored number; two columns of one record make one result
+        {"odoslaný", {u8("SMS\t300\tSTAV\todoslaný\t1")}},
+        {"ODOSLANY", {u8("SMS\t300\tSTAV\todoslaný\t1")}},
+        {"rozpracovany", {u8("SMS\t301\tSTAV\trozpracovaný\t0")}},
+        // a date and time as displayed, not in the file's ISO form
+        {"05.03.2024 14:07", {u8("SMS\t300\tDATUM\t05.03.2024 14:07:09\t0")}},
+        {"2024-03-05", {}},
+        // a user referred to by the record that registered it
+        {"jan novak", {u8("UZIVATELIA\t1\tUZIVATEL\tJán Novák\t0"), u8("SMS\t301\tZAEVIDOVAL\tJán Novák\t0")}},
+        // the acts overview comes after every transfer table
+        {"  vyzva  ", {u8("ukony\t7\tPREDMET\tVýzva na úhradu\t0")}},
+        // identifiers are hidden and never match
+        {"300", {}},
+        {"nič také", {}},
+    };
+    for (const TPripad& p : pripady) {
+        THladanieVPrenose h(data, u8(p.text));
+        h.Dokonci();
+        EXPECT_TRUE(h.Hotovo());
+        EXPECT_EQ(riadky(h), p.ocakavane) << p.text;
+        EXPECT_EQ(h.PocetZaznamov(), p.ocakavane.size()) << p.text;
+    }
+}
+
+TEST_F(HladanieVPrenose, PopisyVysledkuSuTitulkyZaznamuATabulky)
+{
+    THladanieVPrenose h(data, QStringLiteral("odoslan"));
+    h.Dokonci();
+    ASSERT_EQ(h.Vysledky().size(), 1u);
+    const TVysledokHladania& v = h.Vysledky()[0];
+    EXPECT_EQ(h.PocetZhod(), 2);
+    EXPECT_FALSE(h.PopisTabulky(v).isEmpty());
+    EXPECT_NE(h.PopisTabulky(v), QStringLiteral("SMS"));
+    EXPECT_EQ(h.PopisStlpca(v), QStringLiteral("Stav"));
+    EXPECT_EQ(h.PopisZaznamu(v), data.Popis(v.Tab, 300));
+
+    THladanieVPrenose u(data, QStringLiteral("úhradu"));
+    u.Dokonci();
+    ASSERT_EQ(u.Vysledky().size(), 1u);
+    EXPECT_EQ(u.PopisTabulky(u.Vysledky()[0]), u8("Prehľad úkonov"));
+    EXPECT_EQ(u.PopisZaznamu(u.Vysledky()[0]), u8("Výzva na úhradu"));
+}
+
+TEST_F(HladanieVPrenose, TextZMedzierNehladaNic)
+{
+    for (const char* text : {"", "   ", "\t \n"}) {
+        THladanieVPrenose h(data, QString::fromLatin1(text));
+        EXPECT_TRUE(h.Hotovo());
+        EXPECT_FALSE(h.Pokracuj(std::chrono::milliseconds(10)));
+        EXPECT_TRUE(h.Vysledky().empty());
+    }
+}
+
+// Enough rows that one table takes several steps.
+class VelkeHladanie : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QByteArray telo = "<Spisy><Spis id=\"1\"><CisloText>EX 1</CisloText>";
+        for (int i = 0; i < Pocet; ++i)
+            telo += "<SmsSprava id=\"" + QByteArray::number(1000 + i) + "\"><Stav>" + (i % 3 == 0 ? "3" : "0") +
+                    "</Stav><Prijemca>0900 " + QByteArray::number(i) + "</Prijemca></SmsSprava>";
+        telo += "</Spis></Spisy>";
+        nacitaj(data, prenos(telo));
+    }
+    static constexpr int Pocet = 30000;
+    TViewerData data;
+};
+
+TEST_F(VelkeHladanie, PoKrokochDavaTakeIstePoradieAkoNaprazdnoAKoncom)
+{
+    THladanieVPrenose cele(data, QStringLiteral("odoslany"));
+    cele.Dokonci();
+    ASSERT_EQ(cele.PocetZaznamov(), Pocet / 3);
+    const QStringList vsetky = riadky(cele);
+
+    // A step reads one batch when given no time: results grow as a prefix of the whole list.
+    THladanieVPrenose krokmi(data, QStringLiteral("odoslany"));
+    int krokov = 0;
+    qsizetype predtym = 0;
+    bool pribudloPocasBehu = false;
+    while (krokmi.Pokracuj(std::chrono::milliseconds(0))) {
+        ++krokov;
+        const QStringList teraz = riadky(krokmi);
+        ASSERT_EQ(teraz, vsetky.first(teraz.size()));
+        if (teraz.size() > predtym && teraz.size() < vsetky.size()) pribudloPocasBehu = true;
+        predtym = teraz.size();
+    }
+    EXPECT_GT(krokov, 2);
+    EXPECT_TRUE(pribudloPocasBehu);
+    EXPECT_EQ(riadky(krokmi), vsetky);
+
+    // Stopped halfway (never continued), then a new text searched from the start.
+    {
+        THladanieVPrenose zastavene(data, QStringLiteral("odoslany"));
+        while (zastavene.Vysledky().empty()) zastavene.Pokracuj(std::chrono::milliseconds(0));
+        EXPECT_FALSE(zastavene.Hotovo());
+    }
+    THladanieVPrenose nove(data, QStringLiteral("0900 29999"));
+    nove.Dokonci();
+    EXPECT_EQ(riadky(nove), QStringList{QStringLiteral("SMS\t30999\tPRIJEMCA\t0900 29999\t0")});
+}
+
+TEST_F(VelkeHladanie, ZaHranicouLenPocita)
+{
+    THladanieVPrenose h(data, QStringLiteral("0900"), 25);
+    h.Dokonci();
+    EXPECT_EQ(h.Vysledky().size(), 25u);
+    EXPECT_EQ(h.PocetZaznamov(), Pocet);
+    EXPECT_EQ(h.PocetZhod(), Pocet);
+    EXPECT_TRUE(h.Orezane());
+    EXPECT_EQ(h.Jedin(h.Vysledky().back()), 1024);
+
+    THladanieVPrenose okno(data, QStringLiteral("0900"));
+    okno.Dokonci();
+    EXPECT_EQ(okno.Vysledky().size(), std::size_t(THladanieVPrenose::MaxZobrazenych));
+    EXPECT_TRUE(okno.Orezane());
+}
+
+} // namespace
