@@ -31,7 +31,7 @@ int PrikazSnimka(const TVolby& v)
     const int stav =
         !v.Zostava.isEmpty()
             ? UlozSnimkuNahladu({v.Obrazok, v.Subor, v.Zostava, -1, v.Spis}, chyba)
-            : UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka, v.KdeStlpec, v.Jedin, v.Prazdne, v.DruhOkna}, chyba);
+            : UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka, v.KdeStlpec, v.Jedin, v.Prazdne, v.DruhOkna, v.Hladany}, chyba);
     if (stav != 0) Vypis(stderr, chyba + u'\n');
     return stav;
 }

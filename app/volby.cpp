@@ -13,6 +13,8 @@ const char* const PouzitieProgramu =
     "                                   uloží obrázok okna zoznamu záznamov s ID v stĺpci\n"
     "  --snapshot PNG --window info SÚBOR\n"
     "                                   uloží obrázok okna informácií o súbore\n"
+    "  --snapshot PNG --search TEXT SÚBOR\n"
+    "                                   uloží obrázok okna hľadania v celom súbore po dohľadaní TEXTU\n"
     "  --pdf VÝSTUP --report SpisPrehlad|Ukony|DennikUloh [--case ID] SÚBOR\n"
     "                                   uloží zostavu spisu ako PDF (bez displeja)\n"
     "  --pdf VÝSTUP --view N [--case ID] SÚBOR\n"
@@ -50,7 +52,8 @@ const TPrikaz Prikazy[] = {
 // The windows a snapshot can draw besides the main one; --list and --window draw only.
 bool jeOknoSnimky(const QString& iPrikaz)
 {
-    return iPrikaz == QLatin1String("--detail") || iPrikaz == QLatin1String("--list") || iPrikaz == QLatin1String("--window");
+    return iPrikaz == QLatin1String("--detail") || iPrikaz == QLatin1String("--list") || iPrikaz == QLatin1String("--window") ||
+           iPrikaz == QLatin1String("--search");
 }
 
 bool cislo(const QString& text, qint64& oHodnota)
@@ -74,6 +77,7 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         return true;
     };
     QStringList subory;
+    QString neznama;
     // With --pdf, --view names the printed view instead of being a command of its own; a snapshot with
     // --report pictures the report's preview.
     const bool tlac = a.contains(QLatin1String("--pdf")) ||
@@ -181,11 +185,16 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         } else if (x == QLatin1String("--export")) {
             if (!hodnota(i, v.Export)) return std::nullopt;
         } else if (x.startsWith(QLatin1String("--"))) {
-            oChyba = QStringLiteral("Neznáma voľba ") + x + u'.';
-            return std::nullopt;
+            // The window takes such an argument for its file (one that is not there); a command refuses it.
+            if (neznama.isEmpty()) neznama = x;
+            subory << x;
         } else {
             subory << x;
         }
+    }
+    if (!neznama.isEmpty() && !v.Prikaz.isEmpty()) {
+        oChyba = QStringLiteral("Neznáma voľba ") + neznama + u'.';
+        return std::nullopt;
     }
     const bool bezSuboru = v.Prikaz == QLatin1String("--help") || v.Prikaz == QLatin1String("--version") ||
                            v.Prikaz == QLatin1String("--model");

@@ -8,18 +8,15 @@
 // Each transfer given with --prenos FILE (repeatable; a FILE that does not exist gets the case
 // benchmark's transfer written there; without any, that transfer in a temporary folder) is measured on
 // its own, its figures named after the file. The rest of the arguments go to Google Benchmark.
-#include "app/platforma.h"
+#include "bench/aplikacia_benchmarku.h"
 #include "bench/bench_spolocne.h"
-#include "grid/oznam.h"
 #include "store/pocty_vazieb.h"
 #include "store/viewer_data.h"
 #include "ui/detail_zaznamu.h"
 #include "ui/okno_zaznamu.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -136,11 +133,7 @@ void zaregistruj(TPrenos& p)
 
 int main(int argc, char** argv)
 {
-    PripravPamat(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    NastavZobrazenieSpravy([](QWidget*, TDruhSpravy, const QString& t) { VypisRiadok(QStringLiteral("message: ") + t); });
+    const TAplikaciaBenchmarku aplikacia(argc, argv);
     TNastaveniaBenchmarku n = CitajNastaveniaBenchmarku(argc, argv);
     QTemporaryDir docasny;
     std::vector<std::unique_ptr<TPrenos>> prenosy;

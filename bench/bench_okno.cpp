@@ -9,7 +9,7 @@
 // benchmark's transfer written there; without any, that transfer in a temporary folder) is measured on its own, its figures named after the file; the largest table and the
 // case with the most documents stand in for the address book and the largest case of any transfer.
 // The rest of the arguments go to Google Benchmark.
-#include "app/platforma.h"
+#include "bench/aplikacia_benchmarku.h"
 #include "bench/bench_spolocne.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -182,11 +183,7 @@ void zaregistruj(TOkno& w)
 
 int main(int argc, char** argv)
 {
-    PripravPamat(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    NastavZobrazenieSpravy([](QWidget*, TDruhSpravy, const QString& t) { VypisRiadok(QStringLiteral("message: ") + t); });
+    const TAplikaciaBenchmarku aplikacia(argc, argv);
     TNastaveniaBenchmarku n = CitajNastaveniaBenchmarku(argc, argv);
     QTemporaryDir docasny;
     std::vector<std::unique_ptr<TOkno>> okna;

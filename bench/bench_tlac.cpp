@@ -5,22 +5,19 @@
 // case and over a tenth of it (the peak must not grow with the pages beyond the model).
 // Options of its own: --prenos FILE (use this transfer, writing it first when it is missing); the rest
 // go to Google Benchmark.
-#include "app/platforma.h"
+#include "bench/aplikacia_benchmarku.h"
 #include "bench/bench_spolocne.h"
 #include "bench/prenos_pripadu.h"
 #include "bench/spicka_pamate.h"
 #include "grid/db_grid_vlm.h"
-#include "grid/oznam.h"
 #include "print/kreslenie.h"
 #include "print/rozlozenie.h"
 #include "print/tlac_tabulky.h"
 #include "print/zostava_tlace.h"
 #include "ui/hlavne_okno.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -117,11 +114,7 @@ long spickaZostavy(TTlac& t, int iRiadkov, std::size_t& oModel, int& oStrany)
 
 int main(int argc, char** argv)
 {
-    PripravPamat(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    NastavZobrazenieSpravy([](QWidget*, TDruhSpravy, const QString& t) { VypisRiadok(QStringLiteral("message: ") + t); });
+    const TAplikaciaBenchmarku aplikacia(argc, argv);
     TNastaveniaBenchmarku n = CitajNastaveniaBenchmarku(argc, argv);
     QTemporaryDir docasny;
     TTlac t;

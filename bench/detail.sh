@@ -7,16 +7,11 @@
 # The transfers are written into $KALDEN_BENCH_DIR (default /tmp/kalden-bench) when missing and reused
 # after; --prenos FILE (repeatable) measures other transfers instead. Other arguments go to Google
 # Benchmark, for example --benchmark_repetitions=21.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KALDEN_BUILD_DIR:-$root/build}
-dir=${KALDEN_BENCH_DIR:-/tmp/kalden-bench}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bench_detail kalden-gen -j"${KALDEN_JOBS:-2}"
+source "$(dirname "$0")/spolocne.sh"
+postav bench_detail kalden-gen
 prenosy=()
-if [[ " $* " != *" --prenos "* ]]; then
-  mkdir -p "$dir"
-  [[ -f "$dir/record-heavy.xml" ]] || "$build/tools/kalden-gen" --shape record-heavy --output "$dir/record-heavy.xml" --stats "$dir/record-heavy.xml.stats.json"
+if ! dane_prenosy "$@"; then
+  vygeneruj "$dir/record-heavy.xml" --shape record-heavy
   prenosy=(--prenos "$dir/pripad.xml" --prenos "$dir/record-heavy.xml")
 fi
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$build/bench/bench_detail" "${prenosy[@]}" "$@"
+exec "$build/bench/bench_detail" "${prenosy[@]}" "$@"

@@ -4,15 +4,8 @@
 # with the medians and ratios at the end. The transfer is $KALDEN_BENCH_DIR/pripad.xml (default
 # /tmp/kalden-bench), written when missing; --prenos FILE measures another. Other arguments go to
 # Google Benchmark, for example --benchmark_repetitions=21.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KALDEN_BUILD_DIR:-$root/build}
-dir=${KALDEN_BENCH_DIR:-/tmp/kalden-bench}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bench_nastroje -j"${KALDEN_JOBS:-2}"
+source "$(dirname "$0")/spolocne.sh"
+postav bench_nastroje
 prenos=()
-if [[ " $* " != *" --prenos "* ]]; then
-  mkdir -p "$dir"
-  prenos=(--prenos "$dir/pripad.xml")
-fi
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$build/bench/bench_nastroje" "${prenos[@]}" "$@"
+if ! dane_prenosy "$@"; then mkdir -p "$dir"; prenos=(--prenos "$dir/pripad.xml"); fi
+exec "$build/bench/bench_nastroje" "${prenos[@]}" "$@"

@@ -7,18 +7,11 @@
 # The transfers are written into $KALDEN_BENCH_DIR (default /tmp/kalden-bench) when missing and reused
 # after; --prenos FILE (repeatable) measures other transfers instead. Other arguments go to Google
 # Benchmark, for example --benchmark_repetitions=21.
-set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=${KALDEN_BUILD_DIR:-$root/build}
-dir=${KALDEN_BENCH_DIR:-/tmp/kalden-bench}
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target bench_okno kalden-gen -j"${KALDEN_JOBS:-2}"
+source "$(dirname "$0")/spolocne.sh"
+postav bench_okno kalden-gen
 prenosy=()
-if [[ " $* " != *" --prenos "* ]]; then
-  mkdir -p "$dir"
-  for shape in record-heavy payload-heavy; do
-    [[ -f "$dir/$shape.xml" ]] || "$build/tools/kalden-gen" --shape "$shape" --output "$dir/$shape.xml" --stats "$dir/$shape.xml.stats.json"
-  done
+if ! dane_prenosy "$@"; then
+  for shape in record-heavy payload-heavy; do vygeneruj "$dir/$shape.xml" --shape "$shape"; done
   prenosy=(--prenos "$dir/pripad.xml" --prenos "$dir/record-heavy.xml" --prenos "$dir/payload-heavy.xml")
 fi
-QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} exec "$build/bench/bench_okno" "${prenosy[@]}" "$@"
+exec "$build/bench/bench_okno" "${prenosy[@]}" "$@"

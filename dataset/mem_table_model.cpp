@@ -3,16 +3,14 @@
 
 namespace {
 
-// Numbers and dates read best right-aligned, texts and Booleans left.
+// Numbers read best right-aligned; texts, Booleans, dates and times left, as a grid's column shows
+// them unless it is told otherwise.
 Qt::Alignment zarovnanieTypu(TFieldType iTyp)
 {
     switch (iTyp) {
     case TFieldType::ftLargeint:
     case TFieldType::ftInteger:
     case TFieldType::ftFloat:
-    case TFieldType::ftDate:
-    case TFieldType::ftTime:
-    case TFieldType::ftDateTime:
         return Qt::AlignRight | Qt::AlignVCenter;
     default:
         return Qt::AlignLeft | Qt::AlignVCenter;

@@ -24,13 +24,6 @@ const char* const TypyObsahu =
     "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
     "</Types>";
 
-const char* const Vztahy =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-    "<Relationship Id=\"rId1\" "
-    "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-    "Target=\"word/document.xml\"/>"
-    "</Relationships>";
 
 const char* const VztahyDokumentu =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -49,21 +42,32 @@ const char* const Styly =
     "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
     "</w:docDefaults></w:styles>";
 
-// A paragraph's runs: the text with its line breaks and tabs as Word's own elements.
+// A piece of text without breaks. Word drops blanks at the ends of a text unless told to keep them; the
+// attribute is written only then, since most cells are short and it would be most of their markup.
+void pripisUsek(std::string& b, std::string_view t)
+{
+    if (t.empty()) return;
+    b.append(t.front() == ' ' || t.back() == ' ' ? "<w:t xml:space=\"preserve\">" : "<w:t>");
+    PripisXml(b, t);
+    b.append("</w:t>");
+}
+
+// A paragraph's run: the text with its line breaks and tabs as Word's own elements.
 void pripisBeh(std::string& b, std::string_view t, bool iTucne)
 {
-    b.append(iTucne ? "<w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\">" : "<w:r><w:t xml:space=\"preserve\">");
+    b.append(iTucne ? "<w:r><w:rPr><w:b/></w:rPr>" : "<w:r>");
     std::size_t od = 0;
-    for (std::size_t i = 0; i <= t.size(); ++i) {
-        const char c = i < t.size() ? t[i] : '\0';
-        if (i < t.size() && c != '\n' && c != '\r' && c != '\t') continue;
-        PripisXml(b, t.substr(od, i - od));
-        if (i == t.size()) break;
+    for (std::size_t i = 0;; ++i) {
+        const bool koniec = i == t.size();
+        const char c = koniec ? '\0' : t[i];
+        if (!koniec && c != '\n' && c != '\r' && c != '\t') continue;
+        pripisUsek(b, t.substr(od, i - od));
+        if (koniec) break;
         if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-        b.append(c == '\t' ? "</w:t><w:tab/><w:t xml:space=\"preserve\">" : "</w:t><w:br/><w:t xml:space=\"preserve\">");
+        b.append(c == '\t' ? "<w:tab/>" : "<w:br/>");
         od = i + 1;
     }
-    b.append("</w:t></w:r>");
+    b.append("</w:r>");
 }
 
 class TDocx : public TZapisovacExportu {
@@ -92,7 +96,7 @@ public:
         FZip.Zapis(TypyObsahu);
         FZip.UkonciPolozku();
         FZip.ZacniPolozku("_rels/.rels");
-        FZip.Zapis(Vztahy);
+        FZip.Zapis(VztahyBalika("word/document.xml"));
         FZip.UkonciPolozku();
         FZip.ZacniPolozku("word/_rels/document.xml.rels");
         FZip.Zapis(VztahyDokumentu);

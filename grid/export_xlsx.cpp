@@ -1,122 +1,263 @@
-// Excel: a real workbook through libxlsxwriter in its constant-memory mode, which writes each row to
-// a temporary file as it comes instead of holding the sheet. A bold, frozen title row; numbers and
-// dates as typed cells in their display format, so that the spreadsheet sums and sorts them.
+// Excel: a real workbook (SpreadsheetML in a zip), its sheet streamed row by row through the zip writer,
+// so that memory does not grow with the rows. A bold, frozen title row; numbers and dates as typed
+// cells in their display format, so that the spreadsheet sums and sorts them; texts inline in the cells.
+// Written here rather than through a workbook library: the sheet is most of the file, and writing its
+// markup directly at a fast deflate level is several times quicker than a library's formatted output.
 #include "grid/export_bunky.h"
-#include "grid/export_subor.h"
 #include "grid/export_zapisovace.h"
+#include "grid/zip_zapis.h"
 #include "transfer/chyby.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
 #include <map>
-#include <memory>
-#include <xlsxwriter.h>
 
 namespace {
 
-// What a cell of the spreadsheet holds at most.
+// What a cell of the spreadsheet holds at most, and the sheet's size.
 constexpr std::size_t NajviacZnakov = 32767;
+constexpr int NajviacRiadkov = 1048576;
+constexpr int NajviacStlpcov = 16384;
+// The first number format of our own; the ones below are the spreadsheet's built-in formats.
+constexpr int PrvyVlastnyFormat = 164;
+
+const char* const TypyObsahu =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/xl/workbook.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
+    "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+    "<Override PartName=\"/xl/styles.xml\" "
+    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
+    "</Types>";
+
+
+const char* const Zosit =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+    "<bookViews><workbookView/></bookViews>"
+    "<sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+
+const char* const VztahyZosita =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+    "Target=\"worksheets/sheet1.xml\"/>"
+    "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+    "Target=\"styles.xml\"/>"
+    "</Relationships>";
+
+// Cell styles: 0 plain, 1 bold (the titles), then one per number format, in the order of iFormaty.
+std::string styly(const std::vector<std::string>& iFormaty)
+{
+    std::string b = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+    if (!iFormaty.empty()) {
+        b.append("<numFmts count=\"").append(std::to_string(iFormaty.size())).append("\">");
+        for (std::size_t i = 0; i < iFormaty.size(); ++i) {
+            b.append("<numFmt numFmtId=\"").append(std::to_string(PrvyVlastnyFormat + int(i))).append("\" formatCode=\"");
+            PripisXml(b, iFormaty[i]);
+            b.append("\"/>");
+        }
+        b.append("</numFmts>");
+    }
+    b.append("<fonts count=\"2\"><font><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font>"
+             "<font><b/><sz val=\"11\"/><name val=\"Calibri\"/><family val=\"2\"/></font></fonts>"
+             "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+             "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+             "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+             "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>");
+    b.append("<cellXfs count=\"").append(std::to_string(2 + iFormaty.size())).append("\">"
+             "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+             "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>");
+    for (std::size_t i = 0; i < iFormaty.size(); ++i)
+        b.append("<xf numFmtId=\"").append(std::to_string(PrvyVlastnyFormat + int(i)))
+         .append("\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>");
+    b.append("</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
+             "</styleSheet>");
+    return b;
+}
+
+// The letters of column i (0: A, 26: AA).
+std::string pismenaStlpca(int i)
+{
+    std::string p;
+    for (++i; i > 0; i = (i - 1) / 26) p.insert(p.begin(), char('A' + (i - 1) % 26));
+    return p;
+}
+
+// A column width in the spreadsheet's units (characters of its default font, whose digits are 7 pixels).
+double sirkaStlpca(int iPixely)
+{
+    return iPixely <= 12 ? iPixely / 12.0 : (iPixely - 5) / 7.0;
+}
 
 // The first iZnakov characters of UTF-8 text (never half a character).
 std::string_view orez(std::string_view t, std::size_t iZnakov)
 {
+    if (t.size() <= iZnakov) return t;
     std::size_t znakov = 0;
     for (std::size_t i = 0; i < t.size(); ++i)
         if ((static_cast<unsigned char>(t[i]) & 0xc0) != 0x80 && znakov++ == iZnakov) return t.substr(0, i);
     return t;
 }
 
+// Whether "_xHHHH_" starts at p: the spreadsheet would read it as an escaped character.
+bool jeUnikovyVzor(std::string_view t, std::size_t p)
+{
+    if (t.size() - p < 7 || t[p + 1] != 'x' || t[p + 6] != '_') return false;
+    for (std::size_t k = p + 2; k < p + 6; ++k)
+        if (!std::isxdigit(static_cast<unsigned char>(t[k]))) return false;
+    return true;
+}
+
+// A cell's text: XML-escaped, control characters as the spreadsheet's "_xHHHH_" escapes (so they come
+// back as they were), and an underscore that would start such an escape escaped itself.
+void pripisText(std::string& b, std::string_view t)
+{
+    std::size_t od = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto c = static_cast<unsigned char>(t[i]);
+        if (c >= 0x20 && c != '_') continue;
+        if (c == '\t' || c == '\n' || (c == '_' && !jeUnikovyVzor(t, i))) continue;
+        PripisXml(b, t.substr(od, i - od));
+        char kod[8];
+        std::snprintf(kod, sizeof kod, "_x%04X_", c);
+        b.append(kod, 7);
+        od = i + 1;
+    }
+    PripisXml(b, t.substr(od));
+}
+
 class TXlsx : public TZapisovacExportu {
 public:
-    TXlsx(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FCesta(iCesta)
+    TXlsx(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FZip(iCesta), FCesta(iCesta)
     {
-        // Its temporary files go beside the export, where there is room for it, not into a small /tmp.
-        FPriecinok = QFile::encodeName(QFileInfo(iCesta).absolutePath()).toStdString();
-        lxw_workbook_options o{};
-        o.constant_memory = LXW_TRUE;
-        o.tmpdir = FPriecinok.data();
-        o.use_zip64 = LXW_TRUE;
-        FKniha.reset(workbook_new_opt(QFile::encodeName(iCesta).constData(), &o));
-        if (!FKniha) throw EFileError(TextChybyZapisu(iCesta, QStringLiteral("zošit sa nedá vytvoriť")));
-        FHarok = workbook_add_worksheet(FKniha.get(), nullptr);
-        FTucne = workbook_add_format(FKniha.get());
-        format_set_bold(FTucne);
-        FPrazdny = workbook_add_format(FKniha.get());
-        format_set_align(FPrazdny, LXW_ALIGN_LEFT);
+        if (FBunky.Pocet() > NajviacStlpcov)
+            throw EFileError(TextChybyZapisu(iCesta, QStringLiteral("hárok zošita pojme najviac %1 stĺpcov").arg(NajviacStlpcov)));
+        std::map<std::string, int> styly;
         for (int i = 0; i < FBunky.Pocet(); ++i) {
+            FPismena.push_back(pismenaStlpca(i));
             const TStlpecBuniek& s = FBunky.Stlpec(i);
-            lxw_format* f = nullptr;
+            int styl = 0;
             if (s.Druh != TDruhBunky::Text) {
-                auto& ulozeny = FFormaty[s.FormatCisla];
-                if (!ulozeny) {
-                    ulozeny = workbook_add_format(FKniha.get());
-                    format_set_num_format(ulozeny, s.FormatCisla.c_str());
-                }
-                f = ulozeny;
+                auto [miesto, nove] = styly.try_emplace(s.FormatCisla, 2 + int(FFormaty.size()));
+                if (nove) FFormaty.push_back(s.FormatCisla);
+                styl = miesto->second;
             }
-            FFormatStlpca.push_back(f);
-            const int sirka = z.Stlpce[std::size_t(i)].Sirka;
-            if (sirka > 0) over(worksheet_set_column_pixels(FHarok, lxw_col_t(i), lxw_col_t(i), uint32_t(sirka), nullptr));
+            FStylCisla.push_back("\" s=\"" + std::to_string(styl) + "\"><v>");
         }
-        worksheet_freeze_panes(FHarok, 1, 0);
     }
     void Zaciatok() override
     {
-        for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) text(0, lxw_col_t(i), Utf8(FZdroj.Stlpce[i].Titulok), FTucne);
+        cast("[Content_Types].xml", TypyObsahu);
+        cast("_rels/.rels", VztahyBalika("xl/workbook.xml"));
+        cast("xl/workbook.xml", Zosit);
+        cast("xl/_rels/workbook.xml.rels", VztahyZosita);
+        cast("xl/styles.xml", styly(FFormaty));
+        FZip.ZacniPolozku("xl/worksheets/sheet1.xml");
+        std::string& b = FZip.Buffer();
+        b.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                 "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                 "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                 "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
+                 "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
+                 "<selection pane=\"bottomLeft\"/></sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>");
+        std::string stlpce;
+        for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) {
+            const int sirka = FZdroj.Stlpce[i].Sirka;
+            if (sirka <= 0) continue;
+            const std::string n = std::to_string(i + 1);
+            char w[32];
+            const auto k = std::to_chars(w, w + sizeof w, sirkaStlpca(sirka));
+            stlpce.append("<col min=\"" + n + "\" max=\"" + n + "\" width=\"").append(w, k.ptr).append("\" customWidth=\"1\"/>");
+        }
+        if (!stlpce.empty()) b.append("<cols>").append(stlpce).append("</cols>");
+        b.append("<sheetData>");
+        zacniRiadok();
+        for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) text(int(i), Utf8(FZdroj.Stlpce[i].Titulok), "\" s=\"1\" t=\"inlineStr\"><is><t");
+        b.append("</row>");
     }
     void Riadok(int r) override
     {
-        ++FRiadok;
+        std::string& b = FZip.Buffer();
+        zacniRiadok();
         bool prazdny = true;
         for (int i = 0; i < FBunky.Pocet(); ++i) {
             if (FBunky.Prazdna(i, r)) continue;
             double hodnota;
             if (FBunky.Stlpec(i).Druh != TDruhBunky::Text && FBunky.Hodnota(i, r, hodnota)) {
-                over(worksheet_write_number(FHarok, FRiadok, lxw_col_t(i), hodnota, FFormatStlpca[std::size_t(i)]));
+                zacniBunku(i);
+                b.append(FStylCisla[std::size_t(i)]);
+                char v[32];
+                b.append(v, std::to_chars(v, v + sizeof v, hodnota).ptr);
+                b.append("</v></c>");
                 prazdny = false;
-            } else if (text(FRiadok, lxw_col_t(i), FBunky.Text(i, r), nullptr)) {
+            } else if (text(i, FBunky.Text(i, r), "\" t=\"inlineStr\"><is><t")) {
                 prazdny = false;
             }
         }
         // A row without a value still counts: one blank cell keeps it in the sheet.
-        if (prazdny && FBunky.Pocet() > 0) over(worksheet_write_blank(FHarok, FRiadok, 0, FPrazdny));
+        if (prazdny && FBunky.Pocet() > 0) {
+            zacniBunku(0);
+            b.append("\"/>");
+        }
+        b.append("</row>");
+        FZip.Posli();
     }
     void Koniec() override
     {
-        // Closing writes the file and frees the workbook, also when it fails.
-        over(workbook_close(FKniha.release()));
+        FZip.Buffer().append("</sheetData></worksheet>");
+        FZip.UkonciPolozku();
+        FZip.Zavri();
     }
 
 private:
+    void cast(const char* iNazov, std::string_view iObsah)
+    {
+        FZip.ZacniPolozku(iNazov);
+        FZip.Zapis(iObsah);
+        FZip.UkonciPolozku();
+    }
+    void zacniRiadok()
+    {
+        if (++FRiadok > NajviacRiadkov)
+            throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("hárok zošita pojme najviac %1 riadkov").arg(NajviacRiadkov)));
+        FCisloRiadku = std::to_string(FRiadok);
+        FZip.Buffer().append("<row r=\"").append(FCisloRiadku).append("\">");
+    }
+    void zacniBunku(int i)
+    {
+        FZip.Buffer().append("<c r=\"").append(FPismena[std::size_t(i)]).append(FCisloRiadku);
+    }
     // Whether there was a text to write.
-    bool text(lxw_row_t r, lxw_col_t c, std::string_view t, lxw_format* f)
+    bool text(int i, std::string_view t, const char* iZaciatok)
     {
         if (t.empty()) return false;
-        FText.assign(orez(t, NajviacZnakov));
-        over(worksheet_write_string(FHarok, r, c, FText.c_str(), f));
+        t = orez(t, NajviacZnakov);
+        std::string& b = FZip.Buffer();
+        zacniBunku(i);
+        b.append(iZaciatok);
+        // Blanks at either end and line breaks are kept only when the text says so.
+        const bool zachovat = t.front() == ' ' || t.back() == ' ' || t.find_first_of("\n\t") != std::string_view::npos;
+        b.append(zachovat ? " xml:space=\"preserve\">" : ">");
+        pripisText(b, t);
+        b.append("</t></is></c>");
         return true;
-    }
-    void over(lxw_error e) const
-    {
-        if (e == LXW_NO_ERROR) return;
-        if (e == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
-            throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("hárok zošita pojme najviac %1 riadkov").arg(LXW_ROW_MAX)));
-        throw EFileError(TextChybyZapisu(FCesta, QString::fromUtf8(lxw_strerror(e))));
     }
 
     const TExportZdroj& FZdroj;
     TBunkyExportu FBunky;
+    TZipZapis FZip;
     QString FCesta;
-    std::string FPriecinok, FText;
-    // A workbook never closed (a failure, a cancel) is freed without writing anything more.
-    struct TUvolni { void operator()(lxw_workbook* k) const { lxw_workbook_free(k); } };
-    std::unique_ptr<lxw_workbook, TUvolni> FKniha;
-    lxw_worksheet* FHarok = nullptr;
-    lxw_format* FTucne = nullptr;
-    lxw_format* FPrazdny = nullptr;
-    std::map<std::string, lxw_format*> FFormaty;
-    std::vector<lxw_format*> FFormatStlpca;
-    lxw_row_t FRiadok = 0;
+    std::vector<std::string> FPismena, FStylCisla, FFormaty;
+    std::string FCisloRiadku;
+    int FRiadok = 0;
 };
 
 } // namespace

@@ -1,21 +1,11 @@
 // The three clipboard copies: the current row, the active column and every row, as tab-separated text
 // without a title row. A column naming a field the table lacks fails with the table's own error.
 #include "grid/db_grid_vlm.h"
+#include "grid/presypacie_hodiny.h"
 #include "grid/text_kopie.h"
 
 #include <QApplication>
 #include <QClipboard>
-
-namespace {
-
-// The hourglass while whole tables are read; the pointer comes back also on failure.
-class TPresypacieHodiny {
-public:
-    TPresypacieHodiny() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TPresypacieHodiny() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 // The field of each column written, nullptr for the hidden ones.
 std::vector<const TField*> TDbGridVLM::rowFields() const

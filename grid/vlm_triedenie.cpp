@@ -2,21 +2,13 @@
 // the sort texts a database owner would put in its query.
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "grid/presypacie_hodiny.h"
 #include "transfer/chyby.h"
 
 #include <QApplication>
 #include <QHeaderView>
 
 namespace {
-
-// The wait cursor shows for as long as the owner re-reads, also when it fails.
-class TCakaciKurzor {
-public:
-    TCakaciKurzor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TCakaciKurzor() { QApplication::restoreOverrideCursor(); }
-    TCakaciKurzor(const TCakaciKurzor&) = delete;
-    TCakaciKurzor& operator=(const TCakaciKurzor&) = delete;
-};
 
 TOrderOption dalsiePoradie(TOrderOption iPoradie)
 {
@@ -76,7 +68,7 @@ void TDbGridVLM::ClickTitle(int iIndex)
 void TDbGridVLM::DisplayGrid()
 {
     {
-        TCakaciKurzor kurzor;
+        TPresypacieHodiny hodiny;
         if (OnDisplayGrid) OnDisplayGrid();
         else if (ClickTitleEnabled) ZobrazOznam(this, QStringLiteral("Missing OnDisplay event code."));
     }

@@ -3,6 +3,7 @@
 #include "transfer/chyby.h"
 
 #include <QDateTime>
+#include <libdeflate.h>
 #include <zlib.h>
 
 namespace {
@@ -86,17 +87,18 @@ void TZipZapis::ZacniPolozku(const std::string& iNazov)
     FPolozky.push_back(std::move(p));
     FZlib->z = z_stream{};
     // The fastest level: the package is mostly repeated markup, which compresses well at any level.
-    if (deflateInit2(&FZlib->z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (deflateInit2(&FZlib->z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
         throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("zlib")));
     FOtvorena = true;
-    FZlib->crc = std::uint32_t(crc32(0, nullptr, 0));
+    FZlib->crc = 0;
 }
 
 void TZipZapis::deflate(const char* iData, std::size_t iDlzka, bool iKoniec)
 {
     TPolozka& p = FPolozky.back();
     z_stream& z = FZlib->z;
-    FZlib->crc = std::uint32_t(crc32_z(FZlib->crc, reinterpret_cast<const Bytef*>(iData), iDlzka));
+    // libdeflate's checksum is several times zlib's speed, and the same CRC-32.
+    FZlib->crc = libdeflate_crc32(FZlib->crc, iData, iDlzka);
     p.Dlzka += iDlzka;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(iData));
     z.avail_in = uInt(iDlzka);
@@ -174,4 +176,15 @@ void TZipZapis::Zavri()
     u16(e, 0);
     zapis(e);
     FSubor.Zavri();
+}
+
+std::string VztahyBalika(std::string_view iHlavnaCast)
+{
+    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                       "<Relationship Id=\"rId1\" "
+                       "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
+                       "Target=\"")
+        .append(iHlavnaCast)
+        .append("\"/></Relationships>");
 }

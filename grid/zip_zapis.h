@@ -42,3 +42,6 @@ private:
     std::unique_ptr<TZlib> FZlib;
     bool FOtvorena = false;
 };
+
+// The package relationships of an Office Open XML file ("_rels/.rels"): the one to its main part.
+std::string VztahyBalika(std::string_view iHlavnaCast);

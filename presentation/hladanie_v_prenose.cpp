@@ -8,6 +8,7 @@
 #include "store/zobrazenie_poli.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -222,4 +223,17 @@ QString THladanieVPrenose::Hodnota(const TVysledokHladania& iVysledok) const
     const TField& pole = tabulkaVysledku(*FData, iVysledok).Field(iVysledok.Pole);
     const TGetTextHandler zobrazenie = ZobrazenieVoVsetkom(*FData, iVysledok.Tab, pole);
     return zobrazenie ? zobrazenie(pole, iVysledok.Riadok, true) : pole.DisplayTextAt(iVysledok.Riadok);
+}
+
+QString TextStavuHladania(const THladanieVPrenose& iHladanie, qint64 iMs, bool iZastavene)
+{
+    const QLocale jazyk;
+    QString text = QStringLiteral("Nájdené záznamy: %1 (zhody: %2)")
+                       .arg(jazyk.toString(iHladanie.PocetZaznamov()), jazyk.toString(iHladanie.PocetZhod()));
+    if (!iHladanie.Hotovo() && !iZastavene) return QStringLiteral("Hľadá sa... ") + text;
+    text += QStringLiteral(", čas %1 s").arg(jazyk.toString(double(iMs) / 1000.0, 'f', 2));
+    if (iHladanie.Orezane())
+        text += QStringLiteral("; zobrazených je prvých %1").arg(jazyk.toString(qint64(iHladanie.Vysledky().size())));
+    if (iZastavene && !iHladanie.Hotovo()) text.prepend(QStringLiteral("Hľadanie zastavené. "));
+    return text;
 }

@@ -80,6 +80,10 @@ private:
     qint64 FPocetZhod = 0;
 };
 
+// The search window's status line: what was found so far and, once done or stopped, in what time;
+// a note when more records were found than are listed.
+QString TextStavuHladania(const THladanieVPrenose& iHladanie, qint64 iMs, bool iZastavene);
+
 // The display handler the all-data tab gives the field of the store table iTab (a model table, or
 // TabulkaUkonov); empty when the field shows through its own display settings.
 TGetTextHandler ZobrazenieVoVsetkom(const TViewerData& iData, int iTab, const TField& iPole);

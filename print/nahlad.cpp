@@ -1,6 +1,7 @@
 #include "print/nahlad.h"
 
 #include "grid/oznam.h"
+#include "grid/presypacie_hodiny.h"
 #include "print/kreslenie.h"
 #include "print/zostava_tlace.h"
 #include "transfer/chyby.h"
@@ -214,9 +215,11 @@ void TfrmNahlad::Tlac()
     const TDialogTlace& dialog = dialogTlace() ? dialogTlace() : TDialogTlace(systemovyDialogTlace);
     FTlaciaren.setPageLayout(bezOkrajov(FDokument.Rozlozenie));
     if (!dialog(FTlaciaren, this)) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = TlacNaTlaciaren(FDokument, FTlaciaren);
-    QApplication::restoreOverrideCursor();
+    bool ok;
+    {
+        const TPresypacieHodiny hodiny;
+        ok = TlacNaTlaciaren(FDokument, FTlaciaren);
+    }
     if (!ok) ZobrazSpravu(this, TDruhSpravy::Chyba, QStringLiteral("Tlač sa nepodarilo spustiť."));
 }
 
@@ -255,15 +258,11 @@ void TfrmNahlad::pouziDokument(TDokumentTlace iDokument)
 
 void ZobrazNahlad(TZostavaTlace& iZostava, QWidget* iVlastnik)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     TDokumentTlace dokument;
-    try {
+    {
+        const TPresypacieHodiny hodiny;
         dokument = iZostava.Priprav();
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     TfrmNahlad nahlad(iZostava, std::move(dokument), iVlastnik);
     nahlad.exec();
 }

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  zlib1g-dev libdeflate-dev libssl-dev libicu-dev libxlsxwriter-dev
+  zlib1g-dev libdeflate-dev libssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils python3
   fonts-liberation2 poppler-utils

@@ -81,6 +81,8 @@ TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent)
     qApp->installEventFilter(this);
     FZalozky->setCurrentIndex(0);
     Vycisti();
+    // The window opens with the case list in hand, so the arrows move through the cases at once.
+    fokusNaZalozku();
 }
 
 TfrmViewerSpisy::~TfrmViewerSpisy()
@@ -298,4 +300,9 @@ void TfrmViewerSpisy::zmenaStrany(int iStrana)
 {
     TDbGridVLM* grid = GridZalozky(iStrana);
     if (grid && grid->isEnabled() && grid->focusPolicy() != Qt::NoFocus) grid->setFocus();
+}
+
+void TfrmViewerSpisy::fokusNaZalozku()
+{
+    zmenaStrany(FZalozky->currentIndex());
 }

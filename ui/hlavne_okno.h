@@ -21,6 +21,7 @@ class QTreeWidgetItem;
 class TDbGridVLM;
 class TViacriadkoveZalozky;
 class TViewerData;
+class TfrmHladanieVPrenose;
 class TfrmProgressBar;
 struct TZalozkaOkna;
 enum class TRolaStrany;
@@ -69,6 +70,9 @@ public:
     // The grid that shows view N (0 to 22), and making its page the active one.
     TDbGridVLM* GridPohladu(int iPohlad) const;
     void UkazGrid(TDbGridVLM& iGrid);
+    // The search in the whole file: its window, made on first use and shown again later.
+    TfrmHladanieVPrenose& OtvorHladanie();
+    TfrmHladanieVPrenose* OknoHladania() const { return FOknoHladania; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -96,8 +100,12 @@ private:
     void ZobrazTabulku(int iZnacka);
     void zoradTabulku(TDbGridVLM& iGrid);
     void nacitajSubor(const QString& iSubor);
+    // The search window around a load: its results dropped before, its text searched again after.
+    void hladanieVSubore(bool iNacitava);
     void zmenaSpisu(TMemTable::TChange iZmena);
     void zmenaStrany(int iStrana);
+    // The focus to the active page's grid (the case list on "Spisy").
+    void fokusNaZalozku();
     bool klavesFiltra(QLineEdit& iEdit, int iKlaves);
     void nedostupne(const QString& iPrikaz);
     // Runs a command of the window; an error it raises is shown, never left to the event loop.
@@ -131,4 +139,5 @@ private:
     std::vector<QAction*> FPrikazyInformacii;        // enabled while the store holds a file name
     std::unique_ptr<QPixmap> FZnackaVzostupne, FZnackaZostupne;
     int FPozorovatelSpisov = 0;
+    TfrmHladanieVPrenose* FOknoHladania = nullptr;   // a child window; none until first used
 };

@@ -38,6 +38,7 @@ const TPrikaz Nastroje[] = {
     {"btnDetailPovinny", "Detail povinného", 59, {}},
     {nullptr, nullptr, 0, {}},
     {"btnHladaj", "Hľadať v tabuľke (Ctrl+F)", 16, {}},
+    {"btnHladajVsade", "Hľadať v celom súbore (Ctrl+Shift+F)", 16, {}},
     {nullptr, nullptr, 0, {}},
     {"btnKoniec", "Koniec", 41, {}},
 };
@@ -57,7 +58,8 @@ const TPonuka Ponuky[] = {
     {"mZaznam", "Záznam",
      {{"miDetail", "&Detail záznamu", -1, {}},
       {"miDokument", "Otvoriť &dokument / prílohu", -1, Qt::CTRL | Qt::Key_D},
-      {"miHladaj", "&Hľadať v tabuľke", -1, Qt::CTRL | Qt::Key_F}}},
+      {"miHladaj", "&Hľadať v tabuľke", -1, Qt::CTRL | Qt::Key_F},
+      {"miHladajVsade", "Hľadať v celom súbore...", -1, Qt::CTRL | Qt::SHIFT | Qt::Key_F}}},
     {"mTlac", "Tlač",
      {{"miTlacTabulky", "Tlač zobrazenej &tabuľky", -1, Qt::CTRL | Qt::Key_P},
       {"miPrehladSpisu", "&Prehľad spisu", -1, {}},
@@ -78,7 +80,7 @@ const TPrikaz PonukaTlace[] = {
 // Commands that need a shown case; the menu "Tlač" goes with them as a whole.
 const char* const PrikazySpisu[] = {"btnDetail", "btnDokument", "btnTlac", "btnDetailOpravneny", "btnDetailPovinny",
                                     "btnHladaj", "miDetail", "miDokument", "miHladaj"};
-const char* const PrikazyInformacii[] = {"btnInfo", "miInfo"};
+const char* const PrikazyInformacii[] = {"btnInfo", "miInfo", "btnHladajVsade", "miHladajVsade"};
 
 
 } // namespace
@@ -113,6 +115,8 @@ void TfrmViewerSpisy::vytvorPrikazy()
     };
     spoj("btnHladaj", hladaj);
     spoj("miHladaj", hladaj);
+    spoj("btnHladajVsade", [this] { prikaz([this] { OtvorHladanie(); }); });
+    spoj("miHladajVsade", [this] { prikaz([this] { OtvorHladanie(); }); });
     auto naGride = [this](void (TfrmViewerSpisy::*iPrikaz)(TDbGridVLM&)) {
         return [this, iPrikaz] {
             if (TDbGridVLM* grid = AktualnyGrid()) prikaz([this, iPrikaz, grid] { (this->*iPrikaz)(*grid); });

@@ -3,6 +3,7 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "grid/presypacie_hodiny.h"
 #include "grid/progress_bar.h"
 #include "grid/filter_gridu.h"
 #include "presentation/pohlady.h"
@@ -25,17 +26,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-namespace {
-
-// The hourglass for the life of the object, also when the work in between fails.
-class TPresypacieHodiny {
-public:
-    TPresypacieHodiny() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TPresypacieHodiny() { QApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
-
 void TfrmViewerSpisy::Vycisti()
 {
     FSpis = 0;
@@ -43,6 +33,9 @@ void TfrmViewerSpisy::Vycisti()
     FSuvisiace->Close();
     FZalozky->setTabTexts(FPopisyZaloziek);
     FStrom->clear();
+    // Every grid is empty now: no count of the previous file's rows may stay beside a filter.
+    for (auto& s : FStrany)
+        if (s->Filter) ObnovFilter(*s->Grid, s->Info);
     setWindowTitle(TitulokProgramu());
     ZobrazHlavicku();
     NastavPrikazy();
@@ -56,6 +49,7 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
     menuBar()->setEnabled(false);
     centralWidget()->setEnabled(false);
     NastavPrikazy();
+    hladanieVSubore(true);
     struct TKoniec {
         TfrmViewerSpisy* o;
         ~TKoniec() {
@@ -63,6 +57,9 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
             o->menuBar()->setEnabled(true);
             o->centralWidget()->setEnabled(true);
             o->NastavPrikazy();
+            // Disabling the pages took the focus away; it goes back to the page's grid.
+            o->fokusNaZalozku();
+            o->hladanieVSubore(false);
         }
     } koniec{this};
     try {

@@ -4,6 +4,7 @@
 #include "presentation/popisy.h"
 #include "store/viewer_data.h"
 #include "ui/informacie.h"
+#include "ui/okno_hladania_v_subore.h"
 #include "ui/okno_informacii.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/okno_zoznamu.h"
@@ -59,6 +60,12 @@ int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba)
             TfrmViewerZoznam okno;
             okno.Zobraz(data, tab, iSnimka.Stlpec, iSnimka.Jedin,
                         QStringLiteral("%1 (%2 = %3)").arg(PopisTabulky(tab), PopisStlpca(tab, iSnimka.Stlpec)).arg(iSnimka.Jedin));
+            return uloz(okno, iSnimka.Obrazok, oChyba);
+        }
+        if (iSnimka.Okno == QLatin1String("--search")) {
+            TfrmHladanieVPrenose okno(data);
+            okno.Hladaj(iSnimka.Hladany);
+            okno.Dokonci();
             return uloz(okno, iSnimka.Obrazok, oChyba);
         }
         TfrmViewerInfo okno;

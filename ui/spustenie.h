@@ -22,13 +22,14 @@ struct TSnimka {
     QString Zalozka;             // designed caption of the page to show; empty: "Spisy"
     std::optional<qint64> Spis;  // JEDIN of the case to show; none: the first
     // Another window instead of the main one: "--detail" (Tabulka, Jedin, Prazdne), "--list" (Tabulka,
-    // Stlpec, Jedin) or "--window" (Druh "info").
+    // Stlpec, Jedin), "--window" (Druh "info") or "--search" (Hladany, searched to its end).
     QString Okno;
     QString Tabulka;
     QString Stlpec;
     qint64 Jedin = 0;
     bool Prazdne = false;
     QString Druh;
+    QString Hladany;
 };
 // Loads the file into a 1280x720 window off screen, selects page and case and saves the window as a
 // PNG. Exit status as the headless commands: 0 done, 1 the file did not load or the picture could not

@@ -1,6 +1,8 @@
 #include "ui/viacriadkove_zalozky.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -14,6 +16,39 @@ const char* const StylZalozky =
     " border-top-right-radius: 3px; padding: 2px 8px; background: #e8e8e8; }"
     "QToolButton:checked { background: #ffffff; font-weight: bold; }"
     "QToolButton:hover:!checked { background: #f4f4f4; }";
+
+// A tab as wide as its caption in bold: the current tab's caption is bold, and a tab keeps its width
+// when it becomes the current one, so the rows do not jump and the caption is never cut.
+class TTlacidloZalozky : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override
+    {
+        QSize s = QToolButton::sizeHint();
+        QFont tucne = font();
+        tucne.setBold(true);
+        QFont obycajne = font();
+        obycajne.setBold(false);
+        const int navyse = QFontMetrics(tucne).horizontalAdvance(text()) - QFontMetrics(obycajne).horizontalAdvance(text());
+        if (!font().bold()) s.rwidth() += std::max(navyse, 0);
+        return s;
+    }
+};
+
+// -1 back, 1 on, 0 for any other key.
+int smerKlavesu(const QKeyEvent& iKlaves)
+{
+    const Qt::KeyboardModifiers m = iKlaves.modifiers() & ~Qt::KeypadModifier;
+    if (!(m & Qt::ControlModifier) || (m & (Qt::AltModifier | Qt::MetaModifier))) return 0;
+    const bool shift = m & Qt::ShiftModifier;
+    switch (iKlaves.key()) {
+    case Qt::Key_Tab: return shift ? -1 : 1;
+    case Qt::Key_Backtab: return -1;
+    case Qt::Key_PageDown: return shift ? 0 : 1;
+    case Qt::Key_PageUp: return shift ? 0 : -1;
+    default: return 0;
+    }
+}
 
 } // namespace
 
@@ -29,11 +64,38 @@ TViacriadkoveZalozky::TViacriadkoveZalozky(QWidget* parent)
     FPasy->setStyleSheet(QString::fromLatin1(StylZalozky));
     FSkupina->setExclusive(true);
     connect(FSkupina, &QButtonGroup::idClicked, this, &TViacriadkoveZalozky::setCurrentIndex);
+    qApp->installEventFilter(this);
+}
+
+TViacriadkoveZalozky::~TViacriadkoveZalozky()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TViacriadkoveZalozky::selectNextPage(bool iDopredu)
+{
+    if (count() == 0) return;
+    const int i = std::max(currentIndex(), 0);
+    setCurrentIndex((i + (iDopredu ? 1 : count() - 1)) % count());
+}
+
+bool TViacriadkoveZalozky::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || !isVisible()) return QWidget::eventFilter(o, e);
+    // A key passes here once for every widget it is offered to; only its first stop counts: the focused
+    // widget of this window, or the window itself when nothing in it has the focus.
+    auto* w = qobject_cast<QWidget*>(o);
+    QWidget* fokus = QApplication::focusWidget();
+    if (!w || w->window() != window() || (fokus ? w != fokus : w != window())) return QWidget::eventFilter(o, e);
+    const int smer = smerKlavesu(*static_cast<QKeyEvent*>(e));
+    if (smer == 0) return QWidget::eventFilter(o, e);
+    selectNextPage(smer > 0);
+    return true;
 }
 
 int TViacriadkoveZalozky::addTab(QWidget* iStrana, const QString& iPopis)
 {
-    auto* tlacidlo = new QToolButton(FPasy);
+    auto* tlacidlo = new TTlacidloZalozky(FPasy);
     tlacidlo->setCheckable(true);
     tlacidlo->setAutoRaise(false);
     tlacidlo->setText(iPopis);

@@ -13,6 +13,7 @@ class TViacriadkoveZalozky : public QWidget {
     Q_OBJECT
 public:
     explicit TViacriadkoveZalozky(QWidget* parent = nullptr);
+    ~TViacriadkoveZalozky() override;
     int addTab(QWidget* iStrana, const QString& iPopis);
     int count() const { return int(FTlacidla.size()); }
     QWidget* widget(int i) const;
@@ -25,12 +26,17 @@ public:
     QWidget* currentWidget() const;
     void setCurrentIndex(int i);
     int rowCount() const;           // rows the tabs take at the current width
+    // The next page (the previous one when iDopredu is false), round from the last to the first.
+    void selectNextPage(bool iDopredu);
 
 signals:
     void currentChanged(int iIndex);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp page through the tabs from any control of the
+    // window, before that control could take them for itself.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void rozlozZalozky();

@@ -221,7 +221,8 @@ TEST_F(PrikazovyRiadok, ChybyPouzitiaKoncia2)
 {
     const QString f = ukazka();
     const QStringList pripady[] = {
-        {QStringLiteral("--nepoznam")},
+        {QStringLiteral("--nepoznam"), QStringLiteral("--info"), f},
+        {QStringLiteral("--info"), f, QStringLiteral("--nepoznam")},
         {QStringLiteral("--info")},
         {QStringLiteral("--info"), f, f},
         {QStringLiteral("--search"), f},
@@ -236,6 +237,31 @@ TEST_F(PrikazovyRiadok, ChybyPouzitiaKoncia2)
         EXPECT_EQ(v.stav, 2) << args.join(u' ').toStdString();
         EXPECT_TRUE(v.out.isEmpty()) << args.join(u' ').toStdString();
         EXPECT_FALSE(v.err.isEmpty()) << args.join(u' ').toStdString();
+    }
+}
+
+// Without a command an option the program does not know is no usage error: the window starts, empty
+// when the option stands first (it is taken for the file, which is not there). A usage error would end
+// the process at once; the window runs until it is closed.
+TEST_F(PrikazovyRiadok, NeznamaVolbaBezPrikazuSpustiOkno)
+{
+    QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+    prostredie.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QStringList pripady[] = {
+        {QStringLiteral("--nepoznam")},
+        {QStringLiteral("--nepoznam"), ukazka()},
+        {ukazka(), QStringLiteral("--nepoznam=1")},
+    };
+    for (const QStringList& args : pripady) {
+        QProcess p;
+        p.setProcessEnvironment(prostredie);
+        p.start(QStringLiteral(KALDEN_VIEWER), args);
+        ASSERT_TRUE(p.waitForStarted());
+        EXPECT_FALSE(p.waitForFinished(4000)) << args.join(u' ').toStdString() << ": status " << p.exitCode() << ", "
+                                              << p.readAllStandardError().toStdString();
+        p.kill();
+        p.waitForFinished();
+        EXPECT_FALSE(text(p.readAllStandardError()).contains(QStringLiteral("Neznáma voľba")));
     }
 }
 

@@ -48,6 +48,7 @@ TEST(SnimkyOkien, DetailZoznamAInformacie)
         {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("100"), QStringLiteral("--empty")}, 0, {1000, 640}, ""},
         {{QStringLiteral("--list"), QStringLiteral("SPISY"), QStringLiteral("OPRAVNENY"), QStringLiteral("10")}, 0, {1100, 560}, ""},
         {{QStringLiteral("--window"), QStringLiteral("info")}, 0, {760, 520}, ""},
+        {{QStringLiteral("--search"), QStringLiteral("ex")}, 0, {1000, 520}, ""},
         {{QStringLiteral("--report"), QStringLiteral("SpisPrehlad")}, 0, {1000, 760}, ""},
         {{QStringLiteral("--report"), QStringLiteral("Ukony")}, 2, {}, "Nie je čo tlačiť - zoznam je prázdny."},
         {{QStringLiteral("--report"), QStringLiteral("Iná")}, 2, {}, "Neznáma zostava Iná"},

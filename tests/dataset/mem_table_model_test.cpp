@@ -61,8 +61,34 @@ TEST_F(Model, ZarovnaniePodlaTypu)
 {
     const auto zarovnanie = [this](int c) { return m.data(m.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>(); };
     EXPECT_EQ(zarovnanie(0), Qt::AlignLeft | Qt::AlignVCenter);
-    EXPECT_EQ(zarovnanie(1), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(zarovnanie(1), Qt::AlignLeft | Qt::AlignVCenter);   // a date
     EXPECT_EQ(zarovnanie(2), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// Only numbers lean right; dates and times read from the left like the texts beside them.
+TEST(ModelZarovnanie, KazdyTypPola)
+{
+    const struct { TFieldType Typ; Qt::Alignment Zarovnanie; } pripady[] = {
+        {TFieldType::ftLargeint, Qt::AlignRight}, {TFieldType::ftInteger, Qt::AlignRight},
+        {TFieldType::ftFloat, Qt::AlignRight},    {TFieldType::ftBoolean, Qt::AlignLeft},
+        {TFieldType::ftDate, Qt::AlignLeft},      {TFieldType::ftTime, Qt::AlignLeft},
+        {TFieldType::ftDateTime, Qt::AlignLeft},  {TFieldType::ftWideString, Qt::AlignLeft},
+    };
+    TMemTable t{QStringLiteral("mtTypy")};
+    std::vector<int> stlpce;
+    for (const auto& p : pripady) {
+        stlpce.push_back(int(stlpce.size()));
+        t.AddField(QStringLiteral("P%1").arg(stlpce.size()), p.Typ, p.Typ == TFieldType::ftWideString ? 10 : 0);
+    }
+    t.Open();
+    t.Append();
+    t.Post();
+    TMemTableModel m;
+    m.SetTable(&t);
+    m.SetColumns(stlpce);
+    for (std::size_t i = 0; i < std::size(pripady); ++i)
+        EXPECT_EQ(m.data(m.index(0, int(i)), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                  pripady[i].Zarovnanie | Qt::AlignVCenter) << i;
 }
 
 TEST_F(Model, BunkySaCitajuLenNaZiadost)

@@ -47,7 +47,7 @@ std::unique_ptr<TMemTable> pestraTabulka()
         {2, QStringLiteral("\"Ďurica\" & <syn>"), -0.25, {1900, 2, 28}, {{1999, 12, 31}, {23, 59, 59}}, 2, 42, Dlhy, false},
         {3, QString(), 0, {}, {}, 0, 0, QString(), false},
         {4, QStringLiteral("tab\tznak\x01 a CR\rkoniec"), 1e9, {1899, 12, 1}, {{2000, 2, 29}, {0, 0, 1}}, 1, -7,
-         QStringLiteral("ľščťžýáíéúäôň ĽŠČŤŽÝÁÍÉÚÄÔŇ"), true},
+         QStringLiteral(" ľščťžýáíéúäôň ĽŠČŤŽÝÁÍÉÚÄÔŇ _x0041_ "), true},   // blanks at the ends, a spreadsheet escape as text
         {5, QStringLiteral("vyfiltrovaný"), 5, {2020, 5, 5}, {}, 1, 1, QString(), true},
     };
     for (const R& r : riadky) {

@@ -34,7 +34,8 @@ protected:
         const QModelIndex i = grid.Model().index(iRiadok, iStlpec);
         const QRect r = grid.visualRect(i);
         const bool vpravo = i.data(Qt::TextAlignmentRole).value<Qt::Alignment>().testFlag(Qt::AlignRight);
-        return obr.pixelColor(vpravo ? r.left() + 3 : r.right() - 3, r.center().y());
+        // A wide cell may run past the viewport's edge: the last pixel shown of it.
+        return obr.pixelColor(vpravo ? r.left() + 3 : std::min(r.right(), obr.width() - 1) - 3, r.center().y());
     }
     QColor hornaCiara(int iRiadok)
     {

@@ -181,6 +181,26 @@ TEST_F(VelkeHladanie, PoKrokochDavaTakeIstePoradieAkoNaprazdnoAKoncom)
     EXPECT_EQ(riadky(nove), QStringList{QStringLiteral("SMS\t30999\tPRIJEMCA\t0900 29999\t0")});
 }
 
+TEST_F(VelkeHladanie, StavovyRiadok)
+{
+    const TStrazLokality lokalita(TStrazLokality::Slovenska());
+    THladanieVPrenose h(data, QStringLiteral("0900"), 25);
+    while (h.PocetZaznamov() <= 25) h.Pokracuj(std::chrono::milliseconds(0));
+    ASSERT_FALSE(h.Hotovo());
+    // One batch of the SMS table: 4096 rows, each a match.
+    ASSERT_EQ(h.PocetZaznamov(), 4096);
+    const QString nacitane = u8("4\u00a0096");
+    EXPECT_EQ(TextStavuHladania(h, 300, false), u8("Hľadá sa... Nájdené záznamy: %1 (zhody: %1)").arg(nacitane));
+    EXPECT_EQ(TextStavuHladania(h, 300, true),
+              u8("Hľadanie zastavené. Nájdené záznamy: %1 (zhody: %1), čas 0,30 s; zobrazených je prvých 25").arg(nacitane));
+    h.Dokonci();
+    EXPECT_EQ(TextStavuHladania(h, 2504, false),
+              u8("Nájdené záznamy: 30\u00a0000 (zhody: 30\u00a0000), čas 2,50 s; zobrazených je prvých 25"));
+    THladanieVPrenose nic(data, QStringLiteral("nikde"));
+    nic.Dokonci();
+    EXPECT_EQ(TextStavuHladania(nic, 41, true), u8("Nájdené záznamy: 0 (zhody: 0), čas 0,04 s"));
+}
+
 TEST_F(VelkeHladanie, ZaHranicouLenPocita)
 {
     THladanieVPrenose h(data, QStringLiteral("0900"), 25);

@@ -226,6 +226,87 @@ TEST_F(HlavneOkno, FilterPrezijePrepnutieSpisuANovySubor)
     EXPECT_EQ(dokumenty->RecordCount(), 3);
 }
 
+// The all-data page's count goes with its grid: a new file, or one that fails, leaves no count of the
+// old rows; choosing a table again counts anew.
+TEST_F(HlavneOkno, FilterVsetkychUdajovPoNovomSubore)
+{
+    QTreeWidget* strom = najdi<QTreeWidget>("tvTabulky");
+    QLabel* info = najdi<QLabel>("lFilterInfoVsetko");
+    auto vyberDokumenty = [&] {
+        QTreeWidgetItem* spisy = strom->topLevelItem(3)->child(0);
+        for (int i = 0; i < spisy->childCount(); ++i)
+            if (spisy->child(i)->data(0, Qt::UserRole).toInt() == TViewerData::IndexTabulky(QStringLiteral("DOKUMENTY")))
+                strom->setCurrentItem(spisy->child(i));
+    };
+    const QByteArray zly = "<?xml version=\"1.0\"?><Iny/>";
+    for (const QByteArray& dalsi : {okno_prenos::xml(), zly}) {
+        otvor();
+        najdi<QLineEdit>("eFilterVsetko")->setText(QStringLiteral("výzva"));
+        filter("tsDokumenty")->setText(QStringLiteral("výzva"));
+        vyberDokumenty();
+        ASSERT_EQ(info->text(), QStringLiteral("zobrazené 2 z 4"));
+        okno->OtvorSubor(subor(QStringLiteral("dalsi.xml"), dalsi), false);
+        EXPECT_EQ(info->text(), QString());
+        EXPECT_EQ(najdi<QLineEdit>("eFilterVsetko")->text(), QStringLiteral("výzva"));
+        EXPECT_EQ(infoFiltra("tsDokumenty")->text(), dalsi == zly ? QString() : QStringLiteral("zobrazené 1 z 3"));
+    }
+    spravy.clear();
+    otvor();
+    vyberDokumenty();
+    EXPECT_EQ(info->text(), QStringLiteral("zobrazené 2 z 4"));
+}
+
+// Dates read from the left unless the page's column says centre or right.
+TEST_F(HlavneOkno, ZarovnanieDatumovPodlaStlpca)
+{
+    otvor();
+    const std::optional<Qt::Alignment> podlaTypu;
+    const struct { const char* Grid; const char* Pole; std::optional<Qt::Alignment> Zarovnanie; } pripady[] = {
+        {"gr3", "DATUM", podlaTypu},                       // no letter
+        {"gr3", "IS_SIGNED", Qt::AlignHCenter},            // c
+        {"gr4", "DATUM", Qt::AlignHCenter},                // c
+        {"grOdoslanaPosta", "DATUM_ODOSLANIA", podlaTypu},
+        {"grOdoslanaPosta", "DATUM_DORUCENIA", Qt::AlignRight},   // r
+        {"grUkony", "DATUM", podlaTypu},
+    };
+    for (const auto& p : pripady) {
+        TDbGridVLM* grid = najdi<TDbGridVLM>(p.Grid);
+        const int d = grid->GetColumnIndex(QString::fromLatin1(p.Pole));
+        ASSERT_GE(d, 0) << p.Grid << " " << p.Pole;
+        const std::optional<Qt::Alignment> a = grid->Columns()[d].Alignment();
+        EXPECT_EQ(a.has_value(), p.Zarovnanie.has_value()) << p.Grid << " " << p.Pole;
+        if (a && p.Zarovnanie) EXPECT_EQ(*a & Qt::AlignHorizontal_Mask, *p.Zarovnanie) << p.Grid << " " << p.Pole;
+    }
+    // A date column that says nothing shows its cells from the left.
+    TDbGridVLM* dokumenty = najdi<TDbGridVLM>("gr3");
+    const int datum = dokumenty->GetColumnIndex(QStringLiteral("DATUM"));
+    const auto zarovnanie = dokumenty->Model().index(0, datum).data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    EXPECT_EQ(zarovnanie & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+}
+
+// At start and after every load the case list has the focus: the first Down moves to the second case.
+TEST_F(HlavneOkno, FokusNaZozname)
+{
+    okno.reset();
+    auto druhe = std::make_unique<TfrmViewerSpisy>();
+    druhe->NastavSuborPriStarte(subor(QStringLiteral("start.xml"), okno_prenos::xml()));
+    druhe->show();
+    QApplication::setActiveWindow(druhe.get());
+    for (int i = 0; i < 5 && druhe->Spis() == 0; ++i) QApplication::processEvents();
+    ASSERT_EQ(druhe->Spis(), 100);
+    TDbGridVLM* spisy = druhe->findChild<TDbGridVLM*>(QStringLiteral("gr1"));
+    for (int opakovanie = 0; opakovanie < 2; ++opakovanie) {
+        ASSERT_EQ(druhe->focusWidget(), spisy) << opakovanie;
+        QKeyEvent dole(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(druhe->focusWidget(), &dole);
+        EXPECT_EQ(druhe->Spis(), 101) << opakovanie;
+        // A load from the menu, after the focus went elsewhere.
+        druhe->findChild<TDbGridVLM*>(QStringLiteral("grSuvisiaceSpisy"))->setFocus();
+        druhe->OtvorSubor(dir.filePath(QStringLiteral("start.xml")), false);
+        EXPECT_EQ(druhe->Spis(), 100);
+    }
+}
+
 TEST_F(HlavneOkno, EscVycistiFilterPotomZatvoriOkno)
 {
     otvor();

@@ -1,0 +1,209 @@
+// The search window as a user drives it: typing starts and restarts the search, stopping keeps what was
+// found, the list equals the headless command's output, Enter and a double click open the record, and
+// the main window's command, its availability and a new file's effect on the window.
+#include "ui/okno_hladania_v_subore.h"
+
+#include "okna_prenos.h"
+#include "okna_seamy.h"
+#include "pomocky/straz_lokality.h"
+#include "presentation/hladanie_v_prenose.h"
+#include "presentation/popisy.h"
+#include "ui/hlavne_okno.h"
+#include "ui/model_hladania.h"
+#include "ui/okno_zaznamu.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QMouseEvent>
+
+namespace {
+
+// The list as the headless command prints it: table, record id, column name, the shown value.
+QStringList zoznam(const TfrmHladanieVPrenose& iOkno)
+{
+    const TModelHladania& m = iOkno.Model();
+    QStringList r;
+    for (int i = 0; i < m.rowCount(); ++i) {
+        const TVysledokHladania& v = *m.Vysledok(i);
+        const THladanieVPrenose& h = *m.Hladanie();
+        r << QStringList{h.Tabulka(v), QString::number(h.Jedin(v)), h.Stlpec(v), okna::Bunka(m.Text(i, TModelHladania::Hodnota))}
+                 .join(u'\t');
+    }
+    return r;
+}
+
+// Typed into the edit key by key, as a user types.
+void pis(QLineEdit* iEdit, const QString& iText)
+{
+    iEdit->setFocus();
+    for (const QChar c : iText) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(iEdit, &k);
+    }
+}
+
+void dvojklik(QWidget* iPlocha, const QPoint& iKde)
+{
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick}) {
+        QMouseEvent e(t, iKde, iPlocha->mapToGlobal(iKde), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(iPlocha, &e);
+    }
+}
+
+class OknoHladania : public ::testing::Test {
+protected:
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        subor = okna_prenos::Zapis(dir, data);
+        okno = std::make_unique<TfrmHladanieVPrenose>(data);
+        okno->show();
+    }
+    QLineEdit* text() const { return okno->findChild<QLineEdit*>(QStringLiteral("eHladany")); }
+    QString stav() const { return okno->findChild<QLabel*>(QStringLiteral("lStav"))->text(); }
+
+    QTemporaryDir dir;
+    QString subor;
+    TViewerData data;
+    okna::TSeamy seamy;
+    std::unique_ptr<TfrmHladanieVPrenose> okno;
+};
+
+TEST_F(OknoHladania, ZoznamJeAkoVypisPrikazu)
+{
+    for (const char* t : {"firma", "ODOSLANY", "vyzva", "EX 2", "žiadny taký"}) {
+        okno->Hladaj(QString::fromUtf8(t));
+        okno->Dokonci();
+        EXPECT_FALSE(okno->Bezi());
+        EXPECT_EQ(okno->Model().rowCount() == 0, qstrcmp(t, "žiadny taký") == 0) << t;
+        EXPECT_EQ(zoznam(*okno), okna::Program({QStringLiteral("--search"), QString::fromUtf8(t), subor})) << t;
+        EXPECT_TRUE(stav().startsWith(QStringLiteral("Nájdené záznamy: %1 ").arg(okno->Model().rowCount()))) << t;
+    }
+    // The record's columns beyond the first are counted: the subject is the document's office and the
+    // SMS's addressee, each record once.
+    okno->Hladaj(QStringLiteral("firma"));
+    okno->Dokonci();
+    ASSERT_GE(okno->Model().rowCount(), 3);
+    EXPECT_EQ(okno->Model().Text(0, TModelHladania::Tabulka), PopisTabulky(TViewerData::IndexTabulky(QStringLiteral("ADRESAR"))));
+    EXPECT_EQ(okno->Model().Text(0, TModelHladania::Zaznam), QStringLiteral("Firma & syn s.r.o."));
+}
+
+TEST_F(OknoHladania, PisanieZacinaZnovaAZastavenieNechaNajdene)
+{
+    // Each keystroke starts anew from an empty list; the search then runs between the window's events.
+    pis(text(), QStringLiteral("fir"));
+    EXPECT_EQ(okno->Model().rowCount(), 0);
+    EXPECT_TRUE(okno->Bezi());
+    EXPECT_TRUE(okno->findChild<QPushButton*>(QStringLiteral("btnZastav"))->isEnabled());
+    for (int i = 0; i < 1000 && okno->Bezi(); ++i) QApplication::processEvents();
+    EXPECT_FALSE(okno->Bezi());
+    const QStringList fir = zoznam(*okno);
+    ASSERT_FALSE(fir.isEmpty());
+
+    // Stopped before its first step: nothing listed, the status says so; the text stays.
+    pis(text(), QStringLiteral("ma"));
+    okno->findChild<QPushButton*>(QStringLiteral("btnZastav"))->click();
+    EXPECT_FALSE(okno->Bezi());
+    EXPECT_EQ(okno->Model().rowCount(), 0);
+    EXPECT_TRUE(stav().startsWith(QStringLiteral("Hľadanie zastavené. Nájdené záznamy: 0"))) << stav().toStdString();
+    EXPECT_FALSE(okno->findChild<QPushButton*>(QStringLiteral("btnZastav"))->isEnabled());
+
+    // The same text again runs to the end; a text of blanks lists and says nothing.
+    okno->Obnov();
+    okno->Dokonci();
+    EXPECT_EQ(zoznam(*okno), fir);
+    text()->setText(QStringLiteral("   "));
+    EXPECT_FALSE(okno->Bezi());
+    EXPECT_EQ(okno->Model().rowCount(), 0);
+    EXPECT_EQ(stav(), QString());
+
+    // Closing stops it.
+    okno->Hladaj(QStringLiteral("a"));
+    EXPECT_TRUE(okno->Bezi());
+    okno->close();
+    EXPECT_FALSE(okno->Bezi());
+}
+
+TEST_F(OknoHladania, EnterADvojklikOtvoriaZaznam)
+{
+    std::vector<std::pair<int, qint64>> otvorene;
+    QStringList nadpisy;
+    seamy.PriOkne = [&](QDialog& d) {
+        if (auto* z = qobject_cast<TfrmViewerZaznam*>(&d)) otvorene.push_back({z->Tab(), z->Jedin()});
+        nadpisy << d.windowTitle();
+    };
+    okno->Hladaj(QStringLiteral("odoslaný"));
+    okno->Dokonci();
+    ASSERT_EQ(okno->Model().rowCount(), 1);
+    okna::Klaves(okno->Vysledky(), Qt::Key_Return);
+    const int sms = TViewerData::IndexTabulky(QStringLiteral("SMS"));
+    ASSERT_EQ(otvorene.size(), 1u);
+    EXPECT_EQ(otvorene[0], std::make_pair(sms, qint64(300)));
+
+    // An act has no record: its row's columns are shown.
+    okno->Hladaj(QStringLiteral("výzva"));
+    okno->Dokonci();
+    ASSERT_EQ(okno->Model().rowCount(), 1);
+    QTableView* v = okno->Vysledky();
+    const QRect bunka = v->visualRect(okno->Model().index(0, 1));
+    dvojklik(v->viewport(), bunka.center());
+    EXPECT_EQ(seamy.PocetOkien, 2);
+    EXPECT_EQ(otvorene.size(), 2u);
+    EXPECT_EQ(otvorene.back().second, 0);  // row mode names no record
+}
+
+TEST(OknoHladaniaHlavneOkno, PrikazOknaANovySubor)
+{
+    const TStrazLokality lokalita(TStrazLokality::Slovenska());
+    QTemporaryDir dir;
+    TViewerData data;
+    const QString subor = okna_prenos::Zapis(dir, data);
+    okna::TSeamy seamy;
+    TfrmViewerSpisy hlavne;
+    hlavne.show();
+    QAction* prikaz = hlavne.findChild<QAction*>(QStringLiteral("miHladajVsade"));
+    ASSERT_TRUE(prikaz);
+    EXPECT_EQ(prikaz->text(), QStringLiteral("Hľadať v celom súbore..."));
+    EXPECT_EQ(prikaz->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    QAction* tlacidlo = hlavne.findChild<QAction*>(QStringLiteral("btnHladajVsade"));
+    ASSERT_TRUE(tlacidlo);
+    // Nothing to search before a file is open.
+    EXPECT_FALSE(prikaz->isEnabled());
+    EXPECT_FALSE(tlacidlo->isEnabled());
+
+    hlavne.OtvorSubor(subor, false);
+    EXPECT_TRUE(prikaz->isEnabled());
+    tlacidlo->trigger();
+    TfrmHladanieVPrenose* okno = hlavne.OknoHladania();
+    ASSERT_TRUE(okno);
+    EXPECT_TRUE(okno->isVisible());
+    okno->Hladaj(QStringLiteral("firma"));
+    okno->Dokonci();
+    const int pred = okno->Model().rowCount();
+    EXPECT_GT(pred, 0);
+
+    // A new file: the results go before the store changes and the text is searched in the new file.
+    hlavne.OtvorSubor(subor, false);
+    EXPECT_TRUE(okno->isEnabled());
+    okno->Dokonci();
+    EXPECT_EQ(okno->Model().rowCount(), pred);
+    // A file that fails to load leaves nothing to list.
+    const QString zly = dir.filePath(QStringLiteral("zly.xml"));
+    QFile f(zly);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<nie");
+    f.close();
+    hlavne.OtvorSubor(zly, false);
+    okno->Dokonci();
+    EXPECT_EQ(okno->Model().rowCount(), 0);
+    // The same window comes back for the command.
+    prikaz->setEnabled(true);
+    EXPECT_EQ(&hlavne.OtvorHladanie(), okno);
+}
+
+} // namespace
