@@ -7,6 +7,7 @@
 #include "store/viewer_data.h"
 #include "ui/dm_viewer.h"
 #include "ui/hlavne_okno_strana.h"
+#include "ui/posledne_subory.h"
 #include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
@@ -51,6 +52,9 @@ TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent)
     vytvorPrikazy();
     vytvorPanelNastrojov();
     vytvorPonuku();
+    FPosledne = std::make_unique<TPosledneSubory>();
+    naplnPosledne();
+    setAcceptDrops(true);
 
     auto* stred = new QWidget(this);
     auto* vrstva = new QVBoxLayout(stred);

@@ -70,6 +70,7 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
         ZobrazSpravu(this, TDruhSpravy::Chyba, TextChybyNacitania(QString::fromUtf8(e.what())));
         return;
     }
+    if (!iTichy) zapamatajSubor(iSubor);
     const auto upozornenia = FData->Upozornenia().size();
     if (upozornenia > 0 && !iTichy)
         ZobrazSpravu(this, TDruhSpravy::Upozornenie, TextUpozorneniNacitania(int(upozornenia)));
