@@ -25,6 +25,8 @@ class TfrmHladanieVPrenose;
 class TPosledneSubory;
 class TSuctyGridu;
 class TfrmProgressBar;
+struct TZalozkaOkna;
+enum class TRolaStrany;
 
 class TfrmViewerSpisy : public QMainWindow {
     Q_OBJECT
@@ -96,7 +98,7 @@ private:
     QWidget* vytvorStranuSpisov();
     QWidget* vytvorStranuVsetko();
     QWidget* vytvorRiadokFiltra(TStrana& iStrana);
-    TDbGridVLM* vytvorGrid(const QString& iMeno, TMemTable& iTabulka, const char* iStlpce);
+    TDbGridVLM* vytvorGrid(const TZalozkaOkna& iStrana, TMemTable& iTabulka);
     void pridajPrikazyZaznamu(TDbGridVLM& iGrid);
 
     void Vycisti();
@@ -119,6 +121,8 @@ private:
     void nedostupne(const QString& iPrikaz);
     // Runs a command of the window; an error it raises is shown, never left to the event loop.
     void prikaz(const std::function<void()>& iPrikaz);
+    // The role of the page that shows iGrid (the related cases are records).
+    TRolaStrany rolaGridu(const TDbGridVLM& iGrid) const;
     void otvorDialog();
     void tlacBezpecne(const std::function<void()>& iTlac);
     TMemTable* tabulkaStrany(int iTag) const;

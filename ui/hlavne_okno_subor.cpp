@@ -5,7 +5,7 @@
 #include "grid/oznam.h"
 #include "grid/presypacie_hodiny.h"
 #include "grid/progress_bar.h"
-#include "presentation/filter_gridu.h"
+#include "grid/filter_gridu.h"
 #include "presentation/pohlady.h"
 #include "store/viewer_data.h"
 #include "ui/aplikacia.h"

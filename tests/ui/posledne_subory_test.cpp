@@ -4,6 +4,7 @@
 
 #include "okna_prenos.h"
 #include "okna_seamy.h"
+#include "pomocky/straz_lokality.h"
 #include "ui/hlavne_okno.h"
 #include "ui/pretiahnutie_suboru.h"
 
@@ -22,9 +23,10 @@ void vymazZoznam() { QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden
 
 class PosledneSubory : public ::testing::Test {
 protected:
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
         ASSERT_TRUE(dir.isValid());
         vymazZoznam();
     }
