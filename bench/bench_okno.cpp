@@ -12,6 +12,8 @@
 #include "bench/aplikacia_benchmarku.h"
 #include "bench/bench_spolocne.h"
 #include "grid/db_grid_vlm.h"
+#include "grid/oznam.h"
+#include "pomocky/pocitadlo_priebehu.h"
 #include "presentation/normalizacia_textu.h"
 #include "presentation/pohlady.h"
 #include "store/viewer_data.h"
@@ -22,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -49,32 +52,18 @@ struct TOkno {
     std::set<int> NamalovanePozicie;        // progress positions painted during the load
 };
 
-// Counts the positions at which the progress bar was painted.
-class TPocitadloPriebehu : public QObject {
-public:
-    explicit TPocitadloPriebehu(std::set<int>& iPozicie) : FPozicie(iPozicie) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            if (auto* bar = qobject_cast<QProgressBar*>(o)) FPozicie.insert(bar->value());
-        return false;
-    }
-private:
-    std::set<int>& FPozicie;
-};
-
 void nacitaj(TOkno& w, const QString& iCesta)
 {
     w.Meno = QFileInfo(iCesta).completeBaseName();
     w.Okno = std::make_unique<TfrmViewerSpisy>();
     w.Okno->resize(1280, 720);
     w.Okno->show();
-    TPocitadloPriebehu pocitadlo(w.NamalovanePozicie);
-    qApp->installEventFilter(&pocitadlo);
     QElapsedTimer t;
-    t.start();
-    w.Okno->OtvorSubor(iCesta, true);
-    qApp->removeEventFilter(&pocitadlo);
+    {
+        TPocitadloPriebehu pocitadlo(w.NamalovanePozicie);
+        t.start();
+        w.Okno->OtvorSubor(iCesta, true);
+    }
     VypisRiadok(QStringLiteral("%1: loaded through the window in %2 s; progress painted at %3 distinct positions")
                     .arg(w.Meno).arg(double(t.elapsed()) / 1000.0, 0, 'f', 2).arg(w.NamalovanePozicie.size()));
 }

@@ -15,7 +15,7 @@ namespace {
     throw EConvertError(QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(what)));
 }
 
-// Delphi's zero date: a time alone, stored into a date, lands on it.
+// Day zero of date-time values: a time alone, stored into a date, lands on it.
 const QDate ZeroDate(1899, 12, 30);
 
 template <class T, class Parse>
@@ -64,7 +64,7 @@ qint64 checkedInt32(qint64 v, const QString& fieldName)
 
 bool booleanFromText(const QString& t, const QString& fieldName, const QString& displayValues)
 {
-    // As the platform does: a typed text may be the start of either display value, "no" tried first.
+    // A typed text may be the start of either display value; "no" is tried first.
     const TBooleanTexts texts = compileBooleanTexts(displayValues);
     if (!texts.no.isEmpty() && texts.no.startsWith(t, Qt::CaseInsensitive)) return false;
     if (!texts.yes.isEmpty() && texts.yes.startsWith(t, Qt::CaseInsensitive)) return true;

@@ -1,7 +1,7 @@
 #pragma once
 // A value converted to the storage form of a field type: what SetValue writes and what Locate
 // compares against. Texts are read the way a user types them (the default locale first, then the
-// invariant form); what does not convert raises EConvertError with the platform's message.
+// invariant form); what does not convert raises EConvertError naming the text and the type.
 #include "dataset/mem_table.h"
 #include <QByteArray>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Display settings of fields, written in the Delphi style the program's tables are set up with
+// Display settings of fields, in the format notation the program's tables are set up with
 // (",0.00", "dd.mm.yyyy hh:nn:ss", "Áno;Nie"), translated once into a form that formats a cell
 // without parsing the setting again.
 #include <QDate>

@@ -103,7 +103,7 @@ void TMemTable::Append()
 void TMemTable::Edit()
 {
     if (FState == TDataSetState::dsEdit || FState == TDataSetState::dsInsert) return;
-    // Editing a table without rows starts a new one, as the platform's data sets do.
+    // Editing a table without rows starts a new row.
     if (CurrentRow() < 0) {
         Append();
         return;

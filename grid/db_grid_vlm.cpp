@@ -2,6 +2,7 @@
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
 #include "grid/show_grid_data_source.h"
+#include "presentation/filter_riadkov.h"
 #include "transfer/chyby.h"
 
 #include <QContextMenuEvent>
@@ -31,6 +32,12 @@ TDbGridVLM::TDbGridVLM(QWidget* parent) : TDbGridMorva(parent)
 }
 
 TDbGridVLM::~TDbGridVLM() = default;
+
+TViewerFilter& TDbGridVLM::RowFilter()
+{
+    if (!FRowFilter) FRowFilter = std::make_unique<TViewerFilter>();
+    return *FRowFilter;
+}
 
 void TDbGridVLM::SetTitle(const QString& v)
 {

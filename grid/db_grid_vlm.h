@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QVariant>
+#include <memory>
 #include <unordered_map>
+
+class TViewerFilter;
 
 // The two sort-mark pictures the host hands the grids; marks are drawn only while both are set.
 extern const QPixmap* SortAscendingBitmap;
@@ -90,6 +93,10 @@ public:
     // The common context menu (always present); owners may put their own entries before the grid's.
     QMenu* ContextMenu() const { return FMenu.get(); }
 
+    // The grid's row filter, nullptr until RowFilter() first makes it; it lives and ends with the grid.
+    TViewerFilter* ExistingRowFilter() const { return FRowFilter.get(); }
+    TViewerFilter& RowFilter();
+
 protected:
     void paintTitle(QPainter* p, const QRect& r, int iDataColumn) const override;
     void paintCell(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override;
@@ -127,4 +134,5 @@ private:
     std::unordered_map<qint64, int> FValueCache;
     QString FValueCacheColumn;
     std::unique_ptr<QMenu> FMenu;
+    std::unique_ptr<TViewerFilter> FRowFilter;
 };

@@ -6,12 +6,10 @@
 
 namespace {
 
-void skutocnaSprava(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText)
+QString& titulok()
 {
-    static const QMessageBox::Icon ikony[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical};
-    QMessageBox box(ikony[int(iDruh)], QApplication::applicationDisplayName(), iText, QMessageBox::Ok,
-                    iVlastnik ? iVlastnik->window() : nullptr);
-    box.exec();
+    static QString t;
+    return t;
 }
 
 TZobrazenieSpravy& zobrazenie()
@@ -28,10 +26,25 @@ TZobrazenieOtazky& otazka()
 
 } // namespace
 
+void NastavTitulokSprav(const QString& iTitulok) { titulok() = iTitulok; }
+
+QString TitulokSprav()
+{
+    return titulok().isEmpty() ? QCoreApplication::applicationName() : titulok();
+}
+
+std::unique_ptr<QMessageBox> VytvorSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText, bool iOtazka)
+{
+    static const QMessageBox::Icon ikony[] = {QMessageBox::Information, QMessageBox::Warning, QMessageBox::Critical};
+    return std::make_unique<QMessageBox>(iOtazka ? QMessageBox::Question : ikony[int(iDruh)], TitulokSprav(), iText,
+                                         iOtazka ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                                         iVlastnik ? iVlastnik->window() : nullptr);
+}
+
 void ZobrazSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText)
 {
     if (zobrazenie()) zobrazenie()(iVlastnik, iDruh, iText);
-    else skutocnaSprava(iVlastnik, iDruh, iText);
+    else VytvorSpravu(iVlastnik, iDruh, iText)->exec();
 }
 
 TZobrazenieSpravy NastavZobrazenieSpravy(TZobrazenieSpravy iNove)
@@ -42,9 +55,7 @@ TZobrazenieSpravy NastavZobrazenieSpravy(TZobrazenieSpravy iNove)
 bool ZobrazOtazku(QWidget* iVlastnik, const QString& iText)
 {
     if (otazka()) return otazka()(iVlastnik, iText);
-    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), iText,
-                    QMessageBox::Yes | QMessageBox::No, iVlastnik ? iVlastnik->window() : nullptr);
-    return box.exec() == QMessageBox::Yes;
+    return VytvorSpravu(iVlastnik, TDruhSpravy::Informacia, iText, true)->exec() == QMessageBox::Yes;
 }
 
 TZobrazenieOtazky NastavZobrazenieOtazky(TZobrazenieOtazky iNove)

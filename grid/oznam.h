@@ -4,13 +4,21 @@
 // without a modal box waiting for a user.
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 enum class TDruhSpravy { Informacia, Upozornenie, Chyba };
 using TZobrazenieSpravy = std::function<void(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText)>;
 
 void ZobrazSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText);
+// The title of every box: the application's title, given once at start (the application's name until
+// then). Each box carries it itself, so no window system adds a name of its own to it.
+void NastavTitulokSprav(const QString& iTitulok);
+QString TitulokSprav();
+// The box ZobrazSpravu shows (with iOtazka the question's, Yes and No), ready but not yet shown.
+std::unique_ptr<QMessageBox> VytvorSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText, bool iOtazka = false);
 // Replaces how messages are shown; an empty function restores the boxes. Returns the previous one.
 TZobrazenieSpravy NastavZobrazenieSpravy(TZobrazenieSpravy iNove);
 

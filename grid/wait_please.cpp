@@ -66,7 +66,7 @@ TfrmWaitPlease::TfrmWaitPlease(int iShowDelay, QWidget* parent)
     setWindowTitle(QStringLiteral("Čakajte prosím, pracujem..."));
     setFixedSize(491, 60);
 
-    // A busy bar stands where the system's file-copy animation would run.
+    // A busy bar: the wait has no measurable progress, only a sign that work goes on.
     auto* animacia = new QProgressBar(this);
     animacia->setRange(0, 0);
     animacia->setTextVisible(false);

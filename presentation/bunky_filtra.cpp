@@ -2,6 +2,7 @@
 
 #include "dataset/raw_values.h"
 #include "presentation/normalizacia_textu.h"
+#include "transfer/kalendar.h"
 
 #include <array>
 #include <bit>
@@ -72,31 +73,16 @@ char* cislice(char* o, int iHodnota, int iSirka)
     return o + 2;
 }
 
-// "dd.mm.yyyy"; false for a year four digits cannot hold, which the display text then shows. The
-// Gregorian date comes from plain arithmetic, several times faster than QDate: days since 1 March of
-// the year 0 to century, year and day of year, then month and day, each step a multiplication and a
-// shift where a division would be (Neri and Schneider's Euclidean affine functions).
+// "dd.mm.yyyy"; false for a year four digits cannot hold, which the display text then shows.
 bool zapisDatum(char*& o, qint64 iJulianskyDen)
 {
-    constexpr qint64 JulianskyDen1_3_0000 = 1721120;  // 1 March of the year 0, proleptic Gregorian
-    const qint64 z = iJulianskyDen - JulianskyDen1_3_0000;
-    if (z < 0 || z > 3652424) return false;  // before the year 0 or after 9999
-    const std::uint32_t n1 = 4 * std::uint32_t(z) + 3;
-    const std::uint32_t storocie = n1 / 146097;
-    const std::uint32_t n2 = n1 % 146097 / 4 * 4 + 3;  // from the day of the century
-    const std::uint64_t p2 = std::uint64_t(2939745) * n2;
-    const std::uint32_t denRoka = std::uint32_t(p2) / 2939745 / 4;  // from 1 March
-    const std::uint32_t n3 = 2141 * denRoka + 197913;
-    const bool zaciatokRoka = denRoka >= 306;  // January and February count to the next year
-    const int rok = int(100 * storocie + std::uint32_t(p2 >> 32)) + zaciatokRoka;
-    const int mesiac = int(n3 >> 16) - (zaciatokRoka ? 12 : 0);
-    const int den = int((n3 & 0xFFFF) / 2141) + 1;
-    if (rok < 1 || rok > 9999) return false;
-    o = cislice(o, den, 2);
+    TDatumKalendara d;
+    if (!DatumJulianskehoDna(iJulianskyDen, d)) return false;
+    o = cislice(o, d.Den, 2);
     *o++ = '.';
-    o = cislice(o, mesiac, 2);
+    o = cislice(o, d.Mesiac, 2);
     *o++ = '.';
-    o = cislice(o, rok, 4);
+    o = cislice(o, d.Rok, 4);
     return true;
 }
 

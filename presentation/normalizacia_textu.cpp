@@ -47,26 +47,6 @@ const TDvojbajtove Dvojbajtove;
 
 const TDvojbajtove& dvojbajtove() { return Dvojbajtove; }
 
-char* zapisUtf8(char* o, char32_t c)
-{
-    if (c < 0x80) {
-        *o++ = char(c);
-    } else if (c < 0x800) {
-        *o++ = char(0xC0 | (c >> 6));
-        *o++ = char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        *o++ = char(0xE0 | (c >> 12));
-        *o++ = char(0x80 | ((c >> 6) & 0x3F));
-        *o++ = char(0x80 | (c & 0x3F));
-    } else {
-        *o++ = char(0xF0 | (c >> 18));
-        *o++ = char(0x80 | ((c >> 12) & 0x3F));
-        *o++ = char(0x80 | ((c >> 6) & 0x3F));
-        *o++ = char(0x80 | (c & 0x3F));
-    }
-    return o;
-}
-
 // Eight ASCII bytes lower-cased at once: 0x20 added to each byte from 'A' to 'Z'.
 std::uint64_t maleAscii(std::uint64_t w)
 {
@@ -127,7 +107,6 @@ QString OrezText(const QString& iText)
 char* NormalizujUtf8(std::string_view iUtf8, char* o)
 {
     static_assert(std::endian::native == std::endian::little, "eight bytes are read as a little-endian word");
-    constexpr std::uint64_t Vysoke = 0x8080808080808080ull;
     const auto* p = reinterpret_cast<const unsigned char*>(iUtf8.data());
     // Most cells are ASCII of eight to sixteen bytes: two words that overlap where it is shorter, one
     // test, two stores, and no loop whose turns a varying length would mispredict.
@@ -135,7 +114,7 @@ char* NormalizujUtf8(std::string_view iUtf8, char* o)
         std::uint64_t a, b;
         std::memcpy(&a, p, 8);
         std::memcpy(&b, p + n - 8, 8);
-        if (((a | b) & Vysoke) == 0) {
+        if (JeAsciiSlovo(a | b)) {
             a = maleAscii(a);
             b = maleAscii(b);
             std::memcpy(o, &a, 8);
@@ -151,25 +130,16 @@ char* NormalizujUtf8(std::string_view iUtf8, char* o)
         // room asked for covers it).
         const auto zostava = std::size_t(koniec - p);
         const std::uint64_t w = slovo(p, zostava, iUtf8.size());
-        const std::uint64_t ine = w & Vysoke;
-        const std::uint64_t male = maleAscii(w & ~Vysoke);
+        const std::uint64_t ine = w & VysokeBityBajtov;
+        const std::uint64_t male = maleAscii(w & ~VysokeBityBajtov);
         std::memcpy(o, &male, 8);
         const std::size_t ascii = ine ? std::size_t(std::countr_zero(ine)) / 8 : std::min<std::size_t>(zostava, 8);
         p += ascii;
         o += ascii;
         if (!ine) continue;
-        if (p[0] >= 0xC2 && p[0] <= 0xDF && koniec - p >= 2 && (p[1] & 0xC0) == 0x80) {
+        if (JeDvojbajtovyZnak(p, koniec)) {
             // A letter with a diacritic mostly becomes one byte, other characters of two bytes stay two.
-            const char32_t m = znaky(char32_t(p[0] & 0x1F) << 6 | (p[1] & 0x3F));
-            if (m < 0x80) {
-                *o++ = char(m);
-            } else if (m < 0x800) {
-                o[0] = char(0xC0 | (m >> 6));
-                o[1] = char(0x80 | (m & 0x3F));
-                o += 2;
-            } else {
-                o = zapisUtf8(o, m);
-            }
+            o = ZapisKodovyBod(o, znaky(DvojbajtovyZnak(p)));
             p += 2;
             continue;
         }
@@ -180,7 +150,7 @@ char* NormalizujUtf8(std::string_view iUtf8, char* o)
             *o++ = char(*p++);
             continue;
         }
-        o = zapisUtf8(o, znaky(c));
+        o = ZapisKodovyBod(o, znaky(c));
         p += n;
     }
     return o;
@@ -201,7 +171,7 @@ char* NormalizujUtf16(QStringView iText, char* o)
         char32_t c = iText[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < iText.size() && iText[i + 1].isLowSurrogate())
             c = QChar::surrogateToUcs4(char16_t(c), iText[++i].unicode());
-        o = zapisUtf8(o, znaky(c));
+        o = ZapisKodovyBod(o, znaky(c));
     }
     return o;
 }

@@ -7,9 +7,9 @@
 #include "dataset/mapa_jedin.h"
 #include "presentation/ponuky.h"
 #include "presentation/pred_nacitanie.h"
-#include "presentation/text_utf8.h"
 #include "store/viewer_data.h"
 #include "transfer/chyby.h"
+#include "transfer/utf8.h"
 
 namespace kalden::pohlady {
 

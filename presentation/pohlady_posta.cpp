@@ -2,7 +2,7 @@
 #include "presentation/pohlady_stavitelia.h"
 
 #include "dataset/mapa_jedin.h"
-#include "presentation/text_utf8.h"
+#include "transfer/utf8.h"
 
 #include <array>
 #include <string>

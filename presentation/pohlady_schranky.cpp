@@ -1,7 +1,7 @@
 // Electronic messages of a case: the e-government mailbox and e-mail, received and sent, and SMS.
 #include "presentation/pohlady_stavitelia.h"
 
-#include "presentation/text_utf8.h"
+#include "transfer/utf8.h"
 
 #include <QHash>
 
@@ -168,8 +168,7 @@ std::size_t poZnakoch(std::string_view iUtf8, qsizetype iZnakov)
 {
     std::size_t i = 0;
     for (qsizetype znakov = 0; i < iUtf8.size() && znakov < iZnakov;) {
-        const auto b = static_cast<unsigned char>(iUtf8[i]);
-        const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        const std::size_t n = DlzkaPodlaPrvehoBajtu(static_cast<unsigned char>(iUtf8[i]));
         znakov += n == 4 ? 2 : 1;
         if (znakov > iZnakov) return std::string_view::npos;
         i += n;

@@ -2,8 +2,8 @@
 #include "presentation/pohlady.h"
 #include "presentation/pohlady_stavitelia.h"
 
-#include "presentation/text_utf8.h"
 #include "store/viewer_data.h"
+#include "transfer/utf8.h"
 
 #include <array>
 

@@ -5,6 +5,7 @@
 
 #include "dataset/cell_value.h"
 #include "dataset/field_display.h"
+#include "transfer/chyby.h"
 
 #include <QLocale>
 
@@ -14,8 +15,7 @@ namespace {
 
 bool jePrazdna(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
-// The text of a value as the platform's variant gives it: Booleans as True and False, numbers and
-// dates with the user's separators.
+// The text of a value: Booleans as True and False, numbers and dates with the user's separators.
 QString textVariantu(const QVariant& v)
 {
     using namespace kalden::dataset;
@@ -127,7 +127,11 @@ TRiadkyPohladu::TRiadkyPohladu(TMemTable& iTabulka) : FTabulka(iTabulka) {}
 void TRiadkyPohladu::Pridaj(qint64 iJedin, std::string_view iDetailTabulka, qint64 iDetailJedin,
                             std::initializer_list<THodnota> iHodnoty)
 {
-    Q_ASSERT(int(iHodnoty.size()) == FTabulka.FieldCount() - 3);
+    // A builder that gives a row more or fewer cells than its view has fields is a fault of the
+    // program; it is stopped in every build instead of writing cells into the wrong fields.
+    if (int(iHodnoty.size()) != FTabulka.FieldCount() - 3)
+        throw EKalden(QStringLiteral("Riadok pohľadu %1 má %2 hodnôt, pohľad má %3 polí.")
+                          .arg(FTabulka.Name()).arg(iHodnoty.size()).arg(FTabulka.FieldCount() - 3));
     FTabulka.Append();
     const int r = FTabulka.CurrentRow();
     FTabulka.Field(0).SetRawAt(r, iJedin);

@@ -56,7 +56,7 @@ QByteArray nacitajZdroj()
 
 }  // namespace
 
-QString TPopisy::slova(const QString& iSlovo) const
+QString TPravidlaPopisov::slova(const QString& iSlovo) const
 {
     for (const QString& sekcia : {sekciaSkratky(), sekciaSlova()}) {
         const QString hodnota = FText.hodnota(sekcia, iSlovo);
@@ -69,7 +69,7 @@ QString TPopisy::slova(const QString& iSlovo) const
     return asciiMalymi(iSlovo);
 }
 
-QString TPopisy::nazvu(const QString& iNazov) const
+QString TPravidlaPopisov::nazvu(const QString& iNazov) const
 {
     const QStringList casti = QLocale().toUpper(iNazov).split(u'_', Qt::SkipEmptyParts);
     QStringList popisy;
@@ -78,7 +78,7 @@ QString TPopisy::nazvu(const QString& iNazov) const
     return prvePismenoVelke(popisy.join(u' '));
 }
 
-QString TPopisy::tabulky(int iTab) const
+QString TPravidlaPopisov::tabulky(int iTab) const
 {
     if (!jeTabulkaModelu(iTab)) return {};
     const TPrenosTabulka& tabulka = PrenosTabulky[iTab];
@@ -87,7 +87,7 @@ QString TPopisy::tabulky(int iTab) const
     return nazvu(slovaElementu(QString::fromLatin1(tabulka.Element)));
 }
 
-QString TPopisy::stlpca(int iTab, const QString& iStlpec) const
+QString TPravidlaPopisov::stlpca(int iTab, const QString& iStlpec) const
 {
     if (jeTabulkaModelu(iTab)) {
         const QString kluc = QString::fromLatin1(PrenosTabulky[iTab].Tabulka) + u'.' + iStlpec;
@@ -104,7 +104,7 @@ const TIniText& TextPopisov()
     return text;
 }
 
-QString PopisTabulky(int iTab) { return TPopisy(TextPopisov()).tabulky(iTab); }
-QString PopisStlpca(int iTab, const QString& iStlpec) { return TPopisy(TextPopisov()).stlpca(iTab, iStlpec); }
-QString PopisNazvu(const QString& iNazov) { return TPopisy(TextPopisov()).nazvu(iNazov); }
-QString PopisSlova(const QString& iSlovo) { return TPopisy(TextPopisov()).slova(iSlovo); }
+QString PopisTabulky(int iTab) { return TPravidlaPopisov(TextPopisov()).tabulky(iTab); }
+QString PopisStlpca(int iTab, const QString& iStlpec) { return TPravidlaPopisov(TextPopisov()).stlpca(iTab, iStlpec); }
+QString PopisNazvu(const QString& iNazov) { return TPravidlaPopisov(TextPopisov()).nazvu(iNazov); }
+QString PopisSlova(const QString& iSlovo) { return TPravidlaPopisov(TextPopisov()).slova(iSlovo); }

@@ -19,9 +19,9 @@ QString PopisSlova(const QString& iSlovo);
 const TIniText& TextPopisov();
 
 // The caption rules over a given text; the free functions above use them over the built-in one.
-class TPopisy {
+class TPravidlaPopisov {
 public:
-    explicit TPopisy(const TIniText& iText) : FText(iText) {}
+    explicit TPravidlaPopisov(const TIniText& iText) : FText(iText) {}
 
     QString tabulky(int iTab) const;
     QString stlpca(int iTab, const QString& iStlpec) const;

@@ -297,7 +297,7 @@ void ZmazDocasneSubory() noexcept
     try {
         const QString& cesta = cestaDocasnehoPriecinka();
         if (cesta.isEmpty() || !QFileInfo(cesta).isDir()) return;
-        // Read-only copies would stop the removal where the platform honours the mark.
+        // The copies are read-only; a file system that honours the mark would refuse to remove them.
         QDirIterator polozky(cesta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                              QDirIterator::Subdirectories);
         while (polozky.hasNext()) {

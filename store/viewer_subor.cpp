@@ -1,5 +1,6 @@
 #include "store/viewer_subor.h"
 #include "store/prilohy.h"
+#include "transfer/utf8.h"
 
 #include <QStringDecoder>
 
@@ -35,25 +36,6 @@ constexpr std::array<char16_t, 128> Cp1250 = {
 };
 
 bool jeRiadiaci(unsigned char b) { return b < 9 || (b >= 14 && b <= 31); }
-
-// Lead bytes and continuation bytes only; overlong forms and code-point ranges are not examined.
-bool jeStrukturneUtf8(const QByteArray& iData)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(iData.constData());
-    const auto* const koniec = p + iData.size();
-    while (p < koniec) {
-        const unsigned char b = *p++;
-        int pokracovanie;
-        if (b < 0x80) continue;
-        else if ((b & 0xE0) == 0xC0) pokracovanie = 1;
-        else if ((b & 0xF0) == 0xE0) pokracovanie = 2;
-        else if ((b & 0xF8) == 0xF0) pokracovanie = 3;
-        else return false;
-        for (; pokracovanie > 0; --pokracovanie)
-            if (p == koniec || (*p++ & 0xC0) != 0x80) return false;
-    }
-    return true;
-}
 
 QString zCp1250(const QByteArray& iData)
 {
@@ -144,7 +126,7 @@ bool TViewerSubor::JeText() const
 QString TViewerSubor::AkoText() const
 {
     const QByteArray data = Data();
-    if (!jeStrukturneUtf8(data)) return zCp1250(data);
+    if (!JeStrukturneUtf8(std::string_view(data.constData(), std::size_t(data.size())))) return zCp1250(data);
     // A byte-order mark is content like any other character here, not something to drop.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     return utf8.decode(data);

@@ -3,7 +3,9 @@
 // everything else runs it on UTF-16, where character positions are those the source system counts.
 #include "transfer/prenos_hodnoty.h"
 #include "transfer/chyby.h"
+#include "transfer/kalendar.h"
 #include "transfer/prenos_model.h"
+#include "transfer/utf8.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -51,20 +53,13 @@ template <class C> TText<C> orez(TText<C> s)
     return s;
 }
 
-template <class C> bool jeAscii(TText<C> s)
-{
-    for (C c : s)
-        if (kod(c) >= 0x80) return false;
-    return true;
-}
-
 // The characters from 1-based position iOd, at most iDlzka of them; empty past the end.
 template <class C> TText<C> usek(TText<C> s, size_t iOd, size_t iDlzka)
 {
     return iOd - 1 >= s.size() ? TText<C>() : s.substr(iOd - 1, iDlzka);
 }
 
-// Decimal integer as the platform's integer conversion reads it: leading blanks, an optional sign,
+// Decimal integer: leading blanks, an optional sign,
 // at least one digit, nothing after the digits, within 64 bits.
 template <class C> bool celeCislo(TText<C> s, qint64& oHodnota)
 {
@@ -167,31 +162,14 @@ bool desatinneCislo(TText<char> s, double& oHodnota)
     return chyba == std::errc();
 }
 
-// Proleptic Gregorian calendar, as QDate counts it; computed here because the calendar classes cost
-// more than the parsing itself on the loader's path.
-qint64 dniMesiaca(qint64 r, qint64 m)
-{
-    static const qint8 dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool priestupny = (r % 4 == 0 && r % 100 != 0) || r % 400 == 0;
-    return dni[m - 1] + (m == 2 && priestupny ? 1 : 0);
-}
-
-qint32 julianskyDen(qint64 r, qint64 m, qint64 d)
-{
-    const qint64 a = (14 - m) / 12;
-    const qint64 y = r + 4800 - a;
-    const qint64 mm = m + 12 * a - 3;
-    return qint32(d + (153 * mm + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
-}
-
 template <class C> TVysledok citajDatum(TText<C> s, qint32& oJulianskyDen)
 {
     qint64 r = 0, m = 0, d = 0;
     if (!celeCislo(usek(s, 1, 4), r) || !celeCislo(usek(s, 6, 2), m) || !celeCislo(usek(s, 9, 2), d))
         return TVysledok::Format;
     if (r < 0 || m < 0 || d < 0) return TVysledok::Rozsah;
-    if (r < 1 || r > 9999 || m < 1 || m > 12 || d < 1 || d > dniMesiaca(r, m)) return TVysledok::Format;
-    oJulianskyDen = julianskyDen(r, m, d);
+    if (r < 1 || r > 9999 || m < 1 || m > 12 || d < 1 || d > DniMesiaca(r, m)) return TVysledok::Format;
+    oJulianskyDen = qint32(JulianskyDen(r, m, d));
     return TVysledok::Ok;
 }
 
@@ -231,7 +209,7 @@ T podlaZnakov(std::string_view iText, const char* iSprava, Citac citac)
     const TText<char> s = orez(iText);
     T hodnota{};
     TVysledok v;
-    if (jeAscii(s)) {
+    if (JeAscii(s)) {
         v = citac(s, hodnota);
     } else {
         const QString q = naQString(s);

@@ -1,4 +1,5 @@
-// Generated from the transfer format's catalogue of tables and columns; do not edit by hand.
+// The transfer format's catalogue of tables and columns, one row each, in the format's own order; the
+// indexes in the comments are those the rest of the program uses.
 #include "transfer/prenos_model.h"
 
 const char* const PrenosSkupiny[4] = {"Ciselniky", "Adresar", "SpolocneZaznamy", "Spisy"};

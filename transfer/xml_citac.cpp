@@ -115,8 +115,7 @@ void klucAtributu(std::string_view n, std::string& k)
     k = QString::fromUtf8(n.data(), qsizetype(n.size())).toCaseFolded().toStdString();
 }
 
-// Digits of a numeric character reference, as the platform's integer conversion reads them: an
-// optional sign, then at least one digit of the base; anything else, or overflow, is a conversion error.
+// Digits of a numeric character reference: an optional sign, then at least one digit of the base; anything else, or overflow, is a conversion error.
 qint64 cisloReferencie(std::string_view cifry, int zaklad, std::string_view celeMeno)
 {
     auto chyba = [&] {
@@ -137,7 +136,7 @@ qint64 cisloReferencie(std::string_view cifry, int zaklad, std::string_view cele
         else if (zaklad == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
         else throw chyba();
         if (hodnota > (std::numeric_limits<qint32>::max() - d) / zaklad) {
-            // The platform converts references as 32-bit integers; hexadecimal may fill all 32 bits.
+            // References are 32-bit integers: decimal up to the signed maximum, hexadecimal all 32 bits.
             if (zaklad != 16 || hodnota > (qint64(0xFFFFFFFF) - d) / 16) throw chyba();
         }
         hodnota = hodnota * zaklad + d;
@@ -290,11 +289,11 @@ void TPrenosXmlReader::citajEntitu(std::string& ciel)
         const char c = povinne();
         if (c == ';') break;
         meno.push_back(c);
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++znakov;
+        if (!JePokracovanie(static_cast<unsigned char>(c))) ++znakov;
         if (znakov > 12) {
             // The 13th character may be a multi-byte one: take the rest of its bytes.
             while (FPos != FEnd || refill()) {
-                if ((static_cast<unsigned char>(*FPos) & 0xC0) != 0x80) break;
+                if (!JePokracovanie(static_cast<unsigned char>(*FPos))) break;
                 meno.push_back(*FPos++);
             }
             throw EPrenosCitac(QStringLiteral("Chybná entita v XML: &") + QString::fromUtf8(meno.data(), qsizetype(meno.size())));

@@ -2,11 +2,12 @@
 #include "ui/hlavne_okno.h"
 
 #include "grid/db_grid_vlm.h"
+#include "grid/filter_gridu.h"
 #include "grid/navrhove_sirky.h"
-#include "presentation/filter_gridu.h"
 #include "store/viewer_data.h"
 #include "ui/dm_viewer.h"
 #include "ui/hlavne_okno_strana.h"
+#include "ui/posledne_subory.h"
 #include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
@@ -51,6 +52,9 @@ TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent)
     vytvorPrikazy();
     vytvorPanelNastrojov();
     vytvorPonuku();
+    FPosledne = std::make_unique<TPosledneSubory>();
+    naplnPosledne();
+    setAcceptDrops(true);
 
     auto* stred = new QWidget(this);
     auto* vrstva = new QVBoxLayout(stred);
@@ -138,6 +142,7 @@ void TfrmViewerSpisy::vytvorStrany()
         const TZalozkaOkna& z = ZalozkyOkna[i];
         auto strana = std::make_unique<TStrana>();
         strana->Tag = z.Tag;
+        strana->Rola = z.Rola;
         strana->Popis = QString::fromUtf8(z.Popis);
         strana->Tabulka = std::make_unique<TMemTable>(z.Tag == TagVsetkychUdajov ? QStringLiteral("mtVsetko")
                                                       : z.Tag == 0 ? QStringLiteral("mt1")
@@ -155,7 +160,7 @@ void TfrmViewerSpisy::vytvorStrany()
             vrstva->setContentsMargins(0, 0, 0, 0);
             vrstva->setSpacing(0);
             vrstva->addWidget(vytvorRiadokFiltra(s));
-            s.Grid = vytvorGrid(QString::fromLatin1(z.Grid), *s.Tabulka, z.Stlpce);
+            s.Grid = vytvorGrid(z, *s.Tabulka);
             vrstva->addWidget(s.Grid, 1);
         }
         s.Strana->setObjectName(QString::fromLatin1(z.Meno));
@@ -193,14 +198,14 @@ QWidget* TfrmViewerSpisy::vytvorStranuSpisov()
     auto* strana = new QWidget(this);
     auto* vrstva = new QHBoxLayout(strana);
     vrstva->setContentsMargins(0, 0, 0, 0);
-    s.Grid = vytvorGrid(QStringLiteral("gr1"), *s.Tabulka, ZalozkyOkna[0].Stlpce);
+    s.Grid = vytvorGrid(ZalozkyOkna[0], *s.Tabulka);
     vrstva->addWidget(s.Grid, 1);
     auto* skupina = new QGroupBox(QStringLiteral("Súvisiace spisy povinného:"), strana);
     skupina->setFixedWidth(300);
     auto* vnutri = new QVBoxLayout(skupina);
     vnutri->setContentsMargins(2, 2, 2, 2);
     FSuvisiace = std::make_unique<TMemTable>(QStringLiteral("mtSuvisiaceSpisy"));
-    FGridSuvisiace = vytvorGrid(QStringLiteral("grSuvisiaceSpisy"), *FSuvisiace, SuvisiaceSpisy.Stlpce);
+    FGridSuvisiace = vytvorGrid(SuvisiaceSpisy, *FSuvisiace);
     vnutri->addWidget(FGridSuvisiace);
     vrstva->addWidget(skupina);
     // Moving in the case list switches the window to the selected case.
@@ -229,7 +234,7 @@ QWidget* TfrmViewerSpisy::vytvorStranuVsetko()
     pravaVrstva->addWidget(vytvorRiadokFiltra(s));
     s.Filter->setObjectName(QStringLiteral("eFilterVsetko"));
     s.Info->setObjectName(QStringLiteral("lFilterInfoVsetko"));
-    s.Grid = vytvorGrid(QStringLiteral("grVsetko"), *s.Tabulka, "");
+    s.Grid = vytvorGrid(ZalozkyOkna[PocetZalozieOkna - 1], *s.Tabulka);
     pravaVrstva->addWidget(s.Grid, 1);
     delic->addWidget(FStrom);
     delic->addWidget(prava);
@@ -239,10 +244,10 @@ QWidget* TfrmViewerSpisy::vytvorStranuVsetko()
     return strana;
 }
 
-TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const QString& iMeno, TMemTable& iTabulka, const char* iStlpce)
+TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const TZalozkaOkna& iStrana, TMemTable& iTabulka)
 {
     auto* grid = new TDbGridVLM(this);
-    grid->setObjectName(iMeno);
+    grid->setObjectName(QString::fromLatin1(iStrana.Grid));
     grid->SetReadOnly(true);
     grid->SetOptions(TGridOption::dgTitles | TGridOption::dgIndicator | TGridOption::dgColumnResize
                      | TGridOption::dgColLines | TGridOption::dgRowLines | TGridOption::dgRowSelect
@@ -254,7 +259,7 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const QString& iMeno, TMemTable& iTabulk
     grid->SetLockedCols(0);
     TVLMColumns& stlpce = grid->Columns();
     stlpce.BeginUpdate();
-    for (const TStlpecZalozky& s : StlpceZalozky(iStlpce)) {
+    for (const TStlpecZalozky& s : StlpceZalozky(iStrana.Stlpce)) {
         TVLMColumn& c = stlpce.Add();
         c.SetFieldName(s.Pole);
         c.SetTitleCaption(s.Titulok);
@@ -266,8 +271,8 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const QString& iMeno, TMemTable& iTabulk
     stlpce.EndUpdate();
     grid->SetDataSource(&iTabulka);
     grid->OnDisplayGrid = [this, grid] { zoradTabulku(*grid); };
-    // Enter opens a row's record; a double click does too, or its document on the two file pages.
-    const bool dokument = iMeno == QLatin1String("gr3") || iMeno == QLatin1String("gr12");
+    // Enter opens a row's record; a double click does too, or its document on the pages of files.
+    const bool dokument = iStrana.Rola == TRolaStrany::Dokumenty;
     PriEnteri(*grid, [this, grid] { prikaz([this, grid] { ZobrazDetail(*grid); }); });
     grid->OnDblClick = [this, grid, dokument] {
         prikaz([this, grid, dokument] { dokument ? OtvorDokument(*grid) : ZobrazDetail(*grid); });

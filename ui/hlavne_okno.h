@@ -22,7 +22,10 @@ class TDbGridVLM;
 class TViacriadkoveZalozky;
 class TViewerData;
 class TfrmHladanieVPrenose;
+class TPosledneSubory;
 class TfrmProgressBar;
+struct TZalozkaOkna;
+enum class TRolaStrany;
 
 class TfrmViewerSpisy : public QMainWindow {
     Q_OBJECT
@@ -71,11 +74,18 @@ public:
     // The search in the whole file: its window, made on first use and shown again later.
     TfrmHladanieVPrenose& OtvorHladanie();
     TfrmHladanieVPrenose* OknoHladania() const { return FOknoHladania; }
+    // The transfers opened last, newest first, as the Súbor menu offers them; a listed file that is
+    // gone is told and dropped instead of loaded.
+    const QStringList& PosledneSubory() const;
+    void OtvorPosledny(const QString& iCesta);
 
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    // A transfer file dropped onto the window opens as "Otvoriť súbor" would open it.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     struct TStrana;
@@ -87,7 +97,7 @@ private:
     QWidget* vytvorStranuSpisov();
     QWidget* vytvorStranuVsetko();
     QWidget* vytvorRiadokFiltra(TStrana& iStrana);
-    TDbGridVLM* vytvorGrid(const QString& iMeno, TMemTable& iTabulka, const char* iStlpce);
+    TDbGridVLM* vytvorGrid(const TZalozkaOkna& iStrana, TMemTable& iTabulka);
     void pridajPrikazyZaznamu(TDbGridVLM& iGrid);
 
     void Vycisti();
@@ -100,6 +110,8 @@ private:
     void nacitajSubor(const QString& iSubor);
     // The search window around a load: its results dropped before, its text searched again after.
     void hladanieVSubore(bool iNacitava);
+    void naplnPosledne();
+    void zapamatajSubor(const QString& iSubor);
     void zmenaSpisu(TMemTable::TChange iZmena);
     void zmenaStrany(int iStrana);
     // The focus to the active page's grid (the case list on "Spisy").
@@ -108,6 +120,8 @@ private:
     void nedostupne(const QString& iPrikaz);
     // Runs a command of the window; an error it raises is shown, never left to the event loop.
     void prikaz(const std::function<void()>& iPrikaz);
+    // The role of the page that shows iGrid (the related cases are records).
+    TRolaStrany rolaGridu(const TDbGridVLM& iGrid) const;
     void otvorDialog();
     void tlacBezpecne(const std::function<void()>& iTlac);
     TMemTable* tabulkaStrany(int iTag) const;
@@ -136,4 +150,6 @@ private:
     std::unique_ptr<QPixmap> FZnackaVzostupne, FZnackaZostupne;
     int FPozorovatelSpisov = 0;
     TfrmHladanieVPrenose* FOknoHladania = nullptr;   // a child window; none until first used
+    std::unique_ptr<TPosledneSubory> FPosledne;
+    std::vector<QAction*> FPrikazyPoslednych;        // the Súbor menu's entries of FPosledne
 };

@@ -2,8 +2,8 @@
 #include "ui/hlavne_okno.h"
 
 #include "grid/db_grid_vlm.h"
-#include "ui/dm_viewer.h"
 #include "grid/nedostupne.h"
+#include "ui/dm_viewer.h"
 #include "ui/okno_informacii.h"
 
 #include <QAction>

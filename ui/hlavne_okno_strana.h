@@ -1,11 +1,13 @@
 #pragma once
 // One page of the main window: its grid over its own memory table and its filter row.
 #include "ui/hlavne_okno.h"
+#include "ui/zalozky_okna.h"
 
 #include <QString>
 
 struct TfrmViewerSpisy::TStrana {
     int Tag = 0;
+    TRolaStrany Rola = TRolaStrany::Zaznamy;
     QString Popis;                       // the designed caption
     QWidget* Strana = nullptr;
     TDbGridVLM* Grid = nullptr;          // the page's first grid

@@ -5,7 +5,7 @@
 #include "grid/oznam.h"
 #include "grid/presypacie_hodiny.h"
 #include "grid/progress_bar.h"
-#include "presentation/filter_gridu.h"
+#include "grid/filter_gridu.h"
 #include "presentation/pohlady.h"
 #include "store/viewer_data.h"
 #include "ui/aplikacia.h"
@@ -70,6 +70,7 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
         ZobrazSpravu(this, TDruhSpravy::Chyba, TextChybyNacitania(QString::fromUtf8(e.what())));
         return;
     }
+    if (!iTichy) zapamatajSubor(iSubor);
     const auto upozornenia = FData->Upozornenia().size();
     if (upozornenia > 0 && !iTichy)
         ZobrazSpravu(this, TDruhSpravy::Upozornenie, TextUpozorneniNacitania(int(upozornenia)));

@@ -36,7 +36,7 @@ void TfrmViewerSpisy::tlacBezpecne(const std::function<void()>& iTlac)
 QString TfrmViewerSpisy::NadpisTlace(const TDbGridVLM& iGrid) const
 {
     if (&iGrid == FGridSuvisiace) return QStringLiteral("Súvisiace spisy povinného");
-    if (iGrid.objectName() == QLatin1String("grVsetko") && FStrom && FStrom->currentItem())
+    if (&iGrid == FStrany.back()->Grid && FStrom && FStrom->currentItem())
         return FStrom->currentItem()->text(0);
     QString nadpis = FZalozky->tabText(FZalozky->currentIndex());
     return nadpis.remove(u'&');

@@ -2,7 +2,7 @@
 #include "ui/hlavne_okno.h"
 
 #include "grid/db_grid_vlm.h"
-#include "presentation/filter_gridu.h"
+#include "grid/filter_gridu.h"
 #include "store/viewer_data.h"
 #include "ui/hlavicka_spisu.h"
 #include "ui/hlavne_okno_strana.h"

@@ -40,11 +40,18 @@ void TfrmViewerSpisy::ZobrazDetail(TDbGridVLM& iGrid)
         return;
     }
     // Acts without a record of their own, and the acts overview, show as a plain list of their columns.
-    const bool ukony = iGrid.objectName() == QLatin1String("grUkony") || iGrid.objectName() == QLatin1String("grVsetko");
+    const bool ukony = rolaGridu(iGrid) == TRolaStrany::Ukony;
     TMemTable* t = iGrid.DataSource();
     if (!ukony || !t || !t->Active() || t->CurrentRow() < 0) return;
     const TField* predmet = t->FindField(u"PREDMET");
     ZobrazDetailRiadku(this, *FData, *t, QStringLiteral("Úkon ") + (predmet ? predmet->AsString() : QString()));
+}
+
+TRolaStrany TfrmViewerSpisy::rolaGridu(const TDbGridVLM& iGrid) const
+{
+    for (const auto& s : FStrany)
+        if (s->Grid == &iGrid) return s->Rola;
+    return TRolaStrany::Zaznamy;
 }
 
 void TfrmViewerSpisy::OtvorDokument(TDbGridVLM& iGrid)

@@ -2,7 +2,7 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
-#include "presentation/filter_gridu.h"
+#include "grid/filter_gridu.h"
 #include "presentation/popisy.h"
 #include "store/pocty_vazieb.h"
 #include "store/prilohy.h"

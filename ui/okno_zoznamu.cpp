@@ -3,7 +3,7 @@
 #include "dataset/mem_table.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
-#include "presentation/filter_gridu.h"
+#include "grid/filter_gridu.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/spolocne_okna.h"
 #include "ui/stlpce_gridu.h"

@@ -3,20 +3,25 @@
 #include "dataset/mem_table.h"
 #include "grid/db_grid_vlm.h"
 #include "ui/hlavne_okno.h"
+#include "grid/oznam.h"
 #include "ui/informacie.h"
+#include "ui/preklady_qt.h"
 #include "ui/vyber_suboru.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QPixmap>
 
-namespace {
-
-void pripravAplikaciu()
+void PripravAplikaciu()
 {
-    QApplication::setApplicationDisplayName(QString::fromUtf8(NazovAplikacie));
+    // The title goes to the message boxes alone: set as Qt's display name it would be appended to the
+    // title of every window the window system shows.
+    NastavTitulokSprav(QString::fromUtf8(NazovAplikacie));
+    NacitajPrekladyQt();
     QApplication::setQuitOnLastWindowClosed(true);
 }
+
+namespace {
 
 // Moves the case list to the case iSpis, which switches the window to it.
 bool vyberSpis(TfrmViewerSpisy& iOkno, qint64 iSpis)
@@ -47,7 +52,7 @@ int OtvorNaSpise(TfrmViewerSpisy& iOkno, const QString& iSubor, std::optional<qi
 
 int SpustiOkno(const QString& iSubor)
 {
-    pripravAplikaciu();
+    PripravAplikaciu();
     TfrmViewerSpisy okno;
     // The status bar shows the file's full path, whichever way the command line named it.
     okno.NastavSuborPriStarte(iSubor.isEmpty() ? iSubor : QFileInfo(iSubor).absoluteFilePath());
@@ -60,7 +65,7 @@ int SpustiOkno(const QString& iSubor)
 
 int UlozSnimku(const TSnimka& iSnimka, QString& oChyba)
 {
-    pripravAplikaciu();
+    PripravAplikaciu();
     if (!iSnimka.Okno.isEmpty()) return UlozSnimkuOkna(iSnimka, oChyba);
     TfrmViewerSpisy okno;
     okno.resize(1280, 720);

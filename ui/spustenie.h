@@ -8,6 +8,10 @@ inline constexpr const char* NazovAplikacie = "Prehliadač spisu - Kalden";
 
 class TfrmViewerSpisy;
 
+// Before the first window: the message boxes' title, Qt's own texts in Slovak, the end of the
+// program with its last window.
+void PripravAplikaciu();
+
 // Opens iSubor in iOkno and shows the case iSpis (none: the first). Exit status as the headless
 // commands: 0 done, 1 the file did not load, 2 no such case; oChyba holds the message.
 int OtvorNaSpise(TfrmViewerSpisy& iOkno, const QString& iSubor, std::optional<qint64> iSpis, QString& oChyba);

@@ -7,7 +7,7 @@ const TZalozkaOkna ZalozkyOkna[PocetZalozieOkna] = {
      "SPIS|Spis|80;AKTUALIZACIA|A|14;OPRAVNENY|Oprávnený|260|A;POVINNY|Povinný|260|A;STAV_EK|Stav EK|120;UZIVATEL|Pridelený|120"},
     {"tsDokumenty", "Dokumenty", 1, "gr3",
      "PC|PČ.|25;DATUM|Dátum|def;NAZOV|Adresát|341|A;PREDMET|Predmet|307|A;IS_SIGNED|Podpísaný|56|c;"
-     "CIAROVY_KOD|Čiarový kód|99|c;SABLONA|Šablóna|200"},
+     "CIAROVY_KOD|Čiarový kód|99|c;SABLONA|Šablóna|200", TRolaStrany::Dokumenty},
     {"tsPokladna", "Vyúčtovanie Ex", 2, "gr9",
      "DATUM|Dátum|70|c;DATUM_ZAUCTOVANIA|Dátum zauč.|70|c;POKLADNA|#|47|c;DOKLAD_CISLO|Doklad č.|55;"
      "OPERACIA|Operácia|68|A;POPIS|Popis|65|A;SADZBA_DPH|DPH %|40|c;PRIJEM_ZAKLAD|Príjem základ|70;"
@@ -41,7 +41,7 @@ const TZalozkaOkna ZalozkyOkna[PocetZalozieOkna] = {
      "DATUM|Dátum|67|c;PREDMET|Predmet|359|A;UZIVATEL|Vybavuje|244|A;VYBAVENE_DATUM|Vybavené|67|c"},
     {"tsUkony", "Úkony", 11, "grUkony",
      "DATUM|Dátum|def;SPIS|Spis č.|69;TYP| |18|c;PREDMET|Predmet|257|A;ADRESAR|Kontakt|272|A;"
-     "DATUM_DORUCENIA|Doručené|def|c;DATUM_ODPOVEDE|Odpoveď|def|c;ZASIELKA_VRATENA|Vrátená|def|c"},
+     "DATUM_DORUCENIA|Doručené|def|c;DATUM_ODPOVEDE|Odpoveď|def|c;ZASIELKA_VRATENA|Vrátená|def|c", TRolaStrany::Ukony},
     {"tsNastenka", "Nástenka", 12, "grNastenka",
      "DATUM|Dátum, čas|111;CISLO_TEXT|Spis číslo|def;POVINNY_TEXT|Povinný|332|A;PREDMET|Predmet|335|A;"
      "SPRACOVANA|S|17"},
@@ -64,8 +64,8 @@ const TZalozkaOkna ZalozkyOkna[PocetZalozieOkna] = {
      "DATUM|Predaj od|70|c;CISLO_TEXT|Spis|75;NAZOV|Popis majetku v EK|452|A;VYBAVUJE|Vybavuje|207|A"},
     {"tsPrilohy", "Prílohy", 21, "gr12",
      "DATUM|Dátum|66|c;NAZOV_UPLNY|Odosielateľ/Adresát|300|A;POPIS|Popis prílohy|300|A;"
-     "PRILOHY_TYPY|Typ prílohy|200|A;POCET_SUBOROV|Súborov|50"},
-    {"tsVsetko", "Všetky údaje", TagVsetkychUdajov, "grVsetko", ""},
+     "PRILOHY_TYPY|Typ prílohy|200|A;POCET_SUBOROV|Súborov|50", TRolaStrany::Dokumenty},
+    {"tsVsetko", "Všetky údaje", TagVsetkychUdajov, "grVsetko", "", TRolaStrany::Ukony},
 };
 
 const TZalozkaOkna SuvisiaceSpisy = {"tsSpisy", "Spisy", 0, "grSuvisiaceSpisy",

@@ -11,12 +11,20 @@ struct TStlpecZalozky {
     bool Prisposobit = false;  // takes a share of spare width when the grid fits its width
 };
 
+// What a page's rows stand for, which decides what Enter and a double click on a row ask for.
+enum class TRolaStrany {
+    Zaznamy,    // records: both ask for the record's detail when the row names one
+    Dokumenty,  // documents or attachments: a double click asks for the file instead
+    Ukony,      // acts and whole tables: the detail is asked for also when a row names no record
+};
+
 struct TZalozkaOkna {
     const char* Meno;        // tsDokumenty
     const char* Popis;       // "Dokumenty"
     int Tag;                 // the view shown is Tag + 1; 100 for the all-data page
     const char* Grid;        // gr3
     const char* Stlpce;      // "FIELD|Caption|width[|flags];…", width "def" for the default
+    TRolaStrany Rola = TRolaStrany::Zaznamy;
 };
 
 inline constexpr int PocetZalozieOkna = 23;

@@ -1,5 +1,6 @@
 // The headless command line as a user runs it: the program as a process, its standard output and
 // error as bytes, its exit status.
+#include "pomocky/straz_lokality.h"
 #include "store/viewer_data.h"
 #include "ui/informacie.h"
 
@@ -67,8 +68,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(QFile::exists(ukazka()));
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
 
     static std::unique_ptr<QTemporaryDir> dir;
 };

@@ -1,6 +1,7 @@
 // The case commands of the headless command line as a user runs them: --view, --table, --detail,
 // --files and --extract as processes, each held against what the libraries give for the same file,
 // the form of their output, their refusals, and where --extract writes.
+#include "pomocky/straz_lokality.h"
 #include "presentation/normalizacia_textu.h"
 #include "presentation/pohlady.h"
 #include "store/prilohy.h"
@@ -259,10 +260,10 @@ protected:
 
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
         for (const char* s : {"ukazka.xml", "plny.xml", "maly.xml"})
             ASSERT_TRUE(data().count(QLatin1String(s))) << s << " was not written or did not load";
     }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
 
     static QString cesta(const char* iSubor) { return dir->filePath(QLatin1String(iSubor)); }
     static TViewerData& prenos(const char* iSubor) { return *data().at(QLatin1String(iSubor)); }
@@ -385,7 +386,7 @@ TEST_F(PrikazyPripadu, LocaleUrcujeCislaVTabulke)
     QString vystupy[2];
     const char* const jazyky[] = {"sk_SK", "en_US"};
     for (int i = 0; i < 2; ++i) {
-        QLocale::setDefault(QLocale(QLatin1String(jazyky[i])));
+        lokalita.Nastav(QLocale(QLatin1String(jazyky[i])));
         const QString ocakavany = ocakavanaTabulka(prenos("maly.xml"), tab("SPISY"));
         const Vysledok v = spusti({QStringLiteral("--locale"), QLatin1String(jazyky[i]), QStringLiteral("--table"), QStringLiteral("SPISY"), m});
         ASSERT_EQ(v.stav, 0) << jazyky[i];

@@ -1,6 +1,7 @@
 // Display texts: the settings every store table uses, read in a Slovak locale, and the handler that
 // overrides them.
 #include "dataset/mem_table.h"
+#include "pomocky/straz_lokality.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,7 @@ namespace {
 
 class SlovakLocale : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
-    void TearDown() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
 };
 
 // "1 234,50" with whatever group separator the locale has (a no-break space in Qt's Slovak data).
@@ -89,7 +89,7 @@ TEST_F(SlovakLocale, NumbersFollowTheDefaultLocale)
     f.DisplayFormat = ",0.00";
     t.Open();
     f.SetFloatAt(t.AppendRaw(), 1234.5);
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    lokalita.Nastav(TStrazLokality::Americka());
     EXPECT_EQ(f.DisplayTextAt(0), "1,234.50");
     EXPECT_EQ(f.AsStringAt(0), "1234.5");
 }

@@ -1,5 +1,6 @@
 // The current order: stable sort, nulls, descending, filter with sort, and the cursor in it.
 #include "dataset/mem_table.h"
+#include "pomocky/straz_lokality.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -157,8 +158,7 @@ TEST(OrderText, TextsFollowTheLocalesAlphabet)
         {"case_last", {"abc", "ábel", "ÁBEL", "čaj", "Čaj", "Zebra"}},
         {"digits_before_letters", {"", " x", "10", "9", "a"}},
     };
-    const QLocale predosle;
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    const TStrazLokality lokalita(TStrazLokality::Slovenska());
     for (const Pripad& p : pripady) {
         TMemTable t;
         TField& f = t.AddField("T", TFieldType::ftWideMemo);
@@ -174,7 +174,6 @@ TEST(OrderText, TextsFollowTheLocalesAlphabet)
             EXPECT_EQ(zoradene, ocakavane) << p.popis << (zostupne ? " descending" : "");
         }
     }
-    QLocale::setDefault(predosle);
 }
 
 // A malformed sequence sorts as the replacement character it reads as; a letter written in four bytes

@@ -3,8 +3,10 @@
 #include "grid/progress_bar.h"
 #include "grid/wait_please.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -16,11 +18,11 @@ struct Okno {
     std::function<void()> uprac;
 };
 
-void stlac(QWidget* w, int kluc, Qt::KeyboardModifiers modifikatory = Qt::NoModifier)
+void stlac(QWidget* w, int kluc)
 {
-    QKeyEvent stlacenie(QEvent::KeyPress, kluc, modifikatory);
+    QKeyEvent stlacenie(QEvent::KeyPress, kluc, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &stlacenie);
-    QKeyEvent pustenie(QEvent::KeyRelease, kluc, modifikatory);
+    QKeyEvent pustenie(QEvent::KeyRelease, kluc, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &pustenie);
 }
 
@@ -54,7 +56,11 @@ TEST(OknaPriebehu, PouzivatelIchNezatvori)
         stlac(w, Qt::Key_Escape);
         EXPECT_TRUE(w->isVisible());
 
-        stlac(w, Qt::Key_F4, Qt::AltModifier);
+        // Alt+F4 and the title bar's close button reach the window as the window system's close
+        // request to its native window, not as keys.
+        ASSERT_NE(w->windowHandle(), nullptr);
+        QCloseEvent zatvorenie;
+        QCoreApplication::sendEvent(w->windowHandle(), &zatvorenie);
         QCoreApplication::processEvents();
         EXPECT_TRUE(w->isVisible());
         o.uprac();

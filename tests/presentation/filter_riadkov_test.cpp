@@ -4,6 +4,7 @@
 
 #include "presentation/bunky_filtra.h"
 
+#include "pomocky/straz_lokality.h"
 #include "store/struktura_tabuliek.h"
 
 #include <QDate>
@@ -21,7 +22,7 @@ namespace {
 
 class Filter : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
 };
 
 // Rows of the table's current order, by their NAZOV.

@@ -2,6 +2,7 @@
 // descriptions of referenced records, formatted dates, memos and the acts overview, with and without
 // diacritics; the order of results; a search run step by step, stopped, restarted and cut at its limit.
 #include "presentation/hladanie_v_prenose.h"
+#include "pomocky/straz_lokality.h"
 #include "store/viewer_data.h"
 
 #include <QBuffer>
@@ -56,14 +57,11 @@ class HladanieVPrenose : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        predosly = QLocale();
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
         nacitaj(data, prenos(Telo));
         ASSERT_EQ(data.Upozornenia(), QStringList());
     }
-    void TearDown() override { QLocale::setDefault(predosly); }
 
-    QLocale predosly;
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
     TViewerData data;
 };
 
@@ -185,7 +183,7 @@ TEST_F(VelkeHladanie, PoKrokochDavaTakeIstePoradieAkoNaprazdnoAKoncom)
 
 TEST_F(VelkeHladanie, StavovyRiadok)
 {
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    const TStrazLokality lokalita(TStrazLokality::Slovenska());
     THladanieVPrenose h(data, QStringLiteral("0900"), 25);
     while (h.PocetZaznamov() <= 25) h.Pokracuj(std::chrono::milliseconds(0));
     ASSERT_FALSE(h.Hotovo());

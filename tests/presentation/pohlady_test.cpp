@@ -1,5 +1,6 @@
 // Tab views: the view table's definition, the row helpers, every view over a small hand-written
 // transfer with exact rows, failures that leave the table usable, and the generated full transfer.
+#include "pomocky/straz_lokality.h"
 #include "presentation/pohlady.h"
 #include "presentation/pohlady_citanie.h"
 #include "store/viewer_data.h"
@@ -182,7 +183,7 @@ const char* const Telo = R"(
 
 class Pohlad : public testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
 
     static void SetUpTestSuite()
     {
@@ -647,7 +648,7 @@ class PlnyPrenos : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+        TStrazLokality lokalita(TStrazLokality::Slovenska());
         adresar = std::make_unique<QTemporaryDir>();
         data = std::make_unique<TViewerData>();
         const QString cesta = adresar->filePath(QStringLiteral("plny.xml"));
@@ -669,11 +670,8 @@ protected:
         data.reset();
         adresar.reset();
     }
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-        ASSERT_EQ(chyba, QString());
-    }
+    void SetUp() override { ASSERT_EQ(chyba, QString()); }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
 
     // The cases in the order of the case list.
     static std::vector<qint64> spisy()

@@ -1,6 +1,7 @@
 // Code value texts: lookups by number and by word, the display text of bound fields, the rules over
 // a given text, and the content of the built-in text.
 #include "dataset/mem_table.h"
+#include "pomocky/straz_lokality.h"
 #include "presentation/ini_text.h"
 #include "presentation/ponuky.h"
 #include "transfer/prenos_model.h"
@@ -17,7 +18,7 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 
 class Ponuky : public testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
     const TIniText& text() const { return PonukyProgramu().text(); }
 };
 

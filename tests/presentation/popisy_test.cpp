@@ -1,4 +1,5 @@
 // Captions of tables and columns: the lookup order, captions made from words, and the built-in text.
+#include "pomocky/straz_lokality.h"
 #include "presentation/ini_text.h"
 #include "presentation/popisy.h"
 #include "transfer/prenos_model.h"
@@ -23,7 +24,7 @@ int indexTabulky(const char* iTabulka)
 
 class Popisy : public testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
 };
 
 // ---- with the built-in text ----
@@ -126,7 +127,7 @@ TEST_F(Popisy, EveryModelTableHasACaption)
 TEST_F(Popisy, WithoutTextEveryCaptionComesFromWords)
 {
     const TIniText prazdny;
-    const TPopisy popisy(prazdny);
+    const TPravidlaPopisov popisy(prazdny);
     EXPECT_EQ(popisy.nazvu(QStringLiteral("DATUM_ZAUCTOVANIA")), "Datum zauctovania");
     EXPECT_EQ(popisy.nazvu(QStringLiteral("ICO")), "Ico");
     EXPECT_EQ(popisy.stlpca(indexTabulky("SPISY"), QStringLiteral("CISLO")), "Cislo");
@@ -139,7 +140,7 @@ TEST_F(Popisy, ListedCaptionsKeepTheirOwnFirstLetter)
 {
     const TIniText text("[Tabulky]\nSPISY=spisy malými\nMENY=\n[Stlpce]\nSPISY.ROK=rok podania\n"
                         "ROK=rok vo všeobecnosti\n[Slova]\nROK=rok\n");
-    const TPopisy popisy(text);
+    const TPravidlaPopisov popisy(text);
     const int spisy = indexTabulky("SPISY");
     EXPECT_EQ(popisy.tabulky(spisy), u8("spisy malými"));
     EXPECT_EQ(popisy.tabulky(indexTabulky("MENY")), "Mena") << "an empty value falls through to the element";
@@ -151,7 +152,7 @@ TEST_F(Popisy, ListedCaptionsKeepTheirOwnFirstLetter)
 TEST_F(Popisy, AbbreviationIsFoundBeforeWord)
 {
     const TIniText text("[Slova]\nPC=počítač\nX=slovo\n[Skratky]\nPC=PČ\nX=\n");
-    const TPopisy popisy(text);
+    const TPravidlaPopisov popisy(text);
     EXPECT_EQ(popisy.slova(QStringLiteral("PC")), u8("PČ"));
     EXPECT_EQ(popisy.slova(QStringLiteral("X")), "slovo") << "an empty abbreviation falls through";
 }

@@ -1,4 +1,5 @@
 #include "store/prilohy.h"
+#include "pomocky/straz_lokality.h"
 #include "transfer/chyby.h"
 
 #include <QCoreApplication>
@@ -168,7 +169,7 @@ TEST(Nazvy, NazovPrilohy)
 
 TEST(TextVelkosti, HraniceAOddelovacJazyka)
 {
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    TStrazLokality lokalita(TStrazLokality::Slovenska());
     const struct { qint64 velkost; const char* text; } pripady[] = {
         {0, "0 B"}, {1023, "1023 B"}, {1024, "1,0 kB"}, {1280, "1,3 kB"}, {1331, "1,3 kB"},
         {1048575, "1024,0 kB"}, {1048576, "1,0 MB"}, {qint64(5) << 30, "5120,0 MB"},
@@ -177,10 +178,9 @@ TEST(TextVelkosti, HraniceAOddelovacJazyka)
         SCOPED_TRACE(p.velkost);
         EXPECT_EQ(TextVelkosti(p.velkost), QString::fromUtf8(p.text));
     }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    lokalita.Nastav(TStrazLokality::Americka());
     EXPECT_EQ(TextVelkosti(1536), QStringLiteral("1.5 kB"));
     EXPECT_EQ(TextVelkosti(qint64(3000) << 20), QStringLiteral("3000.0 MB"));
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
 }
 
 TEST(ViewerSubor, JeText)

@@ -1,5 +1,6 @@
 // Display texts of store fields: files by text or by name and size, references by the described
 // record, memos on one cut line, the binding rule that picks them, and the store tables' formats.
+#include "pomocky/straz_lokality.h"
 #include "store/struktura_tabuliek.h"
 #include "store/viewer_data.h"
 #include "store/zobrazenie_poli.h"
@@ -28,7 +29,7 @@ QByteArray priloha(int id, const QByteArray& obsah, const char* nazov)
 
 class ZobrazeniePoli : public testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
 
     void nacitaj(const QByteArray& telo)
     {
@@ -77,7 +78,7 @@ TEST_F(ZobrazeniePoli, BinaryFileShowsItsNameAndSizeByLocale)
         EXPECT_EQ(zobrazeny, u8(p.text));
         EXPECT_EQ(upravovany, u8(p.text)) << "a binary file reads the same for editing";
     }
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    lokalita.Nastav(TStrazLokality::Americka());
     EXPECT_EQ(texty("FORM_XML_PRILOHY", "OBSAH", 101).first, u8("report.pdf (1.0 kB)"));
 }
 

@@ -1,5 +1,6 @@
 // Value texts: every case runs through HodnotaZTextu and through the loader's UTF-8 fast path, which
 // must agree on values and on the kind of error.
+#include "pomocky/straz_lokality.h"
 #include "transfer/chyby.h"
 #include "transfer/prenos_hodnoty.h"
 #include "transfer/prenos_model.h"
@@ -152,11 +153,11 @@ TEST(PrenosHodnoty, DecimalsRoundExactlyLikeAFullParse)
 
 TEST(PrenosHodnoty, DecimalsIgnoreTheUsersLocale)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TStrazLokality lokalita(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_DOUBLE_EQ(hodnota(ptRealne, "1234.5").toDouble(), 1234.5);
     EXPECT_EQ(skus([] { hodnota(ptRealne, "1234,5"); }), Konv);
     EXPECT_EQ(skus([] { TextNaDesatinne("1.234,5"); }), Konv);
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    lokalita.Nastav(TStrazLokality::Slovenska());
     EXPECT_EQ(skus([] { hodnota(ptRealne, "1,5"); }), Konv);
 }
 

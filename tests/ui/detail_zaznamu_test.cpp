@@ -3,6 +3,7 @@
 #include "ui/detail_zaznamu.h"
 
 #include "maly_prenos.h"
+#include "pomocky/straz_lokality.h"
 #include "presentation/popisy.h"
 #include "store/pocty_vazieb.h"
 #include "store/zobrazenie_poli.h"
@@ -222,7 +223,7 @@ TEST(DetailPlnehoPrenosu, PolozkyASuvisiaceKazdejTabulky)
 {
     ASSERT_NE(plnyPrenos(), nullptr) << "kalden-gen did not write the full transfer: " KALDEN_GENERATOR;
     const TViewerData& data = *plnyPrenos();
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    TStrazLokality lokalita(TStrazLokality::Slovenska());
     TDetailZaznamu detail;
     TMemTable zoznam;
     int odkazov = 0;

@@ -12,6 +12,7 @@
 #include "ui/okno_zaznamu.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/vyber_suboru.h"
+#include "pomocky/straz_lokality.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -35,9 +36,10 @@ QStringList polozky(const TfrmViewerZaznam& o)
 
 class PrikazyOkna : public ::testing::Test {
 protected:
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
         ASSERT_TRUE(dir.isValid());
         subor = okna_prenos::Zapis(dir, data);
         okno = std::make_unique<TfrmViewerSpisy>();

@@ -7,6 +7,7 @@
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
 #include "okno_prenos.h"
+#include "pomocky/pocitadlo_priebehu.h"
 #include "store/viewer_data.h"
 #include "ui/informacie.h"
 #include "ui/spolocne_okna.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProgressBar>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -32,20 +32,6 @@
 namespace {
 
 struct TSprava { TDruhSpravy Druh; QString Text; };
-
-// The positions at which a progress bar was painted.
-class TPocitadloPriebehu : public QObject {
-public:
-    explicit TPocitadloPriebehu(std::set<int>& iPozicie) : FPozicie(iPozicie) {}
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            if (auto* bar = qobject_cast<QProgressBar*>(o)) FPozicie.insert(bar->value());
-        return false;
-    }
-private:
-    std::set<int>& FPozicie;
-};
 
 // The small transfer with 20,000 more documents in its first case: some 200 read blocks.
 QByteArray velkyPrenos()
@@ -451,10 +437,10 @@ TEST_F(HlavneOkno, PocasNacitaniaOknoNeprijmaPrikazy)
             EXPECT_FALSE(povolene(a)) << a;
     });
     std::set<int> namalovane;
-    TPocitadloPriebehu pocitadlo(namalovane);
-    qApp->installEventFilter(&pocitadlo);
-    okno->OtvorSubor(subor(QStringLiteral("velky.xml"), velkyPrenos()), false);
-    qApp->removeEventFilter(&pocitadlo);
+    {
+        TPocitadloPriebehu pocitadlo(namalovane);
+        okno->OtvorSubor(subor(QStringLiteral("velky.xml"), velkyPrenos()), false);
+    }
     EXPECT_TRUE(pocasNacitania);
     EXPECT_TRUE(okno->isVisible());
     EXPECT_FALSE(okno->Nacitava());

@@ -2,6 +2,7 @@
 #include "ui/informacie.h"
 
 #include "kalden_build.h"
+#include "pomocky/straz_lokality.h"
 #include "presentation/popisy.h"
 #include "store/viewer_data.h"
 
@@ -23,18 +24,28 @@ const char* const Koniec = "</PrenosSpisov>";
 // A name that is no file: the information then has no size line.
 const QString Nazov = QStringLiteral("/neexistuje/prenos.xml");
 
-// A count line: two blanks, the caption left-aligned in 60 characters (never cut), a blank, the count
-// right-aligned in 6.
-QString pocet(const QString& iPopis, int iPocet)
+// Count lines stand two blanks in, their counts right-aligned so that the last digit is the 69th
+// character of the line, unless the caption is too long for that.
+const qsizetype DlzkaRiadkuPoctu = 69;
+
+// The count on the line the caption opens, -1 when no count line names it.
+int pocet(const QStringList& iRiadky, const QString& iPopis)
 {
-    return QStringLiteral("  %1 %2").arg(iPopis, -60).arg(iPocet, 6);
+    const QString zaciatok = QStringLiteral("  ") + iPopis + u' ';
+    for (const QString& r : iRiadky) {
+        if (!r.startsWith(zaciatok)) continue;
+        bool cislo = false;
+        const int n = r.mid(zaciatok.size()).trimmed().toInt(&cislo);
+        if (cislo) return n;
+    }
+    return -1;
 }
 
 int tab(const char* iNazov) { return TViewerData::IndexTabulky(QLatin1String(iNazov)); }
 
 class Informacie : public ::testing::Test {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
 
     // Loads the transfer from memory; returns the error message, or empty after a successful load.
     QString nacitaj(const QByteArray& iXml)
@@ -75,11 +86,11 @@ TEST_F(Informacie, RiadokPoRiadku)
         QStringLiteral("  ") + PopisNazvu(QStringLiteral("ExekutorMesto")) + QStringLiteral(": Žilina"),
         QString(),
         QStringLiteral("Počty záznamov v súbore:"),
-        pocet(PopisTabulky(tab("SPISY")), 1),
-        pocet(PopisTabulky(tab("DOKUMENTY")), 2),
-        pocet(QStringLiteral("Prehľad úkonov"), 1),
-        pocet(QStringLiteral("Súvisiace spisy (len identifikácia)"), 0),
-        pocet(QStringLiteral("Vložené súbory (dokumenty, prílohy, XML)"), 2) + QStringLiteral("  (1,5 kB)"),
+        QStringLiteral("  Spisy                                                             1"),
+        QStringLiteral("  Dokumenty                                                         2"),
+        QStringLiteral("  Prehľad úkonov                                                    1"),
+        QStringLiteral("  Súvisiace spisy (len identifikácia)                               0"),
+        QStringLiteral("  Vložené súbory (dokumenty, prílohy, XML)                          2  (1,5 kB)"),
         QString(),
         QStringLiteral("Súbor bol načítaný bez upozornení."),
     };
@@ -93,9 +104,9 @@ TEST_F(Informacie, PrazdnyPrenosMaLenPevnePocty)
     const qsizetype i = r.indexOf(QStringLiteral("Počty záznamov v súbore:"));
     ASSERT_GE(i, 0);
     EXPECT_EQ(r.mid(i - 2), (QStringList{QStringLiteral("Hlavička exportu:"), QString(), QStringLiteral("Počty záznamov v súbore:"),
-                                          pocet(QStringLiteral("Prehľad úkonov"), 0),
-                                          pocet(QStringLiteral("Súvisiace spisy (len identifikácia)"), 0),
-                                          pocet(QStringLiteral("Vložené súbory (dokumenty, prílohy, XML)"), 0) + QStringLiteral("  (0 B)"),
+                                          QStringLiteral("  Prehľad úkonov                                                    0"),
+                                          QStringLiteral("  Súvisiace spisy (len identifikácia)                               0"),
+                                          QStringLiteral("  Vložené súbory (dokumenty, prílohy, XML)                          0  (0 B)"),
                                           QString(), QStringLiteral("Súbor bol načítaný bez upozornení.")}));
 }
 
@@ -114,8 +125,8 @@ TEST_F(Informacie, TriUpozornenia)
                            QStringLiteral("  - Neznámy element Novinka bol preskočený."),
                            QStringLiteral("  - Neznámy element Spis/Neznamy bol preskočený (súbor je pravdepodobne z novšej verzie programu)."),
                            QStringLiteral("  - Hodnota \"xx\" v elemente Dokument/Datum nemá správny formát a nezobrazí sa.")}));
-    EXPECT_TRUE(r.contains(pocet(PopisTabulky(tab("SPISY")), 2)));
-    EXPECT_TRUE(r.contains(pocet(QStringLiteral("Súvisiace spisy (len identifikácia)"), 1)));
+    EXPECT_EQ(pocet(r, PopisTabulky(tab("SPISY"))), 2);
+    EXPECT_EQ(pocet(r, QStringLiteral("Súvisiace spisy (len identifikácia)")), 1);
 }
 
 TEST_F(Informacie, PoNeuspesnomNacitaniUkazujeCoSaPrecitalo)
@@ -124,8 +135,8 @@ TEST_F(Informacie, PoNeuspesnomNacitaniUkazujeCoSaPrecitalo)
               QStringLiteral("Súbor XML je neúplný."));
     const QStringList r = RiadkyInformacii(data);
     EXPECT_EQ(r.first(), QStringLiteral("Súbor: ") + Nazov);
-    EXPECT_TRUE(r.contains(pocet(PopisTabulky(tab("SPISY")), 1)));
-    EXPECT_TRUE(r.contains(pocet(PopisTabulky(tab("DOKUMENTY")), 1)));
+    EXPECT_EQ(pocet(r, PopisTabulky(tab("SPISY"))), 1);
+    EXPECT_EQ(pocet(r, PopisTabulky(tab("DOKUMENTY"))), 1);
     EXPECT_EQ(r.mid(r.size() - 2), (QStringList{QStringLiteral("Upozornenia pri načítaní (1):"),
                                                 QStringLiteral("  - Neznámy element Novinka bol preskočený.")}));
 }
@@ -153,12 +164,20 @@ TEST_F(Informacie, KazdaTabulkaMaRiadokSoSvojimPopisom)
     ASSERT_GT(i, 0);
     ASSERT_GE(r.size(), i + PocetPrenosTabuliek);
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
-        const QString riadok = r[i + t];
-        EXPECT_EQ(riadok, pocet(PopisTabulky(t), 1)) << PrenosTabulky[t].Tabulka;
-        // A caption longer than the column pushes the count instead of being cut.
-        if (PopisTabulky(t).size() > 60) EXPECT_EQ(riadok, QStringLiteral("  ") + PopisTabulky(t) + QStringLiteral("      1"));
+        SCOPED_TRACE(PrenosTabulky[t].Tabulka);
+        const QString& riadok = r[i + t];
+        const QString popis = PopisTabulky(t);
+        ASSERT_FALSE(popis.isEmpty());
+        EXPECT_TRUE(riadok.startsWith(QStringLiteral("  ") + popis + u' '));
+        EXPECT_TRUE(riadok.endsWith(QStringLiteral(" 1")));
+        if (2 + popis.size() + 7 <= DlzkaRiadkuPoctu) {
+            EXPECT_EQ(riadok.size(), DlzkaRiadkuPoctu);
+        } else {
+            // A caption longer than the column pushes the count instead of being cut.
+            EXPECT_EQ(riadok, QStringLiteral("  ") + popis + QStringLiteral("      1"));
+        }
     }
-    EXPECT_EQ(r[i + PocetPrenosTabuliek], pocet(QStringLiteral("Prehľad úkonov"), 0));
+    EXPECT_EQ(r[i + PocetPrenosTabuliek], QStringLiteral("  Prehľad úkonov                                                    0"));
 }
 
 TEST_F(Informacie, VelkostSuboruPodlaLokality)
@@ -177,7 +196,7 @@ TEST_F(Informacie, VelkostSuboruPodlaLokality)
     const Pripad pripady[] = {{QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("Veľkosť súboru: 1,5 kB")},
                               {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Veľkosť súboru: 1.5 kB")}};
     for (const Pripad& p : pripady) {
-        QLocale::setDefault(p.locale);
+        lokalita.Nastav(p.locale);
         const QStringList r = RiadkyInformacii(data);
         ASSERT_GE(r.size(), 3);
         EXPECT_EQ(r[0], QStringLiteral("Súbor: ") + cesta);

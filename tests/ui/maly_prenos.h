@@ -2,6 +2,7 @@
 // A small hand-written transfer shared by the tests of the record lists and the table binding: a
 // user, two subjects (one without any description), three cases, documents with binary, text and
 // empty files and signed children, SMS with codes, an act and a case known only as related.
+#include "pomocky/straz_lokality.h"
 #include "store/viewer_data.h"
 
 #include <QBuffer>
@@ -69,7 +70,6 @@ class MalyPrenos : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
         QByteArray x = xml();
         QBuffer b(&x);
         b.open(QIODevice::ReadOnly);
@@ -77,6 +77,7 @@ protected:
         ASSERT_EQ(data.Upozornenia(), QStringList());
     }
 
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
     TViewerData data;
 };
 

@@ -5,6 +5,7 @@
 
 #include "okna_prenos.h"
 #include "okna_seamy.h"
+#include "pomocky/straz_lokality.h"
 #include "presentation/hladanie_v_prenose.h"
 #include "presentation/popisy.h"
 #include "ui/hlavne_okno.h"
@@ -54,9 +55,10 @@ void dvojklik(QWidget* iPlocha, const QPoint& iKde)
 
 class OknoHladania : public ::testing::Test {
 protected:
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
         ASSERT_TRUE(dir.isValid());
         subor = okna_prenos::Zapis(dir, data);
         okno = std::make_unique<TfrmHladanieVPrenose>(data);
@@ -157,7 +159,7 @@ TEST_F(OknoHladania, EnterADvojklikOtvoriaZaznam)
 
 TEST(OknoHladaniaHlavneOkno, PrikazOknaANovySubor)
 {
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    const TStrazLokality lokalita(TStrazLokality::Slovenska());
     QTemporaryDir dir;
     TViewerData data;
     const QString subor = okna_prenos::Zapis(dir, data);

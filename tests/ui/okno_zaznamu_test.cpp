@@ -12,6 +12,7 @@
 #include "ui/detail_zaznamu.h"
 #include "ui/okno_zoznamu.h"
 #include "ui/vyber_suboru.h"
+#include "pomocky/straz_lokality.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -62,9 +63,10 @@ QStringList riadkyZoznamu(const TfrmViewerZoznam& iOkno)
 
 class OknoZaznamu : public ::testing::Test {
 protected:
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
         ASSERT_TRUE(dir.isValid());
         subor = okna_prenos::Zapis(dir, data);
     }

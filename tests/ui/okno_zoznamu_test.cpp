@@ -8,6 +8,7 @@
 #include "okna_seamy.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/vyber_suboru.h"
+#include "pomocky/straz_lokality.h"
 
 #include <QAction>
 #include <QLabel>
@@ -19,9 +20,10 @@ namespace {
 
 class OknoZoznamu : public ::testing::Test {
 protected:
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+
     void SetUp() override
     {
-        QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
         ASSERT_TRUE(dir.isValid());
         okna_prenos::Zapis(dir, data);
     }

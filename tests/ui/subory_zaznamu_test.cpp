@@ -3,6 +3,7 @@
 #include "ui/subory_zaznamu.h"
 
 #include "maly_prenos.h"
+#include "pomocky/straz_lokality.h"
 #include "presentation/popisy.h"
 
 #include <QFile>
@@ -131,7 +132,7 @@ TEST(SuboryPlnehoPrenosu, KazdyZaznam)
 {
     ASSERT_NE(plnyPrenos(), nullptr) << "kalden-gen did not write the full transfer: " KALDEN_GENERATOR;
     const TViewerData& data = *plnyPrenos();
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    TStrazLokality lokalita(TStrazLokality::Slovenska());
     int ponuk = 0;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         if (!PrenosTabulky[t].MaSubory) continue;

@@ -3,6 +3,7 @@
 #include "ui/vazba_tabulky.h"
 
 #include "maly_prenos.h"
+#include "pomocky/straz_lokality.h"
 #include "presentation/filter_riadkov.h"
 #include "presentation/ponuky.h"
 #include "presentation/popisy.h"
@@ -197,7 +198,7 @@ TEST(VazbaPlnehoPrenosu, KazdaTabulkaAFilter)
 {
     ASSERT_NE(plnyPrenos(), nullptr) << "kalden-gen did not write the full transfer: " KALDEN_GENERATOR;
     const TViewerData& data = *plnyPrenos();
-    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    TStrazLokality lokalita(TStrazLokality::Slovenska());
     TMemTable kopia;
     int najvacsia = 0;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {

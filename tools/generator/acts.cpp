@@ -13,22 +13,32 @@ constexpr std::uint64_t kActSalt = 0xAC75;
 constexpr std::int64_t kDocumentActsPerCase = 12;
 constexpr std::int64_t kActsPerSourceTable = 2;
 
-struct ActSource { const char* code; const char* table; const char* subject; };
+struct ActSource {
+    const char* code;
+    const char* table;
+    const char* subject;
+};
 // Act types and the tables their source records lie in, with the subject an act of the type is given.
-const ActSource kActSources[] = {
-    {"U", "UKONY", nullptr}, {"CR", "CRE", "Zápis do centrálneho registra exekúcií"},
-    {"CL", "CRE_LUST", "Lustrácia v centrálnom registri exekúcií"},
-    {"S", "SOC_POIST", "Žiadosť o súčinnosť - Sociálna poisťovňa"},
-    {"B", "SCB_REQUESTS", "Súčinnosť bánk - požiadavka"}, {"B", "SCB", "Súčinnosť bánk"},
-    {"K", "KATASTER", "Lustrácia v katastri nehnuteľností"},
-    {"Z", "SOC_POIST_PRIKAZY", "Exekučný príkaz - Sociálna poisťovňa"},
-    {"R", "REGOB_EXEKUCIE", "Register obyvateľov - exekúcia"},
-    {"RO", "RFO_EXEKUCIE", "Register fyzických osôb - exekúcia"},
-    {"P", "IRIS_EXEKUCIE", "Evidencia vozidiel - exekúcia"}, {"PB", "IRIS_VPO_BLOKACIE", "Blokácia vozidla"},
-    {"PO", "IRIS_VPO_ODBLOKOVANIE", "Odblokovanie vozidla"}, {"PP", "IRIS_VPO_POTVRDENIE", "Potvrdenie blokácie"},
-    {"V", "ZVJS", "Lustrácia v evidencii väzňov"}, {"OR", "ORSR", "Výpis z obchodného registra"},
-    {"ZR", "ZRSR", "Výpis zo živnostenského registra"}, {"VL", "MINV_EVO", "Lustrácia v evidencii vozidiel"},
-    {"VB", "MINV_EVO_BLOKOVANIE", "Blokovanie vozidla"}, {"VO", "MINV_EVO_ODBLOKOVANIE", "Odblokovanie vozidla"}};
+const ActSource kActSources[] = {{"U", "UKONY", nullptr},
+                                 {"CR", "CRE", "Zápis do centrálneho registra exekúcií"},
+                                 {"CL", "CRE_LUST", "Lustrácia v centrálnom registri exekúcií"},
+                                 {"S", "SOC_POIST", "Žiadosť o súčinnosť - Sociálna poisťovňa"},
+                                 {"B", "SCB_REQUESTS", "Súčinnosť bánk - požiadavka"},
+                                 {"B", "SCB", "Súčinnosť bánk"},
+                                 {"K", "KATASTER", "Lustrácia v katastri nehnuteľností"},
+                                 {"Z", "SOC_POIST_PRIKAZY", "Exekučný príkaz - Sociálna poisťovňa"},
+                                 {"R", "REGOB_EXEKUCIE", "Register obyvateľov - exekúcia"},
+                                 {"RO", "RFO_EXEKUCIE", "Register fyzických osôb - exekúcia"},
+                                 {"P", "IRIS_EXEKUCIE", "Evidencia vozidiel - exekúcia"},
+                                 {"PB", "IRIS_VPO_BLOKACIE", "Blokácia vozidla"},
+                                 {"PO", "IRIS_VPO_ODBLOKOVANIE", "Odblokovanie vozidla"},
+                                 {"PP", "IRIS_VPO_POTVRDENIE", "Potvrdenie blokácie"},
+                                 {"V", "ZVJS", "Lustrácia v evidencii väzňov"},
+                                 {"OR", "ORSR", "Výpis z obchodného registra"},
+                                 {"ZR", "ZRSR", "Výpis zo živnostenského registra"},
+                                 {"VL", "MINV_EVO", "Lustrácia v evidencii vozidiel"},
+                                 {"VB", "MINV_EVO_BLOKOVANIE", "Blokovanie vozidla"},
+                                 {"VO", "MINV_EVO_ODBLOKOVANIE", "Odblokovanie vozidla"}};
 
 struct Act {
     std::string type, subject;
@@ -37,16 +47,18 @@ struct Act {
     std::string caseNumber;
     bool related = false;
 };
-}  // namespace
+} // namespace
 
-void TransferWriter::writeActs(const CaseContext& kase, int depth) {
+void TransferWriter::writeActs(const CaseContext& kase, int depth)
+{
     static const int spisy = tableIndex("SPISY"), dokumenty = tableIndex("DOKUMENTY"), adresar = tableIndex("ADRESAR");
     Rng rng(mixSeed({plan_.seed, kActSalt, std::uint64_t(kase.ordinal)}));
     const std::int64_t caseId = TransferPlan::idOf(spisy, kase.ordinal);
     std::vector<Act> acts;
 
     // Every document of the case is an act; its subject is the document's.
-    const std::int64_t docsTo = std::min(next_[std::size_t(dokumenty)], kase.start[std::size_t(dokumenty)] + kDocumentActsPerCase);
+    const std::int64_t docsTo =
+        std::min(next_[std::size_t(dokumenty)], kase.start[std::size_t(dokumenty)] + kDocumentActsPerCase);
     for (std::int64_t d = kase.start[std::size_t(dokumenty)]; d < docsTo; ++d) {
         RecordContext document(plan_, dokumenty, d, -1, &kase);
         const std::int64_t id = TransferPlan::idOf(dokumenty, d);
@@ -64,7 +76,8 @@ void TransferWriter::writeActs(const CaseContext& kase, int depth) {
             to = from + 1;
         }
         for (std::int64_t r = from; r < to; ++r) {
-            const std::string subject = s.subject ? std::string(s.subject) : RecordContext(plan_, table, r, -1, &kase).topic();
+            const std::string subject =
+                s.subject ? std::string(s.subject) : RecordContext(plan_, table, r, -1, &kase).topic();
             acts.push_back({s.code, subject, TransferPlan::idOf(table, r), 0, caseId, kase.number, false});
         }
     }
@@ -123,7 +136,8 @@ void TransferWriter::writeActs(const CaseContext& kase, int depth) {
     out_.raw("</Ukony>");
 }
 
-void TransferWriter::writeRelatedCases() {
+void TransferWriter::writeRelatedCases()
+{
     static const int spisy = tableIndex("SPISY");
     out_.newline(1);
     out_.raw("<SuvisiaceSpisy>");

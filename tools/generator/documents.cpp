@@ -3,6 +3,7 @@
 #include "rng.h"
 #include "slovak_words.h"
 #include "text_utils.h"
+#include "transfer/utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,13 +14,15 @@ namespace {
 constexpr std::size_t kLineWidth = 88;
 constexpr std::size_t kLinesPerPage = 50;
 
-std::string displayDate(const std::string& iso) {
+std::string displayDate(const std::string& iso)
+{
     if (iso.size() < 10) return iso;
     return iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4);
 }
 
 // A paragraph of two to four sentences of the office's usual wording.
-std::string paragraph(Rng& rng) {
+std::string paragraph(Rng& rng)
+{
     std::string p;
     const int sentences = int(rng.between(2, 4));
     for (int i = 0; i < sentences; ++i) {
@@ -30,14 +33,15 @@ std::string paragraph(Rng& rng) {
 }
 
 // Word-wraps a paragraph into lines of at most kLineWidth characters.
-void wrap(const std::string& text, std::vector<std::string>& lines) {
+void wrap(const std::string& text, std::vector<std::string>& lines)
+{
     std::string line;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find(' ', start);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(start, end - start);
-        if (!line.empty() && utf8Length(line) + 1 + utf8Length(word) > kLineWidth) {
+        if (!line.empty() && PocetZnakovUtf8(line) + 1 + PocetZnakovUtf8(word) > kLineWidth) {
             lines.push_back(line);
             line.clear();
         }
@@ -49,7 +53,8 @@ void wrap(const std::string& text, std::vector<std::string>& lines) {
 }
 
 // The letter as lines: letterhead, case, addressee, title, body paragraphs until minSize, closing.
-std::vector<std::string> letterLines(const DocumentInfo& info, Rng& rng, std::size_t perLineOverhead) {
+std::vector<std::string> letterLines(const DocumentInfo& info, Rng& rng, std::size_t perLineOverhead)
+{
     std::vector<std::string> lines;
     lines.push_back(std::string("Exekútorský úrad ") + officeName());
     if (!info.caseNumber.empty()) lines.push_back("Číslo spisu: " + info.caseNumber);
@@ -74,9 +79,13 @@ std::vector<std::string> letterLines(const DocumentInfo& info, Rng& rng, std::si
     return lines;
 }
 
-void append(Bytes& out, std::string_view s) { out.insert(out.end(), s.begin(), s.end()); }
+void append(Bytes& out, std::string_view s)
+{
+    out.insert(out.end(), s.begin(), s.end());
+}
 
-std::string xmlEscaped(std::string_view s) {
+std::string xmlEscaped(std::string_view s)
+{
     std::string r;
     for (char c : s) {
         switch (c) {
@@ -91,7 +100,8 @@ std::string xmlEscaped(std::string_view s) {
 }
 
 // A PDF string literal in the standard Latin encoding; characters it lacks lose their diacritics.
-std::string pdfString(std::string_view utf8) {
+std::string pdfString(std::string_view utf8)
+{
     std::string r = "(";
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = nextCodePoint(utf8, i);
@@ -104,7 +114,8 @@ std::string pdfString(std::string_view utf8) {
     return r;
 }
 
-std::string pageContent(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+std::string pageContent(const std::vector<std::string>& lines, std::size_t from, std::size_t to)
+{
     std::string s = "BT\n/F1 11 Tf\n14 TL\n56 790 Td\n";
     for (std::size_t i = from; i < to; ++i) {
         s += pdfString(lines[i]);
@@ -113,12 +124,19 @@ std::string pageContent(const std::vector<std::string>& lines, std::size_t from,
     s += "ET\n";
     return s;
 }
-}  // namespace
+} // namespace
 
-const char* officeName() { return "JUDr. Peter Kováč, súdny exekútor"; }
-const char* officeIco() { return "42156789"; }
+const char* officeName()
+{
+    return "JUDr. Peter Kováč, súdny exekútor";
+}
+const char* officeIco()
+{
+    return "42156789";
+}
 
-void pdfDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
+void pdfDocument(const DocumentInfo& info, Rng& rng, Bytes& out)
+{
     const std::vector<std::string> lines = letterLines(info, rng, 8);
     const std::size_t pages = (lines.size() + kLinesPerPage - 1) / kLinesPerPage;
     std::string pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
@@ -134,7 +152,8 @@ void pdfDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
     object("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>");
     for (std::size_t p = 0; p < pages; ++p) {
         object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >> "
-               "/Contents " + std::to_string(5 + 2 * p) + " 0 R >>");
+               "/Contents "
+               + std::to_string(5 + 2 * p) + " 0 R >>");
         const std::string content =
             pageContent(lines, p * kLinesPerPage, std::min(lines.size(), (p + 1) * kLinesPerPage));
         object("<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream");
@@ -146,12 +165,13 @@ void pdfDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
         std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
         pdf += entry;
     }
-    pdf += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           std::to_string(xref) + "\n%%EOF\n";
+    pdf += "trailer\n<< /Size " + std::to_string(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + std::to_string(xref) + "\n%%EOF\n";
     out.assign(pdf.begin(), pdf.end());
 }
 
-void textDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
+void textDocument(const DocumentInfo& info, Rng& rng, Bytes& out)
+{
     out.clear();
     for (const auto& line : letterLines(info, rng, 2)) {
         append(out, line);
@@ -159,7 +179,8 @@ void textDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
     }
 }
 
-void xmlDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
+void xmlDocument(const DocumentInfo& info, Rng& rng, Bytes& out)
+{
     out.clear();
     append(out, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Sprava>\n  <Hlavicka>\n");
     append(out, "    <Predmet>" + xmlEscaped(info.title) + "</Predmet>\n");
@@ -170,16 +191,19 @@ void xmlDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
     int n = 0;
     while (n < 2 || out.size() < info.minSize) {
         ++n;
-        append(out, "    <Polozka poradie=\"" + std::to_string(n) + "\">" + xmlEscaped(paragraph(rng)) + "</Polozka>\n");
+        append(out,
+               "    <Polozka poradie=\"" + std::to_string(n) + "\">" + xmlEscaped(paragraph(rng)) + "</Polozka>\n");
     }
     append(out, "  </Obsah>\n</Sprava>\n");
 }
 
-void htmlDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
+void htmlDocument(const DocumentInfo& info, Rng& rng, Bytes& out)
+{
     out.clear();
-    append(out, "<!DOCTYPE html>\n<html lang=\"sk\">\n<head><meta charset=\"utf-8\"><title>" + xmlEscaped(info.title) +
-                    "</title></head>\n<body>\n<h1>" + xmlEscaped(info.title) + "</h1>\n<table>\n");
-    if (!info.addressee.empty()) append(out, "<tr><th>Obchodné meno</th><td>" + xmlEscaped(info.addressee) + "</td></tr>\n");
+    append(out, "<!DOCTYPE html>\n<html lang=\"sk\">\n<head><meta charset=\"utf-8\"><title>" + xmlEscaped(info.title)
+                    + "</title></head>\n<body>\n<h1>" + xmlEscaped(info.title) + "</h1>\n<table>\n");
+    if (!info.addressee.empty())
+        append(out, "<tr><th>Obchodné meno</th><td>" + xmlEscaped(info.addressee) + "</td></tr>\n");
     if (!info.date.empty()) append(out, "<tr><th>Dátum výpisu</th><td>" + displayDate(info.date) + "</td></tr>\n");
     append(out, "</table>\n");
     int n = 0;
@@ -190,7 +214,8 @@ void htmlDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
     append(out, "</body>\n</html>\n");
 }
 
-void rtfDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
+void rtfDocument(const DocumentInfo& info, Rng& rng, Bytes& out)
+{
     out.clear();
     append(out, "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs22\n");
     for (const auto& line : letterLines(info, rng, 8)) {
@@ -208,18 +233,18 @@ void rtfDocument(const DocumentInfo& info, Rng& rng, Bytes& out) {
 
 namespace {
 // Sentence patterns of a payment and correspondence log; "#" takes a number, "~" a random word.
-const char* const kPatterns[] = {
-    "Platba prijatá na depozitný účet exekútora, variabilný symbol #, suma # EUR, ~ ~.",
-    "Zásielka č. # bola doručená adresátovi dňa #, ~ ~ ~.",
-    "Povinný uhradil splátku podľa splátkového kalendára, zostatok # EUR, ~.",
-    "Žiadosť o súčinnosť odoslaná pod číslom #, odpoveď očakávaná do # dní, ~ ~.",
-    "Exekučný príkaz č. # nadobudol právoplatnosť, ~ ~ ~ ~.",
-    "Záznam o telefonáte s povinným, číslo hovoru #, ~ ~.",
-    "Vyúčtovanie trov exekúcie k spisu EX #, hotové výdavky # EUR, ~.",
-    "Lustrácia v registri vozidiel, požiadavka #, výsledok: ~ ~ ~."};
-}  // namespace
+const char* const kPatterns[] = {"Platba prijatá na depozitný účet exekútora, variabilný symbol #, suma # EUR, ~ ~.",
+                                 "Zásielka č. # bola doručená adresátovi dňa #, ~ ~ ~.",
+                                 "Povinný uhradil splátku podľa splátkového kalendára, zostatok # EUR, ~.",
+                                 "Žiadosť o súčinnosť odoslaná pod číslom #, odpoveď očakávaná do # dní, ~ ~.",
+                                 "Exekučný príkaz č. # nadobudol právoplatnosť, ~ ~ ~ ~.",
+                                 "Záznam o telefonáte s povinným, číslo hovoru #, ~ ~.",
+                                 "Vyúčtovanie trov exekúcie k spisu EX #, hotové výdavky # EUR, ~.",
+                                 "Lustrácia v registri vozidiel, požiadavka #, výsledok: ~ ~ ~."};
+} // namespace
 
-void compressibleText(Rng& rng, std::size_t size, Bytes& out) {
+void compressibleText(Rng& rng, std::size_t size, Bytes& out)
+{
     out.clear();
     out.reserve(size + 256);
     std::string line;
@@ -236,7 +261,8 @@ void compressibleText(Rng& rng, std::size_t size, Bytes& out) {
     out.resize(size);
 }
 
-void randomBinary(Rng& rng, std::size_t size, Bytes& out) {
+void randomBinary(Rng& rng, std::size_t size, Bytes& out)
+{
     out.resize(size);
     rng.fill(out.data(), size);
 }

@@ -10,10 +10,12 @@
 #include <exception>
 
 namespace {
-void report(const TransferPlan& plan, const WriteStats& s, std::uint64_t bytes, double seconds) {
+void report(const TransferPlan& plan, const WriteStats& s, std::uint64_t bytes, double seconds)
+{
     int tablesWithRecords = 0;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) tablesWithRecords += plan.count(t) > 0;
-    std::printf("file size        %llu bytes (%.1f MB)\n", static_cast<unsigned long long>(bytes), double(bytes) / 1048576.0);
+    std::printf("file size        %llu bytes (%.1f MB)\n", static_cast<unsigned long long>(bytes),
+                double(bytes) / 1048576.0);
     std::printf("records          %lld in %d of %d tables\n", static_cast<long long>(s.records), tablesWithRecords,
                 PocetPrenosTabuliek);
     std::printf("values           %lld\n", static_cast<long long>(s.values));
@@ -26,9 +28,10 @@ void report(const TransferPlan& plan, const WriteStats& s, std::uint64_t bytes, 
     std::printf("base64 share     %.2f %%\n", bytes ? 100.0 * double(s.base64Bytes) / double(bytes) : 0.0);
     std::printf("time             %.2f s\n", seconds);
 }
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     GeneratorOptions options;
     try {
         options = parseOptions(argc, argv);

@@ -3,7 +3,8 @@
 // anything else the whole name.
 #include <string_view>
 
-inline bool matchesName(std::string_view rule, std::string_view name) {
+inline bool matchesName(std::string_view rule, std::string_view name)
+{
     const bool head = rule.size() > 1 && rule.front() == '*';
     const bool tail = rule.size() > 1 && rule.back() == '*';
     if (head && tail) return name.find(rule.substr(1, rule.size() - 2)) != std::string_view::npos;

@@ -5,24 +5,28 @@
 #include <string_view>
 
 namespace {
-std::int64_t wholeNumber(std::string_view option, std::string_view text, std::int64_t minimum) {
+std::int64_t wholeNumber(std::string_view option, std::string_view text, std::int64_t minimum)
+{
     std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || v < minimum)
-        throw UsageError(std::string(option) + " expects a whole number of at least " + std::to_string(minimum) +
-                         ", not \"" + std::string(text) + "\"");
+        throw UsageError(std::string(option) + " expects a whole number of at least " + std::to_string(minimum)
+                         + ", not \"" + std::string(text) + "\"");
     return v;
 }
 
-std::uint64_t seedValue(std::string_view text) {
+std::uint64_t seedValue(std::string_view text)
+{
     std::uint64_t v = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-        throw UsageError("--seed expects a whole number from 0 to 18446744073709551615, not \"" + std::string(text) + "\"");
+        throw UsageError("--seed expects a whole number from 0 to 18446744073709551615, not \"" + std::string(text)
+                         + "\"");
     return v;
 }
 
-double megabytes(std::string_view option, std::string_view text) {
+double megabytes(std::string_view option, std::string_view text)
+{
     const std::string copy(text);
     char* end = nullptr;
     const double v = std::strtod(copy.c_str(), &end);
@@ -31,14 +35,16 @@ double megabytes(std::string_view option, std::string_view text) {
     return v;
 }
 
-Shape shapeNamed(std::string_view text) {
+Shape shapeNamed(std::string_view text)
+{
     if (text == "payload-heavy") return Shape::PayloadHeavy;
     if (text == "record-heavy") return Shape::RecordHeavy;
     throw UsageError("--shape expects payload-heavy or record-heavy, not \"" + std::string(text) + "\"");
 }
-}  // namespace
+} // namespace
 
-const char* usageText() {
+const char* usageText()
+{
     return "usage: kalden-gen --output FILE [--seed N] [--cases N] [--documents N] [--subjects N]\n"
            "                  [--payload-mb N] [--full] [--sample] [--sparse] [--verbose]\n"
            "                  [--shape payload-heavy|record-heavy] [--size-mb N] [--stats FILE]\n"
@@ -57,7 +63,8 @@ const char* usageText() {
            "                  payloads, payload_decoded_bytes, payload_text_bytes, file_bytes)\n";
 }
 
-GeneratorOptions parseOptions(int argc, const char* const* argv) {
+GeneratorOptions parseOptions(int argc, const char* const* argv)
+{
     GeneratorOptions o;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

@@ -9,11 +9,11 @@
 
 #include <stdexcept>
 
-std::string sha256Hex(const std::uint8_t* data, std::size_t size) {
+std::string sha256Hex(const std::uint8_t* data, std::size_t size)
+{
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(data, size, digest, &length, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("SHA-256 failed");
+    if (EVP_Digest(data, size, digest, &length, EVP_sha256(), nullptr) != 1) throw std::runtime_error("SHA-256 failed");
     static const char hex[] = "0123456789abcdef";
     std::string s;
     for (unsigned int i = 0; i < length; ++i) {
@@ -23,7 +23,8 @@ std::string sha256Hex(const std::uint8_t* data, std::size_t size) {
     return s;
 }
 
-void PayloadWriter::buildContent(const PayloadSpec& spec) {
+void PayloadWriter::buildContent(const PayloadSpec& spec)
+{
     Rng rng(spec.seed);
     DocumentInfo info = spec.document;
     info.minSize = spec.size;
@@ -38,13 +39,14 @@ void PayloadWriter::buildContent(const PayloadSpec& spec) {
     }
 }
 
-void PayloadWriter::gzip() {
+void PayloadWriter::gzip()
+{
     z_stream z{};
     // windowBits 15 + 16: gzip framing, which is what the transfer's "gzip" means.
     if (deflateInit2(&z, zlibLevel_, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("deflateInit2 failed");
     gz_header header{};
-    header.os = 255;  // "unknown": the same bytes whatever system writes them
+    header.os = 255; // "unknown": the same bytes whatever system writes them
     deflateSetHeader(&z, &header);
     packed_.resize(deflateBound(&z, uLong(content_.size())) + 32);
     z.next_in = content_.data();
@@ -58,7 +60,8 @@ void PayloadWriter::gzip() {
     packed_.resize(produced);
 }
 
-PayloadResult PayloadWriter::write(XmlOutput& out, int depth, std::string_view element, const PayloadSpec& spec) {
+PayloadResult PayloadWriter::write(XmlOutput& out, int depth, std::string_view element, const PayloadSpec& spec)
+{
     buildContent(spec);
     const std::string digest = sha256Hex(content_.data(), content_.size());
     const bool packed = spec.compression == Compression::Gzip;

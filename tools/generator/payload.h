@@ -16,16 +16,16 @@ enum class Compression { Absent, None, Gzip };
 struct PayloadSpec {
     ContentKind kind = ContentKind::Pdf;
     Compression compression = Compression::Absent;
-    std::size_t size = 0;          // bulk kinds: exact size; documents: at least this size
-    std::string fileName, mime;    // empty: the attribute is left out
-    DocumentInfo document;         // what a document is about
+    std::size_t size = 0;       // bulk kinds: exact size; documents: at least this size
+    std::string fileName, mime; // empty: the attribute is left out
+    DocumentInfo document;      // what a document is about
     std::uint64_t seed = 0;
 };
 
 struct PayloadResult {
-    std::uint64_t contentBytes = 0;  // final content
-    std::uint64_t encodedBytes = 0;  // bytes that the Base64 text encodes (compressed when gzip)
-    std::uint64_t base64Bytes = 0;   // Base64 characters and line ends written
+    std::uint64_t contentBytes = 0; // final content
+    std::uint64_t encodedBytes = 0; // bytes that the Base64 text encodes (compressed when gzip)
+    std::uint64_t base64Bytes = 0;  // Base64 characters and line ends written
 };
 
 class PayloadWriter {

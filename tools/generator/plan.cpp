@@ -11,42 +11,87 @@ constexpr std::uint64_t kChildSalt = 0xC41D;
 constexpr std::uint64_t kHeavySalt = 0x4EA7;
 
 enum class Basis { Fixed, PerCase, PerSubject, PerParent, PerDocumentOption };
-struct ProfileEntry { const char* table; Basis basis; double amount; };
+struct ProfileEntry {
+    const char* table;
+    Basis basis;
+    double amount;
+};
 
 // The tables a plain transfer fills: every list and record that the case views show, with the
 // proportions a bailiff's office has. The full profile adds every other table (defaults below).
-const ProfileEntry kCoreProfile[] = {
-    {"UZIVATELIA", Basis::Fixed, 6}, {"STAVY_EK", Basis::Fixed, 8}, {"SPOSOBY_UKONCENIA", Basis::Fixed, 5},
-    {"VYKONY_EK", Basis::Fixed, 6}, {"UMIESTNENIA_SPISOV", Basis::Fixed, 4}, {"KATEGORIE", Basis::Fixed, 6},
-    {"KATEGORIE_MAJETKU", Basis::Fixed, 5}, {"EX_TIT", Basis::Fixed, 7}, {"PRISLUSENSTVO_TYPY", Basis::Fixed, 6},
-    {"MENY", Basis::Fixed, 5}, {"STATY", Basis::Fixed, 7}, {"DRUHY_ZASIELOK", Basis::Fixed, 5},
-    {"DORUCENKA_POZNAMKA", Basis::Fixed, 5}, {"OPERACIE", Basis::Fixed, 8}, {"DEF_POKLADNI", Basis::Fixed, 3},
-    {"PRILOHY_TYPY", Basis::Fixed, 7}, {"ADRESAR_TYPY", Basis::Fixed, 8}, {"SABLONY", Basis::Fixed, 8},
-    {"BANKOVE_UCTY", Basis::Fixed, 2}, {"ARDACO_EDESK_INFO", Basis::PerSubject, 0.1},
-    {"ADRESAR", Basis::PerSubject, 1}, {"ADRESAR3", Basis::PerParent, 0.7}, {"ADRESAR2", Basis::PerParent, 1},
-    {"ADRESAR_KONTAKTY", Basis::PerParent, 1.2}, {"ADRESAR_UCTY", Basis::PerParent, 0.4},
-    {"ADRESAR_DETAILY", Basis::PerParent, 0.3},
-    {"POSTA", Basis::PerCase, 2}, {"PRILOHY", Basis::PerCase, 1}, {"PRILOHY_BIN", Basis::PerParent, 1},
-    {"OBALKY", Basis::PerCase, 1.5}, {"OBALKY2", Basis::PerParent, 1}, {"JAZDY", Basis::PerCase, 0.3},
-    {"JAZDY_TRASY", Basis::PerParent, 2}, {"ARDACO_MESSAGES", Basis::PerCase, 1},
-    {"ARDACO_MESSAGES_OBJ", Basis::PerParent, 1}, {"EMAIL_MESSAGES", Basis::PerCase, 0.5},
-    {"EMAIL_MESSAGES_OBJ", Basis::PerParent, 1},
-    {"SPISY", Basis::PerCase, 1}, {"DOKUMENTY", Basis::PerDocumentOption, 1}, {"NA_VEDOMIE", Basis::PerParent, 1.2},
-    {"DOKUMENTY_SIGNED", Basis::PerParent, 0.3}, {"POKLADNA", Basis::PerParent, 3},
-    {"POSTA_SPISY", Basis::PerParent, 2}, {"DENNIK", Basis::PerParent, 2}, {"NASTENKA", Basis::PerParent, 0.5},
-    {"ADRESAR_NAVSTEVY", Basis::PerParent, 0.7}, {"SPISY_POV", Basis::PerParent, 1.2},
-    {"SPISY_OPR", Basis::PerParent, 1}, {"ROZSUDKY", Basis::PerParent, 1}, {"ROZSUDKY_DETAILY", Basis::PerParent, 0.5},
-    {"ROZHODNUTIA_SUDOV", Basis::PerParent, 0.5}, {"KALENDAR", Basis::PerParent, 1.5},
-    {"JAZDY_SPISY", Basis::PerParent, 0.3}, {"PREDAJ", Basis::PerParent, 0.5}, {"PRILOHY_SPISY", Basis::PerParent, 1},
-    {"SMS", Basis::PerParent, 0.7}, {"EMAIL_OUTBOX", Basis::PerParent, 0.5}, {"EMAIL_OUTBOX_FILES", Basis::PerParent, 1},
-    {"ARDACO_OUTBOX", Basis::PerParent, 0.5}, {"ARDACO_OUTBOX_FILES", Basis::PerParent, 1},
-    {"ARDACO_MESSAGES_SPISY", Basis::PerParent, 1}, {"EMAIL_MESSAGES_SPISY", Basis::PerParent, 0.5},
-    {"ISTINY", Basis::PerParent, 1}, {"ISTINY_PLATBY", Basis::PerParent, 1}, {"UKONY", Basis::PerParent, 1},
-    {"SPISY_DETAILY", Basis::PerParent, 1}, {"SPISY_KATEGORIE", Basis::PerParent, 1},
-    {"KATASTER", Basis::PerParent, 0.3}, {"SOC_POIST", Basis::PerParent, 0.3}};
+const ProfileEntry kCoreProfile[] = {{"UZIVATELIA", Basis::Fixed, 6},
+                                     {"STAVY_EK", Basis::Fixed, 8},
+                                     {"SPOSOBY_UKONCENIA", Basis::Fixed, 5},
+                                     {"VYKONY_EK", Basis::Fixed, 6},
+                                     {"UMIESTNENIA_SPISOV", Basis::Fixed, 4},
+                                     {"KATEGORIE", Basis::Fixed, 6},
+                                     {"KATEGORIE_MAJETKU", Basis::Fixed, 5},
+                                     {"EX_TIT", Basis::Fixed, 7},
+                                     {"PRISLUSENSTVO_TYPY", Basis::Fixed, 6},
+                                     {"MENY", Basis::Fixed, 5},
+                                     {"STATY", Basis::Fixed, 7},
+                                     {"DRUHY_ZASIELOK", Basis::Fixed, 5},
+                                     {"DORUCENKA_POZNAMKA", Basis::Fixed, 5},
+                                     {"OPERACIE", Basis::Fixed, 8},
+                                     {"DEF_POKLADNI", Basis::Fixed, 3},
+                                     {"PRILOHY_TYPY", Basis::Fixed, 7},
+                                     {"ADRESAR_TYPY", Basis::Fixed, 8},
+                                     {"SABLONY", Basis::Fixed, 8},
+                                     {"BANKOVE_UCTY", Basis::Fixed, 2},
+                                     {"ARDACO_EDESK_INFO", Basis::PerSubject, 0.1},
+                                     {"ADRESAR", Basis::PerSubject, 1},
+                                     {"ADRESAR3", Basis::PerParent, 0.7},
+                                     {"ADRESAR2", Basis::PerParent, 1},
+                                     {"ADRESAR_KONTAKTY", Basis::PerParent, 1.2},
+                                     {"ADRESAR_UCTY", Basis::PerParent, 0.4},
+                                     {"ADRESAR_DETAILY", Basis::PerParent, 0.3},
+                                     {"POSTA", Basis::PerCase, 2},
+                                     {"PRILOHY", Basis::PerCase, 1},
+                                     {"PRILOHY_BIN", Basis::PerParent, 1},
+                                     {"OBALKY", Basis::PerCase, 1.5},
+                                     {"OBALKY2", Basis::PerParent, 1},
+                                     {"JAZDY", Basis::PerCase, 0.3},
+                                     {"JAZDY_TRASY", Basis::PerParent, 2},
+                                     {"ARDACO_MESSAGES", Basis::PerCase, 1},
+                                     {"ARDACO_MESSAGES_OBJ", Basis::PerParent, 1},
+                                     {"EMAIL_MESSAGES", Basis::PerCase, 0.5},
+                                     {"EMAIL_MESSAGES_OBJ", Basis::PerParent, 1},
+                                     {"SPISY", Basis::PerCase, 1},
+                                     {"DOKUMENTY", Basis::PerDocumentOption, 1},
+                                     {"NA_VEDOMIE", Basis::PerParent, 1.2},
+                                     {"DOKUMENTY_SIGNED", Basis::PerParent, 0.3},
+                                     {"POKLADNA", Basis::PerParent, 3},
+                                     {"POSTA_SPISY", Basis::PerParent, 2},
+                                     {"DENNIK", Basis::PerParent, 2},
+                                     {"NASTENKA", Basis::PerParent, 0.5},
+                                     {"ADRESAR_NAVSTEVY", Basis::PerParent, 0.7},
+                                     {"SPISY_POV", Basis::PerParent, 1.2},
+                                     {"SPISY_OPR", Basis::PerParent, 1},
+                                     {"ROZSUDKY", Basis::PerParent, 1},
+                                     {"ROZSUDKY_DETAILY", Basis::PerParent, 0.5},
+                                     {"ROZHODNUTIA_SUDOV", Basis::PerParent, 0.5},
+                                     {"KALENDAR", Basis::PerParent, 1.5},
+                                     {"JAZDY_SPISY", Basis::PerParent, 0.3},
+                                     {"PREDAJ", Basis::PerParent, 0.5},
+                                     {"PRILOHY_SPISY", Basis::PerParent, 1},
+                                     {"SMS", Basis::PerParent, 0.7},
+                                     {"EMAIL_OUTBOX", Basis::PerParent, 0.5},
+                                     {"EMAIL_OUTBOX_FILES", Basis::PerParent, 1},
+                                     {"ARDACO_OUTBOX", Basis::PerParent, 0.5},
+                                     {"ARDACO_OUTBOX_FILES", Basis::PerParent, 1},
+                                     {"ARDACO_MESSAGES_SPISY", Basis::PerParent, 1},
+                                     {"EMAIL_MESSAGES_SPISY", Basis::PerParent, 0.5},
+                                     {"ISTINY", Basis::PerParent, 1},
+                                     {"ISTINY_PLATBY", Basis::PerParent, 1},
+                                     {"UKONY", Basis::PerParent, 1},
+                                     {"SPISY_DETAILY", Basis::PerParent, 1},
+                                     {"SPISY_KATEGORIE", Basis::PerParent, 1},
+                                     {"KATASTER", Basis::PerParent, 0.3},
+                                     {"SOC_POIST", Basis::PerParent, 0.3}};
 
 // Defaults of the full profile for the tables the core leaves out, by group.
-ProfileEntry fullDefault(const TPrenosTabulka& t) {
+ProfileEntry fullDefault(const TPrenosTabulka& t)
+{
     const bool top = t.Nadradena < 0;
     switch (t.Skupina) {
     case psCiselniky: return {t.Tabulka, top ? Basis::Fixed : Basis::PerParent, top ? 3.0 : 1.0};
@@ -57,10 +102,13 @@ ProfileEntry fullDefault(const TPrenosTabulka& t) {
     return {t.Tabulka, Basis::Fixed, 0};
 }
 
-struct Scale { double cases, subjects, documents; };
+struct Scale {
+    double cases, subjects, documents;
+};
 
 // Records per table on average (top-level) or per parent record (children).
-double amountOf(const ProfileEntry& e, const Scale& s) {
+double amountOf(const ProfileEntry& e, const Scale& s)
+{
     switch (e.basis) {
     case Basis::Fixed: return e.amount;
     case Basis::PerCase: return e.amount * s.cases;
@@ -71,7 +119,8 @@ double amountOf(const ProfileEntry& e, const Scale& s) {
     return 0;
 }
 
-std::vector<ProfileEntry> profileFor(bool full) {
+std::vector<ProfileEntry> profileFor(bool full)
+{
     std::vector<ProfileEntry> profile;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         const TPrenosTabulka& table = PrenosTabulky[t];
@@ -85,7 +134,8 @@ std::vector<ProfileEntry> profileFor(bool full) {
 }
 
 // Expected number of records of the whole plan for a scale (fractional, for solving the scale).
-double expectedRecords(const std::vector<ProfileEntry>& profile, const Scale& s) {
+double expectedRecords(const std::vector<ProfileEntry>& profile, const Scale& s)
+{
     std::vector<double> expected(PocetPrenosTabuliek, 0.0);
     double total = 0;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
@@ -97,17 +147,19 @@ double expectedRecords(const std::vector<ProfileEntry>& profile, const Scale& s)
     return total;
 }
 
-std::size_t base64Length(std::size_t bytes) {
+std::size_t base64Length(std::size_t bytes)
+{
     const std::size_t chars = (bytes + 2) / 3 * 4;
     return chars + (chars + 75) / 76;
 }
 
 // Payload-heavy files: sizes from 1 KiB to 5 MiB leaning to the large end, seven in ten gzip-compressed
 // text, the rest random binary, until their Base64 fills the requested size.
-std::vector<PayloadSpec> heavyPayloads(std::uint64_t seed, double sizeMb) {
+std::vector<PayloadSpec> heavyPayloads(std::uint64_t seed, double sizeMb)
+{
     std::vector<PayloadSpec> list;
     Rng rng(mixSeed({seed, kHeavySalt}));
-    const double budget = std::max(0.5, sizeMb * 0.998 - 0.4) * 1048576.0;  // the records take the rest
+    const double budget = std::max(0.5, sizeMb * 0.998 - 0.4) * 1048576.0; // the records take the rest
     double used = 0;
     for (;;) {
         const double u = std::pow(rng.unit(), 0.7);
@@ -129,28 +181,33 @@ std::vector<PayloadSpec> heavyPayloads(std::uint64_t seed, double sizeMb) {
     return list;
 }
 
-std::int64_t binaryColumns(int t) {
+std::int64_t binaryColumns(int t)
+{
     const TPrenosTabulka& table = PrenosTabulky[t];
     std::int64_t n = 0;
-    for (int c = table.PrvyStlpec; c < table.PrvyStlpec + table.PocetStlpcov; ++c) n += PrenosStlpce[c].Typ == ptBinarny;
+    for (int c = table.PrvyStlpec; c < table.PrvyStlpec + table.PocetStlpcov; ++c)
+        n += PrenosStlpce[c].Typ == ptBinarny;
     return n;
 }
-}  // namespace
+} // namespace
 
-int tableIndex(std::string_view name) {
+int tableIndex(std::string_view name)
+{
     for (int t = 0; t < PocetPrenosTabuliek; ++t)
         if (name == PrenosTabulky[t].Tabulka) return t;
     return -1;
 }
 
-int columnIndex(int table, std::string_view name) {
+int columnIndex(int table, std::string_view name)
+{
     const TPrenosTabulka& t = PrenosTabulky[table];
     for (int c = t.PrvyStlpec; c < t.PrvyStlpec + t.PocetStlpcov; ++c)
         if (name == PrenosStlpce[c].Stlpec) return c;
     return -1;
 }
 
-std::int64_t TransferPlan::childCount(int table, std::int64_t parentOrdinal) const {
+std::int64_t TransferPlan::childCount(int table, std::int64_t parentOrdinal) const
+{
     const Fanout& f = fanouts_[std::size_t(table)];
     std::int64_t k = 0;
     if (f.evenTotal >= 0) {
@@ -162,28 +219,32 @@ std::int64_t TransferPlan::childCount(int table, std::int64_t parentOrdinal) con
         const double u = rng.unit();
         k = std::int64_t(std::floor(2.0 * f.mean * u + rng.unit()));
     }
-    if (full && parentOrdinal == 0 && k == 0) k = 1;  // the full shape leaves no table empty
+    if (full && parentOrdinal == 0 && k == 0) k = 1; // the full shape leaves no table empty
     return k;
 }
 
-std::vector<int> TransferPlan::topLevel(TPrenosSkupina group) const {
+std::vector<int> TransferPlan::topLevel(TPrenosSkupina group) const
+{
     std::vector<int> tables;
     for (int t = 0; t < PocetPrenosTabuliek; ++t)
         if (PrenosTabulky[t].Nadradena < 0 && PrenosTabulky[t].Skupina == group) tables.push_back(t);
     return tables;
 }
 
-std::int64_t TransferPlan::totalRecords() const {
+std::int64_t TransferPlan::totalRecords() const
+{
     std::int64_t n = 0;
     for (std::int64_t c : counts_) n += c;
     return n;
 }
 
-std::int64_t TransferPlan::relatedCaseId(std::int64_t n) const {
+std::int64_t TransferPlan::relatedCaseId(std::int64_t n) const
+{
     return idOf(tableIndex("SPISY"), count(tableIndex("SPISY")) + 1000 + n);
 }
 
-TransferPlan makePlan(const GeneratorOptions& o) {
+TransferPlan makePlan(const GeneratorOptions& o)
+{
     TransferPlan plan;
     plan.seed = o.seed;
     plan.shape = o.shape;
@@ -222,7 +283,9 @@ TransferPlan makePlan(const GeneratorOptions& o) {
         if (parent >= 0) plan.children_[std::size_t(parent)].push_back(t);
         const double amount = amountOf(profile[std::size_t(t)], scale);
         if (parent >= 0) plan.fanouts_[std::size_t(t)].mean = amount;
-        else plan.counts_[std::size_t(t)] = std::max<std::int64_t>(plan.full && amount > 0 ? 1 : 0, std::llround(amount));
+        else
+            plan.counts_[std::size_t(t)] =
+                std::max<std::int64_t>(plan.full && amount > 0 ? 1 : 0, std::llround(amount));
     }
     if (o.shape == Shape::PayloadHeavy) {
         // Every file has its cell: eight in ten are documents of the cases, the rest attachments.

@@ -15,7 +15,10 @@ class TransferPlan {
 public:
     static constexpr std::int64_t kIdBlock = 1'000'000'000;
     // Every table has its own block of identifiers; acts take the block after the last table.
-    static std::int64_t idOf(int table, std::int64_t ordinal) { return std::int64_t(table + 1) * kIdBlock + ordinal + 1; }
+    static std::int64_t idOf(int table, std::int64_t ordinal)
+    {
+        return std::int64_t(table + 1) * kIdBlock + ordinal + 1;
+    }
     static std::int64_t actIdOf(std::int64_t n) { return std::int64_t(PocetPrenosTabuliek + 1) * kIdBlock + n + 1; }
 
     std::int64_t count(int table) const { return counts_[std::size_t(table)]; }
@@ -31,20 +34,20 @@ public:
     Shape shape = Shape::Standard;
     bool full = false;
     bool sample = false;
-    double fillRate = 0.6;        // chance that an optional column gets a value
-    double payloadChance = 0.7;   // chance that a binary column gets a file
-    double emptyRate = 0;         // sparse: chance that an optional value is left out or written empty
-    double danglingRate = 0;      // sparse: chance that a reference names a record the file lacks
-    std::size_t payloadSize = 0;  // mean size of a file; 0: documents of their natural size
+    double fillRate = 0.6;       // chance that an optional column gets a value
+    double payloadChance = 0.7;  // chance that a binary column gets a file
+    double emptyRate = 0;        // sparse: chance that an optional value is left out or written empty
+    double danglingRate = 0;     // sparse: chance that a reference names a record the file lacks
+    std::size_t payloadSize = 0; // mean size of a file; 0: documents of their natural size
     int zlibLevel = 6;
     std::int64_t relatedCases = 0;
-    std::vector<PayloadSpec> heavyPayloads;  // payload-heavy: the files, in the order their cells are written
+    std::vector<PayloadSpec> heavyPayloads; // payload-heavy: the files, in the order their cells are written
 
 private:
     friend TransferPlan makePlan(const GeneratorOptions& options);
     struct Fanout {
-        double mean = 0;            // children per parent record on average
-        std::int64_t evenTotal = -1;  // >= 0: exactly this many, spread evenly over the parents
+        double mean = 0;             // children per parent record on average
+        std::int64_t evenTotal = -1; // >= 0: exactly this many, spread evenly over the parents
     };
     std::array<Fanout, PocetPrenosTabuliek> fanouts_{};
     std::array<std::int64_t, PocetPrenosTabuliek> counts_{};

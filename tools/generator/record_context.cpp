@@ -1,6 +1,7 @@
 #include "record_context.h"
 
 #include "slovak_words.h"
+#include "transfer/kalendar.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,37 +13,29 @@ constexpr std::uint64_t kCaseSalt = 0xCA5E;
 constexpr std::uint64_t kRecordSalt = 0x7EC0;
 constexpr std::uint64_t kTopicSalt = 0x70B1;
 
-int adresarTable() {
+int adresarTable()
+{
     static const int t = tableIndex("ADRESAR");
     return t;
 }
-}  // namespace
+} // namespace
 
-std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = unsigned(y - era * 400);
-    const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + std::int64_t(doe) - 719468;
+std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d)
+{
+    return JulianskyDen(y, m, d) - JulianskyDenUnixu;
 }
 
-std::string isoDate(std::int64_t days) {
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const auto doe = unsigned(days - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t y = std::int64_t(yoe) + era * 400 + (m <= 2);
+std::string isoDate(std::int64_t days)
+{
+    TDatumKalendara d;
+    if (!DatumJulianskehoDna(days + JulianskyDenUnixu, d)) return {};
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%04lld-%02u-%02u", static_cast<long long>(y), m, d);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.Rok, d.Mesiac, d.Den);
     return buf;
 }
 
-CaseNumber caseNumberOf(const TransferPlan& plan, std::int64_t caseOrdinal) {
+CaseNumber caseNumberOf(const TransferPlan& plan, std::int64_t caseOrdinal)
+{
     Rng rng(mixSeed({plan.seed, kCaseSalt, std::uint64_t(caseOrdinal)}));
     CaseNumber n;
     n.rok = rng.between(2016, 2025);
@@ -51,7 +44,8 @@ CaseNumber caseNumberOf(const TransferPlan& plan, std::int64_t caseOrdinal) {
     return n;
 }
 
-CaseContext makeCase(const TransferPlan& plan, std::int64_t caseOrdinal) {
+CaseContext makeCase(const TransferPlan& plan, std::int64_t caseOrdinal)
+{
     CaseContext c;
     c.ordinal = caseOrdinal;
     const CaseNumber n = caseNumberOf(plan, caseOrdinal);
@@ -69,14 +63,17 @@ CaseContext makeCase(const TransferPlan& plan, std::int64_t caseOrdinal) {
     return c;
 }
 
-Subject subjectOfRecord(const TransferPlan& plan, int table, std::int64_t ordinal) {
+Subject subjectOfRecord(const TransferPlan& plan, int table, std::int64_t ordinal)
+{
     const double companyShare = table == adresarTable() ? 0.35 : 0.2;
     return makeSubject(mixSeed({plan.seed, kSubjectSalt, std::uint64_t(table), std::uint64_t(ordinal)}), companyShare);
 }
 
-RecordContext::RecordContext(const TransferPlan& p, int t, std::int64_t o, std::int64_t subjectOrd, const CaseContext* k)
+RecordContext::RecordContext(const TransferPlan& p, int t, std::int64_t o, std::int64_t subjectOrd,
+                             const CaseContext* k)
     : plan(p), table(t), ordinal(o), id(TransferPlan::idOf(t, o)), subjectOrdinal(subjectOrd), kase(k),
-      rng(mixSeed({p.seed, kRecordSalt, std::uint64_t(t), std::uint64_t(o)})) {
+      rng(mixSeed({p.seed, kRecordSalt, std::uint64_t(t), std::uint64_t(o)}))
+{
     const std::int64_t first = daysFromCivil(2016, 1, 1);
     if (kase) {
         const std::int64_t opened = daysFromCivil(kase->rok, 1, 1) + rng.between(0, 200);
@@ -86,7 +83,8 @@ RecordContext::RecordContext(const TransferPlan& p, int t, std::int64_t o, std::
     }
 }
 
-const Subject& RecordContext::subject() {
+const Subject& RecordContext::subject()
+{
     if (!subject_) {
         subject_ = subjectOrdinal >= 0 ? subjectOfRecord(plan, adresarTable(), subjectOrdinal)
                                        : subjectOfRecord(plan, table, ordinal);
@@ -94,26 +92,33 @@ const Subject& RecordContext::subject() {
     return *subject_;
 }
 
-const Subject& RecordContext::person() {
+const Subject& RecordContext::person()
+{
     if (!subject().company) return subject();
-    if (!person_) person_ = makeSubject(mixSeed({plan.seed, kSubjectSalt, std::uint64_t(table), std::uint64_t(ordinal), 1}), 0.0);
+    if (!person_)
+        person_ = makeSubject(mixSeed({plan.seed, kSubjectSalt, std::uint64_t(table), std::uint64_t(ordinal), 1}), 0.0);
     return *person_;
 }
 
-const Subject& RecordContext::company() {
+const Subject& RecordContext::company()
+{
     if (subject().company) return subject();
-    if (!company_) company_ = makeSubject(mixSeed({plan.seed, kSubjectSalt, std::uint64_t(table), std::uint64_t(ordinal), 2}), 1.0);
+    if (!company_)
+        company_ =
+            makeSubject(mixSeed({plan.seed, kSubjectSalt, std::uint64_t(table), std::uint64_t(ordinal), 2}), 1.0);
     return *company_;
 }
 
-const std::string& RecordContext::topic() {
+const std::string& RecordContext::topic()
+{
     if (!topic_) {
         static const char* const incoming[] = {"POSTA", "EMAIL_MESSAGES", "ARDACO_MESSAGES", "ARDACO_MESSAGES_OBJ",
                                                "EMAIL_MESSAGES_OBJ"};
         static const char* const tasks[] = {"DENNIK", "NASTENKA"};
         const char* name = PrenosTabulky[table].Tabulka;
         auto in = [name](const auto& list) {
-            return std::any_of(std::begin(list), std::end(list), [name](const char* n) { return std::strcmp(n, name) == 0; });
+            return std::any_of(std::begin(list), std::end(list),
+                               [name](const char* n) { return std::strcmp(n, name) == 0; });
         };
         // A stream of its own, so that an act can name the subject of a document it points at.
         Rng own(mixSeed({plan.seed, kTopicSalt, std::uint64_t(table), std::uint64_t(ordinal)}));

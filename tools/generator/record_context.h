@@ -14,13 +14,16 @@
 
 struct CaseContext {
     std::int64_t ordinal = -1;
-    std::int64_t povinny = -1, opravneny = -1;  // ADRESAR ordinals; -1 without subjects
+    std::int64_t povinny = -1, opravneny = -1; // ADRESAR ordinals; -1 without subjects
     std::int64_t cislo = 0, rok = 0;
-    std::string number;                          // CISLO_TEXT
-    std::array<std::int64_t, PocetPrenosTabuliek> start{};  // first ordinal of every table inside the case
+    std::string number;                                    // CISLO_TEXT
+    std::array<std::int64_t, PocetPrenosTabuliek> start{}; // first ordinal of every table inside the case
 };
 
-struct CaseNumber { std::int64_t cislo, rok; std::string text; };
+struct CaseNumber {
+    std::int64_t cislo, rok;
+    std::string text;
+};
 CaseNumber caseNumberOf(const TransferPlan& plan, std::int64_t caseOrdinal);
 CaseContext makeCase(const TransferPlan& plan, std::int64_t caseOrdinal);
 
@@ -32,19 +35,22 @@ public:
     RecordContext(const TransferPlan& plan, int table, std::int64_t ordinal, std::int64_t subjectOrdinal,
                   const CaseContext* kase);
 
-    const Subject& subject();  // the record's subject: a person or a company
-    const Subject& person();   // a person: the subject itself, or a contact person of a company
-    const Subject& company();  // a company: the subject itself, or one the person deals with
+    const Subject& subject(); // the record's subject: a person or a company
+    const Subject& person();  // a person: the subject itself, or a contact person of a company
+    const Subject& company(); // a company: the subject itself, or one the person deals with
     const std::string& topic();
-    std::int64_t day() const { return day_; }  // the day the record is anchored at (days since 1970)
+    std::int64_t day() const { return day_; } // the day the record is anchored at (days since 1970)
 
-    struct File { int column; std::string name, mime; };
+    struct File {
+        int column;
+        std::string name, mime;
+    };
 
     const TransferPlan& plan;
     const int table;
     const std::int64_t ordinal;
     const std::int64_t id;
-    const std::int64_t subjectOrdinal;  // the ADRESAR entry of an address-book record; -1 elsewhere
+    const std::int64_t subjectOrdinal; // the ADRESAR entry of an address-book record; -1 elsewhere
     const CaseContext* const kase;
     Rng rng;
     std::vector<File> files;
@@ -59,4 +65,4 @@ private:
 std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d);
 std::string isoDate(std::int64_t days);
 // The latest day a generated date takes: the transfer is written in early March 2026.
-constexpr std::int64_t kLastDay = 20512;  // 2026-02-28
+constexpr std::int64_t kLastDay = 20512; // 2026-02-28

@@ -5,9 +5,19 @@
 
 using Words = std::span<const char* const>;
 
-struct NamePair { const char* male; const char* female; };
-struct Town { const char* name; const char* psc; };
-struct Bank { const char* name; const char* code; const char* swift; };
+struct NamePair {
+    const char* male;
+    const char* female;
+};
+struct Town {
+    const char* name;
+    const char* psc;
+};
+struct Bank {
+    const char* name;
+    const char* code;
+    const char* swift;
+};
 
 namespace words {
 extern const Words maleGiven;
@@ -32,5 +42,5 @@ extern const Words tripPurposes;
 extern const Words vehicles;
 extern const Words registerMessages;
 extern const Words parameterNames;
-extern const Words common;  // everyday words for free text
-}  // namespace words
+extern const Words common; // everyday words for free text
+} // namespace words

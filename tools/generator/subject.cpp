@@ -7,20 +7,23 @@
 #include <cstdio>
 
 namespace {
-std::string digits(Rng& rng, int count) {
+std::string digits(Rng& rng, int count)
+{
     std::string s;
     for (int i = 0; i < count; ++i) s.push_back(char('0' + rng.below(10)));
     if (s[0] == '0') s[0] = '1';
     return s;
 }
 
-std::string twoDigits(int v) {
+std::string twoDigits(int v)
+{
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02d", v);
     return buf;
 }
 
-void fillPerson(Subject& s, Rng& rng) {
+void fillPerson(Subject& s, Rng& rng)
+{
     s.female = rng.chance(0.5);
     const NamePair& surname = rng.pick(words::surnames);
     s.surname = s.female ? surname.female : surname.male;
@@ -30,13 +33,14 @@ void fillPerson(Subject& s, Rng& rng) {
     s.birthMonth = int(rng.between(1, 12));
     s.birthDay = int(rng.between(1, 28));
     // Birth number: yymmdd with 50 added to the month for women, "/", four digits.
-    s.rodneCislo = twoDigits(s.birthYear % 100) + twoDigits(s.birthMonth + (s.female ? 50 : 0)) +
-                   twoDigits(s.birthDay) + "/" + digits(rng, 4);
+    s.rodneCislo = twoDigits(s.birthYear % 100) + twoDigits(s.birthMonth + (s.female ? 50 : 0)) + twoDigits(s.birthDay)
+                   + "/" + digits(rng, 4);
     const std::string mailName = lowerAscii(foldDiacritics(s.given + "." + s.surname));
     s.email = mailName + (rng.chance(0.5) ? "@posta.sk" : "@mail.sk");
 }
 
-void fillCompany(Subject& s, Rng& rng) {
+void fillCompany(Subject& s, Rng& rng)
+{
     s.companyName = std::string(rng.pick(words::companyStems)) + rng.pick(words::legalForms);
     s.ico = digits(rng, 8);
     s.dic = "20" + digits(rng, 8);
@@ -47,9 +51,10 @@ void fillCompany(Subject& s, Rng& rng) {
     }
     s.email = "info@" + domain + ".sk";
 }
-}  // namespace
+} // namespace
 
-Subject makeSubject(std::uint64_t seed, double companyShare) {
+Subject makeSubject(std::uint64_t seed, double companyShare)
+{
     Rng rng(seed);
     Subject s;
     s.company = rng.chance(companyShare);
@@ -73,24 +78,36 @@ Subject makeSubject(std::uint64_t seed, double companyShare) {
     return s;
 }
 
-std::string Subject::fullName() const {
+std::string Subject::fullName() const
+{
     if (company) return companyName;
     return titleBefore.empty() ? given + " " + surname : titleBefore + " " + given + " " + surname;
 }
 
-std::string Subject::sortName() const { return company ? companyName : surname + " " + given; }
+std::string Subject::sortName() const
+{
+    return company ? companyName : surname + " " + given;
+}
 
-std::string Subject::streetLine() const { return street + " " + supisne + "/" + orientacne; }
+std::string Subject::streetLine() const
+{
+    return street + " " + supisne + "/" + orientacne;
+}
 
-std::string Subject::pscTown() const { return psc + " " + town; }
+std::string Subject::pscTown() const
+{
+    return psc + " " + town;
+}
 
-std::string Subject::birthDate() const {
+std::string Subject::birthDate() const
+{
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", birthYear, birthMonth, birthDay);
     return buf;
 }
 
-std::string Subject::uri() const {
+std::string Subject::uri() const
+{
     if (company) return "ico://sk/" + ico;
     std::string rc;
     for (char c : rodneCislo)

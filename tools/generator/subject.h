@@ -13,12 +13,12 @@ struct Subject {
     int birthYear = 0, birthMonth = 0, birthDay = 0;
     std::string email, phone, iban, swift, bankName, bankCode, accountPrefix, accountNo;
 
-    std::string fullName() const;    // "Ing. Ján Novák", or the company's name
-    std::string sortName() const;    // "Novák Ján", or the company's name
-    std::string streetLine() const;  // "Hlavná 1254/12"
-    std::string pscTown() const;     // "010 01 Žilina"
-    std::string birthDate() const;   // yyyy-mm-dd
-    std::string uri() const;         // electronic mailbox address: ico://sk/... or rc://sk/...
+    std::string fullName() const;   // "Ing. Ján Novák", or the company's name
+    std::string sortName() const;   // "Novák Ján", or the company's name
+    std::string streetLine() const; // "Hlavná 1254/12"
+    std::string pscTown() const;    // "010 01 Žilina"
+    std::string birthDate() const;  // yyyy-mm-dd
+    std::string uri() const;        // electronic mailbox address: ico://sk/... or rc://sk/...
 };
 
 Subject makeSubject(std::uint64_t seed, double companyShare = 0.35);

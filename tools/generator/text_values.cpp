@@ -13,20 +13,23 @@
 namespace {
 const char* const kDruhDokladu[] = {"PPD", "VPD", "BV"};
 
-std::string hexDigits(Rng& rng, std::size_t n) {
+std::string hexDigits(Rng& rng, std::size_t n)
+{
     static const char hex[] = "0123456789abcdef";
     std::string s;
     for (std::size_t i = 0; i < n; ++i) s.push_back(hex[rng.below(16)]);
     return s;
 }
 
-std::string digitString(Rng& rng, int n) {
+std::string digitString(Rng& rng, int n)
+{
     std::string s;
     for (int i = 0; i < n; ++i) s.push_back(char('0' + rng.below(10)));
     return s;
 }
 
-std::string phrase(Rng& rng, int minWords, int maxWords) {
+std::string phrase(Rng& rng, int minWords, int maxWords)
+{
     std::string s;
     const auto n = rng.between(minWords, maxWords);
     for (std::int64_t i = 0; i < n; ++i) {
@@ -37,18 +40,21 @@ std::string phrase(Rng& rng, int minWords, int maxWords) {
     return s;
 }
 
-std::string guid(Rng& rng) {
-    return hexDigits(rng, 8) + "-" + hexDigits(rng, 4) + "-4" + hexDigits(rng, 3) + "-a" + hexDigits(rng, 3) + "-" +
-           hexDigits(rng, 12);
+std::string guid(Rng& rng)
+{
+    return hexDigits(rng, 8) + "-" + hexDigits(rng, 4) + "-4" + hexDigits(rng, 3) + "-a" + hexDigits(rng, 3) + "-"
+           + hexDigits(rng, 12);
 }
 
-std::string courtFileNumber(Rng& rng, std::int64_t year) {
+std::string courtFileNumber(Rng& rng, std::int64_t year)
+{
     static const char* const registers[] = {"C", "Cb", "Er", "Ek", "K", "Ro", "Up"};
-    return std::to_string(rng.between(1, 40)) + rng.pick(std::span<const char* const>(registers)) + "/" +
-           std::to_string(rng.between(1, 4999)) + "/" + std::to_string(year);
+    return std::to_string(rng.between(1, 40)) + rng.pick(std::span<const char* const>(registers)) + "/"
+           + std::to_string(rng.between(1, 4999)) + "/" + std::to_string(year);
 }
 
-std::string fileNameFor(RecordContext& rc) {
+std::string fileNameFor(RecordContext& rc)
+{
     std::string slug;
     for (char c : lowerAscii(foldDiacritics(rc.topic()))) {
         if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) slug.push_back(c);
@@ -59,7 +65,8 @@ std::string fileNameFor(RecordContext& rc) {
 }
 
 // The file a name or type column describes: the XML form's for XML_FORMULAR_*, else the record's first.
-const RecordContext::File* fileFor(const RecordContext& rc, const TPrenosStlpec& column) {
+const RecordContext::File* fileFor(const RecordContext& rc, const TPrenosStlpec& column)
+{
     if (rc.files.empty()) return nullptr;
     if (std::string_view(column.Stlpec).starts_with("XML_FORMULAR_")) {
         for (const auto& f : rc.files)
@@ -68,9 +75,10 @@ const RecordContext::File* fileFor(const RecordContext& rc, const TPrenosStlpec&
     return &rc.files.front();
 }
 
-}  // namespace
+} // namespace
 
-std::string textValue(RecordContext& rc, const TPrenosStlpec& column, TextKind kind) {
+std::string textValue(RecordContext& rc, const TPrenosStlpec& column, TextKind kind)
+{
     Rng& rng = rc.rng;
     const std::int64_t year = rc.kase ? rc.kase->rok : rng.between(2016, 2025);
     switch (kind) {
@@ -86,7 +94,8 @@ std::string textValue(RecordContext& rc, const TPrenosStlpec& column, TextKind k
         const std::size_t first = rng.below(words::noteSentences.size());
         std::string s = words::noteSentences[first];
         if (column.Dlzka == 0 && rng.chance(0.7)) {
-            const std::size_t second = (first + 1 + rng.below(words::noteSentences.size() - 1)) % words::noteSentences.size();
+            const std::size_t second =
+                (first + 1 + rng.below(words::noteSentences.size() - 1)) % words::noteSentences.size();
             s += std::string(rng.chance(0.5) ? "\n" : " ") + words::noteSentences[second];
         }
         return s;
@@ -108,7 +117,7 @@ std::string textValue(RecordContext& rc, const TPrenosStlpec& column, TextKind k
     case TextKind::Town: return rc.subject().town;
     case TextKind::Psc: {
         std::string psc = rc.subject().psc;
-        if (column.Dlzka > 0 && column.Dlzka < 6) psc.erase(3, 1);  // "01001" where the column is short
+        if (column.Dlzka > 0 && column.Dlzka < 6) psc.erase(3, 1); // "01001" where the column is short
         return psc;
     }
     case TextKind::PscTown: return rc.subject().pscTown();
@@ -134,14 +143,18 @@ std::string textValue(RecordContext& rc, const TPrenosStlpec& column, TextKind k
     case TextKind::Swift: return rc.subject().swift;
     case TextKind::BankName: return rc.subject().bankName;
     case TextKind::BankCode: return rc.subject().bankCode;
-    case TextKind::AccountPrefix: return rc.subject().accountPrefix.empty() ? std::string("000000") : rc.subject().accountPrefix;
+    case TextKind::AccountPrefix:
+        return rc.subject().accountPrefix.empty() ? std::string("000000") : rc.subject().accountPrefix;
     case TextKind::AccountNo: return rc.subject().accountNo;
-    case TextKind::VarSymbol: return rc.kase ? std::to_string(rc.kase->cislo) + std::to_string(rc.kase->rok % 100) : digitString(rng, 8);
+    case TextKind::VarSymbol:
+        return rc.kase ? std::to_string(rc.kase->cislo) + std::to_string(rc.kase->rok % 100) : digitString(rng, 8);
     case TextKind::ConstSymbol: return "0308";
     case TextKind::SpecSymbol: return digitString(rng, 6);
     case TextKind::CaseNumber:
         return rc.kase ? rc.kase->number
-                       : caseNumberOf(rc.plan, std::int64_t(rng.below(std::uint64_t(std::max<std::int64_t>(1, rc.plan.count(tableIndex("SPISY"))))))).text;
+                       : caseNumberOf(rc.plan, std::int64_t(rng.below(std::uint64_t(
+                                                   std::max<std::int64_t>(1, rc.plan.count(tableIndex("SPISY")))))))
+                             .text;
     case TextKind::CourtFileNo: return courtFileNumber(rng, year);
     case TextKind::Ecli: return "ECLI:SK:OSZA:" + std::to_string(year) + ":" + digitString(rng, 10) + ".1";
     case TextKind::Court: return rng.pick(words::courts);
@@ -165,8 +178,9 @@ std::string textValue(RecordContext& rc, const TPrenosStlpec& column, TextKind k
         return f ? f->name : fileNameFor(rc);
     }
     case TextKind::Currency: return rng.chance(0.9) ? "EUR" : "CZK";
-    case TextKind::UserMark: return foldDiacritics(rc.person().given.substr(0, 2)).substr(0, 1) +
-                                    foldDiacritics(rc.person().surname.substr(0, 2)).substr(0, 1);
+    case TextKind::UserMark:
+        return foldDiacritics(rc.person().given.substr(0, 2)).substr(0, 1)
+               + foldDiacritics(rc.person().surname.substr(0, 2)).substr(0, 1);
     case TextKind::Login: return lowerAscii(foldDiacritics(rc.person().given.substr(0, 1) + rc.person().surname));
     case TextKind::Property: return rng.pick(words::properties);
     case TextKind::Decision: return rng.pick(words::courtDecisions);
@@ -179,8 +193,8 @@ std::string textValue(RecordContext& rc, const TPrenosStlpec& column, TextKind k
     case TextKind::Plate: {
         static const char* const districts[] = {"BA", "ZA", "KE", "PO", "BB", "NR", "TT", "TN", "MT", "LM"};
         static const char letters[] = "ABCDEFHJKLMNPRSTUVXYZ";
-        return std::string(rng.pick(std::span<const char* const>(districts))) + digitString(rng, 3) +
-               letters[rng.below(sizeof letters - 1)] + letters[rng.below(sizeof letters - 1)];
+        return std::string(rng.pick(std::span<const char* const>(districts))) + digitString(rng, 3)
+               + letters[rng.below(sizeof letters - 1)] + letters[rng.below(sizeof letters - 1)];
     }
     case TextKind::BarCode: return "RR" + digitString(rng, 9) + "SK";
     case TextKind::LedgerAccount: {
@@ -200,15 +214,22 @@ std::string textValue(RecordContext& rc, const TPrenosStlpec& column, TextKind k
 
 // Columns that some records must leave empty: the address book keeps company IDs for companies and
 // birth data for people only.
-bool textApplies(RecordContext& rc, TextKind kind) {
+bool textApplies(RecordContext& rc, TextKind kind)
+{
     static const int adresar = tableIndex("ADRESAR");
     if (rc.table != adresar) return true;
     const bool company = rc.subject().company;
     switch (kind) {
-    case TextKind::Ico: case TextKind::Dic: case TextKind::IcDph: case TextKind::CompanyName: return company;
-    case TextKind::RodneCislo: case TextKind::BirthText: case TextKind::GivenName: case TextKind::Surname:
-    case TextKind::TitleBefore: case TextKind::TitleAfter: return !company;
+    case TextKind::Ico:
+    case TextKind::Dic:
+    case TextKind::IcDph:
+    case TextKind::CompanyName: return company;
+    case TextKind::RodneCislo:
+    case TextKind::BirthText:
+    case TextKind::GivenName:
+    case TextKind::Surname:
+    case TextKind::TitleBefore:
+    case TextKind::TitleAfter: return !company;
     default: return true;
     }
 }
-

@@ -16,7 +16,10 @@ namespace {
 constexpr std::uint64_t kHeaderSalt = 0x11EAD;
 constexpr std::uint64_t kReferenceSalt = 0x4EF;
 
-struct AlwaysFilled { const char* table; const char* columns; };
+struct AlwaysFilled {
+    const char* table;
+    const char* columns;
+};
 // Columns every record of these tables carries: what the case views list, name and describe records by.
 const AlwaysFilled kAlwaysFilled[] = {
     {"SPISY", "CISLO,ROK,CISLO_TEXT,OPRAVNENY,POVINNY,STAV_EK,PRIDELENY,VYBAVENY,ZAEVIDOVANE,ZAEVIDOVAL,"
@@ -29,7 +32,8 @@ const AlwaysFilled kAlwaysFilled[] = {
     {"POSTA_SPISY", "POSTA,CISLO"},
     {"ARDACO_MESSAGES", "RECEIVED,CREATED,SENDER_ID,MESSAGE_SUBJECT,MESSAGE_TYPE_ID"},
     {"ARDACO_MESSAGES_SPISY", "ARDACO_MESSAGES"},
-    {"OBALKY", "CISLO_BALICKA,DATUM_ODOSLANIA,CIAROVY_KOD,ADRESAR,DRUH_ZASIELKY,CENA,ZAUCTOVANA,RIADOK1,RIADOK2,RIADOK3"},
+    {"OBALKY",
+     "CISLO_BALICKA,DATUM_ODOSLANIA,CIAROVY_KOD,ADRESAR,DRUH_ZASIELKY,CENA,ZAUCTOVANA,RIADOK1,RIADOK2,RIADOK3"},
     {"OBALKY2", "NA_VEDOMIE"},
     {"ARDACO_OUTBOX", "CREATED,ADRESAR,MESSAGE_SUBJECT,SENT,STAV"},
     {"EMAIL_MESSAGES", "RECEIVED,SENDER,MESSAGE_SUBJECT,RECIPIENT"},
@@ -54,7 +58,8 @@ const AlwaysFilled kAlwaysFilled[] = {
     {"ARDACO_EDESK_INFO", "GENERAL_DATA_URI,NAZOV_UPLNY"},
     {"UKONY", "PREDMET,DATUM,ADRESAR"}};
 
-bool listed(const char* list, std::string_view name) {
+bool listed(const char* list, std::string_view name)
+{
     std::string_view rest = list;
     while (!rest.empty()) {
         const std::size_t comma = rest.find(',');
@@ -65,7 +70,8 @@ bool listed(const char* list, std::string_view name) {
     return false;
 }
 
-bool listedAsAlwaysFilled(int table, int column) {
+bool listedAsAlwaysFilled(int table, int column)
+{
     const TPrenosStlpec& c = PrenosStlpce[column];
     if (c.Povinny) return true;
     if (PrenosTabulky[table].Skupina == psCiselniky && std::strcmp(c.Stlpec, "NAZOV") == 0) return true;
@@ -75,11 +81,13 @@ bool listedAsAlwaysFilled(int table, int column) {
 }
 
 // Decided once per column: the writer asks for every value of every record.
-bool alwaysFilled(int column) {
+bool alwaysFilled(int column)
+{
     static const auto answers = [] {
         std::vector<bool> a(PocetPrenosStlpcov, false);
         for (int t = 0; t < PocetPrenosTabuliek; ++t)
-            for (int c = PrenosTabulky[t].PrvyStlpec; c < PrenosTabulky[t].PrvyStlpec + PrenosTabulky[t].PocetStlpcov; ++c)
+            for (int c = PrenosTabulky[t].PrvyStlpec; c < PrenosTabulky[t].PrvyStlpec + PrenosTabulky[t].PocetStlpcov;
+                 ++c)
                 a[std::size_t(c)] = listedAsAlwaysFilled(t, c);
         return a;
     }();
@@ -88,23 +96,29 @@ bool alwaysFilled(int column) {
 
 // Columns that name the debtor or creditor of the case they sit in.
 enum class Party { None, Debtor, Creditor };
-Party partyOf(const char* table, std::string_view column) {
-    struct Rule { const char* table; const char* column; Party party; };
-    static const Rule rules[] = {
-        {"SPISY", "POVINNY", Party::Debtor}, {"SPISY", "OPRAVNENY", Party::Creditor},
-        {"SPISY_POV", "ADRESAR", Party::Debtor}, {"SPISY_OPR", "ADRESAR", Party::Creditor},
-        {"KALENDAR", "POVINNY", Party::Debtor}, {"NASTENKA", "POVINNY", Party::Debtor},
-        {"PREDAJ", "VLASTNIK", Party::Debtor}};
+Party partyOf(const char* table, std::string_view column)
+{
+    struct Rule {
+        const char* table;
+        const char* column;
+        Party party;
+    };
+    static const Rule rules[] = {{"SPISY", "POVINNY", Party::Debtor},     {"SPISY", "OPRAVNENY", Party::Creditor},
+                                 {"SPISY_POV", "ADRESAR", Party::Debtor}, {"SPISY_OPR", "ADRESAR", Party::Creditor},
+                                 {"KALENDAR", "POVINNY", Party::Debtor},  {"NASTENKA", "POVINNY", Party::Debtor},
+                                 {"PREDAJ", "VLASTNIK", Party::Debtor}};
     for (const Rule& r : rules)
         if (std::strcmp(r.table, table) == 0 && column == r.column) return r.party;
     return Party::None;
 }
-}  // namespace
+} // namespace
 
 TransferWriter::TransferWriter(const TransferPlan& plan, XmlOutput& out)
-    : plan_(plan), out_(out), payloads_(plan.zlibLevel) {}
+    : plan_(plan), out_(out), payloads_(plan.zlibLevel)
+{}
 
-void TransferWriter::write() {
+void TransferWriter::write()
+{
     out_.raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
              "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">");
     writeHeader();
@@ -113,10 +127,12 @@ void TransferWriter::write() {
     out_.raw("\n</PrenosSpisov>\n");
     for (int t = 0; t < PocetPrenosTabuliek; ++t)
         if (next_[std::size_t(t)] != plan_.count(t))
-            throw std::logic_error(std::string("record count of ") + PrenosTabulky[t].Tabulka + " differs from the plan");
+            throw std::logic_error(std::string("record count of ") + PrenosTabulky[t].Tabulka
+                                   + " differs from the plan");
 }
 
-void TransferWriter::writeHeader() {
+void TransferWriter::writeHeader()
+{
     Rng rng(mixSeed({plan_.seed, kHeaderSalt}));
     char created[32];
     std::snprintf(created, sizeof created, "%sT%02d:%02d:%02d",
@@ -143,7 +159,8 @@ void TransferWriter::writeHeader() {
     out_.raw("</Hlavicka>");
 }
 
-void TransferWriter::writeGroup(TPrenosSkupina group) {
+void TransferWriter::writeGroup(TPrenosSkupina group)
+{
     const char* container = PrenosSkupiny[group];
     out_.newline(1);
     out_.raw('<');
@@ -158,7 +175,8 @@ void TransferWriter::writeGroup(TPrenosSkupina group) {
     out_.raw('>');
 }
 
-void TransferWriter::writeRecord(int table, int depth, std::int64_t subjectOrdinal, CaseContext* parentCase) {
+void TransferWriter::writeRecord(int table, int depth, std::int64_t subjectOrdinal, CaseContext* parentCase)
+{
     const std::int64_t ordinal = next_[std::size_t(table)]++;
     ++stats_.records;
     const TPrenosTabulka& t = PrenosTabulky[table];
@@ -194,7 +212,8 @@ void TransferWriter::writeRecord(int table, int depth, std::int64_t subjectOrdin
     out_.raw('>');
 }
 
-bool TransferWriter::wanted(RecordContext& rc, int column) {
+bool TransferWriter::wanted(RecordContext& rc, int column)
+{
     if (alwaysFilled(column)) return true;
     // The name and type of a record's file are kept whenever it has one: the payload may rely on them.
     if (!rc.files.empty() && PrenosStlpce[column].Typ == ptText) {
@@ -204,7 +223,8 @@ bool TransferWriter::wanted(RecordContext& rc, int column) {
     return rc.rng.chance(plan_.fillRate);
 }
 
-void TransferWriter::writeColumn(RecordContext& rc, int column, int depth, const Files& files) {
+void TransferWriter::writeColumn(RecordContext& rc, int column, int depth, const Files& files)
+{
     const TPrenosStlpec& c = PrenosStlpce[column];
     if (c.Typ == ptBinarny) {
         for (const auto& [fileColumn, spec] : files) {
@@ -229,7 +249,7 @@ void TransferWriter::writeColumn(RecordContext& rc, int column, int depth, const
             if (const auto id = dangling(rc.rng, c.Odkaz)) {
                 value_ = std::to_string(*id);
             } else {
-                if (plan_.count(c.Odkaz) == 0) return;  // never point at a table the file leaves empty
+                if (plan_.count(c.Odkaz) == 0) return; // never point at a table the file leaves empty
                 value_ = std::to_string(TransferPlan::idOf(c.Odkaz, referencedOrdinal(rc, column, c.Odkaz)));
             }
         } else {
@@ -243,7 +263,8 @@ void TransferWriter::writeColumn(RecordContext& rc, int column, int depth, const
     ++stats_.values;
 }
 
-bool TransferWriter::leftEmpty(Rng& rng, int depth, std::string_view element) {
+bool TransferWriter::leftEmpty(Rng& rng, int depth, std::string_view element)
+{
     if (plan_.emptyRate <= 0 || !rng.chance(plan_.emptyRate)) return false;
     // Left out, <Name></Name> or <Name/>: a reader meets all three.
     const std::uint64_t form = rng.below(3);
@@ -257,13 +278,15 @@ bool TransferWriter::leftEmpty(Rng& rng, int depth, std::string_view element) {
     return true;
 }
 
-std::optional<std::int64_t> TransferWriter::dangling(Rng& rng, int table) {
+std::optional<std::int64_t> TransferWriter::dangling(Rng& rng, int table)
+{
     if (plan_.danglingRate <= 0 || !rng.chance(plan_.danglingRate)) return std::nullopt;
     // Past the table's last record, inside its block of identifiers.
     return TransferPlan::idOf(table, plan_.count(table) + std::int64_t(rng.below(1000)));
 }
 
-std::int64_t TransferWriter::referencedOrdinal(RecordContext& rc, int column, int target) {
+std::int64_t TransferWriter::referencedOrdinal(RecordContext& rc, int column, int target)
+{
     const std::int64_t n = plan_.count(target);
     Rng rng(mixSeed({plan_.seed, kReferenceSalt, std::uint64_t(column), std::uint64_t(rc.ordinal)}));
     if (const CaseContext* kase = rc.kase) {

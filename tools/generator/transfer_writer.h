@@ -17,15 +17,15 @@
 class XmlOutput;
 
 struct WriteStats {
-    std::int64_t records = 0;       // records of model tables
-    std::int64_t values = 0;        // column elements, files included
+    std::int64_t records = 0; // records of model tables
+    std::int64_t values = 0;  // column elements, files included
     std::int64_t payloads = 0;
     std::int64_t gzipPayloads = 0;
     std::int64_t acts = 0;
     std::int64_t relatedCases = 0;
-    std::uint64_t payloadBytes = 0;  // final content of the files
+    std::uint64_t payloadBytes = 0; // final content of the files
     std::uint64_t base64Bytes = 0;
-    std::uint64_t gzipContentBytes = 0;  // final and compressed sizes of the gzip files
+    std::uint64_t gzipContentBytes = 0; // final and compressed sizes of the gzip files
     std::uint64_t gzipPackedBytes = 0;
 };
 
@@ -36,7 +36,7 @@ public:
     const WriteStats& stats() const { return stats_; }
 
 private:
-    using Files = std::vector<std::pair<int, PayloadSpec>>;  // column, file
+    using Files = std::vector<std::pair<int, PayloadSpec>>; // column, file
 
     void writeHeader();
     void writeGroup(TPrenosSkupina group);
@@ -61,7 +61,7 @@ private:
     const TransferPlan& plan_;
     XmlOutput& out_;
     PayloadWriter payloads_;
-    std::array<std::int64_t, PocetPrenosTabuliek> next_{};  // ordinal of the next record of each table
+    std::array<std::int64_t, PocetPrenosTabuliek> next_{}; // ordinal of the next record of each table
     std::size_t heavyNext_ = 0;
     WriteStats stats_;
     std::string value_;

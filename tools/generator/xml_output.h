@@ -10,16 +10,16 @@
 
 class XmlOutput {
 public:
-    explicit XmlOutput(const std::string& path);  // throws std::runtime_error when it cannot open
+    explicit XmlOutput(const std::string& path); // throws std::runtime_error when it cannot open
     ~XmlOutput();
     XmlOutput(const XmlOutput&) = delete;
     XmlOutput& operator=(const XmlOutput&) = delete;
 
     void raw(std::string_view s);
     void raw(char c);
-    void text(std::string_view s);       // character data: &, < and > escaped
-    void attribute(std::string_view s);  // attribute value: also the double quote
-    void newline(int depth);             // a line break and two blanks per level
+    void text(std::string_view s);      // character data: &, < and > escaped
+    void attribute(std::string_view s); // attribute value: also the double quote
+    void newline(int depth);            // a line break and two blanks per level
     void decimal(std::int64_t v);
 
     // <name>text</name> on its own line at the given depth.
@@ -30,7 +30,7 @@ public:
     void commit(std::size_t n) { used_ += n; }
 
     std::uint64_t bytesWritten() const { return flushed_ + used_; }
-    void finish();  // flushes and closes; throws std::runtime_error on a write error
+    void finish(); // flushes and closes; throws std::runtime_error on a write error
 
 private:
     void flush();

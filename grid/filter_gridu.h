@@ -1,6 +1,6 @@
 #pragma once
-// The row filter as the windows use it on a grid: the grid keeps its one filter (a child object named
-// "ViewerFilter", made on first use) with the last text, over the fields of its visible columns.
+// The row filter as the windows use it on a grid: the grid owns its one filter (made on first use) with
+// the last text, over the fields of its visible columns.
 #include <QString>
 #include <vector>
 

@@ -1,6 +1,6 @@
-// The filter of a grid: kept by the grid under its name, applied over the visible columns, its count
+// The filter of a grid: owned by the grid, one per grid, applied over the visible columns, its count
 // in the info label, applied again after the table is refilled.
-#include "presentation/filter_gridu.h"
+#include "grid/filter_gridu.h"
 #include "dataset/mem_table_model.h"
 #include "grid/db_grid_vlm.h"
 #include "presentation/filter_riadkov.h"
@@ -72,14 +72,14 @@ TEST_F(FilterNaGride, PocetVInfoARiadkyGridu)
     }
 }
 
-TEST_F(FilterNaGride, JedenFilterGriduPodJehoMenom)
+TEST_F(FilterNaGride, JedenFilterNaGrid)
 {
     EXPECT_EQ(FilterGridu(grid), nullptr);
     NastavFilter(grid, QStringLiteral("cislo"), nullptr);
+    const TViewerFilter* prvy = FilterGridu(grid);
     NastavFilter(grid, QStringLiteral("text"), nullptr);
-    const auto deti = grid.findChildren<QObject*>(QStringLiteral("ViewerFilter"), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(deti.size(), 1);
-    ASSERT_NE(FilterGridu(grid), nullptr);
+    ASSERT_NE(prvy, nullptr);
+    EXPECT_EQ(FilterGridu(grid), prvy);
     EXPECT_EQ(FilterGridu(grid)->Text(), QStringLiteral("text"));
 }
 

@@ -1,0 +1,187 @@
+// The last transfers opened and a file dropped onto the main window: the list's order, limit and
+// memory across program runs, its menu entries, a listed file that is gone, and what a drop opens.
+#include "ui/posledne_subory.h"
+
+#include "okna_prenos.h"
+#include "okna_seamy.h"
+#include "pomocky/straz_lokality.h"
+#include "ui/hlavne_okno.h"
+#include "ui/pretiahnutie_suboru.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+void vymazZoznam() { QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")).remove(QStringLiteral("PosledneSubory")); }
+
+class PosledneSubory : public ::testing::Test {
+protected:
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        vymazZoznam();
+    }
+    void TearDown() override { vymazZoznam(); }
+    QString cesta(const QString& iNazov) const { return QDir::cleanPath(dir.filePath(iNazov)); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PosledneSubory, NajnovsiPrvyRazAOsemNajviacAjPoNovomSpusteni)
+{
+    struct TPripad {
+        QStringList otvorene;  // in this order, into an empty list
+        QStringList zoznam;    // newest first
+    };
+    auto c = [this](std::initializer_list<const char*> n) {
+        QStringList r;
+        for (const char* x : n) r << cesta(QLatin1String(x));
+        return r;
+    };
+    const TPripad pripady[] = {
+        {c({"a.xml"}), c({"a.xml"})},
+        {c({"a.xml", "b.xml", "c.xml"}), c({"c.xml", "b.xml", "a.xml"})},
+        // opened again: moves to the top, is listed once
+        {c({"a.xml", "b.xml", "c.xml", "a.xml"}), c({"a.xml", "c.xml", "b.xml"})},
+        {c({"a.xml", "a.xml"}), c({"a.xml"})},
+        // the ninth drops the oldest
+        {c({"1", "2", "3", "4", "5", "6", "7", "8", "9"}), c({"9", "8", "7", "6", "5", "4", "3", "2"})},
+        {c({"1", "2", "3", "4", "5", "6", "7", "8", "1"}), c({"1", "8", "7", "6", "5", "4", "3", "2"})},
+    };
+    for (const TPripad& p : pripady) {
+        vymazZoznam();
+        {
+            TPosledneSubory zoznam;
+            for (const QString& s : p.otvorene) zoznam.Pridaj(s);
+            EXPECT_EQ(zoznam.Subory(), p.zoznam) << p.otvorene.join(u' ').toStdString();
+        }
+        // The next run of the program reads the same list.
+        EXPECT_EQ(TPosledneSubory().Subory(), p.zoznam);
+    }
+    // A relative path is kept as the absolute one it names.
+    vymazZoznam();
+    TPosledneSubory zoznam;
+    zoznam.Pridaj(QStringLiteral("relativny.xml"));
+    EXPECT_EQ(zoznam.Subory().front(), QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("relativny.xml"))));
+    zoznam.Odober(zoznam.Subory().front());
+    EXPECT_TRUE(TPosledneSubory().Subory().isEmpty());
+}
+
+TEST_F(PosledneSubory, NastaveniaSViacAkoOsmimiAPrazdnymi)
+{
+    QStringList ulozene{QString(), QStringLiteral("  ")};
+    for (int i = 1; i <= 10; ++i) ulozene << cesta(QString::number(i));
+    QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")).setValue(QStringLiteral("PosledneSubory"), ulozene);
+    EXPECT_EQ(TPosledneSubory().Subory(), ulozene.mid(2, 8));
+}
+
+TEST_F(PosledneSubory, PolozkyPonukySuboryAChybajuciSubor)
+{
+    EXPECT_EQ(TPosledneSubory::Popis(0, QStringLiteral("/x/prenos.xml")), QStringLiteral("&1 prenos.xml"));
+    EXPECT_EQ(TPosledneSubory::Popis(7, QStringLiteral("/x/a&b.xml")), QStringLiteral("&8 a&&b.xml"));
+
+    TViewerData data;
+    const QString prvy = okna_prenos::Zapis(dir, data);
+    const QString druhy = cesta(QStringLiteral("druhy.xml"));
+    ASSERT_TRUE(QFile::copy(prvy, druhy));
+    okna::TSeamy seamy;
+    {
+        TfrmViewerSpisy okno;
+        okno.OtvorSubor(prvy, false);
+        okno.OtvorSubor(druhy, false);
+        EXPECT_EQ(okno.PosledneSubory(), (QStringList{druhy, QDir::cleanPath(prvy)}));
+        auto* ponuka = okno.findChild<QMenu*>(QStringLiteral("mSubor"));
+        QStringList texty;
+        for (QAction* a : ponuka->actions()) texty << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(texty, (QStringList{QStringLiteral("&Otvoriť súbor..."), QStringLiteral("&Informácie o súbore..."),
+                                      QStringLiteral("-"), QStringLiteral("&1 druhy.xml"), QStringLiteral("&2 okna.xml"),
+                                      QStringLiteral("-"), QStringLiteral("&Koniec")}));
+        QAction* druhaPolozka = okno.findChild<QAction*>(QStringLiteral("miPosledny2"));
+        ASSERT_TRUE(druhaPolozka);
+        EXPECT_EQ(druhaPolozka->toolTip(), QDir::toNativeSeparators(QDir::cleanPath(prvy)));
+        EXPECT_EQ(druhaPolozka->shortcut(), QKeySequence(Qt::ALT | Qt::Key_2));
+        druhaPolozka->trigger();
+        EXPECT_TRUE(okno.windowTitle().endsWith(QStringLiteral(" - okna.xml"))) << okno.windowTitle().toStdString();
+        EXPECT_EQ(okno.PosledneSubory().front(), QDir::cleanPath(prvy));
+    }
+    // The file is gone by the next run: picking it tells so, drops it and loads nothing.
+    ASSERT_TRUE(QFile::remove(druhy));
+    TfrmViewerSpisy okno;
+    ASSERT_EQ(okno.PosledneSubory().size(), 2);
+    okno.findChild<QAction*>(QStringLiteral("miPosledny2"))->trigger();
+    EXPECT_EQ(seamy.TextySprav(), QStringList{QStringLiteral("Súbor %1 sa nenašiel. Zo zoznamu posledných súborov bol odstránený.")
+                                                  .arg(QDir::toNativeSeparators(druhy))});
+    EXPECT_EQ(okno.PosledneSubory(), QStringList{QDir::cleanPath(prvy)});
+    EXPECT_EQ(okno.Spis(), 0);
+    EXPECT_FALSE(okno.findChild<QAction*>(QStringLiteral("miPosledny2")));
+    EXPECT_EQ(TPosledneSubory().Subory(), QStringList{QDir::cleanPath(prvy)});
+}
+
+std::unique_ptr<QMimeData> adresy(const QList<QUrl>& iAdresy)
+{
+    auto m = std::make_unique<QMimeData>();
+    m->setUrls(iAdresy);
+    return m;
+}
+
+TEST_F(PosledneSubory, PretiahnutySuborSaOtvori)
+{
+    TViewerData data;
+    const QString subor = okna_prenos::Zapis(dir, data);
+    const QUrl url = QUrl::fromLocalFile(subor);
+    struct TPripad {
+        std::unique_ptr<QMimeData> data;
+        QString subor;
+    };
+    auto text = std::make_unique<QMimeData>();
+    text->setText(subor);
+    TPripad pripady[] = {
+        {adresy({url}), subor},
+        {adresy({url, url}), {}},
+        {adresy({QUrl(QStringLiteral("https://example.org/prenos.xml"))}), {}},
+        {adresy({QUrl::fromLocalFile(dir.path())}), {}},
+        {std::move(text), {}},
+    };
+    for (const TPripad& p : pripady) EXPECT_EQ(SuborZPretiahnutia(p.data.get()), p.subor);
+    EXPECT_EQ(SuborZPretiahnutia(nullptr), QString());
+
+    okna::TSeamy seamy;
+    TfrmViewerSpisy okno;
+    okno.show();
+    EXPECT_TRUE(okno.acceptDrops());
+    const QPoint stred = okno.rect().center();
+    // Only a drag of one file is accepted, and only a dropped file opens.
+    for (const TPripad& p : pripady) {
+        QDragEnterEvent vstup(stred, Qt::CopyAction, p.data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&okno, &vstup);
+        EXPECT_EQ(vstup.isAccepted(), !p.subor.isEmpty());
+    }
+    auto nic = adresy({QUrl(QStringLiteral("https://example.org/prenos.xml"))});
+    QDropEvent zle(stred, Qt::CopyAction, nic.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&okno, &zle);
+    QApplication::processEvents();
+    EXPECT_EQ(okno.Spis(), 0);
+
+    auto dobre = adresy({url});
+    QDragEnterEvent vstup(stred, Qt::CopyAction, dobre.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&okno, &vstup);
+    QDropEvent pustenie(stred, Qt::CopyAction, dobre.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&okno, &pustenie);
+    EXPECT_TRUE(pustenie.isAccepted());
+    QApplication::processEvents();
+    EXPECT_EQ(okno.Spis(), 100);
+    EXPECT_TRUE(okno.windowTitle().endsWith(QStringLiteral(" - okna.xml")));
+    EXPECT_EQ(okno.PosledneSubory(), QStringList{QDir::cleanPath(subor)});
+    EXPECT_TRUE(seamy.Spravy.empty());
+}
+
+} // namespace
