@@ -121,7 +121,7 @@ int vypisPohlad(TViewerData& data, const TVolby& iVolby)
         hlavicka << pohlad.Field(i).FieldName();
         polia.push_back(i);
     }
-    return vypisTabulku(iVolby, QString::fromLatin1(Pohlady[iVolby.Pohlad].Zalozka).mid(2), hlavicka, pohlad, polia);
+    return vypisTabulku(iVolby, QString::fromLatin1(Pohlady[iVolby.Pohlad]->Zalozka).mid(2), hlavicka, pohlad, polia);
 }
 
 } // namespace

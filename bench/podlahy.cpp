@@ -105,12 +105,12 @@ TPodlahaPohladov::TPodlahaPohladov(const TViewerData& iData, const std::vector<T
 {
     TVyberZdrojov vyber(iData);
     for (const TPohlad& p : iPohlady) {
-        TPohladPodlahy podlaha{p.Cislo, p.Riadky, QString::fromLatin1(Pohlady[p.Cislo].Specifikacia), {}, {}};
+        TPohladPodlahy podlaha{p.Cislo, p.Riadky, Pohlady[p.Cislo]->Stlpce, {}, {}};
         const char* nazov = ZdrojePohladov[p.Cislo];
         const TMemTable& zdroj = vyber.tabulka(nazov);
         podlaha.Tabulka = *nazov ? QByteArray(nazov) : QByteArray("UKONY");
         TMemTable pohlad;
-        DefinujPohlad(pohlad, podlaha.Specifikacia);
+        DefinujPohlad(pohlad, podlaha.Stlpce);
         std::vector<const TField*> pouzite;
         for (int i = 0; i < pohlad.FieldCount(); ++i) {
             const TField& pole = pohlad.Field(i);
@@ -145,7 +145,7 @@ std::int64_t TPodlahaPohladov::Napln(std::size_t iPoradie, TMemTable& t) const
     const TPohladPodlahy& p = FPohlady[iPoradie];
     std::int64_t bunky = 0;
     t.DisableControls();
-    DefinujPohlad(t, p.Specifikacia);
+    DefinujPohlad(t, p.Stlpce);
     for (int i = 0; i < p.Riadky; ++i) t.AppendRaw();
     for (int f = 0; f < t.FieldCount(); ++f) {
         const TZdroj& z = p.Zdroje[std::size_t(f)];

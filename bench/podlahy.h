@@ -2,12 +2,14 @@
 // The floors the case benchmark measures against: the same amount of data moved the plainest way,
 // with no lookup, no description and no display setting.
 #include "dataset/mem_table.h"
+#include "presentation/pohlady.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TViewerData;
@@ -39,7 +41,7 @@ private:
     struct TPohladPodlahy {
         int Cislo;
         int Riadky;
-        QString Specifikacia;
+        std::span<const TStlpecPohladu> Stlpce;
         QByteArray Tabulka;            // DETAIL_TABULKA
         std::vector<TZdroj> Zdroje;    // per field of the view table, JEDIN and DETAIL_JEDIN included
     };

@@ -3,7 +3,21 @@
 
 namespace kalden::pohlady {
 
-void PohladDokumentov(TPlnenie& p)
+namespace {
+
+// The fields of view 2, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceDokumentov[] = {
+    {"PC", 'I', "PČ.", 25},
+    {"DATUM", 'D', "Dátum", -1},
+    {"NAZOV", 'S', "Adresát", 341, TZarovnanie::Pola, true},
+    {"PREDMET", 'S', "Predmet", 307, TZarovnanie::Pola, true},
+    {"IS_SIGNED", 'S', "Podpísaný", 56, TZarovnanie::Stred},
+    {"CIAROVY_KOD", 'S', "Čiarový kód", 99, TZarovnanie::Stred},
+    {"SABLONA", 'S', "Šablóna", 200},
+    {"INTERNY", 'B'},
+};
+
+void naplnDokumentov(TPlnenie& p)
 {
     const TZdroj dokumenty(p.Data, "DOKUMENTY"), podpisane(p.Data, "DOKUMENTY_SIGNED"), adresati(p.Data, "NA_VEDOMIE");
     const TZaznamy zoznam = Zaznamy(dokumenty, "SPIS", p.Spis);
@@ -48,7 +62,22 @@ void PohladDokumentov(TPlnenie& p)
     }
 }
 
-void PohladPriloh(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladDokumentov = {"mt3", "tsDokumenty", 1, StlpceDokumentov, naplnDokumentov};
+
+namespace {
+
+// The fields of view 22, in the order of each row's cells.
+constexpr TStlpecPohladu StlpcePriloh[] = {
+    {"DATUM", 'D', "Dátum", 66, TZarovnanie::Stred},
+    {"NAZOV_UPLNY", 'S', "Odosielateľ/Adresát", 300, TZarovnanie::Pola, true},
+    {"POPIS", 'S', "Popis prílohy", 300, TZarovnanie::Pola, true},
+    {"PRILOHY_TYPY", 'S', "Typ prílohy", 200, TZarovnanie::Pola, true},
+    {"POCET_SUBOROV", 'I', "Súborov", 50},
+};
+
+void naplnPriloh(TPlnenie& p)
 {
     const TZdroj linky(p.Data, "PRILOHY_SPISY"), prilohy(p.Data, "PRILOHY"), subory(p.Data, "PRILOHY_BIN");
     TPopisy adresar(p.Data, "ADRESAR"), typy(p.Data, "PRILOHY_TYPY");
@@ -74,5 +103,9 @@ void PohladPriloh(TPlnenie& p)
                          typy(prilohy.Hodnota(typ, r)), QVariant::fromValue(qint64(subor.Riadky(i).size()))});
     }
 }
+
+} // namespace
+
+const TPohlad PohladPriloh = {"mt12", "tsPrilohy", 21, StlpcePriloh, naplnPriloh};
 
 } // namespace kalden::pohlady

@@ -18,7 +18,27 @@ std::array<const TField*, N> polia(const TZdroj& iZdroj, const char* const (&iNa
 
 } // namespace
 
-void PohladPokladne(TPlnenie& p)
+namespace {
+
+// The fields of view 3, in the order of each row's cells.
+constexpr TStlpecPohladu StlpcePokladne[] = {
+    {"DATUM", 'D', "Dátum", 70, TZarovnanie::Stred},
+    {"DATUM_ZAUCTOVANIA", 'D', "Dátum zauč.", 70, TZarovnanie::Stred},
+    {"POKLADNA", 'S', "#", 47, TZarovnanie::Stred},
+    {"DOKLAD_CISLO", 'S', "Doklad č.", 55},
+    {"OPERACIA", 'S', "Operácia", 68, TZarovnanie::Pola, true},
+    {"POPIS", 'S', "Popis", 65, TZarovnanie::Pola, true},
+    {"SADZBA_DPH", 'F', "DPH %", 40, TZarovnanie::Stred},
+    {"PRIJEM_ZAKLAD", 'F', "Príjem základ", 70},
+    {"PRIJEM_DPH", 'F', "Príjem DPH", 70},
+    {"PRIJEM", 'F', "Príjem", 70},
+    {"VYDAJ_ZAKLAD", 'F', "Výdaj základ", 70},
+    {"VYDAJ_DPH", 'F', "Výdaj DPH", 70},
+    {"VYDAJ", 'F', "Výdaj", 70},
+    {"SUMA_SPECIAL", 'F', "Ostatné", 70},
+};
+
+void naplnPokladne(TPlnenie& p)
 {
     const TZdroj pokladna(p.Data, "POKLADNA");
     // The view's columns, each read from its own column but POKLADNA, OPERACIA and SUMA_SPECIAL.
@@ -37,7 +57,24 @@ void PohladPokladne(TPlnenie& p)
     });
 }
 
-void PohladDennika(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladPokladne = {"mt9", "tsPokladna", 2, StlpcePokladne, naplnPokladne};
+
+namespace {
+
+// The fields of view 11, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceDennika[] = {
+    {"DATUM", 'D', "Dátum", 67, TZarovnanie::Stred},
+    {"PREDMET", 'S', "Predmet", 359, TZarovnanie::Pola, true},
+    {"UZIVATEL", 'S', "Vybavuje", 244, TZarovnanie::Pola, true},
+    {"VYBAVENE_DATUM", 'D', "Vybavené", 67, TZarovnanie::Stred},
+    {"VYBAVENE", 'S'},
+    {"POZNAMKA", 'M'},
+    {"CISLO_TEXT", 'S'},
+};
+
+void naplnDennika(TPlnenie& p)
 {
     const TZdroj dennik(p.Data, "DENNIK");
     TPopisy uzivatelia(p.Data, "UZIVATELIA");
@@ -50,7 +87,22 @@ void PohladDennika(TPlnenie& p)
     });
 }
 
-void PohladNastenky(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladDennika = {"mt7", "tsDennikUloh", 10, StlpceDennika, naplnDennika};
+
+namespace {
+
+// The fields of view 13, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceNastenky[] = {
+    {"DATUM", 'T', "Dátum, čas", 111},
+    {"CISLO_TEXT", 'S', "Spis číslo", -1},
+    {"POVINNY_TEXT", 'S', "Povinný", 332, TZarovnanie::Pola, true},
+    {"PREDMET", 'S', "Predmet", 335, TZarovnanie::Pola, true},
+    {"SPRACOVANA", 'S', "S", 17},
+};
+
+void naplnNastenky(TPlnenie& p)
 {
     const TZdroj nastenka(p.Data, "NASTENKA");
     TPopisy adresar(p.Data, "ADRESAR");
@@ -65,7 +117,24 @@ void PohladNastenky(TPlnenie& p)
     });
 }
 
-void PohladNavstev(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladNastenky = {"mtNastenka", "tsNastenka", 12, StlpceNastenky, naplnNastenky};
+
+namespace {
+
+// The fields of view 14, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceNavstev[] = {
+    {"DATUM_OD", 'T', "Dátum, čas od", 110, TZarovnanie::Stred},
+    {"DATUM_DO", 'T', "Dátum, čas do", 110, TZarovnanie::Stred},
+    {"TYP", 'S', "Typ", 87, TZarovnanie::Stred},
+    {"NAZOV_UPLNY", 'S', "Kontakt", 167, TZarovnanie::Pola, true},
+    {"OBSAH", 'S', "Obsah", 137, TZarovnanie::Pola, true},
+    {"UZIVATEL", 'S', "Vybavoval", 116},
+    {"PRIDANE", 'T', "Zaevidované", 110, TZarovnanie::Stred},
+};
+
+void naplnNavstev(TPlnenie& p)
 {
     const TZdroj navstevy(p.Data, "ADRESAR_NAVSTEVY");
     TPopisy adresar(p.Data, "ADRESAR"), uzivatelia(p.Data, "UZIVATELIA");
@@ -81,7 +150,21 @@ void PohladNavstev(TPlnenie& p)
     });
 }
 
-void PohladCiest(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladNavstev = {"mtNavstevy", "tsNavstevy", 13, StlpceNavstev, naplnNavstev};
+
+namespace {
+
+// The fields of view 20, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceCiest[] = {
+    {"DATUM", 'D', "Dátum", -1},
+    {"UCEL", 'S', "Účel", 342, TZarovnanie::Pola, true},
+    {"VODIC", 'S', "Vodič", 234, TZarovnanie::Pola, true},
+    {"VYDAVKY", 'F', "Výdavky", 88},
+};
+
+void naplnCiest(TPlnenie& p)
 {
     const TZdroj linky(p.Data, "JAZDY_SPISY"), jazdy(p.Data, "JAZDY");
     const TField* jazda = linky.Pole("JAZDA");
@@ -97,5 +180,9 @@ void PohladCiest(TPlnenie& p)
                          linky.Hodnota(suma, r)});
     });
 }
+
+} // namespace
+
+const TPohlad PohladCiest = {"mt5", "tsPracovneCesty", 19, StlpceCiest, naplnCiest};
 
 } // namespace kalden::pohlady

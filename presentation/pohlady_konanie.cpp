@@ -3,7 +3,17 @@
 
 namespace kalden::pohlady {
 
-void PohladTitulov(TPlnenie& p)
+namespace {
+
+// The fields of view 17, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceTitulov[] = {
+    {"NAZOV", 'S', "Typ", 129, TZarovnanie::Pola, true},
+    {"DATUM", 'D', "Dátum", -1},
+    {"VYDAL", 'S', "Vydal", 364, TZarovnanie::Pola, true},
+    {"CISLO", 'S', "Číslo", 170},
+};
+
+void naplnTitulov(TPlnenie& p)
 {
     const TZdroj tituly(p.Data, "ROZSUDKY"), subjekty(p.Data, "ADRESAR");
     TPopisy typy(p.Data, "EX_TIT");
@@ -20,7 +30,25 @@ void PohladTitulov(TPlnenie& p)
     });
 }
 
-void PohladRozhodnuti(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladTitulov = {"mt2", "tsExekucneTituly", 16, StlpceTitulov, naplnTitulov};
+
+namespace {
+
+// The fields of view 18, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceRozhodnuti[] = {
+    {"DATUM_VYDANIA", 'D', "Dátum", -1},
+    {"NAZOV", 'S', "Názov rozhodnutia", 121, TZarovnanie::Pola, true},
+    {"NAZOV_UPLNY", 'S', "Rozhodnutie vydal", 164, TZarovnanie::Pola, true},
+    {"CISLO", 'S', "Číslo rozhodnutia", 100, TZarovnanie::Pola, true},
+    {"ER", 'S', "Číslo ER rozhodnutia", 100, TZarovnanie::Pola, true},
+    {"DATUM_PRIJATIA", 'D', "Prijaté", -1},
+    {"DATUM_PRAVOPLATNOSTI", 'D', "Právoplatné", -1},
+    {"DATUM_VYKONATELNOSTI", 'D', "Vykonateľné", -1},
+};
+
+void naplnRozhodnuti(TPlnenie& p)
 {
     const TZdroj rozhodnutia(p.Data, "ROZHODNUTIA_SUDOV");
     TPopisy adresar(p.Data, "ADRESAR");
@@ -37,7 +65,21 @@ void PohladRozhodnuti(TPlnenie& p)
     });
 }
 
-void PohladKalendara(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladRozhodnuti = {"mtRozhodnutiaSudov", "tsRozhodnutiaSudov", 17, StlpceRozhodnuti, naplnRozhodnuti};
+
+namespace {
+
+// The fields of view 19, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceKalendara[] = {
+    {"CISLO", 'I', "Predpis č.", 57},
+    {"DATUM", 'D', "Splatný dňa", 65, TZarovnanie::Stred},
+    {"SUMA", 'F', "Splátka", 92},
+    {"NAZOV", 'S', "Povinný", 513, TZarovnanie::Pola, true},
+};
+
+void naplnKalendara(TPlnenie& p)
 {
     const TZdroj kalendar(p.Data, "KALENDAR");
     TPopisy adresar(p.Data, "ADRESAR");
@@ -52,7 +94,22 @@ void PohladKalendara(TPlnenie& p)
     });
 }
 
-void PohladMajetku(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladKalendara = {"mt8", "tsSplatkovyKalendar", 18, StlpceKalendara, naplnKalendara};
+
+namespace {
+
+// The fields of view 21, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceMajetku[] = {
+    {"DATUM", 'D', "Predaj od", 70, TZarovnanie::Stred},
+    {"CISLO_TEXT", 'S', "Spis", 75},
+    {"NAZOV", 'S', "Popis majetku v EK", 452, TZarovnanie::Pola, true},
+    {"VYBAVUJE", 'S', "Vybavuje", 207, TZarovnanie::Pola, true},
+    {"PREDANE", 'S'},
+};
+
+void naplnMajetku(TPlnenie& p)
 {
     const TZdroj predaj(p.Data, "PREDAJ");
     TPopisy uzivatelia(p.Data, "UZIVATELIA");
@@ -67,5 +124,9 @@ void PohladMajetku(TPlnenie& p)
                         {{datum, r}, cisloSpisu, {nazov, r}, uzivatelia({vybavuje, r}), {predane, r}});
     });
 }
+
+} // namespace
+
+const TPohlad PohladMajetku = {"mt10", "tsMajetok", 20, StlpceMajetku, naplnMajetku};
 
 } // namespace kalden::pohlady

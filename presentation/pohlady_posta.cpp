@@ -9,7 +9,17 @@
 
 namespace kalden::pohlady {
 
-void PohladDoslejPosty(TPlnenie& p)
+namespace {
+
+// The fields of view 4, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceDoslejPosty[] = {
+    {"CISLO", 'I', "Číslo", 33},
+    {"DATUM", 'D', "Dátum", 80, TZarovnanie::Stred},
+    {"ODOSIELATEL", 'S', "Odosielateľ", 337, TZarovnanie::Pola, true},
+    {"PREDMET", 'S', "Predmet", 286, TZarovnanie::Pola, true},
+};
+
+void naplnDoslejPosty(TPlnenie& p)
 {
     const TZdroj linky(p.Data, "POSTA_SPISY"), posta(p.Data, "POSTA");
     TPopisy adresar(p.Data, "ADRESAR");
@@ -38,6 +48,10 @@ void PohladDoslejPosty(TPlnenie& p)
                          posta.Hodnota(predmet, rp)});
     }
 }
+
+} // namespace
+
+const TPohlad PohladDoslejPosty = {"mt4", "tsDoslaPosta", 3, StlpceDoslejPosty, naplnDoslejPosty};
 
 namespace {
 
@@ -99,7 +113,24 @@ THodnota textAdresy(const std::array<const TField*, 3>& iRiadky, int iRiadok)
 
 } // namespace
 
-void PohladOdoslanejPosty(TPlnenie& p)
+namespace {
+
+// The fields of view 6, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceOdoslanejPosty[] = {
+    {"CISLO_BALICKA", 'S', "Č. balíčka", 54},
+    {"DATUM_ODOSLANIA", 'D', "Dátum", 63},
+    {"CIAROVY_KOD", 'S', "Čiarový kód", 83, TZarovnanie::Stred},
+    {"ADRESAT", 'S', "Adresát", 176, TZarovnanie::Pola, true},
+    {"POPIS_OBALKY", 'S', "Popis obálky", 155, TZarovnanie::Pola, true},
+    {"DRUH_ZASIELKY", 'S', "Druh zásielky", 120, TZarovnanie::Pola, true},
+    {"DATUM_DORUCENIA", 'D', "Doručené", 63, TZarovnanie::Vpravo},
+    {"ZASIELKA_VRATENA", 'D', "Vrátené", 63, TZarovnanie::Vpravo},
+    {"DORUCENKA_POZNAMKA", 'S', "Poznámka z doručenky", 120, TZarovnanie::Pola, true},
+    {"CENA", 'F', "Cena", 37},
+    {"BOOKED", 'S', "Zaúčt.", 36},
+};
+
+void naplnOdoslanejPosty(TPlnenie& p)
 {
     const TMapaJedin obalkySpisu = kalden::pohlady::obalkySpisu(p);
     const TZdroj obalky(p.Data, "OBALKY");
@@ -138,5 +169,9 @@ void PohladOdoslanejPosty(TPlnenie& p)
                          {vratena, r}, poznamky({poznamka, r}), {cena, r}, AnoNie({zauctovana, r})});
     });
 }
+
+} // namespace
+
+const TPohlad PohladOdoslanejPosty = {"mtOdoslanaPosta", "tsOdoslanaPosta", 5, StlpceOdoslanejPosty, naplnOdoslanejPosty};
 
 } // namespace kalden::pohlady

@@ -54,7 +54,20 @@ private:
 
 } // namespace
 
-void PohladUpvsPrijatych(TPlnenie& p)
+namespace {
+
+// The fields of view 5, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceUpvsPrijatych[] = {
+    {"CREATED", 'T', "Prijaté do ÚPVS", 105, TZarovnanie::Stred},
+    {"RECEIVED", 'T', "Prijaté do programu", 105, TZarovnanie::Stred},
+    {"SENDER", 'S', "Odosielateľ", 200, TZarovnanie::Pola, true},
+    {"MESSAGE_SUBJECT", 'S', "Predmet správy", 200, TZarovnanie::Pola, true},
+    {"SENDER_REFERENCE", 'S', "Značka odosielateľa", 100, TZarovnanie::Pola, true},
+    {"RECIPIENT_REFERENCE", 'S', "Značka príjemcu", 100, TZarovnanie::Pola, true},
+    {"ZMENA", 'T', "Zmena", 105, TZarovnanie::Stred},
+};
+
+void naplnUpvsPrijatych(TPlnenie& p)
 {
     const TZdroj linky(p.Data, "ARDACO_MESSAGES_SPISY"), spravy(p.Data, "ARDACO_MESSAGES");
     const TSchranky schranky(p.Data);
@@ -82,7 +95,26 @@ void PohladUpvsPrijatych(TPlnenie& p)
     });
 }
 
-void PohladUpvsOdoslanych(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladUpvsPrijatych = {"mtUPVSPrijate", "tsUPVSPrijate", 4, StlpceUpvsPrijatych, naplnUpvsPrijatych};
+
+namespace {
+
+// The fields of view 7, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceUpvsOdoslanych[] = {
+    {"CREATED", 'T', "Vytvorené", 110, TZarovnanie::Stred},
+    {"ADRESAT", 'S', "Adresát podania", 255, TZarovnanie::Pola, true},
+    {"MESSAGE_SUBJECT", 'S', "Predmet správy", 161, TZarovnanie::Pola, true},
+    {"SENDER_REFERENCE", 'S', "Značka odos.", 102, TZarovnanie::Pola, true},
+    {"RECIPIENT_REFERENCE", 'S', "Značka príjemcu", 115, TZarovnanie::Pola, true},
+    {"SENT", 'T', "Odoslané", 110, TZarovnanie::Stred},
+    {"DELIVERY_DATE", 'T', "Doručené", 110, TZarovnanie::Stred},
+    {"POCET_PRILOH", 'I', "Príloh", 36, TZarovnanie::Stred},
+    {"STAV", 'S', "Stav žiadosti", 136, TZarovnanie::Stred},
+};
+
+void naplnUpvsOdoslanych(TPlnenie& p)
 {
     const TZdroj spravy(p.Data, "ARDACO_OUTBOX"), subory(p.Data, "ARDACO_OUTBOX_FILES");
     const TZaznamy zoznam = Zaznamy(spravy, "SPISY", p.Spis);
@@ -108,7 +140,22 @@ void PohladUpvsOdoslanych(TPlnenie& p)
     }
 }
 
-void PohladEmailovPrijatych(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladUpvsOdoslanych = {"mtUPVSOdoslane", "tsUPVSOdoslane", 6, StlpceUpvsOdoslanych, naplnUpvsOdoslanych};
+
+namespace {
+
+// The fields of view 8, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceEmailovPrijatych[] = {
+    {"RECEIVED", 'T', "Prijaté", 117, TZarovnanie::Stred},
+    {"MESSAGE_SUBJECT", 'S', "Predmet", 200, TZarovnanie::Pola, true},
+    {"SENDER", 'S', "Odosielateľ", 150, TZarovnanie::Pola, true},
+    {"CC", 'S', "Kópia", 150, TZarovnanie::Pola, true},
+    {"RECIPIENT", 'S', "Adresát", 150, TZarovnanie::Pola, true},
+};
+
+void naplnEmailovPrijatych(TPlnenie& p)
 {
     const TZdroj linky(p.Data, "EMAIL_MESSAGES_SPISY"), spravy(p.Data, "EMAIL_MESSAGES");
     const TField* linkSprava = linky.Pole("EMAIL_MESSAGES");
@@ -127,6 +174,10 @@ void PohladEmailovPrijatych(TPlnenie& p)
     });
 }
 
+} // namespace
+
+const TPohlad PohladEmailovPrijatych = {"mtEmailPrijate", "tsEmailPrijate", 7, StlpceEmailovPrijatych, naplnEmailovPrijatych};
+
 namespace {
 
 // A size in bytes divided into larger units; Null stays Null.
@@ -137,7 +188,21 @@ QVariant velkost(const THodnota& iBajty, double iJednotka)
 
 } // namespace
 
-void PohladEmailovOdoslanych(TPlnenie& p)
+namespace {
+
+// The fields of view 9, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceEmailovOdoslanych[] = {
+    {"CREATED", 'T', "Vytvorené", 110, TZarovnanie::Stred},
+    {"ADRESAT", 'S', "Adresát správy", 255, TZarovnanie::Pola, true},
+    {"MESSAGE_SUBJECT", 'S', "Predmet správy", 161, TZarovnanie::Pola, true},
+    {"SENT", 'T', "Odoslané", 110, TZarovnanie::Stred},
+    {"POCET_PRILOH", 'I', "Príloh", 36, TZarovnanie::Stred},
+    {"FILES_SIZE_KB", 'F', "Veľ. kB", 45},
+    {"FILES_SIZE_MB", 'F', "Veľ. MB", 45},
+    {"STAV", 'S', "Stav správy", 136, TZarovnanie::Stred},
+};
+
+void naplnEmailovOdoslanych(TPlnenie& p)
 {
     const TZdroj spravy(p.Data, "EMAIL_OUTBOX");
     TPopisy adresar(p.Data, "ADRESAR");
@@ -157,6 +222,10 @@ void PohladEmailovOdoslanych(TPlnenie& p)
                          velkost({bajty, r}, 1024.0), velkost({bajty, r}, 1048576.0), stavy({stav, r})});
     });
 }
+
+} // namespace
+
+const TPohlad PohladEmailovOdoslanych = {"mtEmailOdoslane", "tsEmailOdoslane", 8, StlpceEmailovOdoslanych, naplnEmailovOdoslanych};
 
 namespace {
 
@@ -207,7 +276,21 @@ THodnota zaciatokSpravy(const THodnota& iSprava)
 
 } // namespace
 
-void PohladSms(TPlnenie& p)
+namespace {
+
+// The fields of view 10, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceSms[] = {
+    {"DATUM", 'T', "Vytvorené", 110},
+    {"ADRESAT", 'S', "Adresát", 243, TZarovnanie::Pola, true},
+    {"PRIJEMCA", 'S', "Mobilné číslo", 146},
+    {"SPRAVA", 'S', "Správa", 103, TZarovnanie::Pola, true},
+    {"SPRAVA_DLZKA", 'I', "Dĺžka", 38, TZarovnanie::Stred},
+    {"STAV_TEXT", 'S', "Stav", 123, TZarovnanie::Stred},
+    {"ODOSLANE", 'T', "Odoslané", -1, TZarovnanie::Stred},
+    {"ZMENENE", 'T', "Zmena", 110, TZarovnanie::Stred},
+};
+
+void naplnSms(TPlnenie& p)
 {
     const TZdroj sms(p.Data, "SMS");
     TPopisy adresar(p.Data, "ADRESAR");
@@ -228,5 +311,9 @@ void PohladSms(TPlnenie& p)
                          stavy({stav, r}), {odoslana, r}, {zmenena, r}});
     });
 }
+
+} // namespace
+
+const TPohlad PohladSms = {"mtSMS", "tsSMS", 9, StlpceSms, naplnSms};
 
 } // namespace kalden::pohlady

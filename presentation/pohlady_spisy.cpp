@@ -11,7 +11,21 @@ THodnota CisloSpisu(const TPlnenie& iPlnenie)
     return spisy.Hodnota(spisy.Pole("CISLO_TEXT"), spisy.Riadok(iPlnenie.Spis));
 }
 
-void PohladSpisov(TPlnenie& p)
+namespace {
+
+// The fields of view 0, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceSpisov[] = {
+    {"SPIS", 'S', "Spis", 80},
+    {"AKTUALIZACIA", 'S', "A", 14},
+    {"OPRAVNENY", 'S', "Oprávnený", 260, TZarovnanie::Pola, true},
+    {"POVINNY", 'S', "Povinný", 260, TZarovnanie::Pola, true},
+    {"STAV_EK", 'S', "Stav EK", 120},
+    {"UZIVATEL", 'S', "Pridelený", 120},
+    {"VYBAVENY", 'B'},
+    {"POZNAMKA_SHORT", 'S'},
+};
+
+void naplnSpisov(TPlnenie& p)
 {
     const TZdroj spisy(p.Data, "SPISY");
     TPopisy adresar(p.Data, "ADRESAR"), stavy(p.Data, "STAVY_EK"), uzivatelia(p.Data, "UZIVATELIA");
@@ -37,7 +51,19 @@ void PohladSpisov(TPlnenie& p)
     }
 }
 
-void PohladSuvisiacich(TPlnenie& p)
+} // namespace
+
+const TPohlad PohladSpisov = {"mt1", "tsSpisy", 0, StlpceSpisov, naplnSpisov};
+
+namespace {
+
+// The fields of view 1, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceSuvisiacich[] = {
+    {"CISLO_TEXT", 'S', "Spis č.", 76},
+    {"NAZOV_UPLNY", 'S', "Oprávnený", 30, TZarovnanie::Pola, true},
+};
+
+void naplnSuvisiacich(TPlnenie& p)
 {
     const TMemTable& suvisiace = p.Data.Suvisiace();
     const TField& jedin = suvisiace.FieldByName(u"JEDIN");
@@ -46,6 +72,10 @@ void PohladSuvisiacich(TPlnenie& p)
     for (int r = 0; r < suvisiace.PhysicalCount(); ++r)
         p.Riadky.Pridaj(jedin.AsLargeIntAt(r), {}, 0, {{&cislo, r}, {}});
 }
+
+} // namespace
+
+const TPohlad PohladSuvisiacich = {"mtSuvisiaceSpisy", "tsSpisy", 0, StlpceSuvisiacich, naplnSuvisiacich};
 
 namespace {
 
@@ -66,7 +96,30 @@ void pohladUcastnikov(TPlnenie& p, const char* iTabulka)
 
 } // namespace
 
-void PohladPovinnych(TPlnenie& p) { pohladUcastnikov(p, "SPISY_POV"); }
-void PohladOpravnenych(TPlnenie& p) { pohladUcastnikov(p, "SPISY_OPR"); }
+namespace {
+
+// The fields of view 15, in the order of each row's cells.
+constexpr TStlpecPohladu StlpcePovinnych[] = {
+    {"NAZOV", 'S', "Povinný", 731, TZarovnanie::Pola, true},
+};
+
+void naplnPovinnych(TPlnenie& p) { pohladUcastnikov(p, "SPISY_POV"); }
+
+} // namespace
+
+const TPohlad PohladPovinnych = {"mt6_1", "tsPovinni", 14, StlpcePovinnych, naplnPovinnych};
+
+namespace {
+
+// The fields of view 16, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceOpravnenych[] = {
+    {"NAZOV", 'S', "Oprávnený", 731, TZarovnanie::Pola, true},
+};
+
+void naplnOpravnenych(TPlnenie& p) { pohladUcastnikov(p, "SPISY_OPR"); }
+
+} // namespace
+
+const TPohlad PohladOpravnenych = {"mt6", "tsOpravneni", 15, StlpceOpravnenych, naplnOpravnenych};
 
 } // namespace kalden::pohlady

@@ -1,6 +1,8 @@
 #pragma once
-// The builders of the tab views: each walks the store for one case and appends the view's rows, in
-// the field order of its specification (the table of views holds the specifications).
+// The tab views, each defined in one place beside its builder: the table of its fields, and the builder
+// that walks the store for one case and appends the view's rows, each row's cells in the order of the
+// fields.
+#include "presentation/pohlady.h"
 #include "presentation/pohlady_citanie.h"
 
 class TViewerData;
@@ -30,28 +32,28 @@ void PreZaznamySpisu(const TZdroj& iZdroj, const char* iLink, qint64 iSpis, F&& 
 // SPISY.CISLO_TEXT of the case, read once per fill.
 THodnota CisloSpisu(const TPlnenie& iPlnenie);
 
-void PohladSpisov(TPlnenie& p);             // 0
-void PohladSuvisiacich(TPlnenie& p);        // 1
-void PohladDokumentov(TPlnenie& p);         // 2
-void PohladPokladne(TPlnenie& p);           // 3
-void PohladDoslejPosty(TPlnenie& p);        // 4
-void PohladUpvsPrijatych(TPlnenie& p);      // 5
-void PohladOdoslanejPosty(TPlnenie& p);     // 6
-void PohladUpvsOdoslanych(TPlnenie& p);     // 7
-void PohladEmailovPrijatych(TPlnenie& p);   // 8
-void PohladEmailovOdoslanych(TPlnenie& p);  // 9
-void PohladSms(TPlnenie& p);                // 10
-void PohladDennika(TPlnenie& p);            // 11
-void PohladUkonov(TPlnenie& p);             // 12
-void PohladNastenky(TPlnenie& p);           // 13
-void PohladNavstev(TPlnenie& p);            // 14
-void PohladPovinnych(TPlnenie& p);          // 15
-void PohladOpravnenych(TPlnenie& p);        // 16
-void PohladTitulov(TPlnenie& p);            // 17
-void PohladRozhodnuti(TPlnenie& p);         // 18
-void PohladKalendara(TPlnenie& p);          // 19
-void PohladCiest(TPlnenie& p);              // 20
-void PohladMajetku(TPlnenie& p);            // 21
-void PohladPriloh(TPlnenie& p);             // 22
+extern const TPohlad PohladSpisov;             // 0
+extern const TPohlad PohladSuvisiacich;        // 1
+extern const TPohlad PohladDokumentov;         // 2
+extern const TPohlad PohladPokladne;           // 3
+extern const TPohlad PohladDoslejPosty;        // 4
+extern const TPohlad PohladUpvsPrijatych;      // 5
+extern const TPohlad PohladOdoslanejPosty;     // 6
+extern const TPohlad PohladUpvsOdoslanych;     // 7
+extern const TPohlad PohladEmailovPrijatych;   // 8
+extern const TPohlad PohladEmailovOdoslanych;  // 9
+extern const TPohlad PohladSms;                // 10
+extern const TPohlad PohladDennika;            // 11
+extern const TPohlad PohladUkonov;             // 12
+extern const TPohlad PohladNastenky;           // 13
+extern const TPohlad PohladNavstev;            // 14
+extern const TPohlad PohladPovinnych;          // 15
+extern const TPohlad PohladOpravnenych;        // 16
+extern const TPohlad PohladTitulov;            // 17
+extern const TPohlad PohladRozhodnuti;         // 18
+extern const TPohlad PohladKalendara;          // 19
+extern const TPohlad PohladCiest;              // 20
+extern const TPohlad PohladMajetku;            // 21
+extern const TPohlad PohladPriloh;             // 22
 
 } // namespace kalden::pohlady

@@ -100,7 +100,28 @@ std::string_view typUkonu(const TField& iTyp, int iRiadok, QByteArray& ioPomoc)
 
 // ZdrojUkonu for every act of the case: the source documents are looked up for all acts first, so
 // that the waits of those lookups overlap.
-void PohladUkonov(TPlnenie& p)
+namespace {
+
+// The fields of view 12, in the order of each row's cells.
+constexpr TStlpecPohladu StlpceUkonov[] = {
+    {"DATUM", 'D', "Dátum", -1},
+    {"SPIS", 'S', "Spis č.", 69},
+    {"TYP", 'S', " ", 18, TZarovnanie::Stred},
+    {"PREDMET", 'S', "Predmet", 257, TZarovnanie::Pola, true},
+    {"ADRESAR", 'S', "Kontakt", 272, TZarovnanie::Pola, true},
+    {"DATUM_DORUCENIA", 'D', "Doručené", -1, TZarovnanie::Stred},
+    {"DATUM_ODPOVEDE", 'D', "Odpoveď", -1, TZarovnanie::Stred},
+    {"ZASIELKA_VRATENA", 'D', "Vrátená", -1, TZarovnanie::Stred},
+    {"SUVISIACI", 'B'},
+    {"POZITIV", 'B'},
+    {"ARCHIV", 'B'},
+    {"UKON_TYP", 'S'},
+    {"SRC_JEDIN", 'I'},
+    {"SRC_DOKUMENT", 'I'},
+    {"ADRESAR_JEDIN", 'I'},
+};
+
+void naplnUkonov(TPlnenie& p)
 {
     const TMemTable& ukony = p.Data.Ukony();
     const TMemTable& dokumenty = p.Data.Tabulka(indexDokumentov());
@@ -135,5 +156,9 @@ void PohladUkonov(TPlnenie& p)
                          {adresarJedin, r}});
     }
 }
+
+} // namespace
+
+const TPohlad PohladUkonov = {"mtUkony", "tsUkony", 11, StlpceUkonov, naplnUkonov};
 
 } // namespace kalden::pohlady

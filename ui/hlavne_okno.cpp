@@ -35,9 +35,9 @@ const char* const HintFiltra =
     "Zobrazí len riadky, ktoré obsahujú zadaný text v ktoromkoľvek stĺpci (bez ohľadu na veľké písmená a "
     "diakritiku). Esc filter zruší.";
 
-Qt::Alignment zarovnanie(char iZnak)
+Qt::Alignment zarovnanie(TZarovnanie iZarovnanie)
 {
-    return iZnak == 'c' ? Qt::AlignHCenter : Qt::AlignRight;
+    return iZarovnanie == TZarovnanie::Stred ? Qt::AlignHCenter : Qt::AlignRight;
 }
 
 } // namespace
@@ -142,6 +142,7 @@ void TfrmViewerSpisy::vytvorStrany()
         const TZalozkaOkna& z = ZalozkyOkna[i];
         auto strana = std::make_unique<TStrana>();
         strana->Tag = z.Tag;
+        strana->Pohlad = z.Pohlad;
         strana->Rola = z.Rola;
         strana->Popis = QString::fromUtf8(z.Popis);
         strana->Tabulka = std::make_unique<TMemTable>(z.Tag == TagVsetkychUdajov ? QStringLiteral("mtVsetko")
@@ -259,13 +260,13 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const TZalozkaOkna& iStrana, TMemTable& 
     grid->SetLockedCols(0);
     TVLMColumns& stlpce = grid->Columns();
     stlpce.BeginUpdate();
-    for (const TStlpecZalozky& s : StlpceZalozky(iStrana.Stlpce)) {
+    for (const TStlpecZalozky& s : StlpceZalozky(iStrana)) {
         TVLMColumn& c = stlpce.Add();
         c.SetFieldName(s.Pole);
         c.SetTitleCaption(s.Titulok);
         c.SetTitleAlignment(Qt::AlignHCenter);
         c.SetWidth(SirkaNavrhu(s.Sirka, grid->font()));
-        if (s.Zarovnanie) c.SetAlignment(zarovnanie(s.Zarovnanie));
+        if (s.Zarovnanie != TZarovnanie::Pola) c.SetAlignment(zarovnanie(s.Zarovnanie));
         c.AutoSizeAlignment = s.Prisposobit;
     }
     stlpce.EndUpdate();

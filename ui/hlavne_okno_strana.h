@@ -7,6 +7,7 @@
 
 struct TfrmViewerSpisy::TStrana {
     int Tag = 0;
+    int Pohlad = -1;                     // the view its grid shows
     TRolaStrany Rola = TRolaStrany::Zaznamy;
     QString Popis;                       // the designed caption
     QWidget* Strana = nullptr;

@@ -92,8 +92,8 @@ void TfrmViewerSpisy::nacitajSubor(const QString& iSubor)
         FData->Nacitaj(iSubor, [okno](int percento) { okno->SetPosition(percento); });
     }
     setWindowTitle(TitulokProgramu() + QStringLiteral(" - ") + meno);
-    NaplnPohlad(0, *FData, 0, *FStrany[0]->Tabulka);
-    NaplnPohlad(1, *FData, 0, *FSuvisiace);
+    NaplnPohlad(FStrany[0]->Pohlad, *FData, 0, *FStrany[0]->Tabulka);
+    NaplnPohlad(SuvisiaceSpisy.Pohlad, *FData, 0, *FSuvisiace);
     NaplnStromTabuliek();
     TMemTable& spisy = *FStrany[0]->Tabulka;
     if (spisy.RecordCount() > 0) {
@@ -127,7 +127,7 @@ void TfrmViewerSpisy::NaplnZalozky()
     for (std::size_t i = 0; i < FStrany.size(); ++i) {
         TStrana& s = *FStrany[i];
         if (s.Tag == 0 || s.Tag == TagVsetkychUdajov) continue;
-        NaplnPohlad(s.Tag + 1, *FData, FSpis, *s.Tabulka);
+        NaplnPohlad(s.Pohlad, *FData, FSpis, *s.Tabulka);
         popisy[int(i)] = PopisZalozky(FPopisyZaloziek[int(i)], s.Tabulka->RecordCount());
         zoradTabulku(*s.Grid);
     }

@@ -75,10 +75,9 @@ void TfrmViewerSpisy::TlacDennikaUloh()
 
 TDbGridVLM* TfrmViewerSpisy::GridPohladu(int iPohlad) const
 {
-    if (iPohlad == 1) return FGridSuvisiace;
-    const int tag = iPohlad == 0 ? 0 : iPohlad - 1;
+    if (iPohlad == SuvisiaceSpisy.Pohlad) return FGridSuvisiace;
     for (const auto& s : FStrany)
-        if (s->Tag == tag && iPohlad >= 0 && iPohlad <= 22) return s->Grid;
+        if (s->Pohlad == iPohlad && iPohlad >= 0) return s->Grid;
     return nullptr;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// The pages of the main window as data: caption, tag, grid, and the designed columns of each grid.
+// The pages of the main window as data: caption, tag, grid, the view the grid shows and the page's role.
+// A grid's columns are its view's fields that have a caption.
+#include "presentation/pohlady.h"
+
 #include <QString>
 #include <vector>
 
@@ -7,7 +10,7 @@ struct TStlpecZalozky {
     QString Pole;
     QString Titulok;
     int Sirka = -1;          // -1: the grid's default width for the field
-    char Zarovnanie = 0;     // 'c' centred, 'r' right, 0 the field's own
+    TZarovnanie Zarovnanie = TZarovnanie::Pola;
     bool Prisposobit = false;  // takes a share of spare width when the grid fits its width
 };
 
@@ -21,9 +24,9 @@ enum class TRolaStrany {
 struct TZalozkaOkna {
     const char* Meno;        // tsDokumenty
     const char* Popis;       // "Dokumenty"
-    int Tag;                 // the view shown is Tag + 1; 100 for the all-data page
+    int Tag;                 // the area tab's tag; 0 for "Spisy", 100 for the all-data page
     const char* Grid;        // gr3
-    const char* Stlpce;      // "FIELD|Caption|width[|flags];…", width "def" for the default
+    int Pohlad;              // the view its grid shows (NaplnPohlad); -1 for the all-data page
     TRolaStrany Rola = TRolaStrany::Zaznamy;
 };
 
@@ -33,4 +36,5 @@ inline constexpr int TagVsetkychUdajov = 100;
 // The related-cases grid on the "Spisy" page (view 1).
 extern const TZalozkaOkna SuvisiaceSpisy;
 
-std::vector<TStlpecZalozky> StlpceZalozky(const char* iSpecifikacia);
+// The grid columns of a page: the fields of its view that have a caption, in the view's order.
+std::vector<TStlpecZalozky> StlpceZalozky(const TZalozkaOkna& iZalozka);

@@ -44,11 +44,11 @@ QStringList nazvyPoli(const TMemTable& t)
     return n;
 }
 
-// Field names of a view as its specification lists them, after the fixed ones.
-QStringList nazvyZoSpecifikacie(const char* iSpecifikacia)
+// Field names of a view as its field records list them, after the fixed ones.
+QStringList nazvyPohladu(int iPohlad)
 {
     QStringList n{QStringLiteral("JEDIN"), QStringLiteral("DETAIL_TABULKA"), QStringLiteral("DETAIL_JEDIN")};
-    for (const QString& polozka : QString::fromLatin1(iSpecifikacia).split(u';')) n << polozka.section(u':', 0, 0);
+    for (const TStlpecPohladu& s : Pohlady[iPohlad]->Stlpce) n << QString::fromLatin1(s.Pole);
     return n;
 }
 
@@ -255,6 +255,23 @@ TEST_F(Pohlad, DefinujPohladDefinesTypedFieldsWithDisplaySettingsAndHidesTheFixe
     EXPECT_EQ(tabulka.FindField(u"STARE"), nullptr);
 }
 
+TEST_F(Pohlad, DefinujPohladFromRecordsTakesTheirSizeAndOrder)
+{
+    const TStlpecPohladu stlpce[] = {
+        {"KOD", 'S', "Kód", 40, TZarovnanie::Stred, false, 12},
+        {"SUMA", 'F'},
+        {"NAZOV", 'S', "Názov"},
+    };
+    DefinujPohlad(tabulka, stlpce);
+    ASSERT_EQ(nazvyPoli(tabulka), (QStringList{"JEDIN", "DETAIL_TABULKA", "DETAIL_JEDIN", "KOD", "SUMA", "NAZOV"}));
+    EXPECT_EQ(tabulka.FieldByName(u"KOD").Size(), 12);
+    EXPECT_EQ(tabulka.FieldByName(u"NAZOV").Size(), DlzkaTextuPohladu);
+    EXPECT_EQ(tabulka.FieldByName(u"SUMA").DataType(), TFieldType::ftFloat);
+    EXPECT_EQ(tabulka.FieldByName(u"SUMA").DisplayFormat, QStringLiteral(",0.00"));
+    EXPECT_FALSE(tabulka.FieldByName(u"DETAIL_JEDIN").Visible);
+    EXPECT_TRUE(tabulka.FieldByName(u"NAZOV").Visible);
+}
+
 TEST_F(Pohlad, PridajRiadokSkipsNullAndEmptyCutsLongTextsAndConvertsByFieldType)
 {
     DefinujPohlad(tabulka, QStringLiteral("TEXT:S;POZNAMKA:M;CISLO:I;ANO:B;SUMA:F"));
@@ -347,7 +364,7 @@ TEST_P(KazdyPohlad, Riadky)
     QStringList ocakavane;
     for (const char* r : p.riadky) ocakavane << u8(r);
     EXPECT_EQ(pohlad(p.pohlad, p.spis), ocakavane);
-    EXPECT_EQ(nazvyPoli(tabulka), nazvyZoSpecifikacie(Pohlady[p.pohlad].Specifikacia));
+    EXPECT_EQ(nazvyPoli(tabulka), nazvyPohladu(p.pohlad));
     EXPECT_EQ(tabulka.RecNo(), ocakavane.isEmpty() ? 0 : 1);
     EXPECT_FALSE(tabulka.ControlsDisabled());
 }
@@ -479,7 +496,7 @@ TEST_F(Pohlad, AFailedBuilderStillReleasesGridUpdatesAndLeavesABrowsableTable)
     EXPECT_FALSE(tabulka.ControlsDisabled());
     EXPECT_EQ(tabulka.State(), TDataSetState::dsBrowse);
     EXPECT_GT(resety, 0);
-    EXPECT_EQ(nazvyPoli(tabulka), nazvyZoSpecifikacie(Pohlady[4].Specifikacia));
+    EXPECT_EQ(nazvyPoli(tabulka), nazvyPohladu(4));
 }
 
 // A link whose id is empty stands for no record: a row that would be the linked record is left out, a
@@ -516,7 +533,7 @@ TEST_F(Pohlad, AnUnknownViewNumberLeavesTheTableAsItIs)
     NaplnPohlad(16, *data, 5, tabulka);
     for (int cislo : {-1, PocetPohladov}) {
         NaplnPohlad(cislo, *data, 5, tabulka);
-        EXPECT_EQ(nazvyPoli(tabulka), nazvyZoSpecifikacie(Pohlady[16].Specifikacia));
+        EXPECT_EQ(nazvyPoli(tabulka), nazvyPohladu(16));
         EXPECT_EQ(tabulka.RecordCount(), 1);
         EXPECT_FALSE(tabulka.ControlsDisabled());
     }

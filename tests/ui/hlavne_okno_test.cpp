@@ -6,12 +6,15 @@
 #include "dataset/mem_table_model.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "grid/vlm_column.h"
 #include "okno_prenos.h"
+#include "presentation/pohlady.h"
 #include "pomocky/pocitadlo_priebehu.h"
 #include "store/viewer_data.h"
 #include "ui/informacie.h"
 #include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
+#include "ui/zalozky_okna.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +30,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -474,6 +479,58 @@ TEST_F(HlavneOkno, StartSoSuborom)
     druhe->show();
     for (int i = 0; i < 5 && druhe->Spis() == 0; ++i) QApplication::processEvents();
     EXPECT_EQ(druhe->Spis(), 100);
+}
+
+// Every view against the grid of its page, on an opened case: the page the view names holds the grid,
+// the grid's table has the view's fields with their types, and the grid shows the captioned fields in
+// the view's order with their captions, alignment and share of spare width.
+TEST_F(HlavneOkno, KazdyPohladAStlpceJehoGridu)
+{
+    otvor();
+    const std::map<char, TFieldType> typy = {{'I', TFieldType::ftLargeint}, {'F', TFieldType::ftFloat},
+                                             {'D', TFieldType::ftDate},     {'T', TFieldType::ftDateTime},
+                                             {'B', TFieldType::ftBoolean},  {'M', TFieldType::ftWideMemo},
+                                             {'S', TFieldType::ftWideString}};
+    for (int v = 0; v < PocetPohladov; ++v) {
+        const TPohlad& pohlad = *Pohlady[v];
+        SCOPED_TRACE(testing::Message() << "view " << v << " " << pohlad.Zalozka);
+        TDbGridVLM* grid = okno->GridPohladu(v);
+        ASSERT_TRUE(grid);
+        EXPECT_TRUE(najdi<QWidget>(pohlad.Zalozka)->isAncestorOf(grid));
+        const auto zalozka = std::find_if(std::begin(ZalozkyOkna), std::end(ZalozkyOkna), [&](const TZalozkaOkna& z) {
+            return QLatin1String(z.Meno) == QLatin1String(pohlad.Zalozka);
+        });
+        ASSERT_NE(zalozka, std::end(ZalozkyOkna));
+        EXPECT_EQ(zalozka->Tag, pohlad.Tag);
+        EXPECT_EQ(v == 1 ? SuvisiaceSpisy.Pohlad : zalozka->Pohlad, v);
+
+        const TMemTable& t = *grid->DataSource();
+        ASSERT_EQ(t.FieldCount(), 3 + int(pohlad.Stlpce.size()));
+        std::vector<const TStlpecPohladu*> stlpce;
+        for (std::size_t i = 0; i < pohlad.Stlpce.size(); ++i) {
+            const TStlpecPohladu& s = pohlad.Stlpce[i];
+            const TField& f = t.Field(3 + int(i));
+            EXPECT_EQ(f.FieldName(), QLatin1String(s.Pole));
+            EXPECT_EQ(f.DataType(), typy.at(s.Typ)) << s.Pole;
+            EXPECT_TRUE(f.Visible) << s.Pole;
+            if (s.Titulok) stlpce.push_back(&s);
+        }
+
+        const TVLMColumns& c = grid->Columns();
+        ASSERT_EQ(c.Count(), int(stlpce.size()));
+        for (int i = 0; i < c.Count(); ++i) {
+            const TStlpecPohladu& s = *stlpce[std::size_t(i)];
+            EXPECT_EQ(c[i].FieldName(), QLatin1String(s.Pole));
+            EXPECT_EQ(c[i].Title().Caption, QString::fromUtf8(s.Titulok));
+            EXPECT_EQ(grid->ColumnField(i), t.FindField(QString::fromLatin1(s.Pole))) << s.Pole;
+            const std::optional<Qt::Alignment> zarovnanie =
+                s.Zarovnanie == TZarovnanie::Stred    ? std::optional<Qt::Alignment>(Qt::AlignHCenter)
+                : s.Zarovnanie == TZarovnanie::Vpravo ? std::optional<Qt::Alignment>(Qt::AlignRight)
+                                                      : std::nullopt;
+            EXPECT_EQ(c[i].Alignment(), zarovnanie) << s.Pole;
+            EXPECT_EQ(c[i].AutoSizeAlignment, s.Prisposobit) << s.Pole;
+        }
+    }
 }
 
 } // namespace

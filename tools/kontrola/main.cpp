@@ -54,7 +54,7 @@ public:
             const QString kde = QStringLiteral("spis %1").arg(spis);
             skus(kde + QStringLiteral(", hlavička"), [&] { HlavickaSpisu(FData, spis); });
             for (int v = 2; v < PocetPohladov; ++v)
-                skus(kde + QStringLiteral(", pohľad %1 (%2)").arg(v).arg(QLatin1String(Pohlady[v].Zalozka)),
+                skus(kde + QStringLiteral(", pohľad %1 (%2)").arg(v).arg(QLatin1String(Pohlady[v]->Zalozka)),
                      [&] { naplnPohlad(v, spis, tabulka); });
         }
     }
