@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -134,6 +135,16 @@ void pripisText(std::string& b, std::string_view t)
     PripisXml(b, t.substr(od));
 }
 
+// A cell value: whole numbers as digits (what spreadsheets write themselves), others in the shortest form
+// that reads back to the same double.
+void pripisCislo(std::string& b, double iHodnota)
+{
+    char v[32];
+    const bool cele = iHodnota == std::trunc(iHodnota) && std::fabs(iHodnota) < 1e15;
+    const auto k = cele ? std::to_chars(v, v + sizeof v, static_cast<long long>(iHodnota)) : std::to_chars(v, v + sizeof v, iHodnota);
+    b.append(v, k.ptr);
+}
+
 class TXlsx : public TZapisovacExportu {
 public:
     TXlsx(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FZip(iCesta), FCesta(iCesta)
@@ -191,11 +202,10 @@ public:
         for (int i = 0; i < FBunky.Pocet(); ++i) {
             if (FBunky.Prazdna(i, r)) continue;
             double hodnota;
-            if (FBunky.Stlpec(i).Druh != TDruhBunky::Text && FBunky.Hodnota(i, r, hodnota)) {
+            if (FBunky.Stlpec(i).Druh != TDruhBunky::Text && FBunky.Hodnota(i, r, hodnota) && std::isfinite(hodnota)) {
                 zacniBunku(i);
                 b.append(FStylCisla[std::size_t(i)]);
-                char v[32];
-                b.append(v, std::to_chars(v, v + sizeof v, hodnota).ptr);
+                pripisCislo(b, hodnota);
                 b.append("</v></c>");
                 prazdny = false;
             } else if (text(i, FBunky.Text(i, r), "\" t=\"inlineStr\"><is><t")) {
