@@ -7,6 +7,7 @@
 #include "bench/prenos_pripadu.h"
 #include "bench/spicka_pamate.h"
 #include "grid/export_bunky.h"
+#include "grid/export_pisar.h"
 #include "grid/export_subor.h"
 #include "grid/exportuj.h"
 #include "store/viewer_data.h"
@@ -32,22 +33,25 @@ struct TExport {
     TExportZdroj Zdroj;
 };
 
-// The floor: every cell's display text, tab-separated, a row a line.
+// The floor: every cell's display text, tab-separated, a row a line, through the exports' own block
+// writer (the file written on its thread), so that the ratios measure what a format adds.
 void zapisTsv(const TExportZdroj& z, const QString& iCesta)
 {
     TBunkyExportu bunky(z);
     TVystupnySubor f(iCesta);
+    TPisar w(f);
+    const TKus tabulator("\t"), koniecRiadku("\n");
     const TMemTable& t = *z.Tabulka;
     for (int p = 0; p < t.RecordCount(); ++p) {
         const int r = t.RowAt(p);
-        std::string& b = f.Buffer();
         for (int i = 0; i < bunky.Pocet(); ++i) {
-            if (i) b.push_back('\t');
-            b.append(bunky.Text(i, r));
+            if (i) w.Kus(tabulator);
+            w.Text(bunky.Text(i, r));
         }
-        b.push_back('\n');
-        f.Posli();
+        w.Kus(koniecRiadku);
+        w.Posli();
     }
+    w.Dopis();
     f.Zavri();
 }
 
@@ -88,13 +92,13 @@ int main(int argc, char** argv)
     const QString tsv = docasny->filePath(QStringLiteral("floor.tsv"));
     benchmark::RegisterBenchmark("export/floor_tsv", [&](benchmark::State& s) {
         for (auto _ : s) zapisTsv(e->Zdroj, tsv);
-    })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     for (const auto& f : Formaty) {
         const QString cesta = docasny->filePath(QStringLiteral("adresar.") + QLatin1String(f.Pripona));
         const TFormatExportu format = f.Format;
         benchmark::RegisterBenchmark(f.Nazov, [&e, cesta, format](benchmark::State& s) {
             for (auto _ : s) Exportuj(e->Zdroj, format, cesta);
-        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     }
     const TMediany mediany = SpustiBenchmarky(n);
     std::vector<TPomer> pomery;

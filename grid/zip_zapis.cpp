@@ -123,6 +123,12 @@ void TZipZapis::Posli(bool iVzdy)
     FText.clear();
 }
 
+void TZipZapis::ZapisBlok(const char* iData, std::size_t iDlzka)
+{
+    if (!FText.empty()) Posli(true);
+    deflate(iData, iDlzka, false);
+}
+
 void TZipZapis::UkonciPolozku()
 {
     deflate(FText.data(), FText.size(), true);

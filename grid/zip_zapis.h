@@ -22,6 +22,8 @@ public:
     std::string& Buffer() { return FText; }
     void Posli(bool iVzdy = false);
     void Zapis(std::string_view iText) { FText.append(iText); Posli(); }
+    // A whole block of the open entry's text, compressed at once (after what the buffer holds).
+    void ZapisBlok(const char* iData, std::size_t iDlzka);
     void UkonciPolozku();
     void Zavri();   // the central directory; EFileError on any failure
 
