@@ -1,11 +1,6 @@
 #include "grid/export_pisar.h"
 
 #include <array>
-#include <condition_variable>
-#include <exception>
-#include <mutex>
-#include <thread>
-#include <utility>
 
 namespace {
 
@@ -46,78 +41,13 @@ std::size_t rez(std::string_view t, std::size_t iNajviac)
 
 } // namespace
 
-// One block at a time goes to the receiver on a thread of its own.
-struct TPisar::TPozadie {
-    explicit TPozadie(const TOdber& iOdber) : Odber(iOdber), Vlakno([this] { beh(); }) {}
-    ~TPozadie()
-    {
-        {
-            const std::lock_guard z(Zamok);
-            Koniec = true;
-        }
-        Zmena.notify_all();
-        Vlakno.join();
-    }
-    // Waits until the block before is taken, then hands over this one.
-    void Posli(const char* d, std::size_t n)
-    {
-        std::unique_lock z(Zamok);
-        Zmena.wait(z, [this] { return !Data; });
-        chyba();
-        Data = d;
-        Dlzka = n;
-        z.unlock();
-        Zmena.notify_all();
-    }
-    void Pockaj()
-    {
-        std::unique_lock z(Zamok);
-        Zmena.wait(z, [this] { return !Data; });
-        chyba();
-    }
-
-private:
-    void chyba()
-    {
-        if (Chyba) std::rethrow_exception(std::exchange(Chyba, nullptr));
-    }
-    void beh()
-    {
-        std::unique_lock z(Zamok);
-        for (;;) {
-            Zmena.wait(z, [this] { return Data || Koniec; });
-            if (!Data) return;
-            z.unlock();
-            std::exception_ptr e;
-            try {
-                Odber(Data, Dlzka);
-            } catch (...) {
-                e = std::current_exception();
-            }
-            z.lock();
-            if (e && !Chyba) Chyba = e;
-            Data = nullptr;
-            Zmena.notify_all();
-        }
-    }
-
-    const TOdber& Odber;
-    std::mutex Zamok;
-    std::condition_variable Zmena;
-    const char* Data = nullptr;
-    std::size_t Dlzka = 0;
-    std::exception_ptr Chyba;
-    bool Koniec = false;
-    std::thread Vlakno;
-};
-
 TPisar::TPisar(TOdber iOdber, std::size_t iBlok, bool iNaPozadi)
     : FOdber(std::move(iOdber)), FBlok(iBlok), FVelkost(iBlok + iBlok / 4 + TKus::Slovo), FBuffer(new char[FVelkost]),
       FP(FBuffer.get()), FKoniec(FBuffer.get() + FVelkost - TKus::Slovo)
 {
     if (iNaPozadi) {
         FDruhy.reset(new char[FVelkost]);
-        FPozadie = std::make_unique<TPozadie>(FOdber);
+        FVlakno = std::make_unique<TVlaknoExportu>();
     }
 }
 
@@ -134,8 +64,8 @@ void TPisar::posli()
     if (FP == FBuffer.get()) return;
     const std::size_t n = std::size_t(FP - FBuffer.get());
     FP = FBuffer.get();
-    if (!FPozadie) return FOdber(FBuffer.get(), n);
-    FPozadie->Posli(FBuffer.get(), n);
+    if (!FVlakno) return FOdber(FBuffer.get(), n);
+    FVlakno->Spusti([this, d = FBuffer.get(), n] { FOdber(d, n); });
     std::swap(FBuffer, FDruhy);
     FP = FBuffer.get();
     FKoniec = FBuffer.get() + FVelkost - TKus::Slovo;
@@ -144,7 +74,7 @@ void TPisar::posli()
 void TPisar::Dopis()
 {
     posli();
-    if (FPozadie) FPozadie->Pockaj();
+    if (FVlakno) FVlakno->Pockaj();
 }
 
 void TPisar::miesto(std::size_t n)

@@ -4,6 +4,7 @@
 // destination (a file, a zip entry). A cell thus costs a few instructions beyond its text, where
 // appending to a string would check and grow it and call the library's copy for every piece.
 #include "grid/export_subor.h"
+#include "grid/export_vlakno.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -84,12 +85,10 @@ private:
     void textPo(std::string_view t);
     void xmlPo(std::string_view t);
 
-    struct TPozadie;
-
     TOdber FOdber;
     std::size_t FBlok, FVelkost;
     std::unique_ptr<char[]> FBuffer, FDruhy;   // the second is being sent while the first fills
-    std::unique_ptr<TPozadie> FPozadie;
+    std::unique_ptr<TVlaknoExportu> FVlakno;   // sends the blocks, when they go on a thread
     char* FP;
     char* FKoniec;   // where a write may end; a word of room lies behind it for the copy of a piece
 };

@@ -30,6 +30,7 @@ public:
 private:
     struct TPolozka { std::string Nazov; std::uint32_t Crc = 0; std::uint64_t Komprimovane = 0, Dlzka = 0, Posun = 0; };
     void deflate(const char* iData, std::size_t iDlzka, bool iKoniec);
+    void kus(int k, std::string_view iSlovnik, const char* iData, std::size_t iDlzka, bool iKoniec);
     void zapis(const std::string& iBajty);
     std::uint32_t pozicia() const;
 
@@ -39,10 +40,8 @@ private:
     std::uint64_t FZapisane = 0;
     std::vector<TPolozka> FPolozky;
     std::string FText;
-    std::vector<unsigned char> FVystup;
     struct TZlib;
     std::unique_ptr<TZlib> FZlib;
-    bool FOtvorena = false;
 };
 
 // The package relationships of an Office Open XML file ("_rels/.rels"): the one to its main part.
