@@ -156,6 +156,16 @@ void prveHladanie(benchmark::State& s, const QString& iText)
     }
 }
 
+// Without kept texts, as the headless command searches.
+void samoHladanie(benchmark::State& s, const QString& iText)
+{
+    for (auto _ : s) {
+        THladanieVPrenose hladanie(h->Data, iText);
+        hladanie.Dokonci();
+        benchmark::DoNotOptimize(hladanie.PocetZhod());
+    }
+}
+
 void grep(benchmark::State& s, const QString& iText)
 {
     for (auto _ : s) benchmark::DoNotOptimize(grepFic(iText, h->Subor));
@@ -211,6 +221,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("search/first_result", prvyVysledok, false)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("first_search/rare", prveHladanie, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("first_search/frequent", prveHladanie, casty)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search_alone/rare", samoHladanie, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("first_search/first_result", prvyVysledok, true)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("totals/200000", sucty)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("totals/sum_loop", suctovaSlucka)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -220,6 +231,7 @@ int main(int argc, char** argv)
                     {"first result vs whole search", "search/first_result", "search/frequent", 0.1},
                     {"first search after load, rare vs grep", "first_search/rare", "grep/rare", 2},
                     {"first search after load, frequent vs grep", "first_search/frequent", "grep/frequent", 2},
+                    {"search without kept texts, rare vs grep", "search_alone/rare", "grep/rare", 2},
                     {"first search: first result vs whole", "first_search/first_result", "first_search/frequent", 0.1},
                     {"totals vs plain sum loop", "totals/200000", "totals/sum_loop", 2}});
     return 0;

@@ -59,6 +59,7 @@ TGetTextHandler ZobrazenieVoVsetkom(const TViewerData& iData, int iTab, const TF
 }
 
 struct THladanieVPrenose::TStlpec {
+    explicit TStlpec(TBunkyStlpca iBunky) : bunky(std::move(iBunky)) {}
     TBunkyStlpca bunky;
     TMapaJedin zapamatane{64};  // value -> 1 when its text holds the searched one, 0 when not
     TTextyStlpca* texty = nullptr;  // its kept texts, if any
@@ -88,9 +89,12 @@ bool THladanieVPrenose::Pokracuj(std::chrono::milliseconds iCas)
 {
     QElapsedTimer cas;
     cas.start();
+    const bool nic = FVysledky.empty();
     do {
         if (Hotovo()) return false;
         citajDavku();
+        // The first results are shown at once, not at the end of the step.
+        if (nic && !FVysledky.empty()) break;
     } while (cas.elapsed() < iCas.count());
     return !Hotovo();
 }
@@ -108,7 +112,7 @@ void THladanieVPrenose::zacniTabulku()
         const TField& f = t.Field(i);
         // JEDIN is hidden in the grid; a field that never got a value shows nothing in any row.
         if (jeJedin(f) || f.MemoryUsage() == 0) continue;
-        auto s = std::make_unique<TStlpec>(TStlpec{TBunkyStlpca(f, ZobrazenieVoVsetkom(*FData, tabPoradia(FPoradie), f))});
+        auto s = std::make_unique<TStlpec>(TBunkyStlpca(f, ZobrazenieVoVsetkom(*FData, tabPoradia(FPoradie), f)));
         if (!s->bunky.MozeObsahovat(FHladany)) continue;
         if (FTexty && poradieRiadkov(t)) s->texty = &FTexty->Stlpec(s->bunky);
         FStlpce.push_back(std::move(s));

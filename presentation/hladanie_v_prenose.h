@@ -43,7 +43,8 @@ public:
     THladanieVPrenose(const THladanieVPrenose&) = delete;
     THladanieVPrenose& operator=(const THladanieVPrenose&) = delete;
 
-    // Searches on for about iCas (at least one batch of rows); false once the whole transfer is read.
+    // Searches on for about iCas (at least one batch of rows), or until the first results are found;
+    // false once the whole transfer is read.
     bool Pokracuj(std::chrono::milliseconds iCas);
     // Searches to the end.
     void Dokonci();

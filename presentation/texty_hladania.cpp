@@ -16,9 +16,15 @@ TTextyStlpca::~TTextyStlpca() { FBajty -= bajty(); }
 
 std::size_t TTextyStlpca::bajty() const
 {
-    std::size_t b = FTexty.size() + FBloky.size() * sizeof(std::uint32_t) + FCisla.size() * sizeof(std::uint16_t);
-    for (const std::string& h : FHodnoty) b += h.size() + sizeof(std::string);
-    return b;
+    return FTexty.size() + FHodnoty.size() +
+           (FBloky.size() + FCisla.size() + FZaciatky.size()) * sizeof(std::uint32_t);
+}
+
+std::string_view TTextyStlpca::hodnota(std::size_t iIndex) const
+{
+    const std::size_t od = FZaciatky[iIndex];
+    const std::size_t po = iIndex + 1 < FZaciatky.size() ? FZaciatky[iIndex + 1] : FHodnoty.size();
+    return {FHodnoty.data() + od, po - od - 1};
 }
 
 bool TTextyStlpca::Priprav(int iPo, std::size_t iLimit)
@@ -47,6 +53,7 @@ void TTextyStlpca::zahod()
     FBloky.clear();
     FCisla.clear();
     FHodnoty.clear();
+    FZaciatky.clear();
     FKluce = FPodlaHodnoty ? std::make_unique<TMapaJedin>(64) : nullptr;
 }
 
@@ -64,7 +71,6 @@ void TTextyStlpca::pripravText(int iPo)
 void TTextyStlpca::pripravHodnoty(int iPo)
 {
     const TField& pole = FBunky.Pole();
-    TBlokTextu text;
     FCisla.reserve(std::size_t(iPo));
     for (int r = FPripravene; r < iPo; ++r) {
         if (pole.IsNullAt(r)) {
@@ -74,34 +80,36 @@ void TTextyStlpca::pripravHodnoty(int iPo)
         const std::int64_t kluc = FBunky.Kluc(r);
         int cislo = FKluce->Najdi(kluc);
         if (cislo < 0) {
-            if (FHodnoty.size() >= MaxZapamatanych) {
-                // Too many distinct values to keep a number per row: the texts themselves from here.
+            if (FZaciatky.size() >= MaxZapamatanych && FZaciatky.size() * 4 > std::size_t(r) * 3) {
+                // Mostly distinct values: numbering them saves nothing, the texts themselves from here.
                 FPripravene = r;
                 naText();
                 pripravText(iPo);
                 return;
             }
-            text.clear();
-            FBunky.Pripis(r, text);
-            cislo = int(FHodnoty.size());
-            FHodnoty.emplace_back(text.text());
+            cislo = int(FZaciatky.size());
+            FZaciatky.push_back(std::uint32_t(FHodnoty.size()));
+            FBunky.Pripis(r, FHodnoty);
+            FHodnoty.Pridaj('\0');
             FKluce->Vloz(kluc, cislo);
         }
-        FCisla.push_back(std::uint16_t(cislo + 1));
+        FCisla.push_back(std::uint32_t(cislo) + 1);
     }
     FPripravene = iPo;
+    if (iPo == pole.DataSet().PhysicalCount()) FKluce.reset();
 }
 
 void TTextyStlpca::naText()
 {
     for (int r = 0; r < FPripravene; ++r) {
         if (r % RiadkovBloku == 0) FBloky.push_back(std::uint32_t(FTexty.size()));
-        if (const std::uint16_t c = FCisla[std::size_t(r)]) FTexty.Pridaj(FHodnoty[c - 1u]);
+        if (const std::uint32_t c = FCisla[std::size_t(r)]) FTexty.Pridaj(hodnota(c - 1u));
         FTexty.Pridaj('\0');
     }
     FPodlaHodnoty = false;
     FCisla = {};
     FHodnoty = {};
+    FZaciatky = {};
     FKluce.reset();
 }
 
@@ -114,8 +122,7 @@ void TTextyStlpca::Najdi(int iOd, int iPo, std::string_view iHladany, std::vecto
     }
     // Each distinct text is looked at once per search; number 0 (no value) never matches.
     if (ioZhody.empty()) ioZhody.push_back(0);
-    while (ioZhody.size() <= FHodnoty.size())
-        ioZhody.push_back(ObsahujeText(FHodnoty[ioZhody.size() - 1], iHladany) ? 1 : 0);
+    while (ioZhody.size() <= FZaciatky.size()) ioZhody.push_back(ObsahujeText(hodnota(ioZhody.size() - 1), iHladany) ? 1 : 0);
     for (int r = iOd; r < iPo; ++r)
         if (ioZhody[FCisla[std::size_t(r)]]) oRiadky.push_back(r);
 }

@@ -4,10 +4,12 @@
 // search goes on from there; a search over prepared rows only scans bytes. Every keystroke in the
 // search window starts a new search, so from the second one on the window searches prepared texts.
 //
-// A column that shows few distinct values (code texts, referenced records, Booleans: the cells the
-// search decides by value) keeps a number per row and each text once; other columns keep their texts
-// one after another, each ended by a zero byte (an empty cell is the zero byte alone). Memory is
-// bounded: past the limit a column is not prepared further and the search reads its cells itself.
+// A column whose cells show the same text for the same value (code texts, referenced records, Booleans,
+// amounts) keeps a number per row and each distinct text once, so a referenced record is described once,
+// not in every row that refers to it; such a column whose values are mostly distinct, and every other
+// column, keeps its texts one after another, each ended by a zero byte (an empty cell is the zero byte
+// alone). Memory is bounded: past the limit a column is not prepared further and the search reads its
+// cells itself.
 #include "presentation/blok_textu.h"
 #include "presentation/bunky_filtra.h"
 
@@ -49,6 +51,7 @@ private:
     void pripravHodnoty(int iPo);
     void naText();
     void zahod();  // back to nothing prepared
+    std::string_view hodnota(std::size_t iIndex) const;
     const char* miesto(int iRiadok) const;  // where the prepared row's text starts
     void najdiVTexte(int iOd, int iPo, std::string_view iHladany, std::vector<int>& oRiadky) const;
     std::size_t bajty() const;
@@ -61,10 +64,12 @@ private:
     // Texts one after another, and where each block of RiadkovBloku rows starts in them.
     TBlokTextu FTexty;
     std::vector<std::uint32_t> FBloky;
-    // By value: the number of each row's text (0: no value) and the texts.
-    std::vector<std::uint16_t> FCisla;
-    std::vector<std::string> FHodnoty;
-    std::unique_ptr<TMapaJedin> FKluce;  // value -> index in FHodnoty
+    // By value: the number of each row's text (0: no value) and the distinct texts one after another,
+    // each ended by a zero byte, with where each starts.
+    std::vector<std::uint32_t> FCisla;
+    TBlokTextu FHodnoty;
+    std::vector<std::uint32_t> FZaciatky;
+    std::unique_ptr<TMapaJedin> FKluce;  // value -> index in FZaciatky; dropped once every row is prepared
 };
 
 class TTextyHladania {
