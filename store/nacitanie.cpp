@@ -4,6 +4,7 @@
 #include "store/smerovanie.h"
 #include "store/struktura_tabuliek.h"
 #include "store/viewer_data.h"
+#include "store/zapis_tabuliek.h"
 #include "transfer/prenos_hodnoty.h"
 #include "transfer/prenos_subor.h"
 #include "transfer/skratenie.h"
@@ -54,11 +55,15 @@ QString PrecoSaNedaOtvorit(const QString& iSubor, const QString& iChyba)
 class TViewerData::TNacitanie {
 public:
     // iOverovanie: the workers that verify embedded files; none: each is verified where it is read.
+    // iZapis: where the values go into the tables (perhaps on a thread of its own).
     TNacitanie(TViewerData& iData, TPrenosXmlReader& iReader, const QIODevice& iSubor, TViewerPriebeh iPriebeh,
-               TOverovanieSuborov* iOverovanie)
-        : D(iData), R(iReader), FSubor(iSubor), FPriebeh(std::move(iPriebeh)), FVelkost(iSubor.size()),
+               TOverovanieSuborov* iOverovanie, TZapisTabuliek& iZapis)
+        : D(iData), R(iReader), W(iZapis), FSubor(iSubor), FPriebeh(std::move(iPriebeh)), FVelkost(iSubor.size()),
           FOverovanie(iOverovanie)
     {
+        for (int t = 0; t < PocetPrenosTabuliek; ++t) FRiadkov[size_t(t)] = D.FTabulky[size_t(t)]->PhysicalCount();
+        FRiadkovUkonov = D.FUkony->PhysicalCount();
+        FRiadkovSuvisiacich = D.FSuvisiace->PhysicalCount();
     }
 
     void koren()
@@ -96,7 +101,7 @@ public:
         // While files read before this point are being verified, the report waits for them: a load
         // that fails at one of them must not have reported more than the load on one thread.
         if (FPrevzatych < FPridanych) FOdlozenyPriebeh.push_back({p, FPridanych});
-        else FPriebeh(p);
+        else ohlas(p);
     }
 
     // Takes back every file still being verified; the first failure in file order ends the load.
@@ -112,10 +117,18 @@ public:
     }
 
 private:
+    // The report may let the user's window paint: the tables are left alone while it runs.
+    void ohlas(int p)
+    {
+        W.Pockaj();
+        FPriebeh(p);
+    }
+
     // The header says how many cases the export holds; a different count read means cases are missing
     // (or the header is wrong), and the user is told both numbers.
     void porovnajPocetSpisov()
     {
+        W.Pockaj();
         bool cislo = false;
         const qint64 uvedeny = D.HodnotaHlavicky(QStringLiteral("PocetSpisov")).trimmed().toLongLong(&cislo);
         const int nacitany = D.FTabulky[IndexSpisov]->PhysicalCount();
@@ -206,10 +219,10 @@ private:
         const TPrenosTabulka& tab = PrenosTabulky[t];
         TMemTable& mt = *D.FTabulky[t];
         const qint64 j = identifikator(R.AtributUtf8("id"));
-        const int riadok = mt.AppendRaw();
-        mt.Field(0).SetRawAt(riadok, j);
+        const int riadok = W.Pridaj(mt, FRiadkov[size_t(t)]);
+        W.Cele(mt.Field(0), riadok, j);
         const int prvePole = tab.Nadradena >= 0 ? 2 : 1;
-        if (tab.Nadradena >= 0 && p != 0) mt.Field(1).SetRawAt(riadok, p);
+        if (tab.Nadradena >= 0 && p != 0) W.Cele(mt.Field(1), riadok, p);
 
         TPrenosXmlUdalost u;
         while ((u = R.Dalsi()) == xuZaciatok) {
@@ -245,7 +258,7 @@ private:
             vs->Stlpec = c;
             vs->Jedin = j;
             D.FSubory.push_back(std::move(vs));
-            f.SetRawAt(riadok, qint64(D.FSubory.size()));
+            W.Cele(f, riadok, qint64(D.FSubory.size()));
             return;
         }
         if (R.Dalsi() != xuKoniec)
@@ -283,7 +296,7 @@ private:
         vs->Jedin = j;
         FCiele.push_back(vs.get());
         D.FSubory.push_back(std::move(vs));
-        f.SetRawAt(riadok, qint64(D.FSubory.size()));
+        W.Cele(f, riadok, qint64(D.FSubory.size()));
 
         // A small file costs less to verify than to hand over.
         if (u->Base64.size() < MaloBase64) {
@@ -317,23 +330,23 @@ private:
         while (!FOdlozenyPriebeh.empty() && FOdlozenyPriebeh.front().second <= FPrevzatych) {
             const int p = FOdlozenyPriebeh.front().first;
             FOdlozenyPriebeh.pop_front();
-            FPriebeh(p);
+            ohlas(p);
         }
         return true;
     }
 
-    static void uloz(TPrenosTypStlpca iTyp, TField& f, int riadok, std::string_view text)
+    void uloz(TPrenosTypStlpca iTyp, TField& f, int riadok, std::string_view text)
     {
         switch (iTyp) {
         case ptId:
-        case ptCele: f.SetRawAt(riadok, TextNaCele(text)); break;
-        case ptBool: f.SetRawAt(riadok, TextNaBool(text) ? 1 : 0); break;
+        case ptCele: W.Cele(f, riadok, TextNaCele(text)); break;
+        case ptBool: W.Cele(f, riadok, TextNaBool(text) ? 1 : 0); break;
         case ptDesatinne:
-        case ptRealne: f.SetFloatAt(riadok, TextNaDesatinne(text)); break;
-        case ptDatum: f.SetRawAt(riadok, TextNaDatum(text)); break;
-        case ptCas: f.SetRawAt(riadok, TextNaCas(text)); break;
-        case ptDatumCas: f.SetRawAt(riadok, TextNaDatumCas(text)); break;
-        case ptText: f.SetUtf8At(riadok, text); break;
+        case ptRealne: W.Realne(f, riadok, TextNaDesatinne(text)); break;
+        case ptDatum: W.Cele(f, riadok, TextNaDatum(text)); break;
+        case ptCas: W.Cele(f, riadok, TextNaCas(text)); break;
+        case ptDatumCas: W.Cele(f, riadok, TextNaDatumCas(text)); break;
+        case ptText: W.Text(f, riadok, text); break;
         case ptBinarny: break;
         }
     }
@@ -354,9 +367,9 @@ private:
     void ukon(qint64 s)
     {
         TMemTable& mt = *D.FUkony;
-        const int riadok = mt.AppendRaw();
-        mt.Field(0).SetRawAt(riadok, identifikator(R.AtributUtf8("id")));
-        mt.Field(1).SetRawAt(riadok, s);
+        const int riadok = W.Pridaj(mt, FRiadkovUkonov);
+        W.Cele(mt.Field(0), riadok, identifikator(R.AtributUtf8("id")));
+        W.Cele(mt.Field(1), riadok, s);
         while (R.Dalsi() == xuZaciatok) {
             const int i = poleUkonu(R.NazovUtf8());
             if (i < 0) {
@@ -402,8 +415,8 @@ private:
                 preskoc();
                 continue;
             }
-            const int riadok = mt.AppendRaw();
-            mt.Field(0).SetRawAt(riadok, identifikator(R.AtributUtf8("id")));
+            const int riadok = W.Pridaj(mt, FRiadkovSuvisiacich);
+            W.Cele(mt.Field(0), riadok, identifikator(R.AtributUtf8("id")));
             while (R.Dalsi() == xuZaciatok) {
                 int i = 1;
                 while (i < int(std::size(PolaSuvisiacich)) && PolaSuvisiacich[i].Element != R.NazovUtf8()) ++i;
@@ -417,10 +430,10 @@ private:
                 const std::string_view text = R.TextUtf8();
                 TField& f = mt.Field(i);
                 if (f.DataType() == TFieldType::ftLargeint) {
-                    if (text.empty()) f.ClearAt(riadok);
-                    else f.SetRawAt(riadok, TextNaCele(text));
+                    if (text.empty()) W.Vymaz(f, riadok);
+                    else W.Cele(f, riadok, TextNaCele(text));
                 } else {
-                    f.SetUtf8At(riadok, text);
+                    W.Text(f, riadok, text);
                 }
             }
         }
@@ -431,6 +444,7 @@ private:
 
     TViewerData& D;
     TPrenosXmlReader& R;
+    TZapisTabuliek& W;
     const QIODevice& FSubor;
     TViewerPriebeh FPriebeh;
     qint64 FVelkost;
@@ -439,6 +453,8 @@ private:
     const qint64 FRozpocet = RozpocetPamate();  // bytes of embedded files the load may keep; -1: any
     qint64 FPouzite = 0;
     std::array<int, PocetPrenosTabuliek> FNavrhy{};  // per table, the column expected next
+    std::array<int, PocetPrenosTabuliek> FRiadkov{};  // rows of each table, counted as they are added
+    int FRiadkovUkonov = 0, FRiadkovSuvisiacich = 0;
 
     TOverovanieSuborov* FOverovanie;
     static constexpr std::size_t MaloBase64 = 1024;
@@ -545,7 +561,6 @@ void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iV
     TPrenosXmlReader reader(&iVstup);
     std::optional<TOverovanieSuborov> overovanie;
     if (iVlakien > 0) overovanie.emplace(iVlakien);
-    TNacitanie nacitanie(*this, reader, iVstup, std::move(iPriebeh), overovanie ? &*overovanie : nullptr);
 
     // Bound views hear of the new data once, at the end, whatever the outcome.
     for (auto& t : FTabulky) t->DisableControls();
@@ -561,9 +576,14 @@ void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iV
             d.uzavriUpozornenia();
         }
     } zapni{*this};
+    // With threads the tables are written on one of their own while the reader goes on; it is
+    // stopped, whatever the outcome, before the views hear of the tables.
+    TZapisTabuliek zapis(iVlakien > 0);
+    TNacitanie nacitanie(*this, reader, iVstup, std::move(iPriebeh), overovanie ? &*overovanie : nullptr, zapis);
 
     nacitanie.koren();
     nacitanie.dokonci();
+    zapis.Pockaj();
     doplnNazvyAMime();
     nacitanie.koniec();
 }

@@ -1,8 +1,9 @@
-// The load over arbitrary bytes on one thread and with embedded files verified on several: both must
-// end alike (the same message or none) and leave the same store, warnings and progress reports. Any
-// difference aborts; built with ThreadSanitizer it also looks for data races.
+// The load over arbitrary bytes on one thread and with embedded files verified, and tables written, on
+// other threads: both must end alike (the same message or none) and leave the same store, warnings and
+// progress reports. Any difference aborts; built with ThreadSanitizer it also looks for data races.
 #include "store/overovanie_suborov.h"
 #include "store/viewer_data.h"
+#include "store/zapis_tabuliek.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -54,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static TViewerData jedno, viac;  // reused, as the window reuses its store for every file
     const QByteArray vstup(reinterpret_cast<const char*>(data), qsizetype(size));
+    // Batches of a few writes: a small input crosses many, and the reader waits for the writing thread.
+    TZapisTabuliek::NastavPrikazovVDavke(5);
     const TStav a = nacitaj(jedno, vstup, "1");
     const TStav b = nacitaj(viac, vstup, "3");
     if (a.chyba != b.chyba || a.priebeh != b.priebeh || a.obsah != b.obsah) std::abort();

@@ -1,9 +1,10 @@
-// A load whose embedded files are verified on several threads leaves everything as the load on one
-// thread does: every table cell, the header, the files, the warnings in their order, the progress
+// A load whose embedded files are verified on several threads, and whose tables are written on a
+// thread of their own, leaves everything as the load on one thread does: every table cell, the header, the files, the warnings in their order, the progress
 // reports, and the message of the first failure in file order.
 #include "store/overovanie_suborov.h"
 #include "store/rozpocet_pamate.h"
 #include "store/viewer_data.h"
+#include "store/zapis_tabuliek.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -205,5 +206,54 @@ TEST_F(Vlakna, PrenosyGeneratoraSaNacitajuRovnako)
         ASSERT_TRUE(gen.waitForFinished(600000));
         ASSERT_EQ(gen.exitCode(), 0);
         porovnaj(cesta);
+    }
+}
+
+// Thousands of records, so that the tables are written in many batches while the reader goes on:
+// values that warn, empty ones, texts too long to be copied into a batch, acts and related cases.
+QByteArray prenosSoZaznamami(const QByteArray& iSuvisiaci, const QByteArray& iKoniec)
+{
+    QByteArray xml = QByteArray(Hlava) + "<Spisy>";
+    const QByteArray dlhy(100000, 'x');
+    for (int i = 0; i < 2500; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        xml += "<Spis id=\"" + n + "\"><CisloText>EX " + n + "/2024</CisloText><Ukony>";
+        for (int k = 0; k < 2; ++k)
+            xml += "<Ukon id=\"" + QByteArray::number(i * 2 + k) + "\"><Typ>D</Typ><Datum>2024-01-0" + QByteArray::number(k + 1) +
+                   "</Datum><Predmet>" + (i % 500 == 7 ? dlhy + n : i % 3 == 0 ? QByteArray() : "Výzva " + n) +
+                   "</Predmet><Pozitiv>" + QByteArray::number(i % 2) + "</Pozitiv><Adresat>" + n + "</Adresat>" +
+                   (i % 7 == 0 ? "<DatumDorucenia>zlý " + n + "</DatumDorucenia>" : QByteArray()) + "</Ukon>";
+        xml += "</Ukony></Spis>";
+    }
+    xml += "</Spisy><SuvisiaceSpisy>";
+    for (int i = 0; i < 300; ++i)
+        xml += "<SuvisiaciSpis id=\"" + QByteArray::number(i) + "\"><CisloText>EX " + QByteArray::number(i) +
+               "/2020</CisloText><Cislo></Cislo><Rok>" + (i == 200 ? iSuvisiaci : QByteArray("2020")) + "</Rok><Urad>B</Urad></SuvisiaciSpis>";
+    return xml + "</SuvisiaceSpisy>" + iKoniec;
+}
+
+TEST_F(Vlakna, TabulkyZapisaneVoVlakneSuAkoNaJednomVlakne)
+{
+    const QByteArray koniec = "</PrenosSpisov>";
+    const struct { const char* nazov; QByteArray xml; const char* chyba; int prerus; } pripady[] = {
+        {"v poriadku", prenosSoZaznamami("2020", koniec), "", 0},
+        {"chyba XML na konci", prenosSoZaznamami("2020", "&zle;" + koniec), "Neznáma entita", 0},
+        {"zlé číslo súvisiaceho spisu", prenosSoZaznamami("20x0", koniec), "2", 0},
+        {"odrezaný", prenosSoZaznamami("2020", koniec).first(600000), "", 0},
+        {"prerušený", prenosSoZaznamami("2020", koniec), "prerušené", 12},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        const QString cesta = zapis(p.xml);
+        const Vysledok jedno = nacitaj(cesta, "1", p.prerus);
+        EXPECT_TRUE(jedno.chyba.contains(QString::fromUtf8(p.chyba))) << jedno.chyba.toStdString();
+        EXPECT_GT(jedno.obsah.size(), 5000);
+        // Tiny batches keep the writing thread's queue full, so the reader waits for it again and again.
+        for (const std::size_t davka : {TZapisTabuliek::PredvolenePrikazovVDavke, std::size_t(7)}) {
+            SCOPED_TRACE(davka);
+            TZapisTabuliek::NastavPrikazovVDavke(davka);
+            porovnaj(cesta, p.prerus);
+        }
+        TZapisTabuliek::NastavPrikazovVDavke(TZapisTabuliek::PredvolenePrikazovVDavke);
     }
 }
