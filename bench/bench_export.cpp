@@ -111,17 +111,33 @@ int main(int argc, char** argv)
     }
 
     const QString tsv = docasny->filePath(QStringLiteral("floor.tsv"));
+    // Every repetition writes a new file: the one of the repetition before is removed untimed, since
+    // what the file system takes to drop it is no part of writing.
+    const auto novy = [](benchmark::State& s, const QString& iCesta) {
+        s.PauseTiming();
+        QFile::remove(iCesta);
+        s.ResumeTiming();
+    };
     benchmark::RegisterBenchmark("export/floor_tsv", [&](benchmark::State& s) {
-        for (auto _ : s) zapisTsv(e->Zdroj, tsv);
+        for (auto _ : s) {
+            novy(s, tsv);
+            zapisTsv(e->Zdroj, tsv);
+        }
     })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     benchmark::RegisterBenchmark("export/floor_tsv_blocks", [&](benchmark::State& s) {
-        for (auto _ : s) zapisTsvBlokmi(e->Zdroj, tsv);
+        for (auto _ : s) {
+            novy(s, tsv);
+            zapisTsvBlokmi(e->Zdroj, tsv);
+        }
     })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     for (const auto& f : Formaty) {
         const QString cesta = docasny->filePath(QStringLiteral("adresar.") + QLatin1String(f.Pripona));
         const TFormatExportu format = f.Format;
-        benchmark::RegisterBenchmark(f.Nazov, [&e, cesta, format](benchmark::State& s) {
-            for (auto _ : s) Exportuj(e->Zdroj, format, cesta);
+        benchmark::RegisterBenchmark(f.Nazov, [&e, &novy, cesta, format](benchmark::State& s) {
+            for (auto _ : s) {
+                novy(s, cesta);
+                Exportuj(e->Zdroj, format, cesta);
+            }
         })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     }
     const TMediany mediany = SpustiBenchmarky(n);
