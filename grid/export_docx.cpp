@@ -46,6 +46,19 @@ const char* const Styly =
 const TKus ZaciatokTextu("<w:t>"), TextSMedzerami("<w:t xml:space=\"preserve\">"), KoniecTextu("</w:t>"), Beh("<w:r>"),
     TucnyBeh("<w:r><w:rPr><w:b/></w:rPr>"), KoniecBehu("</w:r>"), Tabulator("<w:tab/>"), Zlom("<w:br/>");
 
+// Tab, LF and CR are the only bytes up to CR that stay in a text; each becomes an element of its own.
+bool jeZlom(char c)
+{
+    return static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r' || c == '\t');
+}
+
+bool maZlomy(std::string_view t)
+{
+    for (const char c : t)
+        if (jeZlom(c)) return true;
+    return false;
+}
+
 // A piece of text without breaks. Word drops blanks at the ends of a text unless told to keep them; the
 // attribute is written only then, since most cells are short and it would be most of their markup.
 void pisUsek(TPisar& w, std::string_view t)
@@ -64,8 +77,7 @@ void pisBeh(TPisar& w, std::string_view t, bool iTucne)
     for (std::size_t i = 0;; ++i) {
         const bool koniec = i == t.size();
         const char c = koniec ? '\0' : t[i];
-        // Tab, LF and CR are the only bytes up to CR that stay in a text.
-        if (!koniec && (static_cast<unsigned char>(c) > '\r' || (c != '\n' && c != '\r' && c != '\t'))) continue;
+        if (!koniec && !jeZlom(c)) continue;
         pisUsek(w, t.substr(od, i - od));
         if (koniec) break;
         if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
@@ -93,9 +105,12 @@ public:
             for (int& s : FSirky) s = std::max(1, int(qint64(s) * miesto / spolu));
         // What starts each data cell of a column: numbers and dates stand right. The widths are the table
         // grid's; the title row repeats them for the programs that read only the cells.
-        for (int i = 0; i < FBunky.Pocet(); ++i)
-            FZaciatky.emplace_back(FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "<w:tc><w:p>"
-                                                                               : "<w:tc><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>");
+        for (int i = 0; i < FBunky.Pocet(); ++i) {
+            const std::string z = FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "<w:tc><w:p>"
+                                                                            : "<w:tc><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>";
+            FZaciatky.emplace_back(z);
+            FZaciatkyTextu.emplace_back(z + "<w:r><w:t>");
+        }
     }
     void Zaciatok() override
     {
@@ -146,6 +161,14 @@ public:
                 FPisar.Kus(FPrazdna);
                 continue;
             }
+            // Most texts are one piece without blanks at their ends: the cell's markup around them is
+            // written in two pieces.
+            if (t.front() != ' ' && t.back() != ' ' && !maZlomy(t)) {
+                FPisar.Kus(FZaciatkyTextu[std::size_t(i)]);
+                FPisar.Xml(t);
+                FPisar.Kus(FKoniecTextu);
+                continue;
+            }
             FPisar.Kus(FZaciatky[std::size_t(i)]);
             pisBeh(FPisar, t, false);
             FPisar.Kus(FKoniecBunky);
@@ -181,8 +204,9 @@ private:
     TZipZapis FZip;
     TPisar FPisar;   // the document's text; its blocks are deflated on the writer's thread
     std::vector<int> FSirky;
-    std::vector<TKus> FZaciatky;
-    const TKus FRiadok{"<w:tr>"}, FKoniecRiadku{"</w:tr>"}, FPrazdna{"<w:tc><w:p/></w:tc>"}, FKoniecBunky{"</w:p></w:tc>"};
+    std::vector<TKus> FZaciatky, FZaciatkyTextu;   // a data cell's start; with its run and text begun
+    const TKus FRiadok{"<w:tr>"}, FKoniecRiadku{"</w:tr>"}, FPrazdna{"<w:tc><w:p/></w:tc>"}, FKoniecBunky{"</w:p></w:tc>"},
+        FKoniecTextu{"</w:t></w:r></w:p></w:tc>"};
     bool FNaSirku = false;
 };
 
