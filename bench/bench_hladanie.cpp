@@ -3,6 +3,8 @@
 //  - a whole search for a rare text (a case number, found a few times) and for a frequent one (--text,
 //    by default "ova", in thousands of names) against `grep -F -i -c` of the same text over the same
 //    display texts written one per line to a file (the cost of scanning the texts themselves);
+//  - both over the texts the window keeps between searches (as from its second search on), and as the
+//    first search after a load, which reads every cell and keeps its text;
 //  - the time until the first result, the search run in the window's 15 ms steps, against the whole
 //    search for the frequent text;
 //  - the totals of a 200,000-row numeric column against a plain loop summing the same values.
@@ -12,11 +14,13 @@
 #include "presentation/hladanie_v_prenose.h"
 #include "presentation/normalizacia_textu.h"
 #include "presentation/suhrn_stlpca.h"
+#include "presentation/texty_hladania.h"
 #include "store/viewer_data.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,6 +33,7 @@ namespace {
 
 struct THladanie {
     TViewerData Data;
+    TTextyHladania Texty;     // kept between searches, as the window keeps them
     QString Zriedkavy, Casty;
     QString Subor;            // the display texts, one per line, for grep
     TMemTable Cisla;          // 200,000 amounts, some empty
@@ -107,11 +112,14 @@ void priprav(THladanie& n, const QString& iCesta, const QString& iCasty, const Q
     VypisRiadok(QStringLiteral("transfer loaded and its display texts written in %1 s: %2 values searched")
                     .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1).arg(hodnot));
     for (const QString& text : {n.Zriedkavy, n.Casty}) {
-        THladanieVPrenose s(n.Data, text, std::numeric_limits<int>::max());
+        THladanieVPrenose s(n.Data, text, std::numeric_limits<int>::max(), &n.Texty);
         s.Dokonci();
         VypisRiadok(QStringLiteral("\"%1\": %2 records, %3 cells; grep -c counts %4 lines")
                         .arg(text).arg(s.PocetZaznamov()).arg(s.PocetZhod()).arg(grepFic(text, n.Subor)));
     }
+    VypisRiadok(QStringLiteral("texts kept between searches: %1 MB (file for grep: %2 MB)")
+                    .arg(double(n.Texty.Bajty()) / 1e6, 0, 'f', 1)
+                    .arg(double(QFileInfo(n.Subor).size()) / 1e6, 0, 'f', 1));
 
     n.Cisla.AddField(QStringLiteral("SUMA"), TFieldType::ftFloat).DisplayFormat = QStringLiteral(",0.00");
     n.Cisla.Open();
@@ -127,7 +135,29 @@ void priprav(THladanie& n, const QString& iCesta, const QString& iCasty, const Q
     }
 }
 
+// As the window searches after its first search: over the texts kept since.
 void hladaj(benchmark::State& s, const QString& iText)
+{
+    for (auto _ : s) {
+        THladanieVPrenose hladanie(h->Data, iText, THladanieVPrenose::MaxZobrazenych, &h->Texty);
+        hladanie.Dokonci();
+        benchmark::DoNotOptimize(hladanie.PocetZhod());
+    }
+}
+
+// The first search after a load, which reads every cell and keeps its text.
+void prveHladanie(benchmark::State& s, const QString& iText)
+{
+    for (auto _ : s) {
+        TTextyHladania texty;
+        THladanieVPrenose hladanie(h->Data, iText, THladanieVPrenose::MaxZobrazenych, &texty);
+        hladanie.Dokonci();
+        benchmark::DoNotOptimize(hladanie.PocetZhod());
+    }
+}
+
+// Without kept texts, as the headless command searches.
+void samoHladanie(benchmark::State& s, const QString& iText)
 {
     for (auto _ : s) {
         THladanieVPrenose hladanie(h->Data, iText);
@@ -141,11 +171,13 @@ void grep(benchmark::State& s, const QString& iText)
     for (auto _ : s) benchmark::DoNotOptimize(grepFic(iText, h->Subor));
 }
 
-// As the window runs it: steps of 15 ms until the first result is there.
-void prvyVysledok(benchmark::State& s)
+// As the window runs it: steps of 15 ms until the first result is there; iPrve: the first search
+// after a load.
+void prvyVysledok(benchmark::State& s, bool iPrve)
 {
     for (auto _ : s) {
-        THladanieVPrenose hladanie(h->Data, h->Casty);
+        TTextyHladania nove;
+        THladanieVPrenose hladanie(h->Data, h->Casty, THladanieVPrenose::MaxZobrazenych, iPrve ? &nove : &h->Texty);
         while (hladanie.Vysledky().empty() && hladanie.Pokracuj(std::chrono::milliseconds(15))) {}
         benchmark::DoNotOptimize(hladanie.Vysledky().size());
     }
@@ -186,13 +218,21 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("grep/rare", grep, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("search/frequent", hladaj, casty)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("grep/frequent", grep, casty)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("search/first_result", prvyVysledok)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search/first_result", prvyVysledok, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("first_search/rare", prveHladanie, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("first_search/frequent", prveHladanie, casty)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search_alone/rare", samoHladanie, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("first_search/first_result", prvyVysledok, true)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("totals/200000", sucty)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("totals/sum_loop", suctovaSlucka)->Unit(benchmark::kMillisecond)->UseRealTime();
     const TMediany m = SpustiBenchmarky(n);
     VypisPomery(m, {{"search, rare text vs grep -F -i -c", "search/rare", "grep/rare", 2},
                     {"search, frequent text vs grep -F -i -c", "search/frequent", "grep/frequent", 2},
                     {"first result vs whole search", "search/first_result", "search/frequent", 0.1},
+                    {"first search after load, rare vs grep", "first_search/rare", "grep/rare", 2},
+                    {"first search after load, frequent vs grep", "first_search/frequent", "grep/frequent", 2},
+                    {"search without kept texts, rare vs grep", "search_alone/rare", "grep/rare", 2},
+                    {"first search: first result vs whole", "first_search/first_result", "first_search/frequent", 0.1},
                     {"totals vs plain sum loop", "totals/200000", "totals/sum_loop", 2}});
     return 0;
 }

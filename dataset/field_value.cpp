@@ -29,6 +29,17 @@ TField::TRawInts TField::RawInts() const
     return r;
 }
 
+TField::TRawFloats TField::RawFloats() const
+{
+    const Storage& s = *FData;
+    TRawFloats r;
+    if (s.rows == 0 || s.kind != TColumnKind::Float) return r;
+    r.Rows = s.rows;
+    r.Present = s.present.data();
+    r.Values = &s.floats[0];
+    return r;
+}
+
 // --- reads by physical row ---------------------------------------------------------------------
 
 bool TField::IsNullAt(int row) const { return !FData->has(row); }

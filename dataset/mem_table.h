@@ -111,6 +111,13 @@ public:
         const qint32* Int32 = nullptr;     // 32-bit integers
     };
     TRawInts RawInts() const;
+    // The same for a floating-point field; other kinds give no cells.
+    struct TRawFloats {
+        int Rows = 0;
+        const std::uint64_t* Present = nullptr;
+        const double* Values = nullptr;
+    };
+    TRawFloats RawFloats() const;
 
 private:
     friend class TMemTable;

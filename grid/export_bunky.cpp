@@ -1,6 +1,7 @@
 #include "grid/export_bunky.h"
 
 #include "dataset/field_display.h"
+#include "grid/export_pisar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -149,41 +150,10 @@ bool TBunkyExportu::Hodnota(int i, int iRiadok, double& oHodnota) const
 
 void PripisXml(std::string& ioCiel, std::string_view iText)
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(iText.data());
-    const auto* koniec = p + iText.size();
-    const auto* zaciatok = p;
-    auto dopis = [&](const unsigned char* po) { ioCiel.append(reinterpret_cast<const char*>(zaciatok), std::size_t(po - zaciatok)); };
-    for (; p < koniec; ++p) {
-        const unsigned char c = *p;
-        const char* nahrada = nullptr;
-        std::size_t vynechaj = 0;
-        if (c >= 0x3f && c != 0xef) continue;   // most bytes: letters and the rest of multi-byte characters
-        switch (c) {
-        case '&': nahrada = "&amp;"; break;
-        case '<': nahrada = "&lt;"; break;
-        case '>': nahrada = "&gt;"; break;
-        case '"': nahrada = "&quot;"; break;
-        case '\r': nahrada = "&#13;"; break;   // a parser would read a bare CR as LF
-        case '\t': case '\n': continue;
-        case 0xef:
-            // U+FFFE and U+FFFF are EF BF BE and EF BF BF.
-            if (koniec - p >= 3 && p[1] == 0xbf && (p[2] == 0xbe || p[2] == 0xbf)) vynechaj = 3;
-            else continue;
-            break;
-        default:
-            if (c < 0x20) vynechaj = 1;
-            else continue;
-        }
-        dopis(p);
-        if (nahrada) {
-            ioCiel.append(nahrada);
-            zaciatok = p + 1;
-        } else {
-            zaciatok = p + vynechaj;
-            p += vynechaj - 1;
-        }
-    }
-    dopis(koniec);
+    const std::size_t n = ioCiel.size();
+    ioCiel.resize(n + iText.size() * 6 + TKus::Slovo);
+    const char* koniec = TPisar::UnikniXml(ioCiel.data() + n, iText);
+    ioCiel.resize(std::size_t(koniec - ioCiel.data()));
 }
 
 std::string Utf8(const QString& iText)

@@ -1,54 +1,48 @@
 // CSV: comma-separated, a value with a comma, quote, CR or LF quoted with its quotes doubled; UTF-8 with
 // a byte-order mark, which spreadsheet programs need to read the letters right; CR LF line ends.
 #include "grid/export_bunky.h"
+#include "grid/export_pisar.h"
 #include "grid/export_subor.h"
 #include "grid/export_zapisovace.h"
 
 namespace {
 
-void pripisHodnotu(std::string& b, std::string_view t)
-{
-    if (t.find_first_of(",\"\r\n") == std::string_view::npos) {
-        b.append(t);
-        return;
-    }
-    b.push_back('"');
-    for (char c : t) {
-        if (c == '"') b.push_back('"');
-        b.push_back(c);
-    }
-    b.push_back('"');
-}
-
 class TCsv : public TZapisovacExportu {
 public:
-    TCsv(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FSubor(iCesta) {}
+    TCsv(const TExportZdroj& z, const QString& iCesta)
+        : FZdroj(z), FBunky(z), FSubor(iCesta), FPisar([this](const char* d, std::size_t n) { FSubor.Zapis(d, n); })
+    {
+    }
     void Zaciatok() override
     {
-        std::string& b = FSubor.Buffer();
-        b.append("\xEF\xBB\xBF");
+        FPisar.Text("\xEF\xBB\xBF");
         for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) {
-            if (i) b.push_back(',');
-            pripisHodnotu(b, Utf8(FZdroj.Stlpce[i].Titulok));
+            if (i) FPisar.Kus(FCiarka);
+            FPisar.Csv(Utf8(FZdroj.Stlpce[i].Titulok));
         }
-        b.append("\r\n");
+        FPisar.Kus(FKoniecRiadku);
     }
     void Riadok(int r) override
     {
-        std::string& b = FSubor.Buffer();
         for (int i = 0; i < FBunky.Pocet(); ++i) {
-            if (i) b.push_back(',');
-            pripisHodnotu(b, FBunky.Text(i, r));
+            if (i) FPisar.Kus(FCiarka);
+            FPisar.Csv(FBunky.Text(i, r));
         }
-        b.append("\r\n");
-        FSubor.Posli();
+        FPisar.Kus(FKoniecRiadku);
+        FPisar.Posli();
     }
-    void Koniec() override { FSubor.Zavri(); }
+    void Koniec() override
+    {
+        FPisar.Dopis();
+        FSubor.Zavri();
+    }
 
 private:
     const TExportZdroj& FZdroj;
     TBunkyExportu FBunky;
     TVystupnySubor FSubor;
+    TPisar FPisar;
+    const TKus FCiarka{","}, FKoniecRiadku{"\r\n"};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // HTML: one well-formed UTF-8 page (it parses as XML too) holding the title and a table.
 #include "grid/export_bunky.h"
+#include "grid/export_pisar.h"
 #include "grid/export_subor.h"
 #include "grid/export_zapisovace.h"
 
@@ -7,16 +8,16 @@ namespace {
 
 class THtml : public TZapisovacExportu {
 public:
-    THtml(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FSubor(iCesta)
+    THtml(const TExportZdroj& z, const QString& iCesta)
+        : FZdroj(z), FBunky(z), FSubor(iCesta), FPisar([this](const char* d, std::size_t n) { FSubor.Zapis(d, n); })
     {
         // Numbers and dates stand right, as in the grid.
         for (int i = 0; i < FBunky.Pocet(); ++i)
-            FOtvor.push_back(FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "<td>" : "<td class=\"c\">");
+            FOtvor.emplace_back(FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "<td>" : "<td class=\"c\">");
     }
     void Zaciatok() override
     {
-        std::string& b = FSubor.Buffer();
-        b.append("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
+        std::string b("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\"/>\n<title>");
         PripisXml(b, Utf8(FZdroj.Titulok));
         b.append("</title>\n<style>\n"
                  "table { border-collapse: collapse; font-family: sans-serif; font-size: 10pt; }\n"
@@ -30,22 +31,23 @@ public:
             b.append("</th>");
         }
         b.append("</tr>\n</thead>\n<tbody>\n");
+        FPisar.Text(b);
     }
     void Riadok(int r) override
     {
-        std::string& b = FSubor.Buffer();
-        b.append("<tr>");
+        FPisar.Kus(FRiadok);
         for (int i = 0; i < FBunky.Pocet(); ++i) {
-            b.append(FOtvor[std::size_t(i)]);
-            PripisXml(b, FBunky.Text(i, r));
-            b.append("</td>");
+            FPisar.Kus(FOtvor[std::size_t(i)]);
+            FPisar.Xml(FBunky.Text(i, r));
+            FPisar.Kus(FZatvor);
         }
-        b.append("</tr>\n");
-        FSubor.Posli();
+        FPisar.Kus(FKoniecRiadku);
+        FPisar.Posli();
     }
     void Koniec() override
     {
-        FSubor.Buffer().append("</tbody>\n</table>\n</body>\n</html>\n");
+        FPisar.Text("</tbody>\n</table>\n</body>\n</html>\n");
+        FPisar.Dopis();
         FSubor.Zavri();
     }
 
@@ -53,7 +55,9 @@ private:
     const TExportZdroj& FZdroj;
     TBunkyExportu FBunky;
     TVystupnySubor FSubor;
-    std::vector<const char*> FOtvor;
+    TPisar FPisar;
+    std::vector<TKus> FOtvor;
+    const TKus FZatvor{"</td>"}, FRiadok{"<tr>"}, FKoniecRiadku{"</tr>\n"};
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // XML: a root element with the columns' titles, then one element per row holding one element per
 // column, named after its field.
 #include "grid/export_bunky.h"
+#include "grid/export_pisar.h"
 #include "grid/export_subor.h"
 #include "grid/export_zapisovace.h"
 
@@ -21,22 +22,22 @@ std::string nazovElementu(const QString& iPole)
 
 class TXml : public TZapisovacExportu {
 public:
-    TXml(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FSubor(iCesta)
+    TXml(const TExportZdroj& z, const QString& iCesta)
+        : FZdroj(z), FBunky(z), FSubor(iCesta), FPisar([this](const char* d, std::size_t n) { FSubor.Zapis(d, n); })
     {
         const TMemTable& t = *z.Tabulka;
         for (const TExportStlpec& s : z.Stlpce) {
             const QString pole = s.Pole >= 0 && s.Pole < t.FieldCount() ? t.Field(s.Pole).FieldName() : QString();
             const std::string n = nazovElementu(pole);
             FPole.push_back(pole);
-            FOtvor.push_back('<' + n + '>');
-            FZatvor.push_back("</" + n + '>');
-            FPrazdny.push_back('<' + n + "/>");
+            FOtvor.emplace_back('<' + n + '>');
+            FZatvor.emplace_back("</" + n + '>');
+            FPrazdny.emplace_back('<' + n + "/>");
         }
     }
     void Zaciatok() override
     {
-        std::string& b = FSubor.Buffer();
-        b.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Export titulok=\"");
+        std::string b("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Export titulok=\"");
         PripisXml(b, Utf8(FZdroj.Titulok));
         b.append("\">\n<Stlpce>\n");
         for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) {
@@ -47,28 +48,29 @@ public:
             b.append("</Stlpec>\n");
         }
         b.append("</Stlpce>\n");
+        FPisar.Text(b);
     }
     void Riadok(int r) override
     {
-        std::string& b = FSubor.Buffer();
-        b.append("<Riadok>");
+        FPisar.Kus(FRiadok);
         for (int i = 0; i < FBunky.Pocet(); ++i) {
             const std::string_view t = FBunky.Text(i, r);
             // Most cells of a transfer table are empty: their element closes itself.
             if (t.empty()) {
-                b.append(FPrazdny[std::size_t(i)]);
+                FPisar.Kus(FPrazdny[std::size_t(i)]);
                 continue;
             }
-            b.append(FOtvor[std::size_t(i)]);
-            PripisXml(b, t);
-            b.append(FZatvor[std::size_t(i)]);
+            FPisar.Kus(FOtvor[std::size_t(i)]);
+            FPisar.Xml(t);
+            FPisar.Kus(FZatvor[std::size_t(i)]);
         }
-        b.append("</Riadok>\n");
-        FSubor.Posli();
+        FPisar.Kus(FKoniecRiadku);
+        FPisar.Posli();
     }
     void Koniec() override
     {
-        FSubor.Buffer().append("</Export>\n");
+        FPisar.Text("</Export>\n");
+        FPisar.Dopis();
         FSubor.Zavri();
     }
 
@@ -76,8 +78,10 @@ private:
     const TExportZdroj& FZdroj;
     TBunkyExportu FBunky;
     TVystupnySubor FSubor;
+    TPisar FPisar;
     QStringList FPole;
-    std::vector<std::string> FOtvor, FZatvor, FPrazdny;
+    std::vector<TKus> FOtvor, FZatvor, FPrazdny;
+    const TKus FRiadok{"<Riadok>"}, FKoniecRiadku{"</Riadok>\n"};
 };
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "presentation/normalizacia_textu.h"
 #include "presentation/ponuky.h"
 #include "presentation/popisy.h"
+#include "presentation/texty_hladania.h"
 #include "store/viewer_data.h"
 #include "store/zobrazenie_poli.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -17,9 +19,19 @@ namespace {
 constexpr int PoradieUkonov = PocetPrenosTabuliek;
 constexpr int PocetPoradi = PocetPrenosTabuliek + 1;
 
-// Cells read per batch: a step ends between batches, so one batch is what a step may overrun by.
+// Cells read per batch: a step ends between batches, so one batch is what a step may overrun by. Rows
+// per batch are a power of two from a block of kept texts up, so batches start where blocks do.
 constexpr int BuniekDavky = 1 << 16;
 constexpr int MaxRiadkovDavky = 4096;
+
+int riadkovDavky(std::size_t iStlpcov)
+{
+    const int r = std::clamp(BuniekDavky / int(iStlpcov), TTextyStlpca::RiadkovBloku, MaxRiadkovDavky);
+    return int(std::bit_floor(unsigned(r)));
+}
+
+// Rows at positions of the table's order are its physical rows.
+bool poradieRiadkov(const TMemTable& iTabulka) { return !iTabulka.Filtered() && iTabulka.SortField() < 0; }
 
 bool jeJedin(const TField& iPole) { return iPole.FieldName().compare(QLatin1String("JEDIN"), Qt::CaseInsensitive) == 0; }
 
@@ -47,12 +59,16 @@ TGetTextHandler ZobrazenieVoVsetkom(const TViewerData& iData, int iTab, const TF
 }
 
 struct THladanieVPrenose::TStlpec {
+    explicit TStlpec(TBunkyStlpca iBunky) : bunky(std::move(iBunky)) {}
     TBunkyStlpca bunky;
     TMapaJedin zapamatane{64};  // value -> 1 when its text holds the searched one, 0 when not
+    TTextyStlpca* texty = nullptr;  // its kept texts, if any
+    std::vector<std::int8_t> zhodyTextov;  // which of the kept distinct texts hold the searched one
 };
 
-THladanieVPrenose::THladanieVPrenose(const TViewerData& iData, const QString& iText, int iMaxVysledkov)
-    : FData(&iData), FMaxVysledkov(iMaxVysledkov)
+THladanieVPrenose::THladanieVPrenose(const TViewerData& iData, const QString& iText, int iMaxVysledkov,
+                                     TTextyHladania* iTexty)
+    : FData(&iData), FTexty(iTexty), FMaxVysledkov(iMaxVysledkov)
 {
     PripisNormalizovany(QStringView(OrezText(iText)), FHladany);
     if (FHladany.empty()) FPoradie = PocetPoradi;
@@ -73,9 +89,12 @@ bool THladanieVPrenose::Pokracuj(std::chrono::milliseconds iCas)
 {
     QElapsedTimer cas;
     cas.start();
+    const bool nic = FVysledky.empty();
     do {
         if (Hotovo()) return false;
         citajDavku();
+        // The first results are shown at once, not at the end of the step.
+        if (nic && !FVysledky.empty()) break;
     } while (cas.elapsed() < iCas.count());
     return !Hotovo();
 }
@@ -93,8 +112,10 @@ void THladanieVPrenose::zacniTabulku()
         const TField& f = t.Field(i);
         // JEDIN is hidden in the grid; a field that never got a value shows nothing in any row.
         if (jeJedin(f) || f.MemoryUsage() == 0) continue;
-        auto s = std::make_unique<TStlpec>(TStlpec{TBunkyStlpca(f, ZobrazenieVoVsetkom(*FData, tabPoradia(FPoradie), f))});
-        if (s->bunky.MozeObsahovat(FHladany)) FStlpce.push_back(std::move(s));
+        auto s = std::make_unique<TStlpec>(TBunkyStlpca(f, ZobrazenieVoVsetkom(*FData, tabPoradia(FPoradie), f)));
+        if (!s->bunky.MozeObsahovat(FHladany)) continue;
+        if (FTexty && poradieRiadkov(t)) s->texty = &FTexty->Stlpec(s->bunky);
+        FStlpce.push_back(std::move(s));
     }
     FPozicia = 0;
     FZacata = true;
@@ -110,8 +131,7 @@ void THladanieVPrenose::citajDavku()
         FZacata = false;
         return;
     }
-    const int riadkov = std::clamp(BuniekDavky / int(FStlpce.size()), 1, MaxRiadkovDavky);
-    const int od = FPozicia, po = std::min(pocet, od + riadkov);
+    const int od = FPozicia, po = std::min(pocet, od + riadkovDavky(FStlpce.size()));
     FPozicia = po;
 
     // (row position, column) of every cell holding the text, column after column.
@@ -122,6 +142,13 @@ void THladanieVPrenose::citajDavku()
     for (int c = 0; c < int(FStlpce.size()); ++c) {
         TStlpec& s = *FStlpce[std::size_t(c)];
         const TField& pole = s.bunky.Pole();
+        if (s.texty && s.texty->Priprav(po, FTexty->Limit())) {
+            // Kept texts: positions are the physical rows.
+            pozicie.clear();
+            s.texty->Najdi(od, po, FHladany, s.zhodyTextov, pozicie);
+            for (const int p : pozicie) zhody.emplace_back(p, c);
+            continue;
+        }
         if (s.bunky.PodlaHodnoty()) {
             for (int p = od; p < po; ++p) {
                 const int r = t.RowAt(p);

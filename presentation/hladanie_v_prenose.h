@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class TTextyHladania;
+class TTextyStlpca;
 class TViewerData;
 
 // One record that holds the text: the first column where it stands and how many more do.
@@ -33,13 +35,16 @@ public:
     static constexpr int MaxZobrazenych = 10000;
 
     // iText is trimmed and normalised; a text of blanks searches nothing and is done at once. The store
-    // must stay loaded and unchanged for the life of the search.
-    THladanieVPrenose(const TViewerData& iData, const QString& iText, int iMaxVysledkov = MaxZobrazenych);
+    // must stay loaded and unchanged for the life of the search. With iTexty the texts read are kept
+    // there for the next searches, and those already kept are scanned instead of read again.
+    THladanieVPrenose(const TViewerData& iData, const QString& iText, int iMaxVysledkov = MaxZobrazenych,
+                      TTextyHladania* iTexty = nullptr);
     ~THladanieVPrenose();
     THladanieVPrenose(const THladanieVPrenose&) = delete;
     THladanieVPrenose& operator=(const THladanieVPrenose&) = delete;
 
-    // Searches on for about iCas (at least one batch of rows); false once the whole transfer is read.
+    // Searches on for about iCas (at least one batch of rows), or until the first results are found;
+    // false once the whole transfer is read.
     bool Pokracuj(std::chrono::milliseconds iCas);
     // Searches to the end.
     void Dokonci();
@@ -69,6 +74,7 @@ private:
     static int tabPoradia(int iPoradie);
 
     const TViewerData* FData;
+    TTextyHladania* FTexty;
     std::string FHladany;  // normalised UTF-8; empty: nothing to search
     int FMaxVysledkov;
     int FPoradie = 0;      // of the table being read: 0 to 220 the model's, 221 the acts overview

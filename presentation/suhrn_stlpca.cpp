@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 namespace {
 
@@ -32,17 +34,44 @@ bool jeCele(const TField& iPole)
     return iPole.DataType() == TFieldType::ftLargeint || iPole.DataType() == TFieldType::ftInteger;
 }
 
-template <class THodnota>
-void pripocitaj(TSuhrnStlpca& ioSuhrn, THodnota iHodnota)
-{
-    const double v = double(iHodnota);
-    if (ioSuhrn.Pocet == 0) ioSuhrn.Min = ioSuhrn.Max = v;
-    else {
-        ioSuhrn.Min = std::min(ioSuhrn.Min, v);
-        ioSuhrn.Max = std::max(ioSuhrn.Max, v);
+// Sum, extremes and count in locals, so that the loop keeps them in registers.
+struct TSucty {
+    double Sucet = 0;
+    double Min = std::numeric_limits<double>::infinity();
+    double Max = -std::numeric_limits<double>::infinity();
+    qint64 Pocet = 0;
+
+    void pridaj(double v)
+    {
+        Sucet += v;
+        Min = std::min(Min, v);
+        Max = std::max(Max, v);
+        ++Pocet;
     }
-    ioSuhrn.Sucet += v;
-    ++ioSuhrn.Pocet;
+    TSuhrnStlpca suhrn() const
+    {
+        if (Pocet == 0) return {};
+        return {Pocet, Sucet, Min, Max};
+    }
+};
+
+// Every present cell of the column: in physical order when the table shows its rows so (then a
+// whole word of presence bits is read at once), otherwise position by position.
+template <class THodnota>
+TSuhrnStlpca spocitaj(const TMemTable& iTabulka, int iRiadkov, const std::uint64_t* iJe, const THodnota* iHodnoty)
+{
+    TSucty s;
+    const auto je = [&](int r) { return r < iRiadkov && (iJe[r >> 6] >> (r & 63) & 1); };
+    if (!iTabulka.Filtered() && iTabulka.SortField() < 0) {
+        for (int w = 0; w * 64 < iRiadkov; ++w)
+            for (std::uint64_t bity = iJe[w]; bity; bity &= bity - 1)
+                s.pridaj(double(iHodnoty[w * 64 + std::countr_zero(bity)]));
+        return s.suhrn();
+    }
+    const int pocet = iTabulka.RecordCount();
+    for (int p = 0; p < pocet; ++p)
+        if (const int r = iTabulka.RowAt(p); je(r)) s.pridaj(double(iHodnoty[r]));
+    return s.suhrn();
 }
 
 } // namespace
@@ -56,25 +85,11 @@ bool SucetnyStlpec(const TField& iPole)
 
 TSuhrnStlpca SuhrnStlpca(const TField& iPole)
 {
-    TSuhrnStlpca s;
     const TMemTable& t = iPole.DataSet();
-    const int pocet = t.RecordCount();
-    if (jeCele(iPole)) {
-        // Integers straight from their storage: a present bit and a value per row.
-        const TField::TRawInts raw = iPole.RawInts();
-        for (int p = 0; p < pocet; ++p) {
-            const int r = t.RowAt(p);
-            if (r >= raw.Rows || !(raw.Present[r >> 6] >> (r & 63) & 1)) continue;
-            if (raw.Int64) pripocitaj(s, raw.Int64[r]);
-            else pripocitaj(s, raw.Int32[r]);
-        }
-        return s;
-    }
-    for (int p = 0; p < pocet; ++p) {
-        const int r = t.RowAt(p);
-        if (!iPole.IsNullAt(r)) pripocitaj(s, iPole.AsFloatAt(r));
-    }
-    return s;
+    if (const TField::TRawInts i = iPole.RawInts(); i.Int64) return spocitaj(t, i.Rows, i.Present, i.Int64);
+    else if (i.Int32) return spocitaj(t, i.Rows, i.Present, i.Int32);
+    if (const TField::TRawFloats f = iPole.RawFloats(); f.Values) return spocitaj(t, f.Rows, f.Present, f.Values);
+    return {};
 }
 
 QString TextSuhrnu(const TField& iPole, const TSuhrnStlpca& iSuhrn)

@@ -1,6 +1,7 @@
 #include "ui/okno_hladania_v_subore.h"
 
 #include "presentation/hladanie_v_prenose.h"
+#include "presentation/texty_hladania.h"
 #include "store/viewer_data.h"
 #include "ui/model_hladania.h"
 #include "ui/okno_zaznamu.h"
@@ -26,7 +27,7 @@ const int SirkyStlpcov[] = {170, 210, 150, 290, 90};
 } // namespace
 
 TfrmHladanieVPrenose::TfrmHladanieVPrenose(const TViewerData& iData, QWidget* iVlastnik)
-    : QWidget(iVlastnik, Qt::Window), FData(iData)
+    : QWidget(iVlastnik, Qt::Window), FData(iData), FTexty(std::make_unique<TTextyHladania>())
 {
     setObjectName(QStringLiteral("frmHladanieVPrenose"));
     setWindowTitle(QStringLiteral("Hľadať v celom súbore"));
@@ -89,7 +90,7 @@ void TfrmHladanieVPrenose::zacni()
 {
     FCasovac.stop();
     FModel->Nastav(nullptr);
-    FHladanie = std::make_unique<THladanieVPrenose>(FData, FText->text());
+    FHladanie = std::make_unique<THladanieVPrenose>(FData, FText->text(), THladanieVPrenose::MaxZobrazenych, FTexty.get());
     FModel->Nastav(FHladanie.get());
     FZastavene = false;
     FMs = 0;
@@ -135,6 +136,7 @@ void TfrmHladanieVPrenose::Vycisti()
     FCasovac.stop();
     FModel->Nastav(nullptr);
     FHladanie.reset();
+    FTexty->Vycisti();
     zobrazStav();
 }
 

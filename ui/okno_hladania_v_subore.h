@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class THladanieVPrenose;
+class TTextyHladania;
 class TModelHladania;
 class TViewerData;
 
@@ -52,6 +53,7 @@ private:
     void zobrazStav();
 
     const TViewerData& FData;
+    std::unique_ptr<TTextyHladania> FTexty;  // kept between searches of one loaded store
     std::unique_ptr<THladanieVPrenose> FHladanie;
     TModelHladania* FModel = nullptr;
     QLineEdit* FText = nullptr;

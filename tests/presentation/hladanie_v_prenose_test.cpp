@@ -2,6 +2,7 @@
 // descriptions of referenced records, formatted dates, memos and the acts overview, with and without
 // diacritics; the order of results; a search run step by step, stopped, restarted and cut at its limit.
 #include "presentation/hladanie_v_prenose.h"
+#include "presentation/texty_hladania.h"
 #include "pomocky/straz_lokality.h"
 #include "store/viewer_data.h"
 
@@ -179,6 +180,40 @@ TEST_F(VelkeHladanie, PoKrokochDavaTakeIstePoradieAkoNaprazdnoAKoncom)
     THladanieVPrenose nove(data, QStringLiteral("0900 29999"));
     nove.Dokonci();
     EXPECT_EQ(riadky(nove), QStringList{QStringLiteral("SMS\t30999\tPRIJEMCA\t0900 29999\t0")});
+}
+
+TEST_F(VelkeHladanie, SoZapamatanymiTextamiNajdeToIsteAkoBezNich)
+{
+    const auto vysledok = [](THladanieVPrenose& h) {
+        h.Dokonci();
+        return riadky(h) << QString::number(h.PocetZaznamov()) << QString::number(h.PocetZhod());
+    };
+    for (const char* text : {"odoslany", "0900 2", "0900 29999", "1000", "nikde"}) {
+        SCOPED_TRACE(text);
+        THladanieVPrenose bez(data, QLatin1String(text), 100000);
+        const QStringList ocakavane = vysledok(bez);
+
+        // The first search prepares the texts, the second scans them; one stopped halfway leaves them
+        // half-prepared for the next; a small limit leaves most columns to be read cell by cell.
+        TTextyHladania texty;
+        THladanieVPrenose prve(data, QLatin1String(text), 100000, &texty);
+        EXPECT_EQ(vysledok(prve), ocakavane);
+        THladanieVPrenose druhe(data, QLatin1String(text), 100000, &texty);
+        EXPECT_EQ(vysledok(druhe), ocakavane);
+
+        TTextyHladania polovica;
+        {
+            THladanieVPrenose zastavene(data, QStringLiteral("x"), 100000, &polovica);
+            for (int i = 0; i < 5; ++i) zastavene.Pokracuj(std::chrono::milliseconds(0));
+        }
+        THladanieVPrenose dalsie(data, QLatin1String(text), 100000, &polovica);
+        EXPECT_EQ(vysledok(dalsie), ocakavane);
+
+        TTextyHladania malo(20000);
+        THladanieVPrenose obmedzene(data, QLatin1String(text), 100000, &malo);
+        EXPECT_EQ(vysledok(obmedzene), ocakavane);
+        EXPECT_LT(malo.Bajty(), 200000u);
+    }
 }
 
 TEST_F(VelkeHladanie, StavovyRiadok)

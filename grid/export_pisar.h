@@ -1,0 +1,82 @@
+#pragma once
+// Markup put together by a cursor in one block: the fixed pieces of a row (tags) are copied as whole
+// words, texts are escaped byte by byte straight into the block, and only a full block goes on to its
+// destination (a file, a zip entry). A cell thus costs a few instructions beyond its text, where
+// appending to a string would check and grow it and call the library's copy for every piece.
+#include <cstddef>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// A fixed piece of markup, kept with room behind it so that a short one is copied in one move.
+class TKus {
+public:
+    static constexpr std::size_t Slovo = 32;
+    TKus() : TKus(std::string_view()) {}
+    explicit TKus(std::string_view iText) : FText(iText), FDlzka(iText.size()) { FText.resize(std::max(FDlzka, Slovo)); }
+    const char* Data() const { return FText.data(); }
+    std::size_t Dlzka() const { return FDlzka; }
+
+private:
+    std::string FText;
+    std::size_t FDlzka;
+};
+
+class TPisar {
+public:
+    using TOdber = std::function<void(const char*, std::size_t)>;
+    // iOdber takes each block as it is sent; iBlok is how much is gathered before sending.
+    explicit TPisar(TOdber iOdber, std::size_t iBlok = std::size_t(1) << 20);
+
+    void Kus(const TKus& k)
+    {
+        if (k.Dlzka() <= TKus::Slovo && volne() >= TKus::Slovo) {
+            std::memcpy(FP, k.Data(), TKus::Slovo);
+            FP += k.Dlzka();
+        } else {
+            Text(std::string_view(k.Data(), k.Dlzka()));
+        }
+    }
+    void Text(std::string_view t)
+    {
+        if (t.size() > volne()) return textPo(t);
+        std::memcpy(FP, t.data(), t.size());
+        FP += t.size();
+    }
+    // Text in markup: &, <, >, " and CR as references (a parser would read a bare CR as LF); the
+    // control characters XML 1.0 forbids and U+FFFE, U+FFFF left out.
+    void Xml(std::string_view t)
+    {
+        // A byte becomes at most six ("&quot;").
+        if (t.size() * 6 > volne()) return xmlPo(t);
+        FP = UnikniXml(FP, t);
+    }
+    // Writes t escaped for XML at iCiel, which has room for six bytes per byte of t and a word more;
+    // returns the end of what it wrote.
+    static char* UnikniXml(char* iCiel, std::string_view t);
+    // A CSV value: in quotes, its quotes doubled, when it holds a comma, quote, CR or LF.
+    void Csv(std::string_view t);
+    // Sends the block once it holds at least iBlok bytes; a writer calls it after each row.
+    void Posli()
+    {
+        if (std::size_t(FP - FBuffer.get()) >= FBlok) posli();
+    }
+    // Sends whatever is gathered.
+    void Dopis() { posli(); }
+
+private:
+    std::size_t volne() const { return std::size_t(FKoniec - FP); }
+    void miesto(std::size_t n);
+    void posli();
+    void textPo(std::string_view t);
+    void xmlPo(std::string_view t);
+
+    TOdber FOdber;
+    std::size_t FBlok, FVelkost;
+    std::unique_ptr<char[]> FBuffer;
+    char* FP;
+    char* FKoniec;   // where a write may end; a word of room lies behind it for the copy of a piece
+};

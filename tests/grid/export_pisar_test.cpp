@@ -1,0 +1,87 @@
+// The block writer of the exports: escaping for markup and quoting for CSV give the same bytes whatever
+// the block size, a text longer than the block included, and every block arrives whole and in order.
+#include "grid/export_bunky.h"
+#include "grid/export_pisar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a writer with blocks of iBlok bytes sends for the text, written by iZapis.
+std::string zapisane(std::size_t iBlok, const std::function<void(TPisar&)>& iZapis)
+{
+    std::string o;
+    TPisar p([&](const char* d, std::size_t n) { o.append(d, n); }, iBlok);
+    iZapis(p);
+    p.Dopis();
+    return o;
+}
+
+std::string opakuj(std::string_view s, int n)
+{
+    std::string r;
+    for (int i = 0; i < n; ++i) r.append(s);
+    return r;
+}
+
+const std::size_t Bloky[] = {16, 100, std::size_t(1) << 20};
+
+} // namespace
+
+TEST(PisarExportu, XmlUnikZnakovAVynechanieZakazanych)
+{
+    struct Pripad { std::string text, xml; };
+    const Pripad pripady[] = {
+        {"", ""},
+        {"Novák, Ján", "Novák, Ján"},
+        {"\"Ďurica\" & <syn>", "&quot;Ďurica&quot; &amp; &lt;syn&gt;"},
+        {"a\r\nb\tc", "a&#13;\nb\tc"},
+        {std::string("x\x01y\x1f\0z", 6), "xyz"},
+        {"\xEF\xBF\xBE|\xEF\xBF\xBF|\xEF\xBF\xBD|\xEF\xAC\x80", "||\xEF\xBF\xBD|\xEF\xAC\x80"},   // U+FFFE, U+FFFF out; U+FFFD, U+FB00 kept
+        {"koniec \xEF\xBF", "koniec \xEF\xBF"},
+        {opakuj("ž&\xEF\xBF\xBE", 50), opakuj("ž&amp;", 50)},   // longer than the small blocks, cut between characters
+    };
+    for (const Pripad& p : pripady) {
+        for (const std::size_t blok : Bloky) {
+            SCOPED_TRACE(p.text.substr(0, 20) + " / block " + std::to_string(blok));
+            EXPECT_EQ(zapisane(blok, [&](TPisar& w) { w.Xml(p.text); }), p.xml);
+        }
+        std::string s("<");
+        PripisXml(s, p.text);
+        EXPECT_EQ(s, "<" + p.xml);
+    }
+}
+
+TEST(PisarExportu, CsvUvodzovkyLenKdeTrebaAKusyVPoradi)
+{
+    struct Pripad { std::string text, csv; };
+    const Pripad pripady[] = {
+        {"", ""},
+        {"Ján Novák", "Ján Novák"},
+        {"Novák, Ján", "\"Novák, Ján\""},
+        {"povedal \"áno\"", "\"povedal \"\"áno\"\"\""},
+        {"a\rb", "\"a\rb\""},
+        {"a\nb", "\"a\nb\""},
+        {opakuj("x\"", 40), "\"" + opakuj("x\"\"", 40) + "\""},
+    };
+    for (const Pripad& p : pripady)
+        for (const std::size_t blok : Bloky) {
+            SCOPED_TRACE(p.text.substr(0, 20) + " / block " + std::to_string(blok));
+            EXPECT_EQ(zapisane(blok, [&](TPisar& w) { w.Csv(p.text); }), p.csv);
+        }
+    // Pieces, texts and rows go out in their order, however the blocks fall.
+    const TKus zaciatok("<r>"), dlhy(opakuj("0123456789", 5)), koniec("</r>\n");
+    const std::string riadok = "<r>" + opakuj("0123456789", 5) + "a&amp;b</r>\n";
+    for (const std::size_t blok : Bloky)
+        EXPECT_EQ(zapisane(blok, [&](TPisar& w) {
+                      for (int i = 0; i < 30; ++i) {
+                          w.Kus(zaciatok);
+                          w.Kus(dlhy);
+                          w.Xml("a&b");
+                          w.Kus(koniec);
+                          w.Posli();
+                      }
+                  }),
+                  opakuj(riadok, 30))
+            << blok;
+}
