@@ -31,6 +31,7 @@ public:
     struct TUdalost {
         TPrenosXmlUdalost Druh;
         int DlhyText;                  // index into DlheTexty; -1: the text is in Znaky
+        int DlhyNazov;                 // the same for the name
         qint64 Pozicia;                // the stream's position once the event was read
         std::size_t NazovOd, NazovDlzka, TextOd, TextDlzka;
         std::size_t AtributyOd, AtributyDo;  // the last start tag's, as the reader keeps them: range in Atributy
@@ -70,7 +71,10 @@ public:
         return FPosledna;
     }
 
-    std::string_view nazov(const TUdalost& u) const { return FAktualna->usek(u.NazovOd, u.NazovDlzka); }
+    std::string_view nazov(const TUdalost& u) const
+    {
+        return u.DlhyNazov >= 0 ? std::string_view(FAktualna->DlheTexty[size_t(u.DlhyNazov)]) : FAktualna->usek(u.NazovOd, u.NazovDlzka);
+    }
     std::string_view text(const TUdalost& u) const
     {
         return u.DlhyText >= 0 ? std::string_view(FAktualna->DlheTexty[size_t(u.DlhyText)]) : FAktualna->usek(u.TextOd, u.TextDlzka);
@@ -127,7 +131,8 @@ private:
                 const TPrenosXmlUdalost u = FCitac.dalsiZoStreamu();
                 zaznamenaj(*davka, u);
                 if (u == xuKoniecDokumentu) break;
-                if (davka->Udalosti.size() >= UdalostiVDavke || davka->Bajtov() >= BajtovVDavke) {
+                // Not while the reader still names its element from a buffer the batch took over.
+                if ((davka->Udalosti.size() >= UdalostiVDavke || davka->Bajtov() >= BajtovVDavke) && !nazovVDavke(*davka)) {
                     if (!odovzdaj(davka)) return;
                     davka = novaDavka();
                 }
@@ -150,13 +155,38 @@ private:
         FPripravene.notify_one();
     }
 
+    bool nazovVDavke(const TDavka& d) const
+    {
+        return !d.Udalosti.empty() && d.Udalosti.back().DlhyNazov >= 0 &&
+               FCitac.FNazovV.data() == d.DlheTexty[size_t(d.Udalosti.back().DlhyNazov)].data();
+    }
+
     void zaznamenaj(TDavka& d, TPrenosXmlUdalost iDruh)
     {
-        TUdalost u{iDruh, -1, FCitac.PoziciaVstupu(), 0, 0, 0, 0, 0, 0};
+        TUdalost u{iDruh, -1, -1, FCitac.PoziciaVstupu(), 0, 0, 0, 0, 0, 0};
         const std::string_view nazov = FCitac.NazovUtf8();
-        u.NazovOd = d.Znaky.size();
-        u.NazovDlzka = nazov.size();
-        d.Znaky.append(nazov);
+        const TUdalost* predosla = d.Udalosti.empty() ? nullptr : &d.Udalosti.back();
+        if (nazovVDavke(d)) {
+            // An empty element's end, or the end of the input, names the element just read again.
+            u.DlhyNazov = predosla->DlhyNazov;
+        } else if (predosla && predosla->DlhyNazov < 0 && nazov == d.usek(predosla->NazovOd, predosla->NazovDlzka)) {
+            u.NazovOd = predosla->NazovOd;
+            u.NazovDlzka = predosla->NazovDlzka;
+        } else if (nazov.size() >= DlhyText) {
+            // A long name is taken over from the reader rather than copied; the reader goes on naming the
+            // element from the batch's buffer, so the batch stays until the name changes.
+            std::string n;
+            if (nazov.data() == FCitac.FNazov.data()) n.swap(FCitac.FNazov);
+            else n.assign(nazov);
+            d.FDlhych += n.size();
+            d.DlheTexty.push_back(std::move(n));
+            u.DlhyNazov = int(d.DlheTexty.size() - 1);
+            FCitac.FNazovV = d.DlheTexty.back();
+        } else {
+            u.NazovOd = d.Znaky.size();
+            u.NazovDlzka = nazov.size();
+            d.Znaky.append(nazov);
+        }
         const std::string_view text = FCitac.TextUtf8();
         if (text.size() >= DlhyText) {
             std::string t = volnyText();
@@ -216,6 +246,8 @@ private:
         if (!d) return std::make_unique<TDavka>();
         d->Udalosti.clear();
         d->Atributy.clear();
+        // A batch that once held a huge name or attribute does not keep its room.
+        if (d->Znaky.capacity() > 2 * BajtovVDavke) std::string().swap(d->Znaky);
         d->Znaky.clear();
         for (std::string& t : d->DlheTexty)
             if (FVolneTexty.size() < MaxVolnychTextov && t.capacity() <= NajvacsiVolnyText) FVolneTexty.push_back(std::move(t));

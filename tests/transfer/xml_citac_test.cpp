@@ -229,7 +229,7 @@ QStringList stopa(const QByteArray& vstup, bool vopred)
                 text = r.Text();
             }
             riadky << QStringLiteral("%1 %2 [%3] %4 id=%5 x=%6 xmlns=%7")
-                          .arg(int(u)).arg(u == xuKoniecDokumentu ? QString() : r.Nazov(), text).arg(r.PoziciaVstupu())
+                          .arg(int(u)).arg(r.Nazov(), text).arg(r.PoziciaVstupu())
                           .arg(r.Atribut(u"id"), r.Atribut(u"X"), r.Atribut(u"xmlns"));
             if (u == xuKoniecDokumentu) ++koniec;
         }
@@ -258,6 +258,7 @@ TEST(XmlCitac, CitanieVopredDavaTieIsteUdalosti)
     for (QChar c : QStringLiteral("<koren xmlns=\"urn:č\">") + QString(20000, u'ž') + QStringLiteral("<a id=\"1\">š</a></koren>"))
         utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     const QByteArray cele = "<koren xmlns=\"urn:a\">" + zaznamy + "</koren>";
+    const QByteArray dlhyNazov = "p:N" + QByteArray(600000, 'n');
     const struct { const char* nazov; QByteArray vstup; } pripady[] = {
         {"celý", cele + "  chvost"},
         {"neznáma entita na konci", "<koren>" + zaznamy + "&zle;</koren>"},
@@ -266,6 +267,9 @@ TEST(XmlCitac, CitanieVopredDavaTieIsteUdalosti)
         {"odrezaný v dlhom texte", cele.left(cele.indexOf("BBBB") + 50000)},
         {"veľa atribútov", "<koren>" + atributy + zaznamy.left(5000) + "</koren>"},
         {"UTF-16", utf16},
+        {"dlhé názvy", "<koren><" + dlhyNazov + " id=\"5\"/><" + dlhyNazov + ">t</" + dlhyNazov + "><b/>" + zaznamy.left(20000) +
+                           "<" + dlhyNazov + "/><" + dlhyNazov + "/></koren>"},
+        {"dlhý názov na konci", "<koren>" + zaznamy.left(9000) + "<" + dlhyNazov + ">"},
         {"prázdny", QByteArray()},
     };
     for (const auto& p : pripady) {
