@@ -555,6 +555,10 @@ void TViewerData::nacitajSoVlaknami(QIODevice& iVstup, TViewerPriebeh iPriebeh)
     nacitajCely(iVstup, opakovany, 0);
 }
 
+namespace {
+constexpr int VlakienNaCitanieVopred = 3;
+} // namespace
+
 void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iVlakien)
 {
     TPrenosXmlReader reader(&iVstup);
@@ -575,12 +579,13 @@ void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iV
             d.uzavriUpozornenia();
         }
     } zapni{*this};
-    // With threads the tables are written on one of their own, and the file is read ahead on another,
-    // while this one routes and converts the values; both are stopped, whatever the outcome, before
-    // the views hear of the tables.
+    // With threads the tables are written on one of their own while this one routes and converts the
+    // values; with a third, the file is read ahead on another. Both are stopped, whatever the outcome,
+    // before the views hear of the tables. On two cores reading ahead cost more than it gave (each
+    // event is copied once more, and three busy threads share two cores).
     TZapisTabuliek zapis(iVlakien > 0);
     TNacitanie nacitanie(*this, reader, iVstup, std::move(iPriebeh), overovanie ? &*overovanie : nullptr, zapis);
-    if (iVlakien > 0) reader.CitajVopred();
+    if (iVlakien >= VlakienNaCitanieVopred) reader.CitajVopred();
 
     nacitanie.koren();
     nacitanie.dokonci();
