@@ -1,12 +1,14 @@
 // Export of the benchmark transfer's address book (200,000 rows) in each format against the floor:
-// the same cells, read the same way, written as tab-separated text to a file. Prints the medians,
-// their ratios, and the peak memory of the process during each export above its memory before it.
+// the same cells, read the same way, written as tab-separated text to a file (plainly, and through the
+// exports' own block writer). Prints the medians, their ratios, and the peak memory of the process
+// during each export above its memory before it.
 // Options of its own: --prenos FILE (use this transfer, writing it first when it is missing); the rest
 // go to Google Benchmark.
 #include "bench/bench_spolocne.h"
 #include "bench/prenos_pripadu.h"
 #include "bench/spicka_pamate.h"
 #include "grid/export_bunky.h"
+#include "grid/export_pisar.h"
 #include "grid/export_subor.h"
 #include "grid/exportuj.h"
 #include "store/viewer_data.h"
@@ -32,7 +34,8 @@ struct TExport {
     TExportZdroj Zdroj;
 };
 
-// The floor: every cell's display text, tab-separated, a row a line.
+// The floor: every cell's display text, tab-separated, a row a line, appended to a string that goes
+// to the file a megabyte at a time.
 void zapisTsv(const TExportZdroj& z, const QString& iCesta)
 {
     TBunkyExportu bunky(z);
@@ -48,6 +51,28 @@ void zapisTsv(const TExportZdroj& z, const QString& iCesta)
         b.push_back('\n');
         f.Posli();
     }
+    f.Zavri();
+}
+
+// A stricter floor: the same TSV through the exports' own block writer, the file written on its
+// thread, so that its ratios show what a format's markup adds and nothing else.
+void zapisTsvBlokmi(const TExportZdroj& z, const QString& iCesta)
+{
+    TBunkyExportu bunky(z);
+    TVystupnySubor f(iCesta);
+    TPisar w(f);
+    const TKus tabulator("\t"), koniecRiadku("\n");
+    const TMemTable& t = *z.Tabulka;
+    for (int p = 0; p < t.RecordCount(); ++p) {
+        const int r = t.RowAt(p);
+        for (int i = 0; i < bunky.Pocet(); ++i) {
+            if (i) w.Kus(tabulator);
+            w.Text(bunky.Text(i, r));
+        }
+        w.Kus(koniecRiadku);
+        w.Posli();
+    }
+    w.Dopis();
     f.Zavri();
 }
 
@@ -88,17 +113,24 @@ int main(int argc, char** argv)
     const QString tsv = docasny->filePath(QStringLiteral("floor.tsv"));
     benchmark::RegisterBenchmark("export/floor_tsv", [&](benchmark::State& s) {
         for (auto _ : s) zapisTsv(e->Zdroj, tsv);
-    })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("export/floor_tsv_blocks", [&](benchmark::State& s) {
+        for (auto _ : s) zapisTsvBlokmi(e->Zdroj, tsv);
+    })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     for (const auto& f : Formaty) {
         const QString cesta = docasny->filePath(QStringLiteral("adresar.") + QLatin1String(f.Pripona));
         const TFormatExportu format = f.Format;
         benchmark::RegisterBenchmark(f.Nazov, [&e, cesta, format](benchmark::State& s) {
             for (auto _ : s) Exportuj(e->Zdroj, format, cesta);
-        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
     }
     const TMediany mediany = SpustiBenchmarky(n);
     std::vector<TPomer> pomery;
     for (const auto& f : Formaty) pomery.push_back({f.Nazov, f.Nazov, "export/floor_tsv", f.Ciel});
+    VypisPomery(mediany, pomery);
+    std::printf("\nagainst the stricter floor (the same TSV through the exports' block writer):\n");
+    pomery.clear();
+    for (const auto& f : Formaty) pomery.push_back({f.Nazov, f.Nazov, "export/floor_tsv_blocks", f.Ciel});
     VypisPomery(mediany, pomery);
 
     // Memory: one more export of each kind, its peak above what the process held before it.
@@ -115,6 +147,7 @@ int main(int argc, char** argv)
                     double(QFileInfo(iCesta).size()) / 1048576.0);
     };
     pamat("floor_tsv", tsv, [&] { zapisTsv(e->Zdroj, tsv); });
+    pamat("floor_blocks", tsv, [&] { zapisTsvBlokmi(e->Zdroj, tsv); });
     for (const auto& f : Formaty) {
         const QString cesta = docasny->filePath(QStringLiteral("adresar.") + QLatin1String(f.Pripona));
         pamat(f.Nazov, cesta, [&] { Exportuj(e->Zdroj, f.Format, cesta); });

@@ -9,10 +9,7 @@ namespace {
 
 class TCsv : public TZapisovacExportu {
 public:
-    TCsv(const TExportZdroj& z, const QString& iCesta)
-        : FZdroj(z), FBunky(z), FSubor(iCesta), FPisar([this](const char* d, std::size_t n) { FSubor.Zapis(d, n); })
-    {
-    }
+    TCsv(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FSubor(iCesta), FPisar(FSubor) {}
     void Zaciatok() override
     {
         FPisar.Text("\xEF\xBB\xBF");

@@ -1,6 +1,7 @@
 // Word: a real document (WordprocessingML in a zip) holding the title and a table whose bold title row
 // repeats on every page; landscape when the columns are wider than a portrait page.
 #include "grid/export_bunky.h"
+#include "grid/export_pisar.h"
 #include "grid/export_zapisovace.h"
 #include "grid/zip_zapis.h"
 
@@ -42,37 +43,43 @@ const char* const Styly =
     "<w:pPrDefault><w:pPr><w:spacing w:after=\"0\" w:line=\"240\" w:lineRule=\"auto\"/></w:pPr></w:pPrDefault>"
     "</w:docDefaults></w:styles>";
 
+const TKus ZaciatokTextu("<w:t>"), TextSMedzerami("<w:t xml:space=\"preserve\">"), KoniecTextu("</w:t>"), Beh("<w:r>"),
+    TucnyBeh("<w:r><w:rPr><w:b/></w:rPr>"), KoniecBehu("</w:r>"), Tabulator("<w:tab/>"), Zlom("<w:br/>");
+
 // A piece of text without breaks. Word drops blanks at the ends of a text unless told to keep them; the
 // attribute is written only then, since most cells are short and it would be most of their markup.
-void pripisUsek(std::string& b, std::string_view t)
+void pisUsek(TPisar& w, std::string_view t)
 {
     if (t.empty()) return;
-    b.append(t.front() == ' ' || t.back() == ' ' ? "<w:t xml:space=\"preserve\">" : "<w:t>");
-    PripisXml(b, t);
-    b.append("</w:t>");
+    w.Kus(t.front() == ' ' || t.back() == ' ' ? TextSMedzerami : ZaciatokTextu);
+    w.Xml(t);
+    w.Kus(KoniecTextu);
 }
 
 // A paragraph's run: the text with its line breaks and tabs as Word's own elements.
-void pripisBeh(std::string& b, std::string_view t, bool iTucne)
+void pisBeh(TPisar& w, std::string_view t, bool iTucne)
 {
-    b.append(iTucne ? "<w:r><w:rPr><w:b/></w:rPr>" : "<w:r>");
+    w.Kus(iTucne ? TucnyBeh : Beh);
     std::size_t od = 0;
     for (std::size_t i = 0;; ++i) {
         const bool koniec = i == t.size();
         const char c = koniec ? '\0' : t[i];
-        if (!koniec && c != '\n' && c != '\r' && c != '\t') continue;
-        pripisUsek(b, t.substr(od, i - od));
+        // Tab, LF and CR are the only bytes up to CR that stay in a text.
+        if (!koniec && (static_cast<unsigned char>(c) > '\r' || (c != '\n' && c != '\r' && c != '\t'))) continue;
+        pisUsek(w, t.substr(od, i - od));
         if (koniec) break;
         if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-        b.append(c == '\t' ? "<w:tab/>" : "<w:br/>");
+        w.Kus(c == '\t' ? Tabulator : Zlom);
         od = i + 1;
     }
-    b.append("</w:r>");
+    w.Kus(KoniecBehu);
 }
 
 class TDocx : public TZapisovacExportu {
 public:
-    TDocx(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FZip(iCesta)
+    TDocx(const TExportZdroj& z, const QString& iCesta)
+        : FZdroj(z), FBunky(z), FZip(iCesta),
+          FPisar([this](const char* d, std::size_t n) { FZip.ZapisBlok(d, n); }, std::size_t(1) << 20, true)
     {
         int spolu = 0;
         for (const TExportStlpec& s : z.Stlpce) {
@@ -87,8 +94,8 @@ public:
         // What starts each data cell of a column: numbers and dates stand right. The widths are the table
         // grid's; the title row repeats them for the programs that read only the cells.
         for (int i = 0; i < FBunky.Pocet(); ++i)
-            FZaciatky.push_back(FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "<w:tc><w:p>"
-                                                                            : "<w:tc><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>");
+            FZaciatky.emplace_back(FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "<w:tc><w:p>"
+                                                                               : "<w:tc><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>");
     }
     void Zaciatok() override
     {
@@ -105,12 +112,13 @@ public:
         FZip.Zapis(Styly);
         FZip.UkonciPolozku();
         FZip.ZacniPolozku("word/document.xml");
-        std::string& b = FZip.Buffer();
-        b.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                 "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>");
+        std::string b("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:body>");
         if (!FZdroj.Titulok.isEmpty()) {
             b.append("<w:p><w:pPr><w:spacing w:after=\"120\"/></w:pPr>");
-            pripisBeh(b, Utf8(FZdroj.Titulok), true);
+            FPisar.Text(b);
+            b.clear();
+            pisBeh(FPisar, Utf8(FZdroj.Titulok), true);
             b.append("</w:p>");
         }
         b.append("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"fixed\"/><w:tblBorders>");
@@ -120,35 +128,34 @@ public:
                  "</w:tblCellMar></w:tblPr><w:tblGrid>");
         for (int s : FSirky) b.append("<w:gridCol w:w=\"").append(std::to_string(s)).append("\"/>");
         b.append("</w:tblGrid><w:tr><w:trPr><w:tblHeader/></w:trPr>");
+        FPisar.Text(b);
         for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) {
-            b.append(zaciatokBunky(i, "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"E8E8E8\"/>")).append("<w:p>");
-            pripisBeh(b, Utf8(FZdroj.Stlpce[i].Titulok), true);
-            b.append("</w:p></w:tc>");
+            FPisar.Text(zaciatokBunky(i, "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"E8E8E8\"/>") + "<w:p>");
+            pisBeh(FPisar, Utf8(FZdroj.Stlpce[i].Titulok), true);
+            FPisar.Text("</w:p></w:tc>");
         }
-        b.append("</w:tr>");
+        FPisar.Text("</w:tr>");
     }
     void Riadok(int r) override
     {
-        std::string& b = FZip.Buffer();
-        b.append("<w:tr>");
+        FPisar.Kus(FRiadok);
         for (int i = 0; i < FBunky.Pocet(); ++i) {
             const std::string_view t = FBunky.Text(i, r);
             // Most cells of a transfer table are empty; an empty cell still needs its paragraph.
             if (t.empty()) {
-                b.append("<w:tc><w:p/></w:tc>");
+                FPisar.Kus(FPrazdna);
                 continue;
             }
-            b.append(FZaciatky[std::size_t(i)]);
-            pripisBeh(b, t, false);
-            b.append("</w:p></w:tc>");
+            FPisar.Kus(FZaciatky[std::size_t(i)]);
+            pisBeh(FPisar, t, false);
+            FPisar.Kus(FKoniecBunky);
         }
-        b.append("</w:tr>");
-        FZip.Posli();
+        FPisar.Kus(FKoniecRiadku);
+        FPisar.Posli();
     }
     void Koniec() override
     {
-        std::string& b = FZip.Buffer();
-        b.append("</w:tbl><w:p/><w:sectPr>");
+        std::string b("</w:tbl><w:p/><w:sectPr>");
         if (FNaSirku)
             b.append("<w:pgSz w:w=\"").append(std::to_string(DlhaStrana)).append("\" w:h=\"").append(std::to_string(KratkaStrana))
              .append("\" w:orient=\"landscape\"/>");
@@ -157,6 +164,8 @@ public:
         const std::string o = std::to_string(Okraj);
         b.append("<w:pgMar w:top=\"" + o + "\" w:right=\"" + o + "\" w:bottom=\"" + o + "\" w:left=\"" + o +
                  "\" w:header=\"360\" w:footer=\"360\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>");
+        FPisar.Text(b);
+        FPisar.Dopis();
         FZip.UkonciPolozku();
         FZip.Zavri();
     }
@@ -170,8 +179,10 @@ private:
     const TExportZdroj& FZdroj;
     TBunkyExportu FBunky;
     TZipZapis FZip;
+    TPisar FPisar;   // the document's text; its blocks are deflated on the writer's thread
     std::vector<int> FSirky;
-    std::vector<std::string> FZaciatky;
+    std::vector<TKus> FZaciatky;
+    const TKus FRiadok{"<w:tr>"}, FKoniecRiadku{"</w:tr>"}, FPrazdna{"<w:tc><w:p/></w:tc>"}, FKoniecBunky{"</w:p></w:tc>"};
     bool FNaSirku = false;
 };
 

@@ -8,8 +8,7 @@ namespace {
 
 class THtml : public TZapisovacExportu {
 public:
-    THtml(const TExportZdroj& z, const QString& iCesta)
-        : FZdroj(z), FBunky(z), FSubor(iCesta), FPisar([this](const char* d, std::size_t n) { FSubor.Zapis(d, n); })
+    THtml(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FSubor(iCesta), FPisar(FSubor)
     {
         // Numbers and dates stand right, as in the grid.
         for (int i = 0; i < FBunky.Pocet(); ++i)

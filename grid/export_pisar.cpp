@@ -41,18 +41,40 @@ std::size_t rez(std::string_view t, std::size_t iNajviac)
 
 } // namespace
 
-TPisar::TPisar(TOdber iOdber, std::size_t iBlok)
+TPisar::TPisar(TOdber iOdber, std::size_t iBlok, bool iNaPozadi)
     : FOdber(std::move(iOdber)), FBlok(iBlok), FVelkost(iBlok + iBlok / 4 + TKus::Slovo), FBuffer(new char[FVelkost]),
       FP(FBuffer.get()), FKoniec(FBuffer.get() + FVelkost - TKus::Slovo)
 {
+    if (iNaPozadi) {
+        FDruhy.reset(new char[FVelkost]);
+        FVlakno = std::make_unique<TVlaknoExportu>();
+    }
 }
+
+TPisar::TPisar(TVystupnySubor& ioSubor)
+    : TPisar([&ioSubor](const char* d, std::size_t n) { ioSubor.Zapis(d, n); }, std::size_t(1) << 20, true)
+{
+}
+
+// The thread finishes the block it has before the blocks go.
+TPisar::~TPisar() = default;
 
 void TPisar::posli()
 {
     if (FP == FBuffer.get()) return;
     const std::size_t n = std::size_t(FP - FBuffer.get());
     FP = FBuffer.get();
-    FOdber(FBuffer.get(), n);
+    if (!FVlakno) return FOdber(FBuffer.get(), n);
+    FVlakno->Spusti([this, d = FBuffer.get(), n] { FOdber(d, n); });
+    std::swap(FBuffer, FDruhy);
+    FP = FBuffer.get();
+    FKoniec = FBuffer.get() + FVelkost - TKus::Slovo;
+}
+
+void TPisar::Dopis()
+{
+    posli();
+    if (FVlakno) FVlakno->Pockaj();
 }
 
 void TPisar::miesto(std::size_t n)

@@ -3,8 +3,11 @@
 // words, texts are escaped byte by byte straight into the block, and only a full block goes on to its
 // destination (a file, a zip entry). A cell thus costs a few instructions beyond its text, where
 // appending to a string would check and grow it and call the library's copy for every piece.
-#include <cstddef>
+#include "grid/export_subor.h"
+#include "grid/export_vlakno.h"
+
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -14,7 +17,7 @@
 // A fixed piece of markup, kept with room behind it so that a short one is copied in one move.
 class TKus {
 public:
-    static constexpr std::size_t Slovo = 32;
+    static constexpr std::size_t Slovo = 64;
     TKus() : TKus(std::string_view()) {}
     explicit TKus(std::string_view iText) : FText(iText), FDlzka(iText.size()) { FText.resize(std::max(FDlzka, Slovo)); }
     const char* Data() const { return FText.data(); }
@@ -28,8 +31,16 @@ private:
 class TPisar {
 public:
     using TOdber = std::function<void(const char*, std::size_t)>;
-    // iOdber takes each block as it is sent; iBlok is how much is gathered before sending.
-    explicit TPisar(TOdber iOdber, std::size_t iBlok = std::size_t(1) << 20);
+    // iOdber takes each block as it is sent; iBlok is how much is gathered before sending. With
+    // iNaPozadi a thread of the writer's own hands the blocks to iOdber while the next one is filled
+    // (writing a file or deflating costs about as much as forming the markup); an exception of iOdber
+    // then comes out of the next Posli or Dopis.
+    explicit TPisar(TOdber iOdber, std::size_t iBlok = std::size_t(1) << 20, bool iNaPozadi = false);
+    // Into a file, written on the writer's thread.
+    explicit TPisar(TVystupnySubor& ioSubor);
+    ~TPisar();
+    TPisar(const TPisar&) = delete;
+    TPisar& operator=(const TPisar&) = delete;
 
     void Kus(const TKus& k)
     {
@@ -64,8 +75,8 @@ public:
     {
         if (std::size_t(FP - FBuffer.get()) >= FBlok) posli();
     }
-    // Sends whatever is gathered.
-    void Dopis() { posli(); }
+    // Sends whatever is gathered; once it returns, iOdber has taken all of it.
+    void Dopis();
 
 private:
     std::size_t volne() const { return std::size_t(FKoniec - FP); }
@@ -76,7 +87,8 @@ private:
 
     TOdber FOdber;
     std::size_t FBlok, FVelkost;
-    std::unique_ptr<char[]> FBuffer;
+    std::unique_ptr<char[]> FBuffer, FDruhy;   // the second is being sent while the first fills
+    std::unique_ptr<TVlaknoExportu> FVlakno;   // sends the blocks, when they go on a thread
     char* FP;
     char* FKoniec;   // where a write may end; a word of room lies behind it for the copy of a piece
 };

@@ -4,6 +4,7 @@
 // Written here rather than through a workbook library: the sheet is most of the file, and writing its
 // markup directly at a fast deflate level is several times quicker than a library's formatted output.
 #include "grid/export_bunky.h"
+#include "grid/export_pisar.h"
 #include "grid/export_zapisovace.h"
 #include "grid/zip_zapis.h"
 #include "transfer/chyby.h"
@@ -119,41 +120,47 @@ bool jeUnikovyVzor(std::string_view t, std::size_t p)
 
 // A cell's text: XML-escaped, control characters as the spreadsheet's "_xHHHH_" escapes (so they come
 // back as they were), and an underscore that would start such an escape escaped itself.
-void pripisText(std::string& b, std::string_view t)
+void pisText(TPisar& w, std::string_view t)
 {
     std::size_t od = 0;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const auto c = static_cast<unsigned char>(t[i]);
         if (c >= 0x20 && c != '_') continue;
         if (c == '\t' || c == '\n' || (c == '_' && !jeUnikovyVzor(t, i))) continue;
-        PripisXml(b, t.substr(od, i - od));
+        w.Xml(t.substr(od, i - od));
         char kod[8];
         std::snprintf(kod, sizeof kod, "_x%04X_", c);
-        b.append(kod, 7);
+        w.Text(std::string_view(kod, 7));
         od = i + 1;
     }
-    PripisXml(b, t.substr(od));
+    w.Xml(t.substr(od));
 }
 
 // A cell value: whole numbers as digits (what spreadsheets write themselves), others in the shortest form
 // that reads back to the same double.
-void pripisCislo(std::string& b, double iHodnota)
+void pisCislo(TPisar& w, double iHodnota)
 {
     char v[32];
     const bool cele = iHodnota == std::trunc(iHodnota) && std::fabs(iHodnota) < 1e15;
     const auto k = cele ? std::to_chars(v, v + sizeof v, static_cast<long long>(iHodnota)) : std::to_chars(v, v + sizeof v, iHodnota);
-    b.append(v, k.ptr);
+    w.Text(std::string_view(v, std::size_t(k.ptr - v)));
 }
+
+const TKus ZaciatokRiadku("<row r=\""), KoniecZnacky("\">"), KoniecRiadku("</row>"), KoniecCisla("</v></c>"),
+    PrazdnaBunka("\"/>"), TextovaBunka("\" t=\"inlineStr\"><is><t"), TitulnaBunka("\" s=\"1\" t=\"inlineStr\"><is><t"),
+    ZachovanyText(" xml:space=\"preserve\">"), Zatvorka(">"), KoniecTextu("</t></is></c>");
 
 class TXlsx : public TZapisovacExportu {
 public:
-    TXlsx(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FZip(iCesta), FCesta(iCesta)
+    TXlsx(const TExportZdroj& z, const QString& iCesta)
+        : FZdroj(z), FBunky(z), FZip(iCesta), FCesta(iCesta),
+          FPisar([this](const char* d, std::size_t n) { FZip.ZapisBlok(d, n); }, std::size_t(1) << 20, true)
     {
         if (FBunky.Pocet() > NajviacStlpcov)
             throw EFileError(TextChybyZapisu(iCesta, QStringLiteral("hárok zošita pojme najviac %1 stĺpcov").arg(NajviacStlpcov)));
         std::map<std::string, int> styly;
         for (int i = 0; i < FBunky.Pocet(); ++i) {
-            FPismena.push_back(pismenaStlpca(i));
+            FZaciatokBunky.emplace_back("<c r=\"" + pismenaStlpca(i));
             const TStlpecBuniek& s = FBunky.Stlpec(i);
             int styl = 0;
             if (s.Druh != TDruhBunky::Text) {
@@ -161,7 +168,7 @@ public:
                 if (nove) FFormaty.push_back(s.FormatCisla);
                 styl = miesto->second;
             }
-            FStylCisla.push_back("\" s=\"" + std::to_string(styl) + "\"><v>");
+            FStylCisla.emplace_back("\" s=\"" + std::to_string(styl) + "\"><v>");
         }
     }
     void Zaciatok() override
@@ -172,13 +179,12 @@ public:
         cast("xl/_rels/workbook.xml.rels", VztahyZosita);
         cast("xl/styles.xml", styly(FFormaty));
         FZip.ZacniPolozku("xl/worksheets/sheet1.xml");
-        std::string& b = FZip.Buffer();
-        b.append("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                 "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                 "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                 "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
-                 "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
-                 "<selection pane=\"bottomLeft\"/></sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>");
+        std::string b("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                      "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
+                      "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
+                      "<selection pane=\"bottomLeft\"/></sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>");
         std::string stlpce;
         for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) {
             const int sirka = FZdroj.Stlpce[i].Sirka;
@@ -190,13 +196,13 @@ public:
         }
         if (!stlpce.empty()) b.append("<cols>").append(stlpce).append("</cols>");
         b.append("<sheetData>");
+        FPisar.Text(b);
         zacniRiadok();
-        for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) text(int(i), Utf8(FZdroj.Stlpce[i].Titulok), "\" s=\"1\" t=\"inlineStr\"><is><t");
-        b.append("</row>");
+        for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) text(int(i), Utf8(FZdroj.Stlpce[i].Titulok), TitulnaBunka);
+        FPisar.Kus(KoniecRiadku);
     }
     void Riadok(int r) override
     {
-        std::string& b = FZip.Buffer();
         zacniRiadok();
         bool prazdny = true;
         for (int i = 0; i < FBunky.Pocet(); ++i) {
@@ -204,25 +210,26 @@ public:
             double hodnota;
             if (FBunky.Stlpec(i).Druh != TDruhBunky::Text && FBunky.Hodnota(i, r, hodnota) && std::isfinite(hodnota)) {
                 zacniBunku(i);
-                b.append(FStylCisla[std::size_t(i)]);
-                pripisCislo(b, hodnota);
-                b.append("</v></c>");
+                FPisar.Kus(FStylCisla[std::size_t(i)]);
+                pisCislo(FPisar, hodnota);
+                FPisar.Kus(KoniecCisla);
                 prazdny = false;
-            } else if (text(i, FBunky.Text(i, r), "\" t=\"inlineStr\"><is><t")) {
+            } else if (text(i, FBunky.Text(i, r), TextovaBunka)) {
                 prazdny = false;
             }
         }
         // A row without a value still counts: one blank cell keeps it in the sheet.
         if (prazdny && FBunky.Pocet() > 0) {
             zacniBunku(0);
-            b.append("\"/>");
+            FPisar.Kus(PrazdnaBunka);
         }
-        b.append("</row>");
-        FZip.Posli();
+        FPisar.Kus(KoniecRiadku);
+        FPisar.Posli();
     }
     void Koniec() override
     {
-        FZip.Buffer().append("</sheetData></worksheet>");
+        FPisar.Text("</sheetData></worksheet>");
+        FPisar.Dopis();
         FZip.UkonciPolozku();
         FZip.Zavri();
     }
@@ -238,26 +245,29 @@ private:
     {
         if (++FRiadok > NajviacRiadkov)
             throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("hárok zošita pojme najviac %1 riadkov").arg(NajviacRiadkov)));
-        FCisloRiadku = std::to_string(FRiadok);
-        FZip.Buffer().append("<row r=\"").append(FCisloRiadku).append("\">");
+        const auto k = std::to_chars(FCisloRiadku, FCisloRiadku + sizeof FCisloRiadku, FRiadok);
+        FDlzkaCisla = std::size_t(k.ptr - FCisloRiadku);
+        FPisar.Kus(ZaciatokRiadku);
+        FPisar.Text(std::string_view(FCisloRiadku, FDlzkaCisla));
+        FPisar.Kus(KoniecZnacky);
     }
     void zacniBunku(int i)
     {
-        FZip.Buffer().append("<c r=\"").append(FPismena[std::size_t(i)]).append(FCisloRiadku);
+        FPisar.Kus(FZaciatokBunky[std::size_t(i)]);
+        FPisar.Text(std::string_view(FCisloRiadku, FDlzkaCisla));
     }
     // Whether there was a text to write.
-    bool text(int i, std::string_view t, const char* iZaciatok)
+    bool text(int i, std::string_view t, const TKus& iZaciatok)
     {
         if (t.empty()) return false;
         t = orez(t, NajviacZnakov);
-        std::string& b = FZip.Buffer();
         zacniBunku(i);
-        b.append(iZaciatok);
+        FPisar.Kus(iZaciatok);
         // Blanks at either end and line breaks are kept only when the text says so.
         const bool zachovat = t.front() == ' ' || t.back() == ' ' || t.find_first_of("\n\t") != std::string_view::npos;
-        b.append(zachovat ? " xml:space=\"preserve\">" : ">");
-        pripisText(b, t);
-        b.append("</t></is></c>");
+        FPisar.Kus(zachovat ? ZachovanyText : Zatvorka);
+        pisText(FPisar, t);
+        FPisar.Kus(KoniecTextu);
         return true;
     }
 
@@ -265,8 +275,11 @@ private:
     TBunkyExportu FBunky;
     TZipZapis FZip;
     QString FCesta;
-    std::vector<std::string> FPismena, FStylCisla, FFormaty;
-    std::string FCisloRiadku;
+    TPisar FPisar;   // the sheet's text; its blocks are deflated on the writer's thread
+    std::vector<TKus> FZaciatokBunky, FStylCisla;   // "<c r=\"AB" and a typed cell's style
+    std::vector<std::string> FFormaty;
+    char FCisloRiadku[16];
+    std::size_t FDlzkaCisla = 0;
     int FRiadok = 0;
 };
 

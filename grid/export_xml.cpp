@@ -22,8 +22,7 @@ std::string nazovElementu(const QString& iPole)
 
 class TXml : public TZapisovacExportu {
 public:
-    TXml(const TExportZdroj& z, const QString& iCesta)
-        : FZdroj(z), FBunky(z), FSubor(iCesta), FPisar([this](const char* d, std::size_t n) { FSubor.Zapis(d, n); })
+    TXml(const TExportZdroj& z, const QString& iCesta) : FZdroj(z), FBunky(z), FSubor(iCesta), FPisar(FSubor)
     {
         const TMemTable& t = *z.Tabulka;
         for (const TExportStlpec& s : z.Stlpce) {

@@ -1,5 +1,6 @@
 #include "grid/zip_zapis.h"
 
+#include "grid/export_vlakno.h"
 #include "transfer/chyby.h"
 
 #include <QDateTime>
@@ -37,22 +38,38 @@ std::string dosCas()
 
 } // namespace
 
+// An entry is deflated in pieces, each from a reset stream that is given the 32 KB of text before the
+// piece as its dictionary and ends byte-aligned (a sync flush): the pieces joined make one deflate
+// stream, and two pieces of a block can be deflated at once, on two threads.
 struct TZipZapis::TZlib {
-    z_stream z{};
+    struct TPrud {
+        z_stream z{};
+        std::vector<unsigned char> vystup;
+        bool otvoreny = false;
+    };
+    TPrud prud[2];
+    std::string slovnik;   // the last 32 KB of the entry's text so far
     std::uint32_t crc = 0;
+    TVlaknoExportu pomocnik;
+
+    ~TZlib()
+    {
+        try {
+            pomocnik.Pockaj();
+        } catch (...) {
+        }
+        for (TPrud& p : prud)
+            if (p.otvoreny) deflateEnd(&p.z);
+    }
 };
 
 TZipZapis::TZipZapis(const QString& iCesta)
     : FSubor(iCesta), FCesta(iCesta), FCas(dosCas()), FZlib(std::make_unique<TZlib>())
 {
-    FVystup.resize(Blok);
     FText.reserve(Blok + Blok / 4);
 }
 
-TZipZapis::~TZipZapis()
-{
-    if (FOtvorena) deflateEnd(&FZlib->z);
-}
+TZipZapis::~TZipZapis() = default;
 
 std::uint32_t TZipZapis::pozicia() const
 {
@@ -85,35 +102,78 @@ void TZipZapis::ZacniPolozku(const std::string& iNazov)
     h += iNazov;
     zapis(h);
     FPolozky.push_back(std::move(p));
-    FZlib->z = z_stream{};
-    // The fastest level: the package is mostly repeated markup, which compresses well at any level.
-    if (deflateInit2(&FZlib->z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("zlib")));
-    FOtvorena = true;
+    FZlib->slovnik.clear();
     FZlib->crc = 0;
+}
+
+void TZipZapis::kus(int k, std::string_view iSlovnik, const char* iData, std::size_t iDlzka, bool iKoniec)
+{
+    TZlib::TPrud& p = FZlib->prud[k];
+    z_stream& z = p.z;
+    if (!p.otvoreny) {
+        // The fastest level: the package is mostly repeated markup, which compresses well at any level.
+        if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("zlib")));
+        p.otvoreny = true;
+    }
+    deflateReset(&z);
+    if (!iSlovnik.empty())
+        deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(iSlovnik.data()), uInt(iSlovnik.size()));
+    p.vystup.resize(deflateBound(&z, uLong(iDlzka)) + 16);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(iData));
+    z.avail_in = uInt(iDlzka);
+    std::size_t n = 0;
+    int r;
+    do {
+        if (n == p.vystup.size()) p.vystup.resize(p.vystup.size() * 2);
+        z.next_out = p.vystup.data() + n;
+        z.avail_out = uInt(p.vystup.size() - n);
+        r = ::deflate(&z, iKoniec ? Z_FINISH : Z_SYNC_FLUSH);
+        if (r == Z_STREAM_ERROR) throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("zlib")));
+        n = p.vystup.size() - z.avail_out;
+    } while (z.avail_out == 0 || (iKoniec && r != Z_STREAM_END));
+    p.vystup.resize(n);
 }
 
 void TZipZapis::deflate(const char* iData, std::size_t iDlzka, bool iKoniec)
 {
+    constexpr std::size_t Okno = std::size_t(1) << 15;   // what a deflate match may reach back
     TPolozka& p = FPolozky.back();
-    z_stream& z = FZlib->z;
     // libdeflate's checksum is several times zlib's speed, and the same CRC-32.
     FZlib->crc = libdeflate_crc32(FZlib->crc, iData, iDlzka);
     p.Dlzka += iDlzka;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(iData));
-    z.avail_in = uInt(iDlzka);
-    const int flush = iKoniec ? Z_FINISH : Z_NO_FLUSH;
-    int r;
-    do {
-        z.next_out = FVystup.data();
-        z.avail_out = uInt(FVystup.size());
-        r = ::deflate(&z, flush);
-        if (r == Z_STREAM_ERROR) throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("zlib")));
-        const std::size_t n = FVystup.size() - z.avail_out;
-        FSubor.Zapis(reinterpret_cast<const char*>(FVystup.data()), n);
-        FZapisane += n;
-        p.Komprimovane += n;
-    } while (z.avail_out == 0 || (iKoniec && r != Z_STREAM_END));
+    int kusov = 1;
+    if (iDlzka >= 4 * Okno) {
+        // The second half on the helper thread, with the end of the first half as its dictionary.
+        const std::size_t pol = iDlzka / 2;
+        FZlib->pomocnik.Spusti([=, this] { kus(1, std::string_view(iData + pol - Okno, Okno), iData + pol, iDlzka - pol, iKoniec); });
+        try {
+            kus(0, FZlib->slovnik, iData, pol, false);
+        } catch (...) {
+            try {
+                FZlib->pomocnik.Pockaj();
+            } catch (...) {
+            }
+            throw;
+        }
+        FZlib->pomocnik.Pockaj();
+        kusov = 2;
+    } else {
+        kus(0, FZlib->slovnik, iData, iDlzka, iKoniec);
+    }
+    for (int k = 0; k < kusov; ++k) {
+        const std::vector<unsigned char>& v = FZlib->prud[k].vystup;
+        FSubor.Zapis(reinterpret_cast<const char*>(v.data()), v.size());
+        FZapisane += v.size();
+        p.Komprimovane += v.size();
+    }
+    std::string& s = FZlib->slovnik;
+    if (iDlzka >= Okno) {
+        s.assign(iData + iDlzka - Okno, Okno);
+    } else {
+        s.append(iData, iDlzka);
+        if (s.size() > Okno) s.erase(0, s.size() - Okno);
+    }
 }
 
 void TZipZapis::Posli(bool iVzdy)
@@ -123,12 +183,16 @@ void TZipZapis::Posli(bool iVzdy)
     FText.clear();
 }
 
+void TZipZapis::ZapisBlok(const char* iData, std::size_t iDlzka)
+{
+    if (!FText.empty()) Posli(true);
+    deflate(iData, iDlzka, false);
+}
+
 void TZipZapis::UkonciPolozku()
 {
     deflate(FText.data(), FText.size(), true);
     FText.clear();
-    deflateEnd(&FZlib->z);
-    FOtvorena = false;
     TPolozka& p = FPolozky.back();
     p.Crc = FZlib->crc;
     if (p.Dlzka >= Hranica || p.Komprimovane >= Hranica) pozicia();

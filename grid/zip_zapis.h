@@ -22,12 +22,15 @@ public:
     std::string& Buffer() { return FText; }
     void Posli(bool iVzdy = false);
     void Zapis(std::string_view iText) { FText.append(iText); Posli(); }
+    // A whole block of the open entry's text, compressed at once (after what the buffer holds).
+    void ZapisBlok(const char* iData, std::size_t iDlzka);
     void UkonciPolozku();
     void Zavri();   // the central directory; EFileError on any failure
 
 private:
     struct TPolozka { std::string Nazov; std::uint32_t Crc = 0; std::uint64_t Komprimovane = 0, Dlzka = 0, Posun = 0; };
     void deflate(const char* iData, std::size_t iDlzka, bool iKoniec);
+    void kus(int k, std::string_view iSlovnik, const char* iData, std::size_t iDlzka, bool iKoniec);
     void zapis(const std::string& iBajty);
     std::uint32_t pozicia() const;
 
@@ -37,10 +40,8 @@ private:
     std::uint64_t FZapisane = 0;
     std::vector<TPolozka> FPolozky;
     std::string FText;
-    std::vector<unsigned char> FVystup;
     struct TZlib;
     std::unique_ptr<TZlib> FZlib;
-    bool FOtvorena = false;
 };
 
 // The package relationships of an Office Open XML file ("_rels/.rels"): the one to its main part.

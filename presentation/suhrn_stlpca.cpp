@@ -56,21 +56,25 @@ struct TSucty {
 };
 
 // Every present cell of the column: in physical order when the table shows its rows so (then a
-// whole word of presence bits is read at once), otherwise position by position.
+// whole word of presence bits is read at once, its values gathered before they are added in a loop
+// with no other work), otherwise position by position.
 template <class THodnota>
 TSuhrnStlpca spocitaj(const TMemTable& iTabulka, int iRiadkov, const std::uint64_t* iJe, const THodnota* iHodnoty)
 {
     TSucty s;
-    const auto je = [&](int r) { return r < iRiadkov && (iJe[r >> 6] >> (r & 63) & 1); };
     if (!iTabulka.Filtered() && iTabulka.SortField() < 0) {
-        for (int w = 0; w * 64 < iRiadkov; ++w)
+        double hodnoty[64];
+        for (int w = 0; w * 64 < iRiadkov; ++w) {
+            int n = 0;
             for (std::uint64_t bity = iJe[w]; bity; bity &= bity - 1)
-                s.pridaj(double(iHodnoty[w * 64 + std::countr_zero(bity)]));
+                hodnoty[n++] = double(iHodnoty[w * 64 + std::countr_zero(bity)]);
+            for (int i = 0; i < n; ++i) s.pridaj(hodnoty[i]);
+        }
         return s.suhrn();
     }
     const int pocet = iTabulka.RecordCount();
     for (int p = 0; p < pocet; ++p)
-        if (const int r = iTabulka.RowAt(p); je(r)) s.pridaj(double(iHodnoty[r]));
+        if (const int r = iTabulka.RowAt(p); r < iRiadkov && (iJe[r >> 6] >> (r & 63) & 1)) s.pridaj(double(iHodnoty[r]));
     return s.suhrn();
 }
 

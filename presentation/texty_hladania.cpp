@@ -57,12 +57,22 @@ void TTextyStlpca::zahod()
     FKluce = FPodlaHodnoty ? std::make_unique<TMapaJedin>(64) : nullptr;
 }
 
+void TTextyStlpca::pripis(int iRiadok, TBlokTextu& ioCiel) const
+{
+    const std::size_t od = ioCiel.size();
+    FBunky.Pripis(iRiadok, ioCiel);
+    // A zero byte ends a cell: one inside a text (never in XML, but a file's text shows what it holds)
+    // must not be taken for an end.
+    char* const koniec = ioCiel.Miesto(0);
+    std::replace(koniec - (ioCiel.size() - od), koniec, '\0', ' ');
+}
+
 void TTextyStlpca::pripravText(int iPo)
 {
     const TField& pole = FBunky.Pole();
     for (int r = FPripravene; r < iPo; ++r) {
         if (r % RiadkovBloku == 0) FBloky.push_back(std::uint32_t(FTexty.size()));
-        if (!pole.IsNullAt(r)) FBunky.Pripis(r, FTexty);
+        if (!pole.IsNullAt(r)) pripis(r, FTexty);
         FTexty.Pridaj('\0');
     }
     FPripravene = iPo;
@@ -89,7 +99,7 @@ void TTextyStlpca::pripravHodnoty(int iPo)
             }
             cislo = int(FZaciatky.size());
             FZaciatky.push_back(std::uint32_t(FHodnoty.size()));
-            FBunky.Pripis(r, FHodnoty);
+            pripis(r, FHodnoty);
             FHodnoty.Pridaj('\0');
             FKluce->Vloz(kluc, cislo);
         }

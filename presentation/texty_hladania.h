@@ -47,6 +47,7 @@ public:
                std::vector<int>& oRiadky) const;
 
 private:
+    void pripis(int iRiadok, TBlokTextu& ioCiel) const;  // the cell's text, no zero byte in it
     void pripravText(int iPo);
     void pripravHodnoty(int iPo);
     void naText();

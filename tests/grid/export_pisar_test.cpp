@@ -3,18 +3,25 @@
 #include "grid/export_bunky.h"
 #include "grid/export_pisar.h"
 
+#include "transfer/chyby.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// What a writer with blocks of iBlok bytes sends for the text, written by iZapis.
+// What a writer with blocks of iBlok bytes sends for the text, written by iZapis; the same must come
+// out when the blocks are sent on the writer's thread.
 std::string zapisane(std::size_t iBlok, const std::function<void(TPisar&)>& iZapis)
 {
-    std::string o;
-    TPisar p([&](const char* d, std::size_t n) { o.append(d, n); }, iBlok);
-    iZapis(p);
-    p.Dopis();
-    return o;
+    std::string vysledky[2];
+    for (const bool naPozadi : {false, true}) {
+        std::string& o = vysledky[naPozadi];
+        TPisar p([&](const char* d, std::size_t n) { o.append(d, n); }, iBlok, naPozadi);
+        iZapis(p);
+        p.Dopis();
+    }
+    EXPECT_EQ(vysledky[1], vysledky[0]) << "sent on the thread";
+    return vysledky[0];
 }
 
 std::string opakuj(std::string_view s, int n)
@@ -84,4 +91,25 @@ TEST(PisarExportu, CsvUvodzovkyLenKdeTrebaAKusyVPoradi)
                   }),
                   opakuj(riadok, 30))
             << blok;
+}
+
+TEST(PisarExportu, ChybaOdberuNaPozadiVyjdeZPisara)
+{
+    // A disk that fills on the second block: the failure comes out of the writer, whichever call
+    // meets it first, and the writer still closes.
+    for (const std::size_t blok : {std::size_t(16), std::size_t(1) << 20}) {
+        int bloky = 0;
+        TPisar p([&](const char*, std::size_t) {
+            if (++bloky == 2) throw EFileError(QStringLiteral("Disk je plný."));
+        }, blok, true);
+        const auto pis = [&] {
+            for (int i = 0; i < 1000; ++i) {
+                p.Xml("riadok & dosť dlhý, aby zaplnil blok");
+                p.Posli();
+            }
+            p.Dopis();
+        };
+        if (blok == 16) EXPECT_THROW(pis(), EFileError);
+        else EXPECT_NO_THROW(pis()) << "one block only";
+    }
 }

@@ -216,6 +216,18 @@ TEST_F(VelkeHladanie, SoZapamatanymiTextamiNajdeToIsteAkoBezNich)
     }
 }
 
+TEST_F(VelkeHladanie, KrokKonciPriPrvychVysledkoch)
+{
+    // However long a step may run, it ends once the first results are there, so the window shows them
+    // at once; the next step runs its full time.
+    THladanieVPrenose h(data, QStringLiteral("0900"));
+    EXPECT_TRUE(h.Pokracuj(std::chrono::minutes(1)));
+    EXPECT_FALSE(h.Vysledky().empty());
+    EXPECT_LT(h.PocetZaznamov(), Pocet);
+    EXPECT_FALSE(h.Pokracuj(std::chrono::minutes(1)));
+    EXPECT_EQ(h.PocetZaznamov(), Pocet);
+}
+
 TEST_F(VelkeHladanie, StavovyRiadok)
 {
     const TStrazLokality lokalita(TStrazLokality::Slovenska());

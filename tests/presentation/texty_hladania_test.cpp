@@ -108,4 +108,23 @@ TEST_F(TextyHladania, PoHraniciPamateNepripravujeDalej)
     EXPECT_EQ(malo.Bajty(), 0u);
 }
 
+TEST(TextyHladaniaBunky, NulovyBajtVTexteNeposunieRiadky)
+{
+    TMemTable t;
+    t.AddField(QStringLiteral("TEXT"), TFieldType::ftWideMemo);
+    t.Open();
+    for (const std::string_view text : {std::string_view("x\0ova", 5), std::string_view("nic"), std::string_view("ova")})
+        t.Field(0).SetUtf8At(t.AppendRaw(), text);
+    TTextyHladania texty;
+    TTextyStlpca& s = texty.Stlpec(TBunkyStlpca(t.Field(0)));
+    ASSERT_TRUE(s.Priprav(3, texty.Limit()));
+    for (const auto& [text, riadky] : std::initializer_list<std::pair<const char*, std::vector<int>>>{
+             {"ova", {0, 2}}, {"nic", {1}}, {"x ova", {0}}}) {
+        std::vector<std::int8_t> zhody;
+        std::vector<int> najdene;
+        s.Najdi(0, 3, text, zhody, najdene);
+        EXPECT_EQ(najdene, riadky) << text;
+    }
+}
+
 } // namespace
