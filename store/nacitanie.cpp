@@ -58,7 +58,7 @@ public:
     // iZapis: where the values go into the tables (perhaps on a thread of its own).
     TNacitanie(TViewerData& iData, TPrenosXmlReader& iReader, const QIODevice& iSubor, TViewerPriebeh iPriebeh,
                TOverovanieSuborov* iOverovanie, TZapisTabuliek& iZapis)
-        : D(iData), R(iReader), W(iZapis), FSubor(iSubor), FPriebeh(std::move(iPriebeh)), FVelkost(iSubor.size()),
+        : D(iData), R(iReader), W(iZapis), FPriebeh(std::move(iPriebeh)), FVelkost(iSubor.size()),
           FOverovanie(iOverovanie)
     {
         for (int t = 0; t < PocetPrenosTabuliek; ++t) FRiadkov[size_t(t)] = D.FTabulky[size_t(t)]->PhysicalCount();
@@ -95,7 +95,7 @@ public:
     void priebeh()
     {
         if (!FPriebeh || FVelkost <= 0) return;
-        const int p = int(std::min<qint64>(100, FSubor.pos() * 100 / FVelkost));
+        const int p = int(std::min<qint64>(100, R.PoziciaVstupu() * 100 / FVelkost));
         if (p == FPercento) return;
         FPercento = p;
         // While files read before this point are being verified, the report waits for them: a load
@@ -445,7 +445,6 @@ private:
     TViewerData& D;
     TPrenosXmlReader& R;
     TZapisTabuliek& W;
-    const QIODevice& FSubor;
     TViewerPriebeh FPriebeh;
     qint64 FVelkost;
     int FPercento = -1;
@@ -556,6 +555,10 @@ void TViewerData::nacitajSoVlaknami(QIODevice& iVstup, TViewerPriebeh iPriebeh)
     nacitajCely(iVstup, opakovany, 0);
 }
 
+namespace {
+constexpr int VlakienNaCitanieVopred = 3;
+} // namespace
+
 void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iVlakien)
 {
     TPrenosXmlReader reader(&iVstup);
@@ -576,10 +579,13 @@ void TViewerData::nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iV
             d.uzavriUpozornenia();
         }
     } zapni{*this};
-    // With threads the tables are written on one of their own while the reader goes on; it is
-    // stopped, whatever the outcome, before the views hear of the tables.
+    // With threads the tables are written on one of their own while this one routes and converts the
+    // values; with a third, the file is read ahead on another. Both are stopped, whatever the outcome,
+    // before the views hear of the tables. On two cores reading ahead cost more than it gave (each
+    // event is copied once more, and three busy threads share two cores).
     TZapisTabuliek zapis(iVlakien > 0);
     TNacitanie nacitanie(*this, reader, iVstup, std::move(iPriebeh), overovanie ? &*overovanie : nullptr, zapis);
+    if (iVlakien >= VlakienNaCitanieVopred) reader.CitajVopred();
 
     nacitanie.koren();
     nacitanie.dokonci();

@@ -39,19 +39,12 @@ void TZapisTabuliek::Realne(TField& iPole, int iRiadok, double iHodnota)
     }
 }
 
-void TZapisTabuliek::Text(TField& iPole, int iRiadok, std::string_view iHodnota)
+void TZapisTabuliek::textHned(TField& iPole, int iRiadok, std::string_view iHodnota)
 {
-    if (!FVoVlakne) {
-        iPole.SetUtf8At(iRiadok, iHodnota);
-    } else if (!iPole.IsTextType() || iHodnota.size() > MaxTextVDavke) {
-        // A conversion that may fail, or a text worth no copy: here, in order, once the rest is written.
-        Pockaj();
-        iPole.SetUtf8At(iRiadok, iHodnota);
-    } else {
-        const qint64 miesto = qint64(FDavka->Texty.size());
-        FDavka->Texty.append(iHodnota);
-        zapis(TDruh::Text, &iPole, iRiadok, miesto, std::uint32_t(iHodnota.size()));
-    }
+    // Without the thread; or a conversion that may fail, or a text worth no copy: here, in order, once
+    // the rest is written.
+    Pockaj();
+    iPole.SetUtf8At(iRiadok, iHodnota);
 }
 
 void TZapisTabuliek::odovzdaj()

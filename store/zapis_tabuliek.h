@@ -42,7 +42,16 @@ public:
         else zapis(TDruh::Cele, &iPole, iRiadok, iHodnota);
     }
     void Realne(TField& iPole, int iRiadok, double iHodnota);
-    void Text(TField& iPole, int iRiadok, std::string_view iHodnota);
+    void Text(TField& iPole, int iRiadok, std::string_view iHodnota)
+    {
+        if (FVoVlakne && iPole.IsTextType() && iHodnota.size() <= MaxTextVDavke) {
+            const qint64 miesto = qint64(FDavka->Texty.size());
+            FDavka->Texty.append(iHodnota);
+            zapis(TDruh::Text, &iPole, iRiadok, miesto, std::uint32_t(iHodnota.size()));
+        } else {
+            textHned(iPole, iRiadok, iHodnota);
+        }
+    }
     void Vymaz(TField& iPole, int iRiadok)
     {
         if (!FVoVlakne) iPole.ClearAt(iRiadok);
@@ -76,6 +85,7 @@ private:
         FDavka->Prikazy.push_back({iCiel, iHodnota, iDlzka, iRiadok, iDruh});
         if (FDavka->Prikazy.size() >= FPrikazovVDavke || FDavka->Texty.size() >= BajtovVDavke) odovzdaj();
     }
+    void textHned(TField& iPole, int iRiadok, std::string_view iHodnota);
     void odovzdaj();
     void pracuj();
     static void vykonaj(const TDavka& iDavka);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr qint64 BlokVstupu = 65536;
-
 const QString NeocakavanyKoniec = QStringLiteral("Súbor XML je neúplný (neočakávaný koniec).");
 
 constexpr bool jeBiely(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
@@ -146,14 +144,12 @@ qint64 cisloReferencie(std::string_view cifry, int zaklad, std::string_view cele
 
 } // namespace
 
-TPrenosXmlReader::TPrenosXmlReader(QIODevice* iStream) : FStream(iStream)
-{
-    FSurove.resize(BlokVstupu);
-    FText.reserve(BlokVstupu);
-}
-
 void TPrenosXmlReader::VymenText(std::string& ioText)
 {
+    if (FVopred) {
+        vymenTextVopred(ioText);
+        return;
+    }
     if (!FText.empty() && FTextV.data() == FText.data() && FTextV.size() == FText.size()) {
         ioText.clear();
         FText.swap(ioText);
@@ -442,7 +438,7 @@ void TPrenosXmlReader::ukonciText(const char* koniec)
     FZbieram = false;
 }
 
-TPrenosXmlUdalost TPrenosXmlReader::Dalsi()
+TPrenosXmlUdalost TPrenosXmlReader::dalsiZoStreamu()
 {
     FText.clear();
     FTextV = {};
@@ -509,6 +505,7 @@ std::string_view TPrenosXmlReader::AtributUtf8(std::string_view iNazov) const
 {
     std::string kluc;
     klucAtributu(iNazov, kluc);
+    if (FVopred) return atributVopred(kluc);
     const size_t i = najdiAtribut(kluc);
     return i < FPocetAtributov ? std::string_view(FAtributy[i].Hodnota) : std::string_view();
 }
@@ -520,4 +517,4 @@ QString TPrenosXmlReader::Atribut(QStringView iNazov) const
     return QString::fromUtf8(h.data(), qsizetype(h.size()));
 }
 
-TPrenosXmlReader::~TPrenosXmlReader() = default;
+

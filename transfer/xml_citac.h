@@ -3,7 +3,8 @@
 // sequence of events (start, end, end of input), keeps the attributes of the element that just started
 // and the character data read since the previous markup, and nothing else: no tree, no stack, no
 // namespaces, no validation. It works on UTF-8 bytes internally (a UTF-16 byte-order mark makes it
-// transcode each block), so that names and texts reach callers without per-character work.
+// transcode each block), so that names and texts reach callers without per-character work. It may read
+// ahead on a second thread (CitajVopred); callers see the same events, texts and errors either way.
 #include "transfer/chyby.h"
 #include <QIODevice>
 #include <memory>
@@ -25,9 +26,20 @@ public:
     TPrenosXmlReader(const TPrenosXmlReader&) = delete;
     TPrenosXmlReader& operator=(const TPrenosXmlReader&) = delete;
 
-    TPrenosXmlUdalost Dalsi();
+    // From now on a second thread reads and tokenises the stream ahead into a bounded queue, while the
+    // caller works on the events already read; the stream is the thread's until the reader is destroyed
+    // (which stops and joins it). Every event, text, position and error comes as without it, in order:
+    // a failure of the stream or of its form is raised at the same event. Call before the first Dalsi.
+    void CitajVopred();
 
-    // Attribute of the last start tag by local name, ignoring letter case; empty when absent or empty.
+    TPrenosXmlUdalost Dalsi()
+    {
+        if (FVopred) return dalsiVopred();
+        return dalsiZoStreamu();
+    }
+
+    // Attribute of the start tag just returned by local name, ignoring letter case; empty when absent or
+    // empty (and after any other event).
     QString Atribut(QStringView iNazov) const;
     std::string_view AtributUtf8(std::string_view iNazov) const;
 
@@ -42,10 +54,17 @@ public:
     QString Nazov() const { return QString::fromUtf8(FNazovV.data(), qsizetype(FNazovV.size())); }
     std::string_view NazovUtf8() const { return FNazovV; }
 
-    // Bytes of the underlying stream consumed so far (read ahead in blocks), for progress reports.
-    qint64 PoziciaVstupu() const { return FStream->pos(); }
+    // Bytes of the underlying stream consumed so far (read ahead in blocks), for progress reports; when
+    // reading ahead, as far as the stream had been read when the current event was.
+    qint64 PoziciaVstupu() const;
 
 private:
+    class TVopred;
+    TPrenosXmlUdalost dalsiZoStreamu();
+    TPrenosXmlUdalost dalsiVopred();
+    std::string_view atributVopred(const std::string& iKluc) const;
+    void vymenTextVopred(std::string& ioText);
+
     struct TAtribut { std::string Nazov; std::string Hodnota; };  // Nazov: the folded local name
 
     bool refill();
@@ -63,6 +82,7 @@ private:
     void ulozAtribut(std::string_view plnyNazov, std::string_view hodnota);
     bool nacitajBlok();
 
+    static constexpr qint64 BlokVstupu = 65536;
     QIODevice* FStream;
     enum class TKodovanie { Utf8, Utf16LE, Utf16BE } FKodovanie = TKodovanie::Utf8;
     bool FZaciatok = true;               // the byte-order mark is looked for once
@@ -89,4 +109,5 @@ private:
     std::string FHodnota;                // attribute value
     std::string FKluc;                   // folded attribute name
     bool FCakaKoniec = false;
+    std::unique_ptr<TVopred> FVopred;  // reading ahead: the thread, its own reader and the events it read
 };

@@ -1,9 +1,11 @@
 // The load over arbitrary bytes on one thread and with embedded files verified, and tables written, on
 // other threads: both must end alike (the same message or none) and leave the same store, warnings and
-// progress reports. Any difference aborts; built with ThreadSanitizer it also looks for data races.
+// progress reports; the reader alone gives the same events read directly and ahead. Any difference
+// aborts; built with ThreadSanitizer it also looks for data races.
 #include "store/overovanie_suborov.h"
 #include "store/viewer_data.h"
 #include "store/zapis_tabuliek.h"
+#include "transfer/xml_citac.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -49,6 +51,28 @@ TStav nacitaj(TViewerData& iData, const QByteArray& iVstup, const char* iVlakna)
     return s;
 }
 
+// The reader's own events, read directly or ahead on a thread: kind, name, text, position, an
+// attribute, the error.
+QStringList udalosti(const QByteArray& iVstup, bool iVopred)
+{
+    QBuffer b;
+    b.setData(iVstup);
+    b.open(QIODevice::ReadOnly);
+    TPrenosXmlReader r(&b);
+    if (iVopred) r.CitajVopred();
+    QStringList s;
+    try {
+        for (int koniec = 0; koniec < 2;) {
+            const TPrenosXmlUdalost u = r.Dalsi();
+            if (u == xuKoniecDokumentu) ++koniec;
+            s << QString::number(int(u)) << r.Nazov() << r.Text() << QString::number(r.PoziciaVstupu()) << r.Atribut(u"id");
+        }
+    } catch (const EKalden& e) {
+        s << e.Message();
+    }
+    return s;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -60,5 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const TStav a = nacitaj(jedno, vstup, "1");
     const TStav b = nacitaj(viac, vstup, "3");
     if (a.chyba != b.chyba || a.priebeh != b.priebeh || a.obsah != b.obsah) std::abort();
+    if (udalosti(vstup, false) != udalosti(vstup, true)) std::abort();
     return 0;
 }

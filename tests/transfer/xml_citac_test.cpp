@@ -6,13 +6,14 @@
 namespace {
 
 // Reads the whole input and writes its events as one line: "<a x=1>" for starts (with the asked
-// attributes), "</a:text>" for ends, "$" for the end of the document.
-QString prehraj(const QByteArray& vstup, const QStringList& atributy = {})
+// attributes), "</a:text>" for ends, "$" for the end of the document. vopred: read ahead on a thread.
+QString prehraj(const QByteArray& vstup, const QStringList& atributy = {}, bool vopred = false)
 {
     QBuffer b;
     b.setData(vstup);
     b.open(QIODevice::ReadOnly);
     TPrenosXmlReader r(&b);
+    if (vopred) r.CitajVopred();
     QString out;
     for (int i = 0; i < 1000; ++i) {
         switch (r.Dalsi()) {
@@ -32,10 +33,10 @@ QString prehraj(const QByteArray& vstup, const QStringList& atributy = {})
     return out + QStringLiteral("...");
 }
 
-QString chyba(const QByteArray& vstup)
+QString chyba(const QByteArray& vstup, bool vopred = false)
 {
     try {
-        prehraj(vstup);
+        prehraj(vstup, {}, vopred);
     } catch (const EPrenosCitac& e) {
         return QStringLiteral("EPrenosCitac: ") + e.Message();
     } catch (const EConvertError&) {
@@ -72,7 +73,7 @@ TEST(XmlCitac, UdalostiATexty)
          "<VelmiDlhyNazovElementuBezPredpony></VelmiDlhyNazovElementuBezPredpony:t>$"},
     };
     for (const auto& p : pripady)
-        EXPECT_EQ(prehraj(p.vstup), QString::fromUtf8(p.ocakavane)) << p.vstup;
+        for (bool vopred : {false, true}) EXPECT_EQ(prehraj(p.vstup, {}, vopred), QString::fromUtf8(p.ocakavane)) << p.vstup << vopred;
 }
 
 TEST(XmlCitac, Atributy)
@@ -92,7 +93,7 @@ TEST(XmlCitac, Atributy)
         {"<r xmlns:k=\"urn:b\"/>", "<r xmlns=urn:b></r:>$"},
     };
     for (const auto& p : pripady)
-        EXPECT_EQ(prehraj(p.vstup, mena), QString::fromUtf8(p.ocakavane)) << p.vstup;
+        for (bool vopred : {false, true}) EXPECT_EQ(prehraj(p.vstup, mena, vopred), QString::fromUtf8(p.ocakavane)) << p.vstup << vopred;
 }
 
 TEST(XmlCitac, Chyby)
@@ -118,7 +119,8 @@ TEST(XmlCitac, Chyby)
         {"<a>&#-5;</a>", QStringLiteral("ERangeError")},
         {"<a>text bez konca", QStringLiteral("bez chyby")},
     };
-    for (const auto& p : pripady) EXPECT_EQ(chyba(p.vstup), p.ocakavane) << p.vstup;
+    for (const auto& p : pripady)
+        for (bool vopred : {false, true}) EXPECT_EQ(chyba(p.vstup, vopred), p.ocakavane) << p.vstup << vopred;
 }
 
 TEST(XmlCitac, Utf16SDeklaraciouUtf8)
@@ -130,7 +132,7 @@ TEST(XmlCitac, Utf16SDeklaraciouUtf8)
             const char lo = char(c.unicode() & 0xFF), hi = char(c.unicode() >> 8);
             b.append(le ? lo : hi).append(le ? hi : lo);
         }
-        EXPECT_EQ(prehraj(b, {"n"}), QStringLiteral("<a n=Žilina></a:čšť>$"));
+        for (bool vopred : {false, true}) EXPECT_EQ(prehraj(b, {"n"}, vopred), QStringLiteral("<a n=Žilina></a:čšť>$"));
     }
 }
 
@@ -199,4 +201,106 @@ TEST(XmlCitac, MnohoAtributovNaJednejZnacke)
     EXPECT_EQ(r.Atribut(u"a49999"), QString());
     EXPECT_EQ(r.Atribut(u"A49998"), QStringLiteral("49998"));
     EXPECT_EQ(r.Dalsi(), xuKoniec);
+}
+
+namespace {
+
+// Every event of the input with everything a caller may ask after it: kind, name, text (long ones
+// taken with VymenText), the position read so far, a few attributes; then the error, if any, and
+// what further calls give once the input ended.
+QStringList stopa(const QByteArray& vstup, bool vopred)
+{
+    QBuffer b;
+    b.setData(vstup);
+    b.open(QIODevice::ReadOnly);
+    TPrenosXmlReader r(&b);
+    if (vopred) r.CitajVopred();
+    QStringList riadky;
+    try {
+        for (int koniec = 0; koniec < 3;) {
+            const TPrenosXmlUdalost u = r.Dalsi();
+            QString text;
+            if (r.TextUtf8().size() > 70000) {
+                std::string vymeneny = "stary";
+                r.VymenText(vymeneny);
+                text = QStringLiteral("dlhý %1 %2 %3").arg(vymeneny.size()).arg(QString::fromUtf8(vymeneny.substr(0, 20)))
+                           .arg(r.TextUtf8().size());
+            } else {
+                text = r.Text();
+            }
+            riadky << QStringLiteral("%1 %2 [%3] %4 id=%5 x=%6 xmlns=%7")
+                          .arg(int(u)).arg(r.Nazov(), text).arg(r.PoziciaVstupu())
+                          .arg(r.Atribut(u"id"), r.Atribut(u"X"), r.Atribut(u"xmlns"));
+            if (u == xuKoniecDokumentu) ++koniec;
+        }
+    } catch (const EKalden& e) {
+        riadky << QStringLiteral("chyba ") + e.Message();
+    }
+    return riadky;
+}
+
+} // namespace
+
+TEST(XmlCitac, CitanieVopredDavaTieIsteUdalosti)
+{
+    // Many batches of events, long texts of their own, block edges everywhere, failures after them.
+    QByteArray zaznamy;
+    for (int i = 0; i < 12000; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        zaznamy += "<p:Zaznam" + n.right(1) + " id=\"" + n + "\" x='a&amp;" + n + "'>" + QByteArray(i % 7, ' ') + "t" + n +
+                   "\r\n&lt;" + (i % 1000 == 3 ? QByteArray(100000 + i, 'B') : QByteArray()) + "</p:Zaznam" + n.right(1) +
+                   "><!--" + n + "-->" + (i % 2 ? "<prazdny" + n.right(2) + "/>" : QByteArray());
+    }
+    QByteArray atributy = "<a";
+    for (int i = 0; i < 3000; ++i) atributy += " p:a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
+    atributy += " id=\"7\" X=\"\"/>";
+    QByteArray utf16("\xFF\xFE", 2);
+    for (QChar c : QStringLiteral("<koren xmlns=\"urn:č\">") + QString(20000, u'ž') + QStringLiteral("<a id=\"1\">š</a></koren>"))
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    const QByteArray cele = "<koren xmlns=\"urn:a\">" + zaznamy + "</koren>";
+    const QByteArray dlhyNazov = "p:N" + QByteArray(600000, 'n');
+    const struct { const char* nazov; QByteArray vstup; } pripady[] = {
+        {"celý", cele + "  chvost"},
+        {"neznáma entita na konci", "<koren>" + zaznamy + "&zle;</koren>"},
+        {"zlý odkaz v strede", "<koren>" + zaznamy.left(zaznamy.size() / 2) + "<a>&#12x;</a>" + zaznamy},
+        {"odrezaný", cele.left(cele.size() / 3)},
+        {"odrezaný v dlhom texte", cele.left(cele.indexOf("BBBB") + 50000)},
+        {"veľa atribútov", "<koren>" + atributy + zaznamy.left(5000) + "</koren>"},
+        {"UTF-16", utf16},
+        {"dlhé názvy", "<koren><" + dlhyNazov + " id=\"5\"/><" + dlhyNazov + ">t</" + dlhyNazov + "><b/>" + zaznamy.left(20000) +
+                           "<" + dlhyNazov + "/><" + dlhyNazov + "/></koren>"},
+        {"dlhý názov na konci", "<koren>" + zaznamy.left(9000) + "<" + dlhyNazov + ">"},
+        {"prázdny", QByteArray()},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        const QStringList priamo = stopa(p.vstup, false);
+        const QStringList vopred = stopa(p.vstup, true);
+        EXPECT_EQ(vopred.size(), priamo.size());
+        for (qsizetype i = 0; i < std::min(vopred.size(), priamo.size()); ++i)
+            if (vopred[i] != priamo[i]) {
+                ADD_FAILURE() << "event " << i << ": " << vopred[i].left(300).toStdString() << " / " << priamo[i].left(300).toStdString();
+                break;
+            }
+    }
+    EXPECT_TRUE(stopa(pripady[2].vstup, false).constLast().startsWith(QStringLiteral("chyba")));
+    EXPECT_TRUE(stopa(pripady[0].vstup, false).join(u'\n').contains(QStringLiteral("dlhý 100010    t3\n<BBBBBBBBBBBBB 0")));
+}
+
+TEST(XmlCitac, CitanieVopredSaZastaviUprostred)
+{
+    // A caller that stops early (a failure of its own) leaves nothing running: the reader waits for
+    // room in its queue and is stopped by the destructor.
+    QByteArray xml = "<koren>";
+    for (int i = 0; i < 200000; ++i) xml += "<z id=\"" + QByteArray::number(i) + "\">" + QByteArray(200, 'x') + "</z>";
+    QBuffer b;
+    b.setData(xml + "</koren>");
+    b.open(QIODevice::ReadOnly);
+    {
+        TPrenosXmlReader r(&b);
+        r.CitajVopred();
+        for (int i = 0; i < 10; ++i) ASSERT_NE(r.Dalsi(), xuKoniecDokumentu);
+        EXPECT_EQ(r.Atribut(u"id"), QStringLiteral("4"));
+    }
+    EXPECT_LT(b.pos(), xml.size());  // it read ahead, within its bounds, not to the end
 }
