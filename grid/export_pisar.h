@@ -17,7 +17,8 @@
 // A fixed piece of markup, kept with room behind it so that a short one is copied in one move.
 class TKus {
 public:
-    static constexpr std::size_t Slovo = 64;
+    // Most tags fit; copying 64 bytes for each was slower on the exports, 16 left too many tags out.
+    static constexpr std::size_t Slovo = 32;
     TKus() : TKus(std::string_view()) {}
     explicit TKus(std::string_view iText) : FText(iText), FDlzka(iText.size()) { FText.resize(std::max(FDlzka, Slovo)); }
     const char* Data() const { return FText.data(); }
