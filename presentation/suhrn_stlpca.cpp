@@ -48,6 +48,31 @@ struct TSucty {
         Max = std::max(Max, v);
         ++Pocet;
     }
+    // A word's values: the sum in their order, the extremes (whose order does not matter) in two
+    // lanes, so that no chain of dependent steps is longer than the sum's.
+    void pridaj(const double* iHodnoty, int n)
+    {
+        double sucet = Sucet, min0 = Min, max0 = Max, min1 = Min, max1 = Max;
+        int i = 0;
+        for (; i + 2 <= n; i += 2) {
+            const double a = iHodnoty[i], b = iHodnoty[i + 1];
+            sucet += a;
+            sucet += b;
+            min0 = std::min(min0, a);
+            max0 = std::max(max0, a);
+            min1 = std::min(min1, b);
+            max1 = std::max(max1, b);
+        }
+        if (i < n) {
+            sucet += iHodnoty[i];
+            min0 = std::min(min0, iHodnoty[i]);
+            max0 = std::max(max0, iHodnoty[i]);
+        }
+        Sucet = sucet;
+        Min = std::min(min0, min1);
+        Max = std::max(max0, max1);
+        Pocet += n;
+    }
     TSuhrnStlpca suhrn() const
     {
         if (Pocet == 0) return {};
@@ -56,8 +81,8 @@ struct TSucty {
 };
 
 // Every present cell of the column: in physical order when the table shows its rows so (then a
-// whole word of presence bits is read at once, its values gathered before they are added in a loop
-// with no other work), otherwise position by position.
+// whole word of presence bits is read at once and its values gathered, then added in a loop of their
+// own), otherwise position by position.
 template <class THodnota>
 TSuhrnStlpca spocitaj(const TMemTable& iTabulka, int iRiadkov, const std::uint64_t* iJe, const THodnota* iHodnoty)
 {
@@ -68,7 +93,7 @@ TSuhrnStlpca spocitaj(const TMemTable& iTabulka, int iRiadkov, const std::uint64
             int n = 0;
             for (std::uint64_t bity = iJe[w]; bity; bity &= bity - 1)
                 hodnoty[n++] = double(iHodnoty[w * 64 + std::countr_zero(bity)]);
-            for (int i = 0; i < n; ++i) s.pridaj(hodnoty[i]);
+            s.pridaj(hodnoty, n);
         }
         return s.suhrn();
     }

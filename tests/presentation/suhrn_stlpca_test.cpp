@@ -78,6 +78,15 @@ TEST_F(SuctyStlpca, SuctyVStlpcovomFormateNadRiadkamiFiltra)
     EXPECT_EQ(s.Sucet, 10.0);
     t.SetFilter([](int) { return false; });
     EXPECT_EQ(TextSuctovStlpca(&t.FieldByName(u"SUMA")), u8("Počet: 0"));
+
+    // Unfiltered with an odd count of values: the extremes from either lane of the pairs.
+    t.SetFilter({});
+    t.FieldByName(u"SUMA").ClearAt(3);
+    const TSuhrnStlpca neparny = SuhrnStlpca(t.FieldByName(u"SUMA"));
+    EXPECT_EQ(neparny.Pocet, 3);
+    EXPECT_EQ(neparny.Sucet, 1244.0);
+    EXPECT_EQ(neparny.Min, -0.5);
+    EXPECT_EQ(neparny.Max, 1234.5);
 }
 
 } // namespace
