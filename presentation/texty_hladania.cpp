@@ -81,7 +81,6 @@ void TTextyStlpca::pripravText(int iPo)
 void TTextyStlpca::pripravHodnoty(int iPo)
 {
     const TField& pole = FBunky.Pole();
-    FCisla.reserve(std::size_t(iPo));
     for (int r = FPripravene; r < iPo; ++r) {
         if (pole.IsNullAt(r)) {
             FCisla.push_back(0);
