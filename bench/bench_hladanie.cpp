@@ -135,32 +135,25 @@ void priprav(THladanie& n, const QString& iCesta, const QString& iCasty, const Q
     }
 }
 
-// As the window searches after its first search: over the texts kept since.
-void hladaj(benchmark::State& s, const QString& iText)
+// Which texts a search scans: those kept since the first search (as the window's later searches),
+// new ones it keeps (the first search after a load), or none (the headless command).
+enum class TTexty { Zapamatane, Nove, Ziadne };
+
+TTextyHladania* texty(TTexty iTexty, TTextyHladania& ioNove)
 {
-    for (auto _ : s) {
-        THladanieVPrenose hladanie(h->Data, iText, THladanieVPrenose::MaxZobrazenych, &h->Texty);
-        hladanie.Dokonci();
-        benchmark::DoNotOptimize(hladanie.PocetZhod());
+    switch (iTexty) {
+    case TTexty::Zapamatane: return &h->Texty;
+    case TTexty::Nove: return &ioNove;
+    case TTexty::Ziadne: break;
     }
+    return nullptr;
 }
 
-// The first search after a load, which reads every cell and keeps its text.
-void prveHladanie(benchmark::State& s, const QString& iText)
+void hladaj(benchmark::State& s, const QString& iText, TTexty iTexty)
 {
     for (auto _ : s) {
-        TTextyHladania texty;
-        THladanieVPrenose hladanie(h->Data, iText, THladanieVPrenose::MaxZobrazenych, &texty);
-        hladanie.Dokonci();
-        benchmark::DoNotOptimize(hladanie.PocetZhod());
-    }
-}
-
-// Without kept texts, as the headless command searches.
-void samoHladanie(benchmark::State& s, const QString& iText)
-{
-    for (auto _ : s) {
-        THladanieVPrenose hladanie(h->Data, iText);
+        TTextyHladania nove;
+        THladanieVPrenose hladanie(h->Data, iText, THladanieVPrenose::MaxZobrazenych, texty(iTexty, nove));
         hladanie.Dokonci();
         benchmark::DoNotOptimize(hladanie.PocetZhod());
     }
@@ -171,13 +164,12 @@ void grep(benchmark::State& s, const QString& iText)
     for (auto _ : s) benchmark::DoNotOptimize(grepFic(iText, h->Subor));
 }
 
-// As the window runs it: steps of 15 ms until the first result is there; iPrve: the first search
-// after a load.
-void prvyVysledok(benchmark::State& s, bool iPrve)
+// As the window runs it: steps of 15 ms until the first result is there.
+void prvyVysledok(benchmark::State& s, TTexty iTexty)
 {
     for (auto _ : s) {
         TTextyHladania nove;
-        THladanieVPrenose hladanie(h->Data, h->Casty, THladanieVPrenose::MaxZobrazenych, iPrve ? &nove : &h->Texty);
+        THladanieVPrenose hladanie(h->Data, h->Casty, THladanieVPrenose::MaxZobrazenych, texty(iTexty, nove));
         while (hladanie.Vysledky().empty() && hladanie.Pokracuj(std::chrono::milliseconds(15))) {}
         benchmark::DoNotOptimize(hladanie.Vysledky().size());
     }
@@ -214,15 +206,15 @@ int main(int argc, char** argv)
     h = &data;
     priprav(data, n.Prenos, casty, docasny);
     const QString zriedkavy = data.Zriedkavy;
-    benchmark::RegisterBenchmark("search/rare", hladaj, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search/rare", hladaj, zriedkavy, TTexty::Zapamatane)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("grep/rare", grep, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("search/frequent", hladaj, casty)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search/frequent", hladaj, casty, TTexty::Zapamatane)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("grep/frequent", grep, casty)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("search/first_result", prvyVysledok, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("first_search/rare", prveHladanie, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("first_search/frequent", prveHladanie, casty)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("search_alone/rare", samoHladanie, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("first_search/first_result", prvyVysledok, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search/first_result", prvyVysledok, TTexty::Zapamatane)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("first_search/rare", hladaj, zriedkavy, TTexty::Nove)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("first_search/frequent", hladaj, casty, TTexty::Nove)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search_alone/rare", hladaj, zriedkavy, TTexty::Ziadne)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("first_search/first_result", prvyVysledok, TTexty::Nove)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("totals/200000", sucty)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("totals/sum_loop", suctovaSlucka)->Unit(benchmark::kMillisecond)->UseRealTime();
     const TMediany m = SpustiBenchmarky(n);

@@ -117,7 +117,7 @@ void TMemTable::Post()
     const bool inserted = FState == TDataSetState::dsInsert;
     FState = TDataSetState::dsBrowse;
     // A row the filter rejects once its values are in leaves the order; the cursor goes to the first row.
-    if (!identityOrder() && positionOf(FCursor) < 0) FCursor = RowAt(0);
+    if (!PhysicalOrder() && positionOf(FCursor) < 0) FCursor = RowAt(0);
     // A new row changes the row count, which a row notice cannot tell.
     notify(inserted ? TChange::Reset : TChange::RowChanged, FCursor);
 }

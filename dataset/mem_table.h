@@ -178,6 +178,8 @@ public:
     bool SortDescending() const { return FSortDesc; }
     void SetFilter(std::function<bool(int row)> predicate);  // empty function switches it off
     bool Filtered() const { return bool(FFilter); }
+    // No sort and no filter: positions of the current order are the physical rows.
+    bool PhysicalOrder() const { return FSortField < 0 && !FFilter; }
     void Refresh();                      // rebuild the current order after values changed
 
     // Cursor in the current order.
@@ -224,7 +226,6 @@ private:
     void touched(int row, const TField& f);
     int appendRow();
     int editRow() const;                 // the current row when editing; throws otherwise
-    bool identityOrder() const { return FSortField < 0 && !FFilter; }
     int positionOf(int row) const;       // position in the current order, -1 when not in it
     void moveTo(int row);
     void checkBrowseMode();

@@ -61,7 +61,7 @@ int TMemTableModel::ModelRow(int iPhysicalRow) const
     if (!FTabulka || iPhysicalRow < 0 || iPhysicalRow >= FTabulka->PhysicalCount()) return -1;
     // The cursor's row is the one asked for almost always; its position is known without a search.
     if (iPhysicalRow == FTabulka->CurrentRow()) return FTabulka->RecNo() - 1;
-    if (!FTabulka->Filtered() && FTabulka->SortField() < 0) return iPhysicalRow;
+    if (FTabulka->PhysicalOrder()) return iPhysicalRow;
     const int pocet = FTabulka->RecordCount();
     for (int p = 0; p < pocet; ++p)
         if (FTabulka->RowAt(p) == iPhysicalRow) return p;

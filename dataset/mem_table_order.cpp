@@ -6,12 +6,12 @@
 
 void TMemTable::invalidateOrder()
 {
-    if (!identityOrder()) FOrderValid = false;
+    if (!PhysicalOrder()) FOrderValid = false;
 }
 
 void TMemTable::ensureOrder() const
 {
-    if (FOrderValid || identityOrder()) return;
+    if (FOrderValid || PhysicalOrder()) return;
     std::vector<int> rows;
     rows.reserve(std::size_t(FRows));
     for (int r = 0; r < FRows; ++r)
@@ -43,7 +43,7 @@ void TMemTable::SetFilter(std::function<bool(int row)> predicate)
 
 void TMemTable::Refresh()
 {
-    if (identityOrder()) {
+    if (PhysicalOrder()) {
         std::vector<int>().swap(FOrder);
         std::vector<int>().swap(FPositions);
         FOrderValid = true;
@@ -56,7 +56,7 @@ void TMemTable::Refresh()
 
 int TMemTable::RecordCount() const
 {
-    if (identityOrder()) return FRows;
+    if (PhysicalOrder()) return FRows;
     ensureOrder();
     return int(FOrder.size());
 }
@@ -64,13 +64,13 @@ int TMemTable::RecordCount() const
 int TMemTable::RowAt(int position) const
 {
     if (position < 0 || position >= RecordCount()) return -1;
-    return identityOrder() ? position : FOrder[std::size_t(position)];
+    return PhysicalOrder() ? position : FOrder[std::size_t(position)];
 }
 
 int TMemTable::positionOf(int row) const
 {
     if (row < 0 || row >= FRows) return -1;
-    if (identityOrder()) return row;
+    if (PhysicalOrder()) return row;
     ensureOrder();
     return FPositions[std::size_t(row)];
 }

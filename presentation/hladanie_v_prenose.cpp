@@ -30,9 +30,6 @@ int riadkovDavky(std::size_t iStlpcov)
     return int(std::bit_floor(unsigned(r)));
 }
 
-// Rows at positions of the table's order are its physical rows.
-bool poradieRiadkov(const TMemTable& iTabulka) { return !iTabulka.Filtered() && iTabulka.SortField() < 0; }
-
 bool jeJedin(const TField& iPole) { return iPole.FieldName().compare(QLatin1String("JEDIN"), Qt::CaseInsensitive) == 0; }
 
 } // namespace
@@ -114,7 +111,7 @@ void THladanieVPrenose::zacniTabulku()
         if (jeJedin(f) || f.MemoryUsage() == 0) continue;
         auto s = std::make_unique<TStlpec>(TBunkyStlpca(f, ZobrazenieVoVsetkom(*FData, tabPoradia(FPoradie), f)));
         if (!s->bunky.MozeObsahovat(FHladany)) continue;
-        if (FTexty && poradieRiadkov(t)) s->texty = &FTexty->Stlpec(s->bunky);
+        if (FTexty && t.PhysicalOrder()) s->texty = &FTexty->Stlpec(s->bunky);
         FStlpce.push_back(std::move(s));
     }
     FPozicia = 0;

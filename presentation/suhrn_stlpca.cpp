@@ -87,7 +87,7 @@ template <class THodnota>
 TSuhrnStlpca spocitaj(const TMemTable& iTabulka, int iRiadkov, const std::uint64_t* iJe, const THodnota* iHodnoty)
 {
     TSucty s;
-    if (!iTabulka.Filtered() && iTabulka.SortField() < 0) {
+    if (iTabulka.PhysicalOrder()) {
         double hodnoty[64];
         for (int w = 0; w * 64 < iRiadkov; ++w) {
             int n = 0;
