@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QSignalSpy>
+#include <QEventLoop>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,9 +67,13 @@ TEST(FilterPrenosov, DialogOtvoreniaUkazePrenosInehoMena)
     NastavFilterPrenosov(d, jePrenos);
     auto* zdroj = d.findChild<QFileSystemModel*>();
     ASSERT_NE(zdroj, nullptr);
-    QSignalSpy nacitany(zdroj, &QFileSystemModel::directoryLoaded);
+    // The file model reads the folder on a thread of its own and tells when it is done.
+    QEventLoop cakanie;
+    QObject::connect(zdroj, &QFileSystemModel::directoryLoaded, &cakanie, &QEventLoop::quit);
+    QTimer::singleShot(10000, &cakanie, &QEventLoop::quit);
     d.setDirectory(p.dir.path());
-    ASSERT_TRUE(nacitany.wait(5000) || zdroj->rowCount(zdroj->index(p.dir.path())) > 0);
+    if (zdroj->rowCount(zdroj->index(p.dir.path())) < 6) cakanie.exec();
+    ASSERT_EQ(zdroj->rowCount(zdroj->index(p.dir.path())), 6);
     auto* filter = qobject_cast<QSortFilterProxyModel*>(d.proxyModel());
     ASSERT_NE(filter, nullptr);
     const QModelIndex koren = filter->mapFromSource(zdroj->index(p.dir.path()));
