@@ -2,14 +2,14 @@
 // with "Všetky súbory" everything passes; in Qt's dialog a transfer of another name is listed.
 #include "ui/filter_prenosov.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QEventLoop>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,12 +67,12 @@ TEST(FilterPrenosov, DialogOtvoreniaUkazePrenosInehoMena)
     NastavFilterPrenosov(d, jePrenos);
     auto* zdroj = d.findChild<QFileSystemModel*>();
     ASSERT_NE(zdroj, nullptr);
-    // The file model reads the folder on a thread of its own and tells when it is done.
-    QEventLoop cakanie;
-    QObject::connect(zdroj, &QFileSystemModel::directoryLoaded, &cakanie, &QEventLoop::quit);
-    QTimer::singleShot(10000, &cakanie, &QEventLoop::quit);
+    // The file model reads the folder on a thread of its own; other folders may come in first.
     d.setDirectory(p.dir.path());
-    if (zdroj->rowCount(zdroj->index(p.dir.path())) < 6) cakanie.exec();
+    QElapsedTimer cas;
+    cas.start();
+    while (zdroj->rowCount(zdroj->index(p.dir.path())) < 6 && cas.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     ASSERT_EQ(zdroj->rowCount(zdroj->index(p.dir.path())), 6);
     auto* filter = qobject_cast<QSortFilterProxyModel*>(d.proxyModel());
     ASSERT_NE(filter, nullptr);
