@@ -4,6 +4,7 @@
 #include "grid/presypacie_hodiny.h"
 #include "print/kreslenie.h"
 #include "print/zostava_tlace.h"
+#include "store/bezpecny_zapis.h"
 #include "transfer/chyby.h"
 
 #include <QAction>
@@ -215,6 +216,8 @@ void TfrmNahlad::Tlac()
     const TDialogTlace& dialog = dialogTlace() ? dialogTlace() : TDialogTlace(systemovyDialogTlace);
     FTlaciaren.setPageLayout(bezOkrajov(FDokument.Rozlozenie));
     if (!dialog(FTlaciaren, this)) return;
+    // Printing into a file goes to the printer's own file: never the open transfer nor a read-only file.
+    if (!FTlaciaren.outputFileName().isEmpty()) SkontrolujCiel(FTlaciaren.outputFileName());
     bool ok;
     {
         const TPresypacieHodiny hodiny;
