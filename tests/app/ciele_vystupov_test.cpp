@@ -183,8 +183,8 @@ TEST_F(CieleVystupov, RezimyAOdkazyAkoPriExporte)
 TEST_F(CieleVystupov, LimitVelkostiNenechaPolovicuSuboru)
 {
     const QString p = priecinok("limit");
-    // 64 blocks of the shell's (512 or 1024 bytes): less than any of these files.
-    const QString limit = QStringLiteral("ulimit -f 64");
+    // 4 blocks of the shell's (512 or 1024 bytes): less than any of these files.
+    const QString limit = QStringLiteral("ulimit -f 4");
     const QByteArray dobry = "%PDF-1.4 dobrý súbor, ktorý tu stál";
     for (const char* nazov : {"zostava.pdf", "adresar.xlsx", "adresar.csv"}) {
         SCOPED_TRACE(nazov);
