@@ -2,6 +2,7 @@
 
 #include "grid/oznam.h"
 #include "grid/presypacie_hodiny.h"
+#include "grid/velkost_okna.h"
 #include "print/kreslenie.h"
 #include "print/zostava_tlace.h"
 #include "store/bezpecny_zapis.h"
@@ -45,6 +46,15 @@ QString systemovyVyberPdf(QWidget* iVlastnik, const QString& iNavrh)
     return QFileDialog::getSaveFileName(iVlastnik, QStringLiteral("Export do PDF"), iNavrh, QStringLiteral("PDF (*.pdf)"));
 }
 
+// A report's title as a file name: the case number's "/" and the other characters no file name may
+// hold become "_".
+QString nazovSuboru(QString iNazov)
+{
+    for (QChar& c : iNazov)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
+    return iNazov;
+}
+
 QPageLayout bezOkrajov(const QPageLayout& iRozlozenie)
 {
     QPageLayout l = iRozlozenie;
@@ -72,6 +82,7 @@ TfrmNahlad::TfrmNahlad(TZostavaTlace& iZostava, TDokumentTlace iDokument, QWidge
     setWindowTitle(QStringLiteral("Ukážka tlače - ") + FDokument.Nazov);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(1000, 760);
+    ObmedzNaObrazovku(*this);
     FTlaciaren.setFullPage(true);
     FTlaciaren.setPageLayout(bezOkrajov(FDokument.Rozlozenie));
     FTlaciaren.setDocName(FDokument.Nazov);
@@ -215,7 +226,12 @@ void TfrmNahlad::Tlac()
 {
     const TDialogTlace& dialog = dialogTlace() ? dialogTlace() : TDialogTlace(systemovyDialogTlace);
     FTlaciaren.setPageLayout(bezOkrajov(FDokument.Rozlozenie));
-    if (!dialog(FTlaciaren, this)) return;
+    // The dialog proposes the document's name for printing to a file: it must be a name, not a path
+    // into folders that are not there. The job keeps the title as it is.
+    FTlaciaren.setDocName(nazovSuboru(FDokument.Nazov));
+    const bool vybrane = dialog(FTlaciaren, this);
+    FTlaciaren.setDocName(FDokument.Nazov);
+    if (!vybrane) return;
     // Printing into a file goes to the printer's own file: never the open transfer nor a read-only file.
     if (!FTlaciaren.outputFileName().isEmpty()) SkontrolujCiel(FTlaciaren.outputFileName());
     bool ok;
@@ -229,10 +245,7 @@ void TfrmNahlad::Tlac()
 void TfrmNahlad::ExportujPdf()
 {
     const TVyberPdf& vyber = vyberPdf() ? vyberPdf() : TVyberPdf(systemovyVyberPdf);
-    QString navrh = FDokument.Nazov;
-    for (QChar& c : navrh)
-        if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
-    const QString subor = vyber(this, navrh + QStringLiteral(".pdf"));
+    const QString subor = vyber(this, nazovSuboru(FDokument.Nazov) + QStringLiteral(".pdf"));
     if (subor.isEmpty()) return;
     UlozPdf(FDokument, subor);
 }
