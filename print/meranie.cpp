@@ -1,11 +1,16 @@
 #include "print/meranie.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QtGlobal>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -33,7 +38,108 @@ void potlacOznamyZaloznehoPisma()
     (void)nainstalovany;
 }
 
+// Scripts that Qt draws only with a font whose substitution table (GSUB) names them, with the
+// writing system the font database lists their fonts under and the table's tags for them.
+struct TTvarovanePismo { QChar::Script Skript; QFontDatabase::WritingSystem System; const char* Znacky[2]; };
+const TTvarovanePismo TvarovanePisma[] = {
+    {QChar::Script_Syriac, QFontDatabase::Syriac, {"syrc", nullptr}},
+    {QChar::Script_Thaana, QFontDatabase::Thaana, {"thaa", nullptr}},
+    {QChar::Script_Devanagari, QFontDatabase::Devanagari, {"dev2", "deva"}},
+    {QChar::Script_Bengali, QFontDatabase::Bengali, {"bng2", "beng"}},
+    {QChar::Script_Gurmukhi, QFontDatabase::Gurmukhi, {"gur2", "guru"}},
+    {QChar::Script_Gujarati, QFontDatabase::Gujarati, {"gjr2", "gujr"}},
+    {QChar::Script_Oriya, QFontDatabase::Oriya, {"ory2", "orya"}},
+    {QChar::Script_Tamil, QFontDatabase::Tamil, {"tml2", "taml"}},
+    {QChar::Script_Telugu, QFontDatabase::Telugu, {"tel2", "telu"}},
+    {QChar::Script_Kannada, QFontDatabase::Kannada, {"knd2", "knda"}},
+    {QChar::Script_Malayalam, QFontDatabase::Malayalam, {"mlm2", "mlym"}},
+    {QChar::Script_Sinhala, QFontDatabase::Sinhala, {"sinh", nullptr}},
+    {QChar::Script_Khmer, QFontDatabase::Khmer, {"khmr", nullptr}},
+    {QChar::Script_Nko, QFontDatabase::Nko, {"nko ", nullptr}},
+};
+
+// Whether the table's script list (GSUB: version, then the list's offset; the list: a count, then a
+// tag and an offset per script) names one of the tags.
+bool gsubMaSkript(const QByteArray& iGsub, const char* const (&iZnacky)[2])
+{
+    const auto* d = reinterpret_cast<const unsigned char*>(iGsub.constData());
+    const auto u16 = [&](qsizetype o) { return qsizetype(d[o]) << 8 | d[o + 1]; };
+    if (iGsub.size() < 6) return false;
+    const qsizetype zoznam = u16(4);
+    if (zoznam + 2 > iGsub.size()) return false;
+    const qsizetype pocet = u16(zoznam);
+    for (qsizetype i = 0; i < pocet; ++i) {
+        const qsizetype z = zoznam + 2 + 6 * i;
+        if (z + 4 > iGsub.size()) return false;
+        for (const char* t : iZnacky)
+            if (t && std::memcmp(d + z, t, 4) == 0) return true;
+    }
+    return false;
+}
+
+bool maTabulkyPreSkript(const QString& iRodina, const TTvarovanePismo& iSkript)
+{
+    QFont f(iRodina);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont r = QRawFont::fromFont(f);
+    if (!r.isValid()) return false;
+    // Apple's layout tables stand in for GSUB.
+    if (!r.fontTable("mort").isEmpty() || !r.fontTable("morx").isEmpty()) return true;
+    return gsubMaSkript(r.fontTable("GSUB"), iSkript.Znacky);
+}
+
+bool jePismoPreSkript(const TTvarovanePismo& iSkript)
+{
+    // The fonts listed for the writing system first; Qt tries every font, so do the others too (a font
+    // may cover a script without being listed for its language).
+    const QStringList pre = QFontDatabase::families(iSkript.System);
+    for (const QString& rodina : pre)
+        if (maTabulkyPreSkript(rodina, iSkript)) return true;
+    for (const QString& rodina : QFontDatabase::families())
+        if (!pre.contains(rodina) && maTabulkyPreSkript(rodina, iSkript)) return true;
+    return false;
+}
+
+// Whether a character of the script can be drawn; asked of the fonts once per script.
+bool zobrazitelnySkript(QChar::Script iSkript)
+{
+    static std::mutex zamok;
+    static std::map<QChar::Script, bool> zname;
+    for (const TTvarovanePismo& s : TvarovanePisma) {
+        if (s.Skript != iSkript) continue;
+        const std::lock_guard<std::mutex> z(zamok);
+        const auto [miesto, nove] = zname.try_emplace(iSkript, true);
+        if (nove) {
+            potlacOznamyZaloznehoPisma();
+            miesto->second = jePismoPreSkript(s);
+        }
+        return miesto->second;
+    }
+    return true;
+}
+
 } // namespace
+
+QString TextPreTlac(const QString& iText)
+{
+    // Every one of those scripts lies above U+0700: most texts need no look at all.
+    qsizetype i = 0;
+    while (i < iText.size() && iText[i].unicode() < 0x700) ++i;
+    if (i == iText.size()) return iText;
+    QString v = iText.left(i);
+    while (i < iText.size()) {
+        char32_t c = iText[i].unicode();
+        qsizetype n = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < iText.size() && iText[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(iText[i], iText[i + 1]);
+            n = 2;
+        }
+        if (c >= 0x700 && !zobrazitelnySkript(QChar::script(c))) v += QChar(0x25A1);
+        else v += QStringView(iText).mid(i, n);
+        i += n;
+    }
+    return v;
+}
 
 bool JeOznamZaloznehoPisma(const QString& iSprava)
 {

@@ -19,6 +19,10 @@ QFont FontTlace(const TPismoTlace& iPismo);
 // Qt's notice that a font lacks a script's tables, given for each font tried before the one that has
 // them: dropped once a report font has been made, since the fallback draws the text.
 bool JeOznamZaloznehoPisma(const QString& iSprava);
+// A value as the report prints it: each character of a script that Qt shapes only with a font's tables
+// for it (Devanagari, Thaana, Khmer …), when no installed font has them, as a white square, the missing-
+// glyph box; Qt itself would draw such text as filled bars.
+QString TextPreTlac(const QString& iText);
 QPaintDevice& ReferencneZariadenie();
 
 struct TRiadokTextu {

@@ -2,6 +2,7 @@
 
 #include "dataset/field_display.h"
 #include "dataset/mem_table.h"
+#include "print/meranie.h"
 
 #include <QLocale>
 
@@ -49,8 +50,7 @@ QString textPola(const TField& f, int iRiadok, const QString& iFormat, TRozvinut
         return formatNumber(compileNumberFormat(iFormat), f.AsFloatAt(iRiadok), QLocale());
     }
     // A memo prints whole.
-    if (f.IsMemo()) return f.AsStringAt(iRiadok);
-    return f.DisplayTextAt(iRiadok);
+    return TextPreTlac(f.IsMemo() ? f.AsStringAt(iRiadok) : f.DisplayTextAt(iRiadok));
 }
 
 class TVyhodnotenie {

@@ -68,14 +68,15 @@ TEST_F(PdfTest, TabulkaPohladuSNadpisomPrikazuTlace)
 }
 
 // Values the report's fonts cannot show: bytes that are no UTF-8 print as U+FFFD, a script the fonts
-// lack (Devanagari) in a font that has it (a script no font has would be drawn as bars), both kept in
-// the text layer; Qt's notices about the fonts it passed over do not reach standard error.
+// lack (Devanagari) in a font that has it, a script no font can shape as missing-glyph boxes, never
+// bars; all of it in the text layer. Qt's notices about the fonts it passed over do not reach standard
+// error.
 TEST_F(PdfTest, ZnakyMimoPismaZostavyVTextovejVrstve)
 {
     QByteArray xml = prenos_tlace::xml(true, 0);
     ASSERT_TRUE(xml.contains("<Predmet>Upovedomenie</Predmet>"));
     xml.replace("<Predmet>Upovedomenie</Predmet>", "<Predmet>Upovedomenie Kov\xe1\xe8 \xe0\xa4\x95\xe0\xa4\xae\xe0\xa4\xb2 "
-                                                     "\xe0\xa4\xa8\xe0\xa4\x97\xe0\xa4\xb0</Predmet>");
+                                                     "\xe0\xa4\xa8\xe0\xa4\x97\xe0\xa4\xb0 Thaana \xde\x80\xde\x81\xde\x82</Predmet>");
     QFile f(prenos);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(xml);
@@ -88,6 +89,11 @@ TEST_F(PdfTest, ZnakyMimoPismaZostavyVTextovejVrstve)
         const QString text = pdfText(vystup).join(u'\f');
         EXPECT_TRUE(text.contains(QStringLiteral("Upovedomenie Kov\uFFFD\uFFFD"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("\u0915\u092E\u0932 \u0928\u0917\u0930"))) << text.toStdString();
+        // No installed font has Thaana's shaping tables here (Noto's lacks them): the missing-glyph box
+        // for each letter, where Qt alone draws bars that leave nothing in the text layer.
+        EXPECT_TRUE(text.contains(QStringLiteral("Thaana \u0780\u0781\u0782")) ||
+                    text.contains(QStringLiteral("Thaana \u25A1\u25A1\u25A1")))
+            << text.toStdString();
     }
 }
 
