@@ -22,7 +22,11 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
     const bool bezDispleja = argumenty.contains(QLatin1String("--snapshot")) || argumenty.contains(QLatin1String("--pdf"));
     if (bezDispleja && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<TAplikacia>(argc, argv);
+    auto aplikacia = std::make_unique<TAplikacia>(argc, argv);
+    // Before a load takes the memory. A picture or a PDF that could not be drawn ends here; the
+    // window tries its luck.
+    if (!PripravVlaknaKreslenia() && bezDispleja) throw std::bad_alloc();
+    return aplikacia;
 }
 
 } // namespace
@@ -30,7 +34,14 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     PripravPamat(argv);
-    const auto app = vytvorAplikaciu(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    try {
+        app = vytvorAplikaciu(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs(NedostatokPamate, stderr);
+        std::fputs("\n", stderr);
+        return 1;
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalden"));
     int stav;
@@ -38,7 +49,8 @@ int main(int argc, char** argv)
         stav = SpustiPrikaz(QCoreApplication::arguments());
     } catch (const std::bad_alloc&) {
         // A load turns this into its own message; anything after it ends here rather than in an abort.
-        std::fputs("Nedostatok pamäte.\n", stderr);
+        std::fputs(NedostatokPamate, stderr);
+        std::fputs("\n", stderr);
         stav = 1;
     } catch (const ENedostatokPamate& e) {
         // Inflating a file kept compressed, when it is written out.

@@ -6,12 +6,15 @@
 #include "print/tlac_tabulky.h"
 #include "print/tlac_zostavy.h"
 #include "transfer/chyby.h"
+#include "ui/aplikacia.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
 
 #include <QLabel>
 #include <QTreeWidget>
+
+#include <new>
 
 namespace {
 
@@ -28,6 +31,8 @@ void TfrmViewerSpisy::tlacBezpecne(const std::function<void()>& iTlac)
         iTlac();
     } catch (const EKalden& e) {
         ZobrazSpravu(this, TDruhSpravy::Chyba, e.Message());
+    } catch (const std::bad_alloc&) {
+        ZobrazSpravu(this, TDruhSpravy::Chyba, QString::fromUtf8(NedostatokPamate));
     } catch (const std::exception& e) {
         ZobrazSpravu(this, TDruhSpravy::Chyba, QString::fromLocal8Bit(e.what()));
     }
