@@ -10,8 +10,6 @@
 #include <QPrinter>
 #include <QTextLayout>
 
-#include <memory>
-
 namespace {
 
 QRectF naBody(const QRectF& r)
@@ -122,21 +120,13 @@ namespace {
 
 bool kresliVsetko(QPagedPaintDevice& iZariadenie, const TDokumentTlace& iDokument)
 {
-    // A painter still active when destroyed finishes its document there; after a failure (memory
-    // gone) that fails again where nothing may throw, and the program aborts. So it is ended only
-    // here, and one that failed is left unfinished, on purpose never destroyed.
-    auto p = std::make_unique<QPainter>();
-    if (!p->begin(&iZariadenie)) return false;
-    try {
-        for (int i = 0; i < int(iDokument.Strany.size()); ++i) {
-            if (i > 0) iZariadenie.newPage();
-            KresliStranu(*p, iDokument, i);
-        }
-        return p->end();
-    } catch (...) {
-        if (p->isActive()) static_cast<void>(p.release());
-        throw;
+    QPainter p;
+    if (!p.begin(&iZariadenie)) return false;
+    for (int i = 0; i < int(iDokument.Strany.size()); ++i) {
+        if (i > 0) iZariadenie.newPage();
+        KresliStranu(p, iDokument, i);
     }
+    return p.end();
 }
 
 QPageLayout bezOkrajov(const TDokumentTlace& iDokument)

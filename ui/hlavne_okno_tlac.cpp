@@ -6,15 +6,12 @@
 #include "print/tlac_tabulky.h"
 #include "print/tlac_zostavy.h"
 #include "transfer/chyby.h"
-#include "ui/aplikacia.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
 
 #include <QLabel>
 #include <QTreeWidget>
-
-#include <new>
 
 namespace {
 
@@ -31,8 +28,6 @@ void TfrmViewerSpisy::tlacBezpecne(const std::function<void()>& iTlac)
         iTlac();
     } catch (const EKalden& e) {
         ZobrazSpravu(this, TDruhSpravy::Chyba, e.Message());
-    } catch (const std::bad_alloc&) {
-        ZobrazSpravu(this, TDruhSpravy::Chyba, QString::fromUtf8(NedostatokPamate));
     } catch (const std::exception& e) {
         ZobrazSpravu(this, TDruhSpravy::Chyba, QString::fromLocal8Bit(e.what()));
     }
