@@ -3,7 +3,7 @@
 #include "store/rozpocet_pamate.h"
 #include "store/smerovanie.h"
 #include "store/struktura_tabuliek.h"
-#include "store/systemove_volania.h"
+#include "store/platforma_suborov.h"
 #include "store/viewer_data.h"
 #include "store/zapis_tabuliek.h"
 #include "transfer/prenos_hodnoty.h"
@@ -497,12 +497,14 @@ void TViewerData::Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh)
 {
     vyprazdni();
     FSubor = iSubor;
+    FChraneny = {};
     zapamatajZlyhanie([&] {
         // Read-only: nothing ever writes the transfer.
         QFile subor(iSubor);
         TDruhCesty druh;
         QString chyba;
         if (!OtvorBeznySubor(subor, druh, chyba)) throw EFileError(PrecoSaNedaOtvorit(iSubor, druh, chyba));
+        FChraneny = TChranenySubor(subor.handle());
         nacitajZo(subor, std::move(iPriebeh));
     });
 }
@@ -511,6 +513,7 @@ void TViewerData::Nacitaj(QIODevice& iVstup, const QString& iNazov, TViewerPrieb
 {
     vyprazdni();
     FSubor = iNazov;
+    FChraneny = {};
     zapamatajZlyhanie([&] { nacitajZo(iVstup, std::move(iPriebeh)); });
 }
 

@@ -1,7 +1,7 @@
 #include "ui/signaly_ukoncenia.h"
 
 #include "store/prilohy.h"
-#include "store/systemove_volania.h"
+#include "store/platforma_suborov.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -16,6 +16,12 @@ void SledujSignalyUkoncenia()
     QObject::connect(sledovanie, &QSocketNotifier::activated, sledovanie, [rurka] {
         const int signal = PrecitajSignal(rurka);
         if (signal == 0) return;
+        // A file being written goes first: its writer stops at its next check and removes what it
+        // began, and the signal comes again when the writing is over.
+        if (ZapisPrebieha()) {
+            PrerusZapis(signal);
+            return;
+        }
         ZmazDocasneSubory();
         UkonciSignalom(signal);
     });

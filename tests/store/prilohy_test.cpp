@@ -1,6 +1,6 @@
 #include "store/prilohy.h"
 #include "pomocky/straz_lokality.h"
-#include "store/systemove_volania.h"
+#include "store/platforma_suborov.h"
 #include "transfer/chyby.h"
 
 #include <QCoreApplication>
