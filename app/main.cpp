@@ -41,7 +41,11 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
         else
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    return std::make_unique<TAplikacia>(argc, argv);
+    auto aplikacia = std::make_unique<TAplikacia>(argc, argv);
+    // Before a load takes the memory. A picture or a PDF that could not be drawn ends here; the
+    // window tries its luck.
+    if (!PripravVlaknaKreslenia() && bezDispleja) throw std::bad_alloc();
+    return aplikacia;
 }
 
 } // namespace
@@ -49,7 +53,14 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     PripravPamat(argv);
-    const auto app = vytvorAplikaciu(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    try {
+        app = vytvorAplikaciu(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs(NedostatokPamate, stderr);
+        std::fputs("\n", stderr);
+        return 1;
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalden"));
     int stav;
@@ -57,7 +68,8 @@ int main(int argc, char** argv)
         stav = SpustiPrikaz(QCoreApplication::arguments());
     } catch (const std::bad_alloc&) {
         // A load turns this into its own message; anything after it ends here rather than in an abort.
-        std::fputs("Nedostatok pamäte.\n", stderr);
+        std::fputs(NedostatokPamate, stderr);
+        std::fputs("\n", stderr);
         stav = 1;
     } catch (const ENedostatokPamate& e) {
         // Inflating a file kept compressed, when it is written out.

@@ -3,6 +3,7 @@
 #include "store/rozpocet_pamate.h"
 #include "store/smerovanie.h"
 #include "store/struktura_tabuliek.h"
+#include "store/platforma_suborov.h"
 #include "store/viewer_data.h"
 #include "store/zapis_tabuliek.h"
 #include "transfer/prenos_hodnoty.h"
@@ -40,12 +41,21 @@ qint64 identifikator(std::string_view s)
     return zaporne ? qint64(0 - h) : qint64(h);
 }
 
-// Why the file cannot be read, in the user's words rather than the system's.
-QString PrecoSaNedaOtvorit(const QString& iSubor, const QString& iChyba)
+// Why the file cannot be read, in the user's words rather than the system's. Only a regular file is
+// read: a FIFO would hold the window until something writes into it, a device never ends.
+QString PrecoSaNedaOtvorit(const QString& iSubor, TDruhCesty iDruh, const QString& iChyba)
 {
+    switch (iDruh) {
+    case TDruhCesty::Priecinok: return QStringLiteral("%1 je priečinok, nie súbor.").arg(iSubor);
+    case TDruhCesty::Rura: return QStringLiteral("%1 je pomenovaná rúra (FIFO), nie súbor.").arg(iSubor);
+    case TDruhCesty::Zariadenie: return QStringLiteral("%1 je zariadenie, nie súbor.").arg(iSubor);
+    case TDruhCesty::Soket: return QStringLiteral("%1 je soket, nie súbor.").arg(iSubor);
+    case TDruhCesty::Iny: return QStringLiteral("%1 nie je obyčajný súbor.").arg(iSubor);
+    case TDruhCesty::Nic:
+    case TDruhCesty::Subor: break;
+    }
     const QFileInfo f(iSubor);
     if (!f.exists()) return QStringLiteral("Súbor %1 neexistuje.").arg(iSubor);
-    if (f.isDir()) return QStringLiteral("%1 je priečinok, nie súbor.").arg(iSubor);
     if (!f.isReadable()) return QStringLiteral("Súbor %1 sa nedá čítať: chýba oprávnenie.").arg(iSubor);
     return QStringLiteral("Súbor %1 sa nedá otvoriť (%2).").arg(iSubor, iChyba);
 }
@@ -465,17 +475,38 @@ private:
     std::deque<std::pair<int, qint64>> FOdlozenyPriebeh;  // percentage, files that must be verified first
 };
 
+template <class F>
+void TViewerData::zapamatajZlyhanie(F&& iNacitanie)
+{
+    // The information about the file tells a failed load from a good one, and why it failed.
+    try {
+        iNacitanie();
+    } catch (const EKalden& e) {
+        FChybaNacitania = e.Message();
+        throw;
+    } catch (const std::exception& e) {
+        FChybaNacitania = QString::fromUtf8(e.what());
+        throw;
+    } catch (...) {
+        FChybaNacitania = QStringLiteral("Nastala neočakávaná chyba.");
+        throw;
+    }
+}
+
 void TViewerData::Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh)
 {
     vyprazdni();
     FSubor = iSubor;
     FChraneny = {};
-    // Read-only: nothing ever writes the transfer.
-    QFile subor(iSubor);
-    if (!subor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw EFileError(PrecoSaNedaOtvorit(iSubor, subor.errorString()));
-    FChraneny = TChranenySubor(subor.handle());
-    nacitajZo(subor, std::move(iPriebeh));
+    zapamatajZlyhanie([&] {
+        // Read-only: nothing ever writes the transfer.
+        QFile subor(iSubor);
+        TDruhCesty druh;
+        QString chyba;
+        if (!OtvorBeznySubor(subor, druh, chyba)) throw EFileError(PrecoSaNedaOtvorit(iSubor, druh, chyba));
+        FChraneny = TChranenySubor(subor.handle());
+        nacitajZo(subor, std::move(iPriebeh));
+    });
 }
 
 void TViewerData::Nacitaj(QIODevice& iVstup, const QString& iNazov, TViewerPriebeh iPriebeh)
@@ -483,7 +514,7 @@ void TViewerData::Nacitaj(QIODevice& iVstup, const QString& iNazov, TViewerPrieb
     vyprazdni();
     FSubor = iNazov;
     FChraneny = {};
-    nacitajZo(iVstup, std::move(iPriebeh));
+    zapamatajZlyhanie([&] { nacitajZo(iVstup, std::move(iPriebeh)); });
 }
 
 void TViewerData::nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh)

@@ -1,5 +1,6 @@
 #include "store/prilohy.h"
 #include "store/bezpecny_zapis.h"
+#include "store/platforma_suborov.h"
 #include "transfer/chyby.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -96,19 +98,51 @@ QString& cestaDocasnehoPriecinka()
     throw EFileError(QStringLiteral("Priečinok %1 sa nepodarilo vytvoriť.").arg(QDir::toNativeSeparators(iCesta)));
 }
 
+[[noreturn]] void chybaPouzitia(const QString& iCesta, const QString& iDovod)
+{
+    throw EFileError(QStringLiteral("Priečinok %1 sa nedá použiť na dočasné kópie: %2.")
+                         .arg(QDir::toNativeSeparators(iCesta), iDovod));
+}
+
+QString docasnyPriecinokSystemu()
+{
+    const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
+    return temp.isEmpty() ? QDir::tempPath() : temp;
+}
+
+// Where this user's copies may go, in order: the user's own folder in the temporary folder, else one
+// in the session's runtime folder (private to the user by definition; small, so only second).
+QStringList miestaKopii()
+{
+    const QString pouzivatel = CisloPouzivatela();
+    QStringList miesta{docasnyPriecinokSystemu() + QStringLiteral("/KaldenViewer")
+                       + (pouzivatel.isEmpty() ? QString() : u'-' + pouzivatel)};
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime))
+        miesta << QDir::cleanPath(runtime) + QStringLiteral("/KaldenViewer");
+    return miesta;
+}
+
+// A folder of one process's copies: "<process>_<yyyymmddhhnnss>"; the process number, or 0.
+qint64 procesPriecinka(const QString& iNazov)
+{
+    static const QRegularExpression Tvar(QStringLiteral("^([0-9]{1,18})_[0-9]{14}$"));
+    const QRegularExpressionMatch m = Tvar.match(iNazov);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
 // Named once per process, at the first opening; the process id and time keep instances apart.
 QString pripravDocasnyPriecinok()
 {
     QString& cesta = cestaDocasnehoPriecinka();
-    if (cesta.isEmpty()) {
-        QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
-        if (temp.isEmpty()) temp = QDir::tempPath();
-        cesta = temp + QStringLiteral("/KaldenViewer/") + QString::number(QCoreApplication::applicationPid())
-              + u'_' + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
-    }
+    if (cesta.isEmpty())
+        cesta = PriecinokKopiiPouzivatela() + u'/' + QString::number(QCoreApplication::applicationPid()) + u'_'
+              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     if (!QFileInfo(cesta).isDir()) {
+        // The user's folder is checked again: it may have been removed, or replaced, since.
         const QString rodic = QFileInfo(cesta).path();
-        if (!QDir().mkpath(rodic)) chybaPriecinka(rodic);
+        const QString dovod = PripravSukromnyPriecinok(rodic);
+        if (!dovod.isEmpty()) chybaPouzitia(rodic, dovod);
         // Created owner-only from the start, so no other user ever sees the copies.
         if (!QDir().mkdir(cesta, LenVlastnik) && !QFileInfo(cesta).isDir()) chybaPriecinka(cesta);
         QFile::setPermissions(cesta, LenVlastnik);
@@ -287,22 +321,62 @@ bool CestaObsadena(const QString& iCesta)
     return f.exists() || f.isSymLink();
 }
 
-void ZmazDocasneSubory() noexcept
+namespace {
+
+// Removes a folder of copies with everything in it; failures are ignored.
+void zmazPriecinokKopii(const QString& iCesta) noexcept
 {
     try {
-        const QString& cesta = cestaDocasnehoPriecinka();
-        if (cesta.isEmpty() || !QFileInfo(cesta).isDir()) return;
+        if (iCesta.isEmpty() || !QFileInfo(iCesta).isDir()) return;
         // The copies are read-only; a file system that honours the mark would refuse to remove them.
-        QDirIterator polozky(cesta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+        QDirIterator polozky(iCesta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                              QDirIterator::Subdirectories);
         while (polozky.hasNext()) {
             const QString polozka = polozky.next();
             if (!polozky.fileInfo().isSymLink())
                 QFile::setPermissions(polozka, QFile::permissions(polozka) | QFile::WriteOwner | QFile::WriteUser);
         }
-        QDir(cesta).removeRecursively();
+        QDir(iCesta).removeRecursively();
     } catch (...) {
-        // Clean-up at exit never reports anything.
+        // Clean-up never reports anything.
+    }
+}
+
+} // namespace
+
+void ZmazDocasneSubory() noexcept
+{
+    zmazPriecinokKopii(cestaDocasnehoPriecinka());
+}
+
+QString PriecinokKopiiPouzivatela()
+{
+    const QStringList miesta = miestaKopii();
+    QString prvyDovod;
+    for (const QString& miesto : miesta) {
+        const QString dovod = PripravSukromnyPriecinok(miesto);
+        if (dovod.isEmpty()) return miesto;
+        if (prvyDovod.isEmpty()) prvyDovod = dovod;
+    }
+    chybaPouzitia(miesta.front(), prvyDovod);
+}
+
+void ZmazOpusteneKopie() noexcept
+{
+    try {
+        const qint64 tento = QCoreApplication::applicationPid();
+        for (const QString& miesto : miestaKopii()) {
+            // Only a folder that is this user's and closed to others is looked into.
+            if (!QFileInfo(miesto).isDir() || !PripravSukromnyPriecinok(miesto).isEmpty()) continue;
+            const QFileInfoList priecinky = QDir(miesto).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+            for (const QFileInfo& p : priecinky) {
+                const qint64 proces = procesPriecinka(p.fileName());
+                if (proces == 0 || proces == tento || p.isSymLink() || ProcesBezi(proces)) continue;
+                zmazPriecinokKopii(p.absoluteFilePath());
+            }
+        }
+    } catch (...) {
+        // A sweep that fails leaves the folders for the next start.
     }
 }
 

@@ -55,3 +55,11 @@ void UlozPrilohu(const TViewerSubor& iSubor, const QString& iCesta);
 void ZmazDocasneSubory() noexcept;
 // This process's temporary folder; empty until the first copy is opened.
 QString DocasnyPriecinok();
+// The folder that holds this user's temporary folders, made when missing: "KaldenViewer-<user number>"
+// in the temporary folder, or "KaldenViewer" in the session's runtime folder (XDG_RUNTIME_DIR) when
+// that one cannot be used. Only a folder of this user's, closed to everyone else, is used. Raises
+// EFileError when none can be.
+QString PriecinokKopiiPouzivatela();
+// Removes the temporary folders this user's earlier runs left behind (a crash, a kill): those whose
+// process no longer runs. Failures are ignored.
+void ZmazOpusteneKopie() noexcept;

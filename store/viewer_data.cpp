@@ -32,6 +32,7 @@ void TViewerData::vyprazdni()
     FSuvisiace->EmptyTable();
     FVerzia.clear();
     FSubor.clear();
+    FChybaNacitania.clear();
     FPoctyVazieb.reset();
 }
 

@@ -48,6 +48,8 @@ public:
     const QStringList& Upozornenia() const { return FUpozornenia; }
     const QString& Verzia() const { return FVerzia; }
     const QString& SuborXml() const { return FSubor; }
+    // Why the last load failed; empty when it succeeded (or nothing was loaded).
+    const QString& ChybaNacitania() const { return FChybaNacitania; }
 
     // Lookups.
     static int IndexTabulky(const QString& iTabulka);
@@ -72,6 +74,8 @@ private:
     class TNacitanie;
     friend class TNacitanie;
 
+    template <class F>
+    void zapamatajZlyhanie(F&& iNacitanie);
     void nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh);
     void nacitajSoVlaknami(QIODevice& iVstup, TViewerPriebeh iPriebeh);
     // iVlakien: workers that verify embedded files; 0 keeps the whole load on this thread.
@@ -97,6 +101,7 @@ private:
     qsizetype FVynechaneUpozornenia = 0;
     QString FVerzia;
     QString FSubor;
+    QString FChybaNacitania;
     TChranenySubor FChraneny;   // the file read last: no output may be written into it
     mutable std::vector<std::optional<std::vector<int>>> FKandidatiPopisu;  // per model table, on first use
     mutable std::unique_ptr<TPoctyVazieb> FPoctyVazieb;

@@ -3,7 +3,13 @@
 
 #include "grid/oznam.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QWidget>
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -39,4 +45,33 @@ bool TAplikacia::notify(QObject* iPrijemca, QEvent* iUdalost)
         ZobrazNeosetrenuChybu(okno(), QString());
     }
     return false;
+}
+
+bool PripravVlaknaKreslenia()
+{
+    QThreadPool* vlakna = QThreadPool::globalInstance();
+    const int chcenych = std::max(1, vlakna->maxThreadCount());
+    QSemaphore bezi, pusti, skoncili;
+    int spustenych = 0;
+    for (; spustenych < chcenych; ++spustenych) {
+        // Only a thread the system lets start now is asked of the pool (its stack is then reused);
+        // one that failed to start would take the work given to it along.
+        try {
+            std::thread([] {}).join();
+        } catch (const std::system_error&) {
+            break;
+        }
+        if (spustenych == 0) vlakna->setExpiryTimeout(-1);
+        // Each waits until all have started, so that every one is a thread of its own.
+        vlakna->start([&] {
+            bezi.release();
+            pusti.acquire();
+            skoncili.release();
+        });
+        bezi.acquire();
+    }
+    pusti.release(spustenych);
+    skoncili.acquire(spustenych);
+    if (spustenych > 0) vlakna->setMaxThreadCount(spustenych);
+    return spustenych > 0;
 }

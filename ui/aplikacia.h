@@ -26,6 +26,15 @@ bool VykonajSOsetrenim(QWidget* iVlastnik, F&& iPraca)
     return false;
 }
 
+// What a failure for want of memory says when nothing more specific can be said.
+inline constexpr const char* NedostatokPamate = "Nedostatok pamäte.";
+
+// Starts now, and keeps for good, the threads Qt's drawing hands parts of its work to, and lets the
+// drawing have no others. Qt waits for such work without asking whether its thread ever started: one
+// that cannot start later, with the memory taken by a load, would hold the drawing forever. False when
+// not even one can start (then nothing was changed).
+bool PripravVlaknaKreslenia();
+
 class TAplikacia : public QApplication {
     Q_OBJECT
 public:

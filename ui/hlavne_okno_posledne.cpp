@@ -48,8 +48,9 @@ void TfrmViewerSpisy::naplnPosledne()
 void TfrmViewerSpisy::OtvorPosledny(const QString& iCesta)
 {
     if (FNacitava) return;
-    // Only now is the file looked at: a list naming unreachable drives costs nothing before.
-    if (!QFileInfo(iCesta).isFile()) {
+    // Only now is the file looked at: a list naming unreachable drives costs nothing before. What is
+    // there but is no file is refused by the load, which says what it is.
+    if (!QFileInfo::exists(iCesta)) {
         FPosledne->Odober(iCesta);
         naplnPosledne();
         ZobrazSpravu(this, TDruhSpravy::Upozornenie, TPosledneSubory::TextChybajuceho(iCesta));

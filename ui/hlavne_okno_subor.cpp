@@ -167,8 +167,9 @@ void TfrmViewerSpisy::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (FSpustene) return;
     FSpustene = true;
-    // The window paints first; a missing file leaves it empty without a word.
-    if (!FSuborPriStarte.isEmpty() && QFileInfo(FSuborPriStarte).isFile())
+    // The window paints first; a missing file leaves it empty without a word. Anything else that is
+    // there is tried, so that what is not a file (a FIFO, a device) is refused with a message.
+    if (!FSuborPriStarte.isEmpty() && QFileInfo::exists(FSuborPriStarte))
         QTimer::singleShot(0, this, [this] { OtvorSubor(FSuborPriStarte, false); });
 }
 

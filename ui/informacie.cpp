@@ -53,7 +53,8 @@ QStringList RiadkyInformacii(const TViewerData& iData)
     QStringList r;
     r << QStringLiteral("Súbor: ") + iData.SuborXml();
     const QFileInfo subor(iData.SuborXml());
-    if (!iData.SuborXml().isEmpty() && subor.exists())
+    // A FIFO or a device has no size to tell.
+    if (!iData.SuborXml().isEmpty() && subor.isFile())
         r << QStringLiteral("Veľkosť súboru: ") + TextVelkosti(subor.size());
     r << QStringLiteral("Verzia schémy XML: ") + iData.Verzia() + QStringLiteral("   (prehliadač pozná verzie do ") +
              QLatin1String(NajnovsiaVerzia) + u')';
@@ -74,11 +75,18 @@ QStringList RiadkyInformacii(const TViewerData& iData)
              TextVelkosti(velkost) + u')';
     r << QString();
     const QStringList& upozornenia = iData.Upozornenia();
-    if (upozornenia.isEmpty()) {
-        r << QStringLiteral("Súbor bol načítaný bez upozornení.");
-    } else {
+    const QString& chyba = iData.ChybaNacitania();
+    // A failed load is never reported as a good one: what stopped it comes first, then what was
+    // noticed up to that point.
+    if (!chyba.isEmpty()) {
+        r << QStringLiteral("Súbor sa nepodarilo načítať:");
+        for (const QString& riadok : chyba.split(u'\n')) r << QStringLiteral("  ") + riadok;
+    }
+    if (!upozornenia.isEmpty()) {
         r << QStringLiteral("Upozornenia pri načítaní (%1):").arg(upozornenia.size());
         for (const QString& u : upozornenia) r << QStringLiteral("  - ") + u;
+    } else if (chyba.isEmpty()) {
+        r << QStringLiteral("Súbor bol načítaný bez upozornení.");
     }
     return r;
 }

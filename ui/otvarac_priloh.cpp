@@ -1,11 +1,14 @@
 #include "ui/otvarac_priloh.h"
 
+#include "ui/aplikacia.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #if defined(KALDEN_DBUS)
@@ -41,9 +44,50 @@ QWidget* TDesktopovyOtvarac::vlastnik() const
     return FVlastnik ? FVlastnik : QApplication::activeWindow();
 }
 
+TDesktopovyOtvarac::TDesktopovyOtvarac(QWidget* iVlastnik, const QString& iProgram)
+    : FVlastnik(iVlastnik), FProgram(iProgram), FSledovanie(std::make_unique<QObject>())
+{
+}
+
+TDesktopovyOtvarac::~TDesktopovyOtvarac() = default;
+
+QString TDesktopovyOtvarac::ProgramOtvarania()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Qt's desktop services start it and forget it: "no method available" would leave the user with
+    // nothing shown.
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+#else
+    return {};
+#endif
+}
+
 bool TDesktopovyOtvarac::Otvor(const QString& cesta)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(cesta));
+    if (FProgram.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(cesta));
+    auto proces = std::make_unique<QProcess>(QCoreApplication::instance());
+    proces->setProgram(FProgram);
+    proces->setArguments({cesta});
+    proces->setWorkingDirectory(QFileInfo(cesta).absolutePath());
+    // The opener may run the application in its place: its output goes nowhere rather than into a buffer.
+    proces->setStandardOutputFile(QProcess::nullDevice());
+    proces->setStandardErrorFile(QProcess::nullDevice());
+    proces->start();
+    if (!proces->waitForStarted()) return false;
+    QProcess* p = proces.release();
+    ++FBeziacich;
+    QObject::connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    QObject::connect(p, &QProcess::finished, FSledovanie.get(), [this, cesta](int iKod, QProcess::ExitStatus iStav) {
+        --FBeziacich;
+        if (iStav != QProcess::NormalExit || iKod != 0) VykonajSOsetrenim(vlastnik(), [&] { VyberAplikaciu(cesta); });
+    });
+    // At the end of the program nobody waits for an answer; the application it started stays open.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, p, [p] {
+        p->disconnect();
+        p->kill();
+        p->waitForFinished(1000);
+    });
+    return true;
 }
 
 void TDesktopovyOtvarac::VyberAplikaciu(const QString& cesta)

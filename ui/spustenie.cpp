@@ -5,8 +5,10 @@
 #include "ui/hlavne_okno.h"
 #include "grid/oznam.h"
 #include "store/bezpecny_zapis.h"
+#include "store/prilohy.h"
 #include "ui/informacie.h"
 #include "ui/preklady_qt.h"
+#include "ui/signaly_ukoncenia.h"
 #include "ui/vyber_suboru.h"
 
 #include <QApplication>
@@ -54,6 +56,10 @@ int OtvorNaSpise(TfrmViewerSpisy& iOkno, const QString& iSubor, std::optional<qi
 int SpustiOkno(const QString& iSubor)
 {
     PripravAplikaciu();
+    // Copies of attachments are removed on a kill or a log-out as at a normal end; what a crash left
+    // behind goes now.
+    SledujSignalyUkoncenia();
+    ZmazOpusteneKopie();
     TfrmViewerSpisy okno;
     // The status bar shows the file's full path, whichever way the command line named it.
     okno.NastavSuborPriStarte(iSubor.isEmpty() ? iSubor : QFileInfo(iSubor).absoluteFilePath());

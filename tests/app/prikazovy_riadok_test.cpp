@@ -4,6 +4,7 @@
 #include "store/viewer_data.h"
 #include "ui/informacie.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
@@ -11,6 +12,11 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#ifndef Q_OS_WIN
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -181,6 +187,7 @@ TEST_F(PrikazovyRiadok, NeuspesneNacitanieKonci1AVypiseCoPrecital)
         {"iny.xml", QByteArray("<?xml version=\"1.0\"?><Iny/>"),
          QStringLiteral("Súbor nie je XML prenosu spisu z programu Kalden (chýba koreňový element PrenosSpisov)."), true},
         {"chyba.xml", {}, {}, false},
+        {"prazdny.xml", {}, {}, true},
     };
     for (const Pripad& p : pripady) {
         const QString cesta = p.zapisat ? zapis(QLatin1String(p.nazov), p.obsah) : dir->filePath(QLatin1String(p.nazov));
@@ -195,11 +202,92 @@ TEST_F(PrikazovyRiadok, NeuspesneNacitanieKonci1AVypiseCoPrecital)
         EXPECT_TRUE(out.startsWith(QStringLiteral("Súbor: ") + cesta + u'\n')) << p.nazov;
         EXPECT_TRUE(out.contains(QStringLiteral("\nPočty záznamov v súbore:\n"))) << p.nazov;
         EXPECT_EQ(out.contains(QStringLiteral("\nVeľkosť súboru: ")), p.zapisat) << p.nazov;
+        // ... and ends with why the load failed, as standard error says it, never as a good load.
+        const QString sprava = err.mid(QStringLiteral("Súbor sa nepodarilo načítať:\n\n").size()).chopped(1);
+        EXPECT_TRUE(out.endsWith(QStringLiteral("\n\nSúbor sa nepodarilo načítať:\n  ") + sprava + u'\n'))
+            << p.nazov << '\n' << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("bez upozornení"))) << p.nazov;
     }
     const Vystup v = spusti({QStringLiteral("--info"), dir->filePath(QStringLiteral("neuplny.xml"))});
     const QRegularExpression jedenSpis(QStringLiteral("^  Spisy +1$"), QRegularExpression::MultilineOption);
     EXPECT_TRUE(jedenSpis.match(text(v.out)).hasMatch()) << v.out.toStdString();
 }
+
+#ifndef Q_OS_WIN
+// Only a regular file is read: a FIFO would hold the command until something writes into it, a device
+// would be read until memory runs out. Each is refused before a byte is read, saying what it is.
+TEST_F(PrikazovyRiadok, CoNieJeSuborOdmietneSoSpravou)
+{
+    const QString rura = dir->filePath(QStringLiteral("rura.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rura).constData(), 0600), 0);
+    const QString odkaz = dir->filePath(QStringLiteral("odkaz-na-ruru.xml"));
+    ASSERT_TRUE(QFile::link(rura, odkaz));
+    const QString priecinok = dir->filePath(QStringLiteral("priecinok.xml"));
+    ASSERT_TRUE(QDir().mkdir(priecinok));
+    const struct { QString subor, sprava; } pripady[] = {
+        {rura, rura + QStringLiteral(" je pomenovaná rúra (FIFO), nie súbor.")},
+        {odkaz, odkaz + QStringLiteral(" je pomenovaná rúra (FIFO), nie súbor.")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero je zariadenie, nie súbor.")},
+        {priecinok, priecinok + QStringLiteral(" je priečinok, nie súbor.")},
+    };
+    for (const auto& p : pripady) {
+        for (const QStringList& prikaz : {QStringList{QStringLiteral("--info")}, QStringList{QStringLiteral("--view"), QStringLiteral("0")}}) {
+            SCOPED_TRACE((prikaz.join(u' ') + u' ' + p.subor).toStdString());
+            QProcess program;
+            program.start(QStringLiteral(KALDEN_VIEWER), prikaz + QStringList{p.subor});
+            ASSERT_TRUE(program.waitForStarted());
+            // A guard against a hang, not a measure of speed.
+            if (!program.waitForFinished(60000)) {
+                program.kill();
+                program.waitForFinished();
+                ADD_FAILURE() << "the command did not end";
+                continue;
+            }
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(program.exitCode(), 1);
+            EXPECT_EQ(text(program.readAllStandardError()),
+                      QStringLiteral("Súbor sa nepodarilo načítať:\n\n") + p.sprava + u'\n');
+        }
+    }
+}
+#endif
+
+#ifndef Q_OS_WIN
+// When no thread can start (here: each would take a stack of 1 GiB from an address space of 512 MiB,
+// while everything else fits), Qt's drawing would wait forever for work it gave to a thread that
+// never started. The command ends with the out-of-memory message instead; with threads it draws.
+TEST_F(PrikazovyRiadok, PdfBezVlakienSkonciSpravouONedostatkuPamate)
+{
+    const struct { const char* nazov; rlim_t zasobnik; int stav; } pripady[] = {
+        {"vlákno sa nespustí", rlim_t(1) << 30, 1},
+        {"vlákna sa spustia", rlim_t(8) << 20, 0},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        const QString pdf = dir->filePath(QStringLiteral("bez-vlakien-%1.pdf").arg(p.stav));
+        QProcess program;
+        program.setChildProcessModifier([zasobnik = p.zasobnik] {
+            const rlimit adresy{rlim_t(512) << 20, rlim_t(512) << 20}, vlakna{zasobnik, zasobnik};
+            if (::setrlimit(RLIMIT_AS, &adresy) != 0 || ::setrlimit(RLIMIT_STACK, &vlakna) != 0) ::_exit(99);
+        });
+        program.start(QStringLiteral(KALDEN_VIEWER),
+                      {QStringLiteral("--pdf"), pdf, QStringLiteral("--report"), QStringLiteral("SpisPrehlad"), ukazka()});
+        ASSERT_TRUE(program.waitForStarted());
+        // A guard against a hang, not a measure of speed.
+        if (!program.waitForFinished(120000)) {
+            program.kill();
+            program.waitForFinished();
+            ADD_FAILURE() << "the command did not end";
+            continue;
+        }
+        const QString err = text(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), p.stav) << err.toStdString();
+        if (p.stav == 0) EXPECT_EQ(obsah(pdf).left(5), QByteArray("%PDF-"));
+        else EXPECT_TRUE(err.endsWith(QStringLiteral("\nNedostatok pamäte.\n")) || err == QStringLiteral("Nedostatok pamäte.\n")) << err.toStdString();
+    }
+}
+#endif
 
 TEST_F(PrikazovyRiadok, UpozorneniaIduNaChybovyVystupAStavJe0)
 {

@@ -1,5 +1,6 @@
 #include "store/prilohy.h"
 #include "pomocky/straz_lokality.h"
+#include "store/platforma_suborov.h"
 #include "transfer/chyby.h"
 
 #include <QCoreApplication>
@@ -7,9 +8,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#ifndef Q_OS_WIN
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -241,8 +253,10 @@ TEST_F(OtvorPrilohuTest, DvakratOtvorenaJeVDvochPodpriecinkochLenNaCitanie)
     const QString priecinok = DocasnyPriecinok();
     EXPECT_EQ(prva, priecinok + "/1/zmluva.pdf");
     EXPECT_EQ(druha, priecinok + "/2/zmluva.pdf");
+    // In the user's own folder: a folder shared by every user would let the first one decide for all.
     const QString temp = QFileInfo(QDir::tempPath()).canonicalFilePath();
-    const QRegularExpression tvar('^' + QRegularExpression::escape(temp + "/KaldenViewer/")
+    const QString pouzivatel = CisloPouzivatela().isEmpty() ? QString() : u'-' + CisloPouzivatela();
+    const QRegularExpression tvar('^' + QRegularExpression::escape(temp + "/KaldenViewer" + pouzivatel + "/")
                                   + QString::number(QCoreApplication::applicationPid()) + "_\\d{14}$");
     EXPECT_TRUE(tvar.match(priecinok).hasMatch()) << priecinok.toStdString();
 
@@ -257,6 +271,8 @@ TEST_F(OtvorPrilohuTest, DvakratOtvorenaJeVDvochPodpriecinkochLenNaCitanie)
     }
 #ifndef Q_OS_WIN
     EXPECT_FALSE(QFile::permissions(priecinok) & PravaOstatnych);
+    EXPECT_FALSE(QFile::permissions(QFileInfo(priecinok).path()) & PravaOstatnych);
+    EXPECT_EQ(QString::number(QFileInfo(QFileInfo(priecinok).path()).ownerId()), CisloPouzivatela());
 #endif
     EXPECT_EQ(otvarac.Volania, QStringList({"Otvor " + prva, "Otvor " + druha}));
 }
@@ -318,6 +334,188 @@ TEST_F(OtvorPrilohuTest, NevytvorenyPriecinokJeChybaSuboru)
     QFile::remove(priecinok);
     EXPECT_TRUE(otvarac.Volania.size() == 1);
 }
+
+#ifndef Q_OS_WIN
+namespace {
+
+// Sets an environment variable (nullopt: removes it) for as long as it lives.
+class TStrazPremennej {
+public:
+    TStrazPremennej(const char* iMeno, std::optional<QString> iHodnota) : FMeno(iMeno), FBola(qEnvironmentVariableIsSet(iMeno)), FStara(qgetenv(iMeno))
+    {
+        if (iHodnota) qputenv(iMeno, iHodnota->toLocal8Bit());
+        else qunsetenv(iMeno);
+    }
+    ~TStrazPremennej()
+    {
+        if (FBola) qputenv(FMeno, FStara);
+        else qunsetenv(FMeno);
+    }
+
+private:
+    const char* FMeno;
+    bool FBola;
+    QByteArray FStara;
+};
+
+QString kanonicka(const QString& iCesta) { return QFileInfo(iCesta).canonicalFilePath(); }
+
+bool lenVlastnik(const QString& iCesta)
+{
+    struct stat s {};
+    return ::lstat(QFile::encodeName(iCesta).constData(), &s) == 0 && S_ISDIR(s.st_mode) && s.st_uid == ::geteuid()
+        && (s.st_mode & 07777) == 0700;
+}
+
+} // namespace
+
+// The user's folder of copies is made owner-only, and anything in its place that is not this user's
+// own closed folder is never used: the session's runtime folder is taken instead, else an error.
+TEST(PriecinokKopiiPouzivatela, LenVlastnyUzavretyPriecinok)
+{
+    QTemporaryDir temp, runtime, cudzi;
+    ASSERT_TRUE(temp.isValid() && runtime.isValid() && cudzi.isValid());
+    const TStrazPremennej t("TMPDIR", temp.path());
+    const TStrazPremennej r("XDG_RUNTIME_DIR", runtime.path());
+    const QString vlastny = kanonicka(temp.path()) + "/KaldenViewer-" + CisloPouzivatela();
+    const QString nahradny = runtime.path() + "/KaldenViewer";
+    // Open to others: a link to it must never lead to closing it.
+    ASSERT_EQ(::chmod(QFile::encodeName(cudzi.path()).constData(), 0755), 0);
+
+    EXPECT_EQ(PriecinokKopiiPouzivatela(), vlastny);
+    EXPECT_TRUE(lenVlastnik(vlastny));
+    // Left open to others (an older version, a wide umask): closed again.
+    ASSERT_EQ(::chmod(QFile::encodeName(vlastny).constData(), 0755), 0);
+    EXPECT_EQ(PriecinokKopiiPouzivatela(), vlastny);
+    EXPECT_TRUE(lenVlastnik(vlastny));
+    ASSERT_TRUE(QDir(vlastny).removeRecursively());
+
+    struct TPripad {
+        const char* nazov;
+        std::function<bool()> priprav;
+    };
+    const TPripad pripady[] = {
+        {"odkaz na cudzí priečinok", [&] { return QFile::link(cudzi.path(), vlastny); }},
+        {"súbor", [&] { return QFile(vlastny).open(QIODevice::WriteOnly); }},
+        {"priečinok iného používateľa", [&] {
+             // Only root can give a folder away.
+             return ::geteuid() == 0 && QDir().mkdir(vlastny) && ::chown(QFile::encodeName(vlastny).constData(), 65534, 65534) == 0;
+         }},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        if (!p.priprav()) continue;
+        EXPECT_EQ(PriecinokKopiiPouzivatela(), nahradny);
+        EXPECT_TRUE(lenVlastnik(nahradny));
+        EXPECT_TRUE(QDir(cudzi.path()).isEmpty());
+        EXPECT_EQ(QFileInfo(cudzi.path()).permissions() & PravaOstatnych, QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        ASSERT_TRUE(QFile::remove(vlastny) || QDir(vlastny).removeRecursively());
+    }
+
+    // Without a runtime folder the failure names the folder and why.
+    const TStrazPremennej bez("XDG_RUNTIME_DIR", std::nullopt);
+    ASSERT_TRUE(QFile::link(cudzi.path(), vlastny));
+    try {
+        PriecinokKopiiPouzivatela();
+        ADD_FAILURE() << "bez chyby";
+    } catch (const EFileError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Priečinok %1 sa nedá použiť na dočasné kópie: nie je to priečinok.").arg(vlastny));
+    }
+}
+
+// What earlier runs left behind (a crash, a kill) goes at the next start: the folders of processes
+// that no longer run, and nothing else.
+TEST(ZmazOpusteneKopie, LenPriecinkyProcesovKtoreUzNebezia)
+{
+    QTemporaryDir temp, cudzi;
+    ASSERT_TRUE(temp.isValid() && cudzi.isValid());
+    const TStrazPremennej t("TMPDIR", temp.path());
+    const TStrazPremennej r("XDG_RUNTIME_DIR", std::nullopt);
+    const QString miesto = PriecinokKopiiPouzivatela();
+
+    // A process that has ended: its number is free.
+    QProcess skonceny;
+    skonceny.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_list_tests")});
+    ASSERT_TRUE(skonceny.waitForStarted());
+    const QString mrtvy = QString::number(skonceny.processId());
+    ASSERT_TRUE(skonceny.waitForFinished());
+    ASSERT_FALSE(ProcesBezi(mrtvy.toLongLong()));
+
+    const auto kopia = [&](const QString& iNazov) {
+        const QString podpriecinok = miesto + u'/' + iNazov + "/1";
+        EXPECT_TRUE(QDir().mkpath(podpriecinok));
+        QFile f(podpriecinok + "/zmluva.pdf");
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.7");
+        f.close();
+        EXPECT_TRUE(f.setPermissions(QFile::ReadOwner));
+        return miesto + u'/' + iNazov;
+    };
+    const QString opusteny = kopia(mrtvy + "_20260101120000");
+    const QString tento = kopia(QString::number(QCoreApplication::applicationPid()) + "_20260101120000");
+    const QString beziaci = kopia("1_20260101120000");  // the first process always runs
+    const QString iny = kopia("zaloha");
+    {
+        QFile f(cudzi.filePath("dolezity.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::link(cudzi.path(), miesto + u'/' + mrtvy + "_20260101120001"));
+
+    ZmazOpusteneKopie();
+    EXPECT_FALSE(QFileInfo::exists(opusteny));
+    for (const QString& ostava : {tento, beziaci, iny}) EXPECT_TRUE(QFileInfo(ostava + "/1/zmluva.pdf").isFile()) << ostava.toStdString();
+    // A link is never followed.
+    EXPECT_TRUE(QFileInfo(cudzi.filePath("dolezity.txt")).isFile());
+}
+
+// Run by the test below as a process of another user: opens one attachment and says where its copy went.
+TEST(OtvorPrilohuPomocnik, DISABLED_OtvorAVypis)
+{
+    TFalosnyOtvarac otvarac;
+    try {
+        std::printf("KOPIA %s\n", OtvorPrilohu(subor("%PDF-1.7"), {}, otvarac).toLocal8Bit().constData());
+    } catch (const EKalden& e) {
+        std::printf("CHYBA %s\n", e.what());
+    }
+    std::fflush(stdout);
+    ZmazDocasneSubory();
+}
+
+// Two users on one machine: the first one's run must not keep the second from opening attachments.
+TEST(OtvorPrilohu, DruhyPouzivatelOtvoriPrilohu)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a process of another user needs root";
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 01777), 0);
+    QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+    prostredie.insert(QStringLiteral("TMPDIR"), temp.path());
+    prostredie.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    for (const uid_t pouzivatel : {uid_t(0), uid_t(65534)}) {
+        SCOPED_TRACE(pouzivatel);
+        QProcess p;
+        p.setProcessEnvironment(prostredie);
+        p.setChildProcessModifier([pouzivatel] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(pouzivatel) != 0 || ::setuid(pouzivatel) != 0) ::_exit(99);
+        });
+        p.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=OtvorPrilohuPomocnik.*")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        QString vysledok;
+        for (const QString& riadok : QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n'))
+            if (riadok.startsWith(QLatin1String("KOPIA ")) || riadok.startsWith(QLatin1String("CHYBA "))) vysledok = riadok;
+        const QRegularExpression tvar('^' + QRegularExpression::escape("KOPIA " + kanonicka(temp.path()) + "/KaldenViewer-"
+                                                                       + QString::number(pouzivatel) + "/")
+                                      + "\\d+_\\d{14}/1/subor\\.pdf$");
+        EXPECT_TRUE(tvar.match(vysledok).hasMatch()) << vysledok.toStdString();
+        const QString miesto = kanonicka(temp.path()) + "/KaldenViewer-" + QString::number(pouzivatel);
+        struct stat s {};
+        ASSERT_EQ(::lstat(QFile::encodeName(miesto).constData(), &s), 0);
+        EXPECT_EQ(s.st_uid, pouzivatel);
+        EXPECT_EQ(s.st_mode & 07777, 0700u);
+    }
+}
+#endif
 
 TEST(UlozPrilohu, NahradiSuborAChybaMenujeCestu)
 {

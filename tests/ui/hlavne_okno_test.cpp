@@ -31,6 +31,10 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -191,6 +195,35 @@ TEST_F(HlavneOkno, NeuspesneNacitanieNechaOknoPrazdne)
     EXPECT_THROW(okno->OtvorSubor(dir.filePath(QStringLiteral("zly.xml")), true), std::exception);
     EXPECT_EQ(spravy.size(), 1u);
 }
+
+#ifndef Q_OS_WIN
+// A FIFO would hold the window in the open until something writes into it: it is refused, from the
+// open command and from the command line alike, with a message that says what it is; the
+// information about the file says the same.
+TEST_F(HlavneOkno, CoNieJeSuborOdmietneSoSpravou)
+{
+    const QString rura = dir.filePath(QStringLiteral("rura.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rura).constData(), 0600), 0);
+    const QString dovod = rura + QStringLiteral(" je pomenovaná rúra (FIFO), nie súbor.");
+    okno->OtvorSubor(rura, false);
+    ASSERT_EQ(spravy.size(), 1u);
+    EXPECT_EQ(spravy[0].Druh, TDruhSpravy::Chyba);
+    EXPECT_EQ(spravy[0].Text, QStringLiteral("Súbor sa nepodarilo načítať:\n\n") + dovod);
+    EXPECT_TRUE(povolene("btnInfo"));
+    const QStringList info = RiadkyInformacii(okno->Data());
+    EXPECT_EQ(info.mid(info.size() - 2), (QStringList{QStringLiteral("Súbor sa nepodarilo načítať:"), QStringLiteral("  ") + dovod}));
+    EXPECT_FALSE(info.join(u'\n').contains(QStringLiteral("Veľkosť súboru")));
+
+    okno.reset();
+    auto druhe = std::make_unique<TfrmViewerSpisy>();
+    druhe->NastavSuborPriStarte(rura);
+    druhe->show();
+    for (int i = 0; i < 5 && spravy.size() < 2; ++i) QApplication::processEvents();
+    ASSERT_EQ(spravy.size(), 2u);
+    EXPECT_EQ(spravy[1].Text, spravy[0].Text);
+    EXPECT_EQ(druhe->Spis(), 0);
+}
+#endif
 
 TEST_F(HlavneOkno, UpozorneniaPriNacitani)
 {

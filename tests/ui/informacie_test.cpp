@@ -139,6 +139,48 @@ TEST_F(Informacie, PoNeuspesnomNacitaniUkazujeCoSaPrecitalo)
     EXPECT_EQ(pocet(r, PopisTabulky(tab("DOKUMENTY"))), 1);
     EXPECT_EQ(r.mid(r.size() - 2), (QStringList{QStringLiteral("Upozornenia pri načítaní (1):"),
                                                 QStringLiteral("  - Neznámy element Novinka bol preskočený.")}));
+    // The failure is told before the warnings read up to it; never as a load without warnings.
+    EXPECT_EQ(r.mid(r.size() - 5, 3), (QStringList{QString(), QStringLiteral("Súbor sa nepodarilo načítať:"),
+                                                   QStringLiteral("  Súbor XML je neúplný.")}));
+}
+
+TEST_F(Informacie, NeuspesneNacitanieNieJeBezUpozorneni)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString chybajuci = dir.filePath(QStringLiteral("nie-je.xml"));
+    const QString prazdny = dir.filePath(QStringLiteral("prazdny.xml"));
+    QFile(prazdny).open(QIODevice::WriteOnly);
+    const struct { const char* nazov; QString subor; QByteArray xml; } pripady[] = {
+        {"chýbajúci súbor", chybajuci, {}},
+        {"prázdny súbor", prazdny, {}},
+        {"odrezaný súbor", {}, QByteArray(Hlava) + "<Spisy><Spis id=\"1\"><CisloText>x</CisloText>"},
+        {"iný koreňový element", {}, "<?xml version=\"1.0\"?><Iny/>"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazov);
+        QString sprava;
+        if (p.subor.isEmpty()) {
+            sprava = nacitaj(p.xml);
+        } else {
+            try {
+                data.Nacitaj(p.subor);
+            } catch (const EKalden& e) {
+                sprava = e.Message();
+            }
+        }
+        ASSERT_FALSE(sprava.isEmpty());
+        EXPECT_EQ(data.ChybaNacitania(), sprava);
+        const QStringList r = RiadkyInformacii(data);
+        ASSERT_GE(r.size(), 3);
+        EXPECT_EQ(r.mid(r.size() - 3), (QStringList{QString(), QStringLiteral("Súbor sa nepodarilo načítať:"),
+                                                    QStringLiteral("  ") + sprava}));
+        EXPECT_FALSE(r.contains(QStringLiteral("Súbor bol načítaný bez upozornení.")));
+    }
+    // The next good load forgets the failure.
+    ASSERT_EQ(nacitaj(QByteArray(Hlava) + Koniec), QString());
+    EXPECT_EQ(data.ChybaNacitania(), QString());
+    EXPECT_EQ(RiadkyInformacii(data).back(), QStringLiteral("Súbor bol načítaný bez upozornení."));
 }
 
 // One record of every model table, each child nested in its parent, so that every caption is listed.

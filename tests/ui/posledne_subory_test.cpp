@@ -17,6 +17,10 @@
 #include <QSettings>
 #include <QUrl>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 void vymazZoznam() { QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")).remove(QStringLiteral("PosledneSubory")); }
@@ -183,5 +187,36 @@ TEST_F(PosledneSubory, PretiahnutySuborSaOtvori)
     EXPECT_EQ(okno.PosledneSubory(), QStringList{QDir::cleanPath(subor)});
     EXPECT_TRUE(seamy.Spravy.empty());
 }
+
+#ifndef Q_OS_WIN
+// A listed or dropped path that is there but is no file (here a FIFO, which would hold the window in
+// the open) is refused with a message that says what it is; the list keeps it, it is not missing.
+TEST_F(PosledneSubory, PoslednyAPretiahnutyCoNieJeSuborom)
+{
+    const QString rura = cesta(QStringLiteral("rura.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rura).constData(), 0600), 0);
+    const QString sprava = QStringLiteral("Súbor sa nepodarilo načítať:\n\n") + rura
+                         + QStringLiteral(" je pomenovaná rúra (FIFO), nie súbor.");
+    QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")).setValue(QStringLiteral("PosledneSubory"), QStringList{rura});
+    okna::TSeamy seamy;
+    TfrmViewerSpisy okno;
+    okno.show();
+    ASSERT_EQ(okno.PosledneSubory(), QStringList{rura});
+    okno.findChild<QAction*>(QStringLiteral("miPosledny1"))->trigger();
+    EXPECT_EQ(seamy.TextySprav(), QStringList{sprava});
+    EXPECT_EQ(okno.PosledneSubory(), QStringList{rura});
+
+    auto pretiahnuta = adresy({QUrl::fromLocalFile(rura)});
+    const QPoint stred = okno.rect().center();
+    QDragEnterEvent vstup(stred, Qt::CopyAction, pretiahnuta.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&okno, &vstup);
+    QDropEvent pustenie(stred, Qt::CopyAction, pretiahnuta.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&okno, &pustenie);
+    EXPECT_TRUE(pustenie.isAccepted());
+    for (int i = 0; i < 5 && seamy.Spravy.size() < 2; ++i) QApplication::processEvents();
+    EXPECT_EQ(seamy.TextySprav(), (QStringList{sprava, sprava}));
+    EXPECT_EQ(okno.Spis(), 0);
+}
+#endif
 
 } // namespace
