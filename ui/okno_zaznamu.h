@@ -44,6 +44,7 @@ private:
     void vytvorHlavicku(QWidget* iRodic);
     void vytvorDolnyPas(QWidget* iRodic);
     void prepniPrazdne(bool iPrazdne);
+    void nastavTitulkyExportu();
     const TViewerData* FData = nullptr;
     std::unique_ptr<TDetailZaznamu> FDetail;
     TDbGridVLM* FPolia = nullptr;
