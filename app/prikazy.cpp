@@ -197,7 +197,7 @@ int PrikazTabulka(const TVolby& iVolby)
         sirky.push_back(s.Sirka);
     }
     const QString titulok = tab == TabulkaUkonov ? QStringLiteral("Úkony") : PopisTabulky(tab);
-    return vypisTabulku(iVolby, titulok, hlavicka, kopia, polia);
+    return vypisTabulku(iVolby, titulok, hlavicka, kopia, polia, sirky);
 }
 
 int PrikazDetail(const TVolby& iVolby)

@@ -153,7 +153,7 @@ TEST_F(Detail, NadradenyZaznamASubory)
     detail.Zobraz(data, tab("DOKUMENTY"), 202);
     const std::vector<Polozka> prazdny = polozky(detail.Polia());
     ASSERT_EQ(prazdny.size(), 3u);
-    EXPECT_EQ(prazdny[2], (Polozka{stlpec("DOKUMENTY", "DOKUMENT"), QStringLiteral("(0 B)"), {}, {}, {}}));
+    EXPECT_EQ(prazdny[2], (Polozka{stlpec("DOKUMENTY", "DOKUMENT"), QStringLiteral("súbor (0 B)"), {}, {}, {}}));
 
     // A file that opens: its hint is for the screen; the field's text, which print and export take,
     // is without it.
