@@ -4,24 +4,43 @@
 #include "store/prilohy.h"
 #include "transfer/chyby.h"
 #include "ui/aplikacia.h"
+#include "ui/sum_platformy.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryFile>
 #include <cstdio>
 #include <memory>
 #include <new>
 
 namespace {
 
+// The off-screen platform's one screen: 1280 × 800, a small laptop's, so that a picture shows what
+// fits on one.
+const char* const ObrazovkaBezDispleja =
+    R"({"screens": [{"name": "kalden", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96,)"
+    R"( "logicalBaseDpi": 96, "dpr": 1}]})";
+
 // The window needs a GUI application; the headless commands must run where there is no display.
 std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
 {
     QStringList argumenty;
     for (int i = 1; i < argc; ++i) argumenty << QString::fromLocal8Bit(argv[i]);
+    QString chyba;
+    const auto volby = CitajVolby(argumenty, chyba);
+    // Only the window may talk about its platform; a command's standard error is its own.
+    if (!volby || !volby->Prikaz.isEmpty()) PotlacSumPlatformy();
     if (!PrikazSOknom(argumenty)) return std::make_unique<QCoreApplication>(argc, argv);
-    // The snapshot and the PDF draw without showing anything anywhere.
+    // The snapshot and the PDF draw without showing anything anywhere. The platform reads its screen
+    // while the application is made; the file may go afterwards.
+    QTemporaryFile obrazovka;
     const bool bezDispleja = argumenty.contains(QLatin1String("--snapshot")) || argumenty.contains(QLatin1String("--pdf"));
-    if (bezDispleja && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (bezDispleja && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (obrazovka.open() && obrazovka.write(ObrazovkaBezDispleja) > 0 && obrazovka.flush())
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(obrazovka.fileName()));
+        else
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     return std::make_unique<TAplikacia>(argc, argv);
 }
 

@@ -15,6 +15,8 @@ const char* const PouzitieProgramu =
     "                                   uloží obrázok okna informácií o súbore\n"
     "  --snapshot PNG --search TEXT SÚBOR\n"
     "                                   uloží obrázok okna hľadania v celom súbore po dohľadaní TEXTU\n"
+    "  --snapshot PNG --files NÁZOV ID SÚBOR\n"
+    "                                   uloží obrázok ponuky súborov záznamu\n"
     "  --pdf VÝSTUP --report SpisPrehlad|Ukony|DennikUloh [--case ID] SÚBOR\n"
     "                                   uloží zostavu spisu ako PDF (bez displeja)\n"
     "  --pdf VÝSTUP --view N [--case ID] SÚBOR\n"
@@ -53,7 +55,7 @@ const TPrikaz Prikazy[] = {
 bool jeOknoSnimky(const QString& iPrikaz)
 {
     return iPrikaz == QLatin1String("--detail") || iPrikaz == QLatin1String("--list") || iPrikaz == QLatin1String("--window") ||
-           iPrikaz == QLatin1String("--search");
+           iPrikaz == QLatin1String("--search") || iPrikaz == QLatin1String("--files");
 }
 
 bool cislo(const QString& text, qint64& oHodnota)

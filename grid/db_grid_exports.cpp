@@ -14,40 +14,37 @@ const char* const TextPriebehuExportu = "Exportujem záznamy, čakajte prosím..
 
 namespace {
 
-// The pipe-separated filter as Qt's dialog takes it: "MS Word (*.docx);;...".
+// The pipe-separated filter's pairs as Qt's dialog takes them. Qt reads the patterns from the last
+// brackets of an entry, separated by blanks ("*.htm;*.html" would be one pattern that no file matches),
+// and with HideNameFilterDetails shows the entry without them: "HTML (*.htm;*.html) (*.htm *.html)"
+// shows the caption as written and lists both kinds of files.
 QStringList filtreQt(const QString& iFilter)
 {
     const QStringList casti = iFilter.split(u'|');
     QStringList filtre;
-    for (qsizetype i = 0; i + 1 < casti.size(); i += 2) filtre << casti[i];
+    for (qsizetype i = 0; i + 1 < casti.size(); i += 2) {
+        QString vzory = casti[i + 1];
+        vzory.replace(u';', u' ');
+        filtre << casti[i] + QStringLiteral(" (") + vzory.simplified() + u')';
+    }
     return filtre;
+}
+
+// 1-based index of a type as the dialog names it (its caption or its whole entry); 0 for none.
+int indexTypu(const QFileDialog& iDialog, const QString& iTyp)
+{
+    const QStringList filtre = iDialog.nameFilters();
+    for (qsizetype i = 0; i < filtre.size(); ++i)
+        if (filtre[i] == iTyp || filtre[i].startsWith(iTyp + QStringLiteral(" ("))) return int(i) + 1;
+    return 0;
 }
 
 std::optional<TVolbaUlozenia> dialogQt(QWidget* iVlastnik, const TNastaveniaUlozenia& n)
 {
     QFileDialog d(iVlastnik);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    // Qt's own dialog: the name box follows a change of type the same way on every desktop.
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setDefaultSuffix(n.PredvolenaPripona);
-    const QStringList filtre = filtreQt(n.Filter);
-    d.setNameFilters(filtre);
-    d.selectNameFilter(filtre.value(n.PociatocnyFilter - 1));
-    d.selectFile(n.Nazov);
-    QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d, filtre](const QString& iFilter) {
-        const int index = int(filtre.indexOf(iFilter)) + 1;
-        if (index < 1 || index > 5) return;
-        const QStringList vybrane = d.selectedFiles();
-        const QString nazov = vybrane.isEmpty() ? QString() : QFileInfo(vybrane.first()).fileName();
-        // A folder is selected while the name box is empty: then there is no name to change.
-        if (vybrane.isEmpty() || QFileInfo(vybrane.first()).isDir()) return;
-        const QString novy = NazovPoZmeneTypu(nazov, index);
-        if (!novy.isEmpty()) d.selectFile(novy);
-        d.setDefaultSuffix(QString::fromLatin1(FormatyExportu[index - 1].Pripona));
-    });
+    PripravDialogExportu(d, n);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return std::nullopt;
-    return TVolbaUlozenia{d.selectedFiles().first(), int(filtre.indexOf(d.selectedNameFilter())) + 1};
+    return TVolbaUlozenia{d.selectedFiles().first(), TypVDialogu(d)};
 }
 
 bool otvorQt(const QString& iCesta)
@@ -107,6 +104,35 @@ TTvorbaPriebehu NastavPriebehExportu(TTvorbaPriebehu iNovy)
 {
     return vymen(priebeh(), std::move(iNovy),
                  TTvorbaPriebehu([] { return std::unique_ptr<TPriebehOkna>(std::make_unique<TPriebehProgressBar>()); }));
+}
+
+void PripravDialogExportu(QFileDialog& d, const TNastaveniaUlozenia& n)
+{
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setFileMode(QFileDialog::AnyFile);
+    // Qt's own dialog: the name box follows a change of type the same way on every desktop.
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setOption(QFileDialog::HideNameFilterDetails);
+    d.setDefaultSuffix(n.PredvolenaPripona);
+    const QStringList filtre = filtreQt(n.Filter);
+    d.setNameFilters(filtre);
+    d.selectNameFilter(filtre.value(n.PociatocnyFilter - 1));
+    d.selectFile(n.Nazov);
+    QObject::connect(&d, &QFileDialog::filterSelected, &d, [&d](const QString& iFilter) {
+        const int index = indexTypu(d, iFilter);
+        if (index < 1 || index > 5) return;
+        const QStringList vybrane = d.selectedFiles();
+        // A folder is selected while the name box is empty: then there is no name to change.
+        if (vybrane.isEmpty() || QFileInfo(vybrane.first()).isDir()) return;
+        const QString novy = NazovPoZmeneTypu(QFileInfo(vybrane.first()).fileName(), index);
+        if (!novy.isEmpty()) d.selectFile(novy);
+        d.setDefaultSuffix(QString::fromLatin1(FormatyExportu[index - 1].Pripona));
+    });
+}
+
+int TypVDialogu(const QFileDialog& iDialog)
+{
+    return indexTypu(iDialog, iDialog.selectedNameFilter());
 }
 
 QString NavrhovanyNazovExportu(const QDateTime& iCas)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 class TDbGridVLM;
 class TfrmProgressBar;
@@ -48,6 +49,12 @@ using TTvorbaPriebehu = std::function<std::unique_ptr<TPriebehOkna>()>;
 TDialogUlozenia NastavDialogUlozenia(TDialogUlozenia iNovy);
 TOtvaracExportu NastavOtvaracExportu(TOtvaracExportu iNovy);
 TTvorbaPriebehu NastavPriebehExportu(TTvorbaPriebehu iNovy);
+
+// Sets up Qt's save dialog: the types of iNastavenia.Filter under their captions, each listing the files
+// of all its patterns, the proposed name, and the name's extension following a change of type.
+void PripravDialogExportu(QFileDialog& ioDialog, const TNastaveniaUlozenia& iNastavenia);
+// The 1-based index of the type chosen in a dialog set up so; 0 for none.
+int TypVDialogu(const QFileDialog& iDialog);
 
 // "yyyymmdd-hhnnss - Export.xlsx" for the moment given.
 QString NavrhovanyNazovExportu(const QDateTime& iCas);

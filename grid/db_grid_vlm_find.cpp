@@ -20,6 +20,7 @@ namespace {
 constexpr int Sirka = 359;
 constexpr int Vyska = 61;
 constexpr int PravyOkrajE1 = Sirka - 68 - 269;   // e1 keeps this distance from the right edge
+constexpr int OdstupOdNapisu = 4;                  // between a label and its input
 
 QFont pismo(int iVyska)
 {
@@ -56,17 +57,24 @@ TfrmDBGridVLMFind::TfrmDBGridVLMFind(TDbGridVLM* iGrid)
     FStrany->addWidget(FTsString);
     FStrany->addWidget(FTsDate);
 
+    // The inputs start where their labels end in the running font, never over them (the designed
+    // places are for a narrower font).
     auto* l1 = new QLabel(QStringLiteral("Zadajte text:"), FTsString);
+    l1->setObjectName(QStringLiteral("lText"));
     l1->move(4, 20);
+    l1->adjustSize();
     FE1 = new QLineEdit(FTsString);
     FE1->setObjectName(QStringLiteral("e1"));
-    FE1->setGeometry(68, 16, 269, 21);
+    const int x1 = std::max(68, l1->geometry().right() + 1 + OdstupOdNapisu);
+    FE1->setGeometry(x1, 16, Sirka - x1 - PravyOkrajE1, 21);
     FE1->setFont(pismo(13));
     auto* l2 = new QLabel(QString::fromUtf8("Zadajte dátum:"), FTsDate);
+    l2->setObjectName(QStringLiteral("lDatum"));
     l2->move(4, 20);
+    l2->adjustSize();
     FE2 = new QDateEdit(QDate::currentDate(), FTsDate);
     FE2->setObjectName(QStringLiteral("e2"));
-    FE2->setGeometry(79, 16, 121, 21);
+    FE2->setGeometry(std::max(79, l2->geometry().right() + 1 + OdstupOdNapisu), 16, 121, 21);
     FE2->setFont(pismo(11));
     FE2->setCalendarPopup(true);
     setBackground(FE1, farby::clAqua);
@@ -104,7 +112,7 @@ void TfrmDBGridVLMFind::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     FStrany->setGeometry(rect());
-    FE1->resize(std::max(20, width() - 68 - PravyOkrajE1), FE1->height());
+    FE1->resize(std::max(20, width() - FE1->x() - PravyOkrajE1), FE1->height());
 }
 
 void TfrmDBGridVLMFind::showEvent(QShowEvent* e)
@@ -112,7 +120,9 @@ void TfrmDBGridVLMFind::showEvent(QShowEvent* e)
     const TVLMColumn* c = nullptr;
     const int aktivny = Grid->ActiveTitleIndex();
     if (aktivny > 0 && aktivny <= Grid->Columns().Count()) c = &Grid->Columns()[aktivny - 1];
-    setWindowTitle(QString::fromUtf8("Vyhľadávanie podľa ") + (c ? c->FindBy : QString()) + QStringLiteral("..."));
+    // A column without its own words for the search is named by its title.
+    const QString podla = !c ? QString() : !c->FindBy.isEmpty() ? c->FindBy : c->Title().Caption;
+    setWindowTitle(QString::fromUtf8("Vyhľadávanie podľa ") + podla + QStringLiteral("..."));
     Grid->ColorSelectedRow = true;
     Grid->viewport()->update();
     FOtvorene = true;

@@ -2,6 +2,7 @@
 
 #include "grid/oznam.h"
 #include "grid/presypacie_hodiny.h"
+#include "grid/velkost_okna.h"
 #include "print/kreslenie.h"
 #include "print/zostava_tlace.h"
 #include "transfer/chyby.h"
@@ -44,6 +45,15 @@ QString systemovyVyberPdf(QWidget* iVlastnik, const QString& iNavrh)
     return QFileDialog::getSaveFileName(iVlastnik, QStringLiteral("Export do PDF"), iNavrh, QStringLiteral("PDF (*.pdf)"));
 }
 
+// A report's title as a file name: the case number's "/" and the other characters no file name may
+// hold become "_".
+QString nazovSuboru(QString iNazov)
+{
+    for (QChar& c : iNazov)
+        if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
+    return iNazov;
+}
+
 QPageLayout bezOkrajov(const QPageLayout& iRozlozenie)
 {
     QPageLayout l = iRozlozenie;
@@ -71,6 +81,7 @@ TfrmNahlad::TfrmNahlad(TZostavaTlace& iZostava, TDokumentTlace iDokument, QWidge
     setWindowTitle(QStringLiteral("Ukážka tlače - ") + FDokument.Nazov);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(1000, 760);
+    ObmedzNaObrazovku(*this);
     FTlaciaren.setFullPage(true);
     FTlaciaren.setPageLayout(bezOkrajov(FDokument.Rozlozenie));
     FTlaciaren.setDocName(FDokument.Nazov);
@@ -214,7 +225,12 @@ void TfrmNahlad::Tlac()
 {
     const TDialogTlace& dialog = dialogTlace() ? dialogTlace() : TDialogTlace(systemovyDialogTlace);
     FTlaciaren.setPageLayout(bezOkrajov(FDokument.Rozlozenie));
-    if (!dialog(FTlaciaren, this)) return;
+    // The dialog proposes the document's name for printing to a file: it must be a name, not a path
+    // into folders that are not there. The job keeps the title as it is.
+    FTlaciaren.setDocName(nazovSuboru(FDokument.Nazov));
+    const bool vybrane = dialog(FTlaciaren, this);
+    FTlaciaren.setDocName(FDokument.Nazov);
+    if (!vybrane) return;
     bool ok;
     {
         const TPresypacieHodiny hodiny;
@@ -226,10 +242,7 @@ void TfrmNahlad::Tlac()
 void TfrmNahlad::ExportujPdf()
 {
     const TVyberPdf& vyber = vyberPdf() ? vyberPdf() : TVyberPdf(systemovyVyberPdf);
-    QString navrh = FDokument.Nazov;
-    for (QChar& c : navrh)
-        if (QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
-    const QString subor = vyber(this, navrh + QStringLiteral(".pdf"));
+    const QString subor = vyber(this, nazovSuboru(FDokument.Nazov) + QStringLiteral(".pdf"));
     if (subor.isEmpty()) return;
     UlozPdf(FDokument, subor);
 }

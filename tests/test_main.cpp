@@ -3,6 +3,7 @@
 // temporary folder.
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -14,7 +15,18 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One screen of 1280 × 800 (the program's own for its pictures), so windows keep their designed
+    // sizes and a test of what fits a screen has a real one; the program run by a test reads the same.
+    QTemporaryDir obrazovka;
+    QFile popis(obrazovka.filePath(QStringLiteral("obrazovka.json")));
+    if (obrazovka.isValid() && popis.open(QIODevice::WriteOnly) &&
+        popis.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96,)"
+                    R"( "logicalBaseDpi": 96, "dpr": 1}]})") > 0) {
+        popis.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(popis.fileName()));
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
 #ifdef KALDEN_APLIKACIA
     // The windows' tests run under the program's own application object.
     TAplikacia app(argc, argv);

@@ -4,6 +4,7 @@
 #include "grid/db_grid_vlm.h"
 #include "grid/filter_gridu.h"
 #include "grid/navrhove_sirky.h"
+#include "grid/velkost_okna.h"
 #include "store/viewer_data.h"
 #include "ui/dm_viewer.h"
 #include "ui/hlavne_okno_strana.h"
@@ -48,6 +49,7 @@ TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmViewerSpisy"));
     resize(1280, 720);
+    ObmedzNaObrazovku(*this);
     if (const QScreen* obrazovka = QApplication::primaryScreen())
         move(obrazovka->availableGeometry().center() - rect().center());
     vytvorPrikazy();

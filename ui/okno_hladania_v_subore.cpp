@@ -1,5 +1,6 @@
 #include "ui/okno_hladania_v_subore.h"
 
+#include "grid/velkost_okna.h"
 #include "presentation/hladanie_v_prenose.h"
 #include "presentation/texty_hladania.h"
 #include "store/viewer_data.h"
@@ -32,6 +33,7 @@ TfrmHladanieVPrenose::TfrmHladanieVPrenose(const TViewerData& iData, QWidget* iV
     setObjectName(QStringLiteral("frmHladanieVPrenose"));
     setWindowTitle(QStringLiteral("Hľadať v celom súbore"));
     resize(1000, 520);
+    ObmedzNaObrazovku(*this);
 
     auto* vrstva = new QVBoxLayout(this);
     auto* riadok = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "ui/okno_informacii.h"
 
+#include "grid/velkost_okna.h"
 #include "ui/informacie.h"
 #include "ui/spolocne_okna.h"
 
@@ -8,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 TfrmViewerInfo::TfrmViewerInfo(QWidget* iVlastnik) : QDialog(iVlastnik)
@@ -49,6 +52,7 @@ TfrmViewerInfo::TfrmViewerInfo(QWidget* iVlastnik) : QDialog(iVlastnik)
     connect(FKopiruj, &QPushButton::clicked, this, [this] { SpustiPrikaz(this, [this] { Kopiruj(); }); });
     connect(zavriet, &QPushButton::clicked, this, &QDialog::reject);
     new TKlavesyOkna(*this, nullptr, nullptr);
+    ObmedzNaObrazovku(*this);
 }
 
 void TfrmViewerInfo::ZobrazInformacie(const TViewerData& iData)
@@ -60,9 +64,17 @@ void TfrmViewerInfo::ZobrazInformacie(const TViewerData& iData)
 void TfrmViewerInfo::ZobrazOPrograme()
 {
     setWindowTitle(QStringLiteral("O programe"));
-    resize(620, 360);
     FKopiruj->hide();
     nastavRiadky(RiadkyOPrograme());
+    // 620 pixels wide as designed, wider where a line of the text needs it: the about text is short
+    // and must be read without scrolling.
+    const QFontMetrics pismo(FInfo->font());
+    int najdlhsi = 0;
+    for (const QString& r : FRiadky) najdlhsi = std::max(najdlhsi, pismo.horizontalAdvance(r));
+    const int okraje = 2 * FInfo->frameWidth() + 2 * int(FInfo->document()->documentMargin()) +
+                       FInfo->verticalScrollBar()->sizeHint().width() + pismo.averageCharWidth();
+    resize(std::max(620, najdlhsi + okraje), 360);
+    ObmedzNaObrazovku(*this);
 }
 
 void TfrmViewerInfo::nastavRiadky(const QStringList& iRiadky)

@@ -2,6 +2,7 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "grid/velkost_okna.h"
 #include "grid/filter_gridu.h"
 #include "presentation/popisy.h"
 #include "store/pocty_vazieb.h"
@@ -10,6 +11,7 @@
 #include "ui/detail_zaznamu.h"
 #include "ui/okno_zoznamu.h"
 #include "ui/otvarac_priloh.h"
+#include "ui/skrateny_napis.h"
 #include "ui/spolocne_okna.h"
 #include "ui/sucty_gridu.h"
 #include "ui/subory_zaznamu.h"
@@ -20,6 +22,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +39,8 @@ const QString NieJeVSubore = QStringLiteral("Záznam sa v súbore nenachádza (e
 const QString ZiadnySubor = QStringLiteral("Záznam nemá uložený žiadny súbor.");
 const QString ViacSuborov = QStringLiteral("Záznam má viac súborov - vyberte v zozname položku so súborom a uložte ju.");
 const QString NieJeSubor = QStringLiteral("Vybraná položka nie je súbor.");
+const QString NadpisHodnoty = QStringLiteral(" Hodnota: ");
+constexpr int SirkaSuvisiacich = 460;   // the related-records group, designed
 
 struct TStlpecOkna {
     const char* Pole;
@@ -135,6 +140,9 @@ TfrmViewerZaznam::TfrmViewerZaznam(QWidget* iVlastnik) : QDialog(iVlastnik), FDe
         });
     });
     new TKlavesyOkna(*this, FFilter, FPolia);
+    // As in the main window, the keys go to the grid first: Enter opens the current item at once.
+    FPolia->setFocus();
+    ObmedzNaObrazovku(*this);
 }
 
 TfrmViewerZaznam::~TfrmViewerZaznam()
@@ -153,16 +161,15 @@ void TfrmViewerZaznam::vytvorHlavicku(QWidget* iRodic)
     vrstva->setContentsMargins(6, 2, 6, 2);
     auto* lavy = new QVBoxLayout;
     lavy->setSpacing(0);
-    FNadpis = new QLabel(pas);
+    // Headings as long as a record's description: cut to the window, whole in the tool tip.
+    FNadpis = new TSkratenyNapis(pas);
     FNadpis->setObjectName(QStringLiteral("lNadpis"));
-    FNadpis->setTextFormat(Qt::PlainText);
     QFont tucne = FNadpis->font();
     tucne.setBold(true);
     tucne.setPixelSize(16);
     FNadpis->setFont(tucne);
-    FPodnadpis = new QLabel(pas);
+    FPodnadpis = new TSkratenyNapis(pas);
     FPodnadpis->setObjectName(QStringLiteral("lPodnadpis"));
-    FPodnadpis->setTextFormat(Qt::PlainText);
     lavy->addWidget(FNadpis);
     lavy->addWidget(FPodnadpis);
     vrstva->addLayout(lavy, 1);
@@ -193,7 +200,7 @@ void TfrmViewerZaznam::vytvorDolnyPas(QWidget* iRodic)
     FDelicDolny = new QSplitter(Qt::Horizontal, iRodic);
     FDelicDolny->setObjectName(QStringLiteral("splSuvisiace"));
     FDelicDolny->setChildrenCollapsible(false);
-    FSkupinaHodnoty = new QGroupBox(QStringLiteral(" Hodnota: "), FDelicDolny);
+    FSkupinaHodnoty = new QGroupBox(NadpisHodnoty, FDelicDolny);
     FSkupinaHodnoty->setObjectName(QStringLiteral("gbHodnota"));
     auto* hodnota = new QVBoxLayout(FSkupinaHodnoty);
     hodnota->setContentsMargins(2, 2, 2, 2);
@@ -225,7 +232,31 @@ void TfrmViewerZaznam::vytvorDolnyPas(QWidget* iRodic)
     FDelicDolny->addWidget(FSkupinaHodnoty);
     FDelicDolny->addWidget(FSkupinaSuvisiacich);
     FDelicDolny->setStretchFactor(0, 1);
-    FDelicDolny->setSizes({1000 - 460, 460});
+    FDelicDolny->setSizes({1000 - SirkaSuvisiacich, SirkaSuvisiacich});
+}
+
+// The kind of relation is what tells two rows of one table apart ("odkaz cez: Zamestnávateľ", "odkaz
+// cez: Zamestnanec"): its column is as wide as its longest text, and the group widens with it so the
+// other columns keep their widths, as long as the value box keeps at least half of the window.
+void TfrmViewerZaznam::rozsirVazbu()
+{
+    const TMemTable& s = FDetail->Suvisiace();
+    const TField& vazba = s.FieldByName(u"VAZBA");
+    int stlpec = -1;
+    for (int i = 0; i < FSuvisiace->Columns().Count(); ++i)
+        if (FSuvisiace->Columns()[i].FieldName() == QLatin1String("VAZBA")) stlpec = i;
+    if (stlpec < 0) return;
+    const QFontMetrics pismo(FSuvisiace->font());   // the column has no font of its own
+    int najsirsi = 0;
+    for (int i = 0; i < s.RecordCount(); ++i) najsirsi = std::max(najsirsi, pismo.horizontalAdvance(vazba.AsStringAt(s.RowAt(i))));
+    // The cell's text keeps 2 pixels from each edge; a little air beyond that.
+    const int pridat = najsirsi + 4 + pismo.averageCharWidth() - FSuvisiace->ColumnWidth(stlpec);
+    if (pridat <= 0) return;
+    FSuvisiace->Columns()[stlpec].SetWidth(FSuvisiace->ColumnWidth(stlpec) + pridat);
+    // Set before the window is laid out, as the designed split is: the splitter shares the window's
+    // width in this proportion.
+    const int suvisiace = std::min(SirkaSuvisiacich + pridat, std::max(SirkaSuvisiacich, width() / 2));
+    FDelicDolny->setSizes({width() - suvisiace, suvisiace});
 }
 
 int TfrmViewerZaznam::Tab() const { return FDetail->Tab(); }
@@ -236,12 +267,13 @@ void TfrmViewerZaznam::Zobraz(const TViewerData& iData, int iTab, qint64 iJedin)
     FData = &iData;
     const QString popis = iData.Popis(iTab, iJedin);
     setWindowTitle(PopisTabulky(iTab) + QStringLiteral(" - ") + popis);
-    FNadpis->setText(PopisTabulky(iTab));
-    FPodnadpis->setText(popis);
+    FNadpis->NastavText(PopisTabulky(iTab));
+    FPodnadpis->NastavText(popis);
     FDetail->Prazdne = FPrazdne->isChecked();
     FDetail->Zobraz(iData, iTab, iJedin);
     FSkupinaSuvisiacich->setTitle(NadpisSuvisiacich(FDetail->Suvisiace().RecordCount()));
     nastavTitulkyExportu();
+    rozsirVazbu();
     ZobrazHodnotu();
     AkciaOkna(*this, "btnOtvorSubor")->setEnabled(!SuboryZaznamu(iData, iTab, iJedin).empty());
     // Once the window is painted, the counts of every record of the table are indexed, so that the
@@ -261,8 +293,8 @@ void TfrmViewerZaznam::ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok
 {
     FData = &iData;
     setWindowTitle(iNadpis);
-    FNadpis->setText(iNadpis);
-    FPodnadpis->clear();
+    FNadpis->NastavText(iNadpis);
+    FPodnadpis->NastavText({});
     nastavTitulkyExportu();
     FDetail->Prazdne = FPrazdne->isChecked();
     FDetail->ZobrazRiadok(iData, iRiadok);
@@ -286,6 +318,8 @@ void TfrmViewerZaznam::ZobrazHodnotu()
     const TMemTable& polia = FDetail->Polia();
     if (!polia.Active() || polia.CurrentRow() < 0) {
         FHodnota->clear();
+        // No item: the caption must not name the last one any more.
+        FSkupinaHodnoty->setTitle(NadpisHodnoty);
         return;
     }
     FHodnota->setPlainText(TextHodnoty(polia.FieldByName(u"HODNOTA").AsString()));

@@ -16,6 +16,7 @@ class QSplitter;
 class TDbGridVLM;
 class TDetailZaznamu;
 class TMemTable;
+class TSkratenyNapis;
 class TViewerData;
 
 class TfrmViewerZaznam : public QDialog {
@@ -45,12 +46,13 @@ private:
     void vytvorDolnyPas(QWidget* iRodic);
     void prepniPrazdne(bool iPrazdne);
     void nastavTitulkyExportu();
+    void rozsirVazbu();
     const TViewerData* FData = nullptr;
     std::unique_ptr<TDetailZaznamu> FDetail;
     TDbGridVLM* FPolia = nullptr;
     TDbGridVLM* FSuvisiace = nullptr;
-    QLabel* FNadpis = nullptr;
-    QLabel* FPodnadpis = nullptr;
+    TSkratenyNapis* FNadpis = nullptr;
+    TSkratenyNapis* FPodnadpis = nullptr;
     QLabel* FFilterInfo = nullptr;
     QLineEdit* FFilter = nullptr;
     QCheckBox* FPrazdne = nullptr;

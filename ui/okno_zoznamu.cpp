@@ -3,6 +3,7 @@
 #include "dataset/mem_table.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "grid/velkost_okna.h"
 #include "grid/filter_gridu.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/spolocne_okna.h"
@@ -26,6 +27,7 @@ TfrmViewerZoznam::TfrmViewerZoznam(QWidget* iVlastnik)
     setObjectName(QStringLiteral("frmViewerZoznam"));
     setWindowTitle(QStringLiteral("Zoznam záznamov"));
     resize(1100, 560);
+    ObmedzNaObrazovku(*this);
     auto* vrstva = new QVBoxLayout(this);
     vrstva->setContentsMargins(0, 0, 0, 0);
     vrstva->setSpacing(0);

@@ -8,10 +8,12 @@
 #include "ui/okno_informacii.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/okno_zoznamu.h"
+#include "ui/vyber_suboru.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPixmap>
 
 namespace {
@@ -61,6 +63,21 @@ int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba)
             okno.Zobraz(data, tab, iSnimka.Stlpec, iSnimka.Jedin,
                         QStringLiteral("%1 (%2 = %3)").arg(PopisTabulky(tab), PopisStlpca(tab, iSnimka.Stlpec)).arg(iSnimka.Jedin));
             return uloz(okno, iSnimka.Obrazok, oChyba);
+        }
+        if (iSnimka.Okno == QLatin1String("--files")) {
+            if (!tabulka(data, iSnimka, true, tab, oChyba)) return 2;
+            const TSuboryZaznamu subory = SuboryZaznamu(data, tab, iSnimka.Jedin);
+            if (subory.empty()) {
+                oChyba = QStringLiteral("Záznam nemá uložený žiadny súbor.");
+                return 2;
+            }
+            // The chooser as it pops up at the mouse, here in the screen's corner.
+            TViewerVyberSuboru vyber(nullptr, subory);
+            vyber.Ponuka().popup(QPoint(0, 0));
+            QApplication::processEvents();
+            if (vyber.Ponuka().grab().save(iSnimka.Obrazok, "PNG")) return 0;
+            oChyba = QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iSnimka.Obrazok);
+            return 1;
         }
         if (iSnimka.Okno == QLatin1String("--search")) {
             TfrmHladanieVPrenose okno(data);

@@ -26,7 +26,8 @@ struct TSnimka {
     QString Zalozka;             // designed caption of the page to show; empty: "Spisy"
     std::optional<qint64> Spis;  // JEDIN of the case to show; none: the first
     // Another window instead of the main one: "--detail" (Tabulka, Jedin, Prazdne), "--list" (Tabulka,
-    // Stlpec, Jedin), "--window" (Druh "info") or "--search" (Hladany, searched to its end).
+    // Stlpec, Jedin), "--window" (Druh "info"), "--search" (Hladany, searched to its end) or "--files"
+    // (Tabulka, Jedin: the chooser of the record's files).
     QString Okno;
     QString Tabulka;
     QString Stlpec;

@@ -117,7 +117,9 @@ TStlpecTabulky stlpec(const TViewerData& iData, TField& iPole, int iTab, const T
     const TZobrazeniePola z = PripojZobrazenie(iData, iPole, iTab);
     s.Zobrazenie = z.Druh;
     s.Odkaz = z.Odkaz;
-    s.ZarovnatVlavo = z.ZarovnatVlavo;
+    // A file column holds a number but shows a file's name and size: read from the left like any text
+    // (aligned right, the names cut at the width stood out at the left among the others).
+    s.ZarovnatVlavo = z.ZarovnatVlavo || z.JeSubor;
     int dlzkaPonuky = -1;  // characters of the longest code text, when a list is attached
     if (z.Druh == TDruhZobrazenia::Bezne && iTab >= 0) {
         const QString tabulka = QLatin1String(PrenosTabulky[iTab].Tabulka);

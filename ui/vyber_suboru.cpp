@@ -3,8 +3,13 @@
 #include "ui/otvarac_priloh.h"
 #include "ui/spolocne_okna.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
 
 namespace {
 
@@ -14,17 +19,36 @@ std::unique_ptr<TViewerVyberSuboru>& aktualny()
     return v;
 }
 
+// A menu taller than the screen scrolls instead of opening further columns, which can lie off the
+// screen's edge: every entry stays reachable by the mouse (scroll arrows, wheel) and by the keys.
+class TPosuvnaPonuka : public QProxyStyle {
+public:
+    TPosuvnaPonuka() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint iHint, const QStyleOption* iVolba, const QWidget* iWidget,
+                  QStyleHintReturn* oNavrat) const override
+    {
+        if (iHint == SH_Menu_Scrollable) return 1;
+        return QProxyStyle::styleHint(iHint, iVolba, iWidget, oNavrat);
+    }
+};
+
 } // namespace
 
 TViewerVyberSuboru::TViewerVyberSuboru(QObject* iVlastnik, const TSuboryZaznamu& iSubory)
-    : QObject(iVlastnik), FPonuka(std::make_unique<QMenu>()), FSubory(iSubory)
+    : QObject(iVlastnik), FStyl(std::make_unique<TPosuvnaPonuka>()), FPonuka(std::make_unique<QMenu>()), FSubory(iSubory)
 {
     FPonuka->setObjectName(QStringLiteral("pmVyberSuboru"));
+    FPonuka->setStyle(FStyl.get());
+    FPonuka->setToolTipsVisible(true);
+    const QFontMetrics pismo(FPonuka->font());
+    const int sirka = SirkaPolozkyVyberu(pismo);
     for (std::size_t i = 0; i < FSubory.size(); ++i) {
+        const QString& cely = FSubory[i].Popis;
         // "&" is shown as itself, never as an access key.
-        QString popis = FSubory[i].Popis;
+        QString popis = pismo.elidedText(cely, Qt::ElideMiddle, sirka);
         popis.replace(u'&', QStringLiteral("&&"));
         QAction* a = FPonuka->addAction(popis);
+        if (pismo.horizontalAdvance(cely) > sirka) a->setToolTip(cely);
         connect(a, &QAction::triggered, this, [this, i] {
             SpustiPrikaz(nullptr, [this, i] { OtvorPrilohu(*FSubory[i].Subor, FSubory[i].Zaklad, OtvaracPriloh()); });
         });
@@ -36,6 +60,16 @@ TViewerVyberSuboru::~TViewerVyberSuboru() = default;
 void TViewerVyberSuboru::Zobraz()
 {
     FPonuka->popup(QCursor::pos());
+}
+
+int SirkaPolozkyVyberu(const QFontMetrics& iPismo)
+{
+    int sirka = 80 * iPismo.averageCharWidth();
+    const QScreen* obrazovka = QGuiApplication::screenAt(QCursor::pos());
+    if (!obrazovka) obrazovka = QGuiApplication::primaryScreen();
+    if (obrazovka)
+        sirka = std::min(sirka, obrazovka->availableGeometry().width() / 3);
+    return sirka;
 }
 
 void PonukniSubory(const TSuboryZaznamu& iSubory)

@@ -5,9 +5,11 @@
 #include "ui/subory_zaznamu.h"
 
 #include <QObject>
+#include <QFontMetrics>
 #include <memory>
 
 class QMenu;
+class QStyle;
 
 class TViewerVyberSuboru : public QObject {
     Q_OBJECT
@@ -21,9 +23,15 @@ public:
     const TSuboryZaznamu& Subory() const { return FSubory; }
 
 private:
+    std::unique_ptr<QStyle> FStyl;   // outlives the menu that uses it
     std::unique_ptr<QMenu> FPonuka;
     TSuboryZaznamu FSubory;
 };
+
+// The widest an entry of the chooser is drawn, in pixels of iPismo: about 80 average characters, at most
+// a third of the screen's width. A longer text is cut in its middle (its size stays in view) and shown
+// whole as the entry's tool tip.
+int SirkaPolozkyVyberu(const QFontMetrics& iPismo);
 
 // Frees the current chooser and offers iSubory in a new one.
 void PonukniSubory(const TSuboryZaznamu& iSubory);

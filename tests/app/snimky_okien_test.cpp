@@ -1,5 +1,7 @@
 // Pictures of the record windows from the command line: the detail, list, information and print
 // preview windows at their sizes, and the refusals of a record, table, window or report that is not there.
+#include "tests/ui/dlhe_texty.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -22,9 +24,10 @@ struct Vysledok {
     QString err;
 };
 
-Vysledok spusti(const QStringList& iArgumenty)
+Vysledok spusti(const QStringList& iArgumenty, const QProcessEnvironment& iProstredie = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
+    p.setProcessEnvironment(iProstredie);
     p.start(QStringLiteral(KALDEN_VIEWER), iArgumenty);
     Vysledok v;
     if (!p.waitForStarted() || !p.waitForFinished(120000)) return v;
@@ -71,6 +74,74 @@ TEST(SnimkyOkien, DetailZoznamAInformacie)
     // Without --snapshot the window commands are refused; the detail stays a headless command.
     EXPECT_EQ(spusti({QStringLiteral("--list"), QStringLiteral("SPISY"), QStringLiteral("OPRAVNENY"), QStringLiteral("10"), subor}).stav, 2);
     EXPECT_EQ(spusti({QStringLiteral("--detail"), QStringLiteral("ADRESAR"), QStringLiteral("10"), subor}).stav, 0);
+}
+
+// A description of 190 characters and a chooser of 61 files, one named with 200 characters: the detail
+// keeps its designed size and the chooser is a column narrower than half the screen, both within the
+// 1280 × 800 screen the pictures are drawn on.
+TEST(SnimkyOkien, DlheTextyNaObrazovke)
+{
+    QTemporaryDir dir;
+    TViewerData data;
+    const QString subor = dlhe_texty::Zapis(dir, data);
+    const QString png = dir.filePath(QStringLiteral("o.png"));
+    Vysledok v = spusti({QStringLiteral("--snapshot"), png, QStringLiteral("--detail"), QStringLiteral("DOKUMENTY"),
+                         QStringLiteral("201"), subor});
+    EXPECT_EQ(v.stav, 0) << v.err.toStdString();
+    EXPECT_EQ(QImage(png).size(), QSize(1000, 640));
+    QFile::remove(png);
+    v = spusti({QStringLiteral("--snapshot"), png, QStringLiteral("--files"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), subor});
+    EXPECT_EQ(v.stav, 0) << v.err.toStdString();
+    const QSize ponuka = QImage(png).size();
+    EXPECT_GE(ponuka.width(), 200);
+    EXPECT_LE(ponuka.width(), 640);
+    EXPECT_GE(ponuka.height(), 300);
+    EXPECT_LE(ponuka.height(), 800);
+    // A record without files has no chooser to draw.
+    v = spusti({QStringLiteral("--snapshot"), png + QStringLiteral("2"), QStringLiteral("--files"), QStringLiteral("ADRESAR"),
+                QStringLiteral("10"), subor});
+    EXPECT_EQ(v.stav, 2);
+    EXPECT_TRUE(v.err.contains(QStringLiteral("Záznam nemá uložený žiadny súbor."))) << v.err.toStdString();
+}
+
+// Commands without a window print only their own messages on standard error: nothing of the platform's
+// when there is no runtime folder and no display.
+TEST(SnimkyOkien, BezSumuPlatformy)
+{
+    QTemporaryDir dir;
+    const QString subor = dir.filePath(QStringLiteral("p.xml"));
+    QFile f(subor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Prenos);
+    f.close();
+    QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+    prostredie.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    prostredie.remove(QStringLiteral("DISPLAY"));
+    prostredie.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const QString png = dir.filePath(QStringLiteral("o.png"));
+    const QStringList prikazy[] = {
+        {QStringLiteral("--snapshot"), png},
+        {QStringLiteral("--snapshot"), png, QStringLiteral("--detail"), QStringLiteral("ADRESAR"), QStringLiteral("10")},
+        {QStringLiteral("--snapshot"), png, QStringLiteral("--report"), QStringLiteral("SpisPrehlad")},
+        {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("o.pdf")), QStringLiteral("--report"), QStringLiteral("SpisPrehlad")},
+        {QStringLiteral("--info")},
+        {QStringLiteral("--detail"), QStringLiteral("ADRESAR"), QStringLiteral("10")},
+    };
+    for (const char* platforma : {"", "offscreen"}) {
+        if (*platforma) prostredie.insert(QStringLiteral("QT_QPA_PLATFORM"), QLatin1String(platforma));
+        else prostredie.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        for (const QStringList& p : prikazy) {
+            SCOPED_TRACE(platforma + (u' ' + p.join(u' ')).toStdString());
+            const Vysledok v = spusti(p + QStringList{subor}, prostredie);
+            EXPECT_EQ(v.stav, 0);
+            EXPECT_EQ(v.err, QString());
+        }
+    }
+    // A real error still reaches standard error.
+    const Vysledok v = spusti({QStringLiteral("--snapshot"), png, QStringLiteral("--detail"), QStringLiteral("ADRESAR"),
+                               QStringLiteral("11"), subor}, prostredie);
+    EXPECT_EQ(v.stav, 2);
+    EXPECT_EQ(v.err, QStringLiteral("Záznam sa v súbore nenachádza (export ho neprenáša).\n"));
 }
 
 } // namespace

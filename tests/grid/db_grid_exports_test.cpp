@@ -5,7 +5,10 @@
 #include "tests/grid/grid_pomocky.h"
 #include "tests/nastroje/citaj_export.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -87,6 +90,49 @@ TEST(ExportGridu, NastaveniaDialoguHovoriaOSuborochOfficeOpenXml)
     const QDateTime navrh = QDateTime::fromString(n.Nazov.left(15), QStringLiteral("yyyyMMdd-HHmmss"));
     EXPECT_LE(qAbs(navrh.secsTo(pred)), 2);
     EXPECT_EQ(o.Titulok, QString::fromUtf8("Exportujem záznamy, čakajte prosím..."));
+}
+
+// Qt's dialog lists the files of every pattern of the chosen type (it reads patterns separated by
+// blanks: "*.htm;*.html" would be one pattern that no file matches) and shows each type's caption as
+// the filter text writes it.
+TEST(ExportGridu, DialogUkazeSuboryKazdehoVzoru)
+{
+    QFileDialog d;
+    TNastaveniaUlozenia n;
+    n.PredvolenaPripona = QStringLiteral("xlsx");
+    n.Nazov = QStringLiteral("20240131-154500 - Export.xlsx");
+    n.Filter = FilterExportu();
+    n.PociatocnyFilter = 2;
+    PripravDialogExportu(d, n);
+    auto* typy = d.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* model = d.findChild<QFileSystemModel*>();
+    ASSERT_TRUE(typy && model);
+    QStringList popisy;
+    for (int i = 0; i < typy->count(); ++i) popisy << typy->itemText(i);
+    EXPECT_EQ(popisy, (QStringList{QStringLiteral("MS Word (*.docx)"), QStringLiteral("MS Excel (*.xlsx)"),
+                                   QStringLiteral("HTML (*.htm;*.html)"), QStringLiteral("CSV (*.csv;*.txt)"),
+                                   QString::fromUtf8("XML súbory (*.xml)")}));
+    EXPECT_EQ(TypVDialogu(d), 2);
+    struct Pripad { int Typ; QStringList Ukazane; };
+    const Pripad pripady[] = {
+        {1, {QStringLiteral("a.docx")}},
+        {2, {QStringLiteral("b.xlsx")}},
+        {3, {QStringLiteral("c.htm"), QStringLiteral("d.html")}},
+        {4, {QStringLiteral("e.csv"), QStringLiteral("f.txt")}},
+        {5, {QStringLiteral("g.xml")}},
+    };
+    const QStringList vsetky{QStringLiteral("a.docx"), QStringLiteral("b.xlsx"), QStringLiteral("c.htm"), QStringLiteral("d.html"),
+                             QStringLiteral("e.csv"), QStringLiteral("f.txt"), QStringLiteral("g.xml"), QStringLiteral("h.pdf")};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.Typ);
+        d.selectNameFilter(d.nameFilters().value(p.Typ - 1));
+        EXPECT_EQ(TypVDialogu(d), p.Typ);
+        EXPECT_EQ(typy->currentText(), popisy.value(p.Typ - 1));
+        QStringList ukazane;
+        for (const QString& s : vsetky)
+            if (QDir::match(model->nameFilters(), s)) ukazane << s;
+        EXPECT_EQ(ukazane, p.Ukazane) << model->nameFilters().join(u'|').toStdString();
+    }
 }
 
 TEST(ExportGridu, ZmenaTypuMeniPriponuMena)

@@ -5,6 +5,7 @@
 #include "grid/zvuk.h"
 
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSettings>
@@ -116,9 +117,30 @@ TEST_F(OknoHladania, TitulokAZelenaBunkaPocasOtvorenia)
     EXPECT_EQ(w->height(), 61);
     w->reject();
     EXPECT_FALSE(grid.ColorSelectedRow);
+    // Without words of its own, the column is named by its title.
     grid.Columns()[1].FindBy.clear();
+    grid.Columns()[1].SetTitleCaption(QStringLiteral("Priezvisko"));
     w = otvor();
-    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Vyhľadávanie podľa ..."));
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("Vyhľadávanie podľa Priezvisko..."));
+}
+
+// Each input starts after its label in the running font, never over it, also in a widened window.
+TEST_F(OknoHladania, NapisyNezakryteVstupom)
+{
+    auto w = otvor();
+    for (int sirka : {359, 600}) {
+        w->resize(sirka, w->height());
+        QApplication::processEvents();
+        const std::pair<const char*, QWidget*> strany[] = {{"tsString", w->e1()}, {"tsDate", w->e2()}};
+        for (const auto& [strana, vstup] : strany) {
+            const QLabel* napis = w->findChild<QWidget*>(QLatin1String(strana))->findChild<QLabel*>();
+            ASSERT_TRUE(napis) << strana;
+            EXPECT_GE(napis->width(), napis->sizeHint().width()) << strana << " " << napis->text().toStdString();
+            EXPECT_LT(napis->geometry().right(), vstup->geometry().left()) << strana;
+            EXPECT_LE(vstup->geometry().right(), sirka) << strana;
+        }
+        EXPECT_GE(w->e1()->width(), 200);
+    }
 }
 
 TEST_F(OknoHladania, EnterAEsc)

@@ -101,4 +101,32 @@ TEST_F(NahladTest, TlacAExportIduCezVymenitelneDialogy)
     EXPECT_TRUE(spravy.isEmpty());
 }
 
+// A title with the case number's "/" is proposed as a file name, not a path into a folder that is not
+// there: to the print dialog (its printing to a file) as to the PDF export. The printed job keeps it.
+TEST_F(NahladTest, NazovSpisuAkoNazovSuboru)
+{
+    QTemporaryDir dir;
+    const QString tlac = dir.filePath(QStringLiteral("tlac.pdf"));
+    zostava.Navrh.Nazov = QStringLiteral("EX 1/2016 - Prehľad spisu");
+    QString dokument, navrh;
+    const auto vyber = TfrmNahlad::NastavVyberPdf([&](QWidget*, const QString& n) { navrh = n; return QString(); });
+    const auto dialog = TfrmNahlad::NastavDialogTlace([&](QPrinter& p, QWidget*) {
+        dokument = p.docName();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(tlac);
+        return true;
+    });
+    {
+        TfrmNahlad n(zostava, zostava.Priprav());
+        n.findChild<QAction*>(QStringLiteral("btnTlac"))->trigger();
+        n.findChild<QAction*>(QStringLiteral("btnPdf"))->trigger();
+    }
+    TfrmNahlad::NastavVyberPdf(vyber);
+    TfrmNahlad::NastavDialogTlace(dialog);
+    EXPECT_EQ(dokument, QStringLiteral("EX 1_2016 - Prehľad spisu"));
+    EXPECT_EQ(navrh, QStringLiteral("EX 1_2016 - Prehľad spisu.pdf"));
+    EXPECT_TRUE(spusti(QStringLiteral("pdfinfo"), {tlac}).Vystup.contains(QStringLiteral("EX 1/2016 - Prehľad spisu")));
+    EXPECT_TRUE(spravy.isEmpty());
+}
+
 } // namespace

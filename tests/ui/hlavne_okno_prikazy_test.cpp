@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 using namespace maly_prenos;
@@ -239,7 +240,10 @@ TEST_F(PrikazyOkna, InformacieAOPrograme)
     EXPECT_EQ(kopia, info.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     seamy.PriOkne = [&](QDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("O programe"));
-        EXPECT_EQ(d.size(), QSize(620, 360));
+        // 620 wide as designed, or as wide as its longest line: nothing of it is cut or needs scrolling.
+        EXPECT_EQ(d.height(), 360);
+        EXPECT_GE(d.width(), 620);
+        EXPECT_EQ(d.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"))->horizontalScrollBar()->maximum(), 0);
         EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("btnKopiruj"))->isVisible());
         EXPECT_TRUE(d.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"))->toPlainText().startsWith(QStringLiteral("Prehliadač spisu - Kalden\n")));
     };

@@ -5,6 +5,7 @@
 #include "ui/okno_zaznamu.h"
 
 #include "dataset/mem_table.h"
+#include "dlhe_texty.h"
 #include "grid/db_grid_vlm.h"
 #include "okna_prenos.h"
 #include "okna_seamy.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 using namespace maly_prenos;
 
@@ -409,6 +411,96 @@ TEST_F(OknoZaznamu, TlacUdajovZaznamu)
     const QStringList riadkove = seamy.TextyZostavy(1);
     EXPECT_TRUE(riadkove.contains(QStringLiteral("Úkon Výzva"))) << riadkove.join(u'|').toStdString();
     EXPECT_TRUE(riadkove.filter(QRegularExpression(QStringLiteral(" -$"))).isEmpty()) << riadkove.join(u'|').toStdString();
+}
+
+// The window starts on its grid, as the main window does: the first Enter opens the current item.
+TEST_F(OknoZaznamu, ZacinaNaGride)
+{
+    otvor("SMS", 300, [&](TfrmViewerZaznam& o) {
+        EXPECT_EQ(o.focusWidget(), najdi<TDbGridVLM>(o, "grPolia"));
+        EXPECT_NE(QApplication::focusWidget(), najdi<QLineEdit>(o, "eFilter"));
+    });
+}
+
+// A filter that hides every item empties the value box and its caption: it names no item any more.
+TEST_F(OknoZaznamu, PrazdnyFilterNepomenujePolozku)
+{
+    otvor("SPISY", 100, [&](TfrmViewerZaznam& o) {
+        QGroupBox* skupina = najdi<QGroupBox>(o, "gbHodnota");
+        ASSERT_NE(skupina->title(), QStringLiteral(" Hodnota: "));
+        najdi<QLineEdit>(o, "eFilter")->setText(QStringLiteral("v žiadnej položke"));
+        EXPECT_EQ(o.Detail().Polia().RecordCount(), 0);
+        EXPECT_EQ(najdi<QPlainTextEdit>(o, "meHodnota")->toPlainText(), QString());
+        EXPECT_EQ(skupina->title(), QStringLiteral(" Hodnota: "));
+        najdi<QLineEdit>(o, "eFilter")->clear();
+        EXPECT_EQ(skupina->title(), u' ' + o.Detail().Polia().FieldByName(u"POLOZKA").AsString() + QStringLiteral(": "));
+    });
+}
+
+// A description of 190 characters: the window keeps its designed size on a 1280-pixel screen and can be
+// made smaller; the heading is cut to the window and whole in its tool tip, and what the window does
+// with the description (titles, names) still uses it whole.
+TEST(OknoZaznamuDlhe, DlhyPopisNerozsiriOkno)
+{
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+    QTemporaryDir dir;
+    TViewerData data;
+    dlhe_texty::Zapis(dir, data);
+    const QString popis = data.Popis(tab("DOKUMENTY"), 201);
+    ASSERT_TRUE(popis.contains(dlhe_texty::Predmet())) << popis.toStdString();
+    okna::TSeamy seamy;
+    seamy.PriOkne = [&](QDialog& d) {
+        const QRect plocha = d.screen()->availableGeometry();
+        ASSERT_EQ(plocha.width(), 1280);
+        EXPECT_EQ(d.size(), QSize(1000, 640));
+        EXPECT_LE(d.minimumSizeHint().width(), 800);
+        auto* podnadpis = d.findChild<QLabel*>(QStringLiteral("lPodnadpis"));
+        ASSERT_TRUE(podnadpis);
+        EXPECT_EQ(podnadpis->text(), popis);
+        EXPECT_EQ(podnadpis->toolTip(), popis);
+        EXPECT_LE(podnadpis->mapTo(&d, QPoint(podnadpis->width(), 0)).x(), d.width());
+        // The check box and the filter are in the window.
+        for (const char* meno : {"cbPrazdne", "eFilter", "lFilterInfo"}) {
+            auto* w = d.findChild<QWidget*>(QLatin1String(meno));
+            EXPECT_LE(w->mapTo(&d, QPoint(w->width(), 0)).x(), d.width()) << meno;
+        }
+        EXPECT_EQ(d.windowTitle(), PopisTabulky(tab("DOKUMENTY")) + QStringLiteral(" - ") + popis);
+    };
+    ZobrazZaznam(nullptr, data, tab("DOKUMENTY"), 201);
+    EXPECT_EQ(seamy.PocetOkien, 1);
+}
+
+// Every kind of relation is shown whole, so that two rows of one table (referring through two of its
+// columns) can be told apart; the other columns keep their widths.
+TEST(OknoZaznamuPlne, VazbaCelaVStlpci)
+{
+    TStrazLokality lokalita{TStrazLokality::Slovenska()};
+    const TViewerData* plny = plnyPrenos();
+    ASSERT_TRUE(plny);
+    okna::TSeamy seamy;
+    int najsirsia = 0;
+    seamy.PriOkne = [&](QDialog& d) {
+        auto& o = *qobject_cast<TfrmViewerZaznam*>(&d);
+        auto* grid = o.findChild<TDbGridVLM*>(QStringLiteral("grSuvisiace"));
+        const int vazba = grid->GetColumnIndex(QStringLiteral("VAZBA"));
+        const int tabulka = grid->GetColumnIndex(QStringLiteral("TABULKA"));
+        const QFontMetrics pismo(grid->font());
+        const TMemTable& s = o.Detail().Suvisiace();
+        for (int i = 0; i < s.RecordCount(); ++i) {
+            const QString text = s.FieldByName(u"VAZBA").AsStringAt(s.RowAt(i));
+            najsirsia = std::max(najsirsia, pismo.horizontalAdvance(text));
+            EXPECT_LE(pismo.horizontalAdvance(text) + 4, grid->ColumnWidth(vazba)) << text.toStdString();
+        }
+        EXPECT_GE(grid->ColumnWidth(tabulka), 150);
+        EXPECT_EQ(grid->ColumnWidth(grid->GetColumnIndex(QStringLiteral("POCET"))), 45);
+        EXPECT_GE(o.findChild<QGroupBox*>(QStringLiteral("gbHodnota"))->width(), o.width() / 2 - 20);
+    };
+    const TMemTable& adresar = plny->Tabulka(tab("ADRESAR"));
+    for (int i = 0; i < std::min(adresar.RecordCount(), 5); ++i)
+        ZobrazZaznam(nullptr, *plny, tab("ADRESAR"), adresar.FieldByName(u"JEDIN").AsLargeIntAt(adresar.RowAt(i)));
+    EXPECT_GT(seamy.PocetOkien, 0);
+    // The transfer holds a relation that the designed 150 pixels cut.
+    EXPECT_GT(najsirsia + 4, 150);
 }
 
 } // namespace

@@ -153,6 +153,9 @@ TEST_F(Vazba, StlpceTabulkyOdkazyMemaSuboryARodic)
     const TStlpecTabulky& dokument = stlpec(s, kopia, "DOKUMENT");
     EXPECT_EQ(dokument.Zobrazenie, TDruhZobrazenia::Subor);
     EXPECT_EQ(dokument.Sirka, 200);
+    // Its names read from the left, as its field's type (a number) would not have it.
+    EXPECT_TRUE(dokument.ZarovnatVlavo);
+    EXPECT_NE(kopia.FieldByName(u"DOKUMENT").DataType(), TFieldType::ftWideString);
     EXPECT_EQ(stlpecTabulky(kopia, "DOKUMENT"),
               (QStringList{QStringLiteral("a&b.pdf (2,0 kB)"), QStringLiteral("Áno riadok"), QStringLiteral("súbor (0 B)"),
                            QStringLiteral("súbor (700 B)")}));
