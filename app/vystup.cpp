@@ -1,5 +1,7 @@
 #include "app/vystup.h"
 
+#include "transfer/utf8.h"
+
 #include <QStringDecoder>
 
 namespace {
@@ -81,6 +83,10 @@ void TRiadokVystupu::Bunka(const QString& iText)
 void TRiadokVystupu::BunkaUtf8(std::string_view iText)
 {
     oddel();
+    // Bytes that are no UTF-8 as U+FFFD, a sequence cut at the value's end too (the decoder would keep
+    // that one back for more, and it would be lost).
+    std::string oprava;
+    iText = PlatneUtf8(iText, oprava);
     // Pieces of 1 MiB: the decoder keeps a character cut at a piece's end for the next one.
     constexpr std::size_t Kus = std::size_t(1) << 20;
     // A leading U+FEFF is a character of the value, as the whole value's conversion keeps it.

@@ -2,6 +2,7 @@
 
 #include "dataset/field_display.h"
 #include "grid/export_pisar.h"
+#include "transfer/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,7 +107,9 @@ std::string_view TBunkyExportu::Text(int i, int iRiadok)
 {
     const TStlpecBuniek& s = FStlpce[std::size_t(i)];
     if (!s.Pole) return {};
-    if (s.PriamyText) return s.Pole->AsUtf8At(iRiadok);
+    // A transfer may hold bytes that are no UTF-8 (a letter of another code page): as U+FFFD, so that
+    // every format stays valid.
+    if (s.PriamyText) return PlatneUtf8(s.Pole->AsUtf8At(iRiadok), FText);
     if (!s.Pole->OnGetText && s.Pole->IsNullAt(iRiadok)) return {};
     // A memo is written whole, as the field's text: its display is one line cut for the grid.
     const QString text = s.Memo && s.Pole->OnGetText ? s.Pole->OnGetText(*s.Pole, iRiadok, false) : s.Pole->DisplayTextAt(iRiadok);

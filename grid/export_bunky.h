@@ -25,8 +25,8 @@ public:
     explicit TBunkyExportu(const TExportZdroj& iZdroj);
     int Pocet() const { return int(FStlpce.size()); }
     const TStlpecBuniek& Stlpec(int i) const { return FStlpce[std::size_t(i)]; }
-    // The display text of column i at a physical row, as the grid shows it (a memo whole); valid until
-    // the next call.
+    // The display text of column i at a physical row, as the grid shows it (a memo whole), in well-formed
+    // UTF-8; valid until the next call.
     std::string_view Text(int i, int iRiadok);
     bool Prazdna(int i, int iRiadok) const;
     // A typed column's value as a spreadsheet serial number (days since 1899-12-30 for dates); false when

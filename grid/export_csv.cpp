@@ -1,5 +1,6 @@
-// CSV: comma-separated, a value with a comma, quote, CR or LF quoted with its quotes doubled; UTF-8 with
-// a byte-order mark, which spreadsheet programs need to read the letters right; CR LF line ends.
+// CSV: comma-separated, a value with a comma, quote, CR or LF quoted with its quotes doubled, a text that
+// would be a formula after an apostrophe; UTF-8 with a byte-order mark, which spreadsheet programs need to
+// read the letters right; CR LF line ends.
 #include "grid/export_bunky.h"
 #include "grid/export_pisar.h"
 #include "grid/export_subor.h"
@@ -23,7 +24,7 @@ public:
     {
         for (int i = 0; i < FBunky.Pocet(); ++i) {
             if (i) FPisar.Kus(FCiarka);
-            FPisar.Csv(FBunky.Text(i, r));
+            FPisar.Csv(FBunky.Text(i, r), FBunky.Stlpec(i).Druh == TDruhBunky::Text);
         }
         FPisar.Kus(FKoniecRiadku);
         FPisar.Posli();

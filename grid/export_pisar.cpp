@@ -22,13 +22,24 @@ constexpr std::array<unsigned char, 256> znakyXml()
 }
 constexpr auto ZnakyXml = znakyXml();
 
-constexpr std::array<bool, 256> znakyCsv()
+// What a byte asks of a CSV value: quotes around it, or to be left out (the control characters the
+// markup formats leave out).
+enum : unsigned char { CsvUvodzovky = 1, CsvVynechaj = 2 };
+constexpr std::array<unsigned char, 256> znakyCsv()
 {
-    std::array<bool, 256> z{};
-    z[','] = z['"'] = z['\r'] = z['\n'] = true;
+    std::array<unsigned char, 256> z{};
+    for (int c = 0; c < 0x20; ++c) z[std::size_t(c)] = CsvVynechaj;
+    z['\t'] = 0;
+    z[','] = z['"'] = z['\r'] = z['\n'] = CsvUvodzovky;
     return z;
 }
 constexpr auto ZnakyCsv = znakyCsv();
+
+// A text a spreadsheet would take for a formula, by its first character.
+bool zaciatokVzorca(char c)
+{
+    return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r';
+}
 
 // Where to cut t at most iNajviac bytes in: not inside a character, when it can be helped.
 std::size_t rez(std::string_view t, std::size_t iNajviac)
@@ -125,22 +136,31 @@ void TPisar::xmlPo(std::string_view t)
     }
 }
 
-void TPisar::Csv(std::string_view t)
+void TPisar::Csv(std::string_view t, bool iText)
 {
-    bool uvodzovky = false;
-    for (const char c : t)
-        if (ZnakyCsv[static_cast<unsigned char>(c)]) {
-            uvodzovky = true;
-            break;
-        }
-    if (!uvodzovky) return Text(t);
-    Text("\"");
+    unsigned char znaky = 0;
+    for (const char c : t) znaky |= ZnakyCsv[static_cast<unsigned char>(c)];
+    std::size_t prvy = 0;   // the first byte written
+    if (znaky & CsvVynechaj)
+        while (prvy < t.size() && ZnakyCsv[static_cast<unsigned char>(t[prvy])] == CsvVynechaj) ++prvy;
+    // A leading apostrophe keeps such a text a text, as spreadsheets themselves mark it.
+    const bool vzorec = iText && prvy < t.size() && zaciatokVzorca(t[prvy]);
+    if (znaky == 0 && !vzorec) return Text(t);
+    const bool uvodzovky = znaky & CsvUvodzovky;
+    if (uvodzovky) Text("\"");
+    if (vzorec) Text("'");
     std::size_t od = 0;
-    for (std::size_t i = 0; i < t.size(); ++i)
-        if (t[i] == '"') {
-            Text(t.substr(od, i + 1 - od));
-            od = i;   // the quote again
+    if (znaky)
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const unsigned char z = ZnakyCsv[static_cast<unsigned char>(t[i])];
+            if (z == CsvVynechaj) {
+                Text(t.substr(od, i - od));
+                od = i + 1;
+            } else if (t[i] == '"') {
+                Text(t.substr(od, i + 1 - od));
+                od = i;   // the quote again
+            }
         }
     Text(t.substr(od));
-    Text("\"");
+    if (uvodzovky) Text("\"");
 }

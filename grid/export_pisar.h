@@ -69,8 +69,10 @@ public:
     // Writes t escaped for XML at iCiel, which has room for six bytes per byte of t and a word more;
     // returns the end of what it wrote.
     static char* UnikniXml(char* iCiel, std::string_view t);
-    // A CSV value: in quotes, its quotes doubled, when it holds a comma, quote, CR or LF.
-    void Csv(std::string_view t);
+    // A CSV value: in quotes, its quotes doubled, when it holds a comma, quote, CR or LF; without the
+    // control characters the markup formats leave out. A text (iText) that a spreadsheet would read as a
+    // formula (it begins with =, +, -, @, TAB or CR) gets an apostrophe before it; numbers do not.
+    void Csv(std::string_view t, bool iText = true);
     // Sends the block once it holds at least iBlok bytes; a writer calls it after each row.
     void Posli()
     {

@@ -1,5 +1,7 @@
 #include "grid/text_kopie.h"
 
+#include "transfer/utf8.h"
+
 #include <algorithm>
 
 namespace {
@@ -37,9 +39,11 @@ void TTextKopie::Bunka(const TField& iPole, int iRiadok)
     zlucKonceRiadkov(Text, od);
 }
 
-// Straight from the column's UTF-8 into the string: no text of its own per cell.
+// Straight from the column's UTF-8 into the string: no text of its own per cell. Bytes that are no UTF-8
+// are repaired first: the decoder would keep a sequence cut at a cell's end for the next cell, or lose it.
 void TTextKopie::pripisUtf8(std::string_view iText)
 {
+    iText = PlatneUtf8(iText, FOprava);
     const qsizetype od = Text.size();
     // UTF-16 never takes more units than UTF-8 takes bytes.
     Text.resize(od + qsizetype(iText.size()));

@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringDecoder>
+#include <string>
+#include <string_view>
 
 class TTextKopie {
 public:
@@ -17,4 +19,5 @@ public:
 private:
     void pripisUtf8(std::string_view iText);
     QStringDecoder FDekoder{QStringDecoder::Utf8};
+    std::string FOprava;   // a cell whose bytes are no UTF-8, with U+FFFD for them
 };

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::size_t Blok = std::size_t(1) << 20;
-constexpr std::uint64_t Hranica = 0xffffffffu;
 
 void u16(std::string& s, unsigned v)
 {
@@ -63,8 +62,8 @@ struct TZipZapis::TZlib {
     }
 };
 
-TZipZapis::TZipZapis(const QString& iCesta)
-    : FSubor(iCesta), FCesta(iCesta), FCas(dosCas()), FZlib(std::make_unique<TZlib>())
+TZipZapis::TZipZapis(const QString& iCesta, std::uint64_t iHranica)
+    : FSubor(iCesta), FCesta(iCesta), FCas(dosCas()), FHranica(iHranica), FZlib(std::make_unique<TZlib>())
 {
     FText.reserve(Blok + Blok / 4);
 }
@@ -73,7 +72,7 @@ TZipZapis::~TZipZapis() = default;
 
 std::uint32_t TZipZapis::pozicia() const
 {
-    if (FZapisane >= Hranica) throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("súbor by bol väčší ako 4 GB")));
+    if (FZapisane >= FHranica) throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("súbor by bol väčší ako 4 GB")));
     return std::uint32_t(FZapisane);
 }
 
@@ -144,6 +143,10 @@ void TZipZapis::deflate(const char* iData, std::size_t iDlzka, bool iKoniec)
     // libdeflate's checksum is several times zlib's speed, and the same CRC-32.
     FZlib->crc = libdeflate_crc32(FZlib->crc, iData, iDlzka);
     p.Dlzka += iDlzka;
+    // Markup deflates to a small part of itself, so the archive may stay small while an entry's own
+    // size no longer fits its field: stop at once rather than deflate the rest in vain.
+    if (p.Dlzka >= FHranica)
+        throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("obsah súboru by bol po rozbalení väčší ako 4 GB")));
     int kusov = 1;
     if (iDlzka >= 4 * Okno) {
         // The second half on the helper thread, with the end of the first half as its dictionary.
@@ -197,7 +200,7 @@ void TZipZapis::UkonciPolozku()
     FText.clear();
     TPolozka& p = FPolozky.back();
     p.Crc = FZlib->crc;
-    if (p.Dlzka >= Hranica || p.Komprimovane >= Hranica) pozicia();
+    if (p.Komprimovane >= FHranica) pozicia();
     std::string d;
     u32(d, 0x08074b50);
     u32(d, p.Crc);

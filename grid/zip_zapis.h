@@ -1,7 +1,8 @@
 #pragma once
 // A zip archive written as a stream over zlib: each entry is deflated as it is written, its sizes and
 // checksum follow it in a data descriptor, so an entry of any length needs no more memory than a
-// buffer. Enough for an Office Open XML package; no Zip64, so an archive stops at 4 GB.
+// buffer. Enough for an Office Open XML package; no Zip64, so an archive and each entry's text stop below
+// 4 GB, with an error rather than sizes cut to 32 bits.
 #include "grid/export_subor.h"
 
 #include <cstdint>
@@ -12,7 +13,10 @@
 
 class TZipZapis {
 public:
-    explicit TZipZapis(const QString& iCesta);
+    // The 32-bit fields of the archive hold sizes below iHranica (smaller only in tests, so that the
+    // limit can be reached without writing gigabytes).
+    static constexpr std::uint64_t Hranica32 = 0xffffffffu;
+    explicit TZipZapis(const QString& iCesta, std::uint64_t iHranica = Hranica32);
     ~TZipZapis();
     TZipZapis(const TZipZapis&) = delete;
     TZipZapis& operator=(const TZipZapis&) = delete;
@@ -37,6 +41,7 @@ private:
     TVystupnySubor FSubor;
     QString FCesta;
     std::string FCas;   // time and date of every entry
+    std::uint64_t FHranica;
     std::uint64_t FZapisane = 0;
     std::vector<TPolozka> FPolozky;
     std::string FText;

@@ -3,10 +3,48 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTextLayout>
+#include <QtGlobal>
+#include <cstdio>
 #include <memory>
+
+namespace {
+
+QtMessageHandler& predoslySpracovatel()
+{
+    static QtMessageHandler h = nullptr;
+    return h;
+}
+
+void spracujSpravu(QtMsgType iDruh, const QMessageLogContext& iKontext, const QString& iSprava)
+{
+    if (iDruh == QtWarningMsg && JeOznamZaloznehoPisma(iSprava)) return;
+    if (predoslySpracovatel()) return predoslySpracovatel()(iDruh, iKontext, iSprava);
+    std::fputs(qUtf8Printable(qFormatLogMessage(iDruh, iKontext, iSprava) + u'\n'), stderr);
+}
+
+// Qt tells on standard error of every font it passes over on the way to one that has a script's
+// glyphs (a line per font and script, dozens on a page); the fallback itself is what we want.
+void potlacOznamyZaloznehoPisma()
+{
+    static const bool nainstalovany = [] {
+        predoslySpracovatel() = qInstallMessageHandler(spracujSpravu);
+        return true;
+    }();
+    (void)nainstalovany;
+}
+
+} // namespace
+
+bool JeOznamZaloznehoPisma(const QString& iSprava)
+{
+    return iSprava.trimmed().startsWith(QLatin1String("OpenType support missing for "));
+}
 
 QFont FontTlace(const TPismoTlace& iPismo)
 {
+    potlacOznamyZaloznehoPisma();
+    // Arial's metric twin has only Latin, Greek and Cyrillic: a text in another script is drawn in a
+    // font that has it (fontconfig's choice, the Noto fonts where they are installed).
     QFont f(iPismo.Rodina);
     f.setPointSizeF(iPismo.Body);
     f.setBold(iPismo.Tucne);

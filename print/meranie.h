@@ -16,6 +16,9 @@ inline constexpr double BodovNaMm = 1200 / 25.4;   // reference dots per millime
 
 // The font a report font stands for (Arial is Liberation Sans where that is installed).
 QFont FontTlace(const TPismoTlace& iPismo);
+// Qt's notice that a font lacks a script's tables, given for each font tried before the one that has
+// them: dropped once a report font has been made, since the fallback draws the text.
+bool JeOznamZaloznehoPisma(const QString& iSprava);
 QPaintDevice& ReferencneZariadenie();
 
 struct TRiadokTextu {

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QXmlStreamReader>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,6 +47,7 @@ public:
         if (R.hasError()) chyba(R.errorString());
         for (const TPas& p : Z.Pasy)
             if (!p.Patri.isEmpty() && !Z.Pas(p.Patri)) chyba(QStringLiteral("pás ") + p.Patri + QStringLiteral(" neexistuje"));
+        kruhPasov();
         return std::move(Z);
     }
 
@@ -52,6 +55,48 @@ private:
     [[noreturn]] void chyba(const QString& iText) const
     {
         throw EKalden(QStringLiteral("Chybná šablóna zostavy (riadok %1): %2").arg(R.lineNumber()).arg(iText));
+    }
+
+    // A band is printed with every band whose name it names (names compared as the layout compares
+    // them; a detail band without an owner goes with a data band without a name). A band that belongs
+    // to itself, directly or through others, is never printed, or for a detail band printed within
+    // itself without end.
+    void kruhPasov() const
+    {
+        const std::size_t n = Z.Pasy.size();
+        const auto patri = [&](std::size_t iPrislusny, std::size_t iPas) {
+            const TPas& p = Z.Pasy[iPrislusny];
+            return (p.Druh == TDruhPasu::DetailData || !p.Patri.isEmpty()) &&
+                   p.Patri.compare(Z.Pasy[iPas].Meno, Qt::CaseInsensitive) == 0;
+        };
+        enum : std::uint8_t { Novy, Otvoreny, Hotovy };
+        std::vector<std::uint8_t> stav(n, Novy);
+        // Depth first without recursion: a template may hold many bands. Each entry is a band and the
+        // next band to try as its detail.
+        std::vector<std::pair<std::size_t, std::size_t>> cesta;
+        for (std::size_t koren = 0; koren < n; ++koren) {
+            if (stav[koren] != Novy) continue;
+            cesta.push_back({koren, 0});
+            stav[koren] = Otvoreny;
+            while (!cesta.empty()) {
+                auto& [pas, dalsi] = cesta.back();
+                if (dalsi == n) {
+                    stav[pas] = Hotovy;
+                    cesta.pop_back();
+                    continue;
+                }
+                const std::size_t d = dalsi++;
+                if (!patri(d, pas)) continue;
+                if (stav[d] == Otvoreny) {
+                    const QString& meno = Z.Pasy[d].Meno;
+                    chyba(QStringLiteral("pás %1 patrí sám sebe").arg(meno.isEmpty() ? QStringLiteral("bez mena") : meno));
+                }
+                if (stav[d] == Novy) {
+                    stav[d] = Otvoreny;
+                    cesta.push_back({d, 0});
+                }
+            }
+        }
     }
 
     QString atribut(const char* iMeno, const QString& iPredvolene = {}) const

@@ -7,7 +7,7 @@ packages=(
   zlib1g-dev libdeflate-dev libssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils python3
-  fonts-liberation2 poppler-utils qt6-translations-l10n
+  fonts-liberation2 fonts-noto-core poppler-utils qt6-translations-l10n
 )
 if [ "${KALDEN_FUZZ:-0}" = 1 ]; then packages+=(clang libfuzzer-14-dev libclang-rt-14-dev); fi
 missing=()

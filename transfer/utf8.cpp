@@ -96,10 +96,10 @@ int DlzkaPlatnehoZnaku(const TBajt* p, const TBajt* iKoniec)
     return 0;
 }
 
-bool JePlatneUtf8(std::string_view iUtf8)
+std::size_t DlzkaPlatnehoZaciatku(std::string_view iUtf8)
 {
-    if (iUtf8.starts_with("\xEF\xBB\xBF")) return false;
-    const auto* p = reinterpret_cast<const TBajt*>(iUtf8.data());
+    const auto* const zaciatok = reinterpret_cast<const TBajt*>(iUtf8.data());
+    const auto* p = zaciatok;
     const auto* const koniec = p + iUtf8.size();
     while (p < koniec) {
         // Plain ASCII eight bytes at a time: names and numbers are mostly that.
@@ -120,10 +120,35 @@ bool JePlatneUtf8(std::string_view iUtf8)
             continue;
         }
         const int n = DlzkaPlatnehoZnaku(p, koniec);
-        if (n == 0) return false;
+        if (n == 0) break;
         p += n;
     }
-    return true;
+    return std::size_t(p - zaciatok);
+}
+
+bool JePlatneUtf8(std::string_view iUtf8)
+{
+    return !iUtf8.starts_with("\xEF\xBB\xBF") && DlzkaPlatnehoZaciatku(iUtf8) == iUtf8.size();
+}
+
+void PripojSNahradou(std::string& ioCiel, std::string_view iText)
+{
+    while (!iText.empty()) {
+        const std::size_t n = DlzkaPlatnehoZaciatku(iText);
+        ioCiel.append(iText.data(), n);
+        if (n == iText.size()) return;
+        ioCiel.append("\xEF\xBF\xBD");
+        iText.remove_prefix(n + 1);
+    }
+}
+
+std::string_view PlatneUtf8(std::string_view iText, std::string& ioPomocny)
+{
+    const std::size_t n = DlzkaPlatnehoZaciatku(iText);
+    if (n == iText.size()) return iText;
+    ioPomocny.assign(iText.data(), n);
+    PripojSNahradou(ioPomocny, iText.substr(n));
+    return ioPomocny;
 }
 
 std::string_view OrezaneUtf8(std::string_view iUtf8)

@@ -80,8 +80,19 @@ bool JeStrukturneUtf8(std::string_view iText);
 // Strict: the length of the well-formed sequence at p (before iKoniec), 0 when there is none. Well-
 // formed excludes overlong forms, surrogates and values above U+10FFFF.
 int DlzkaPlatnehoZnaku(const unsigned char* p, const unsigned char* iKoniec);
+// The length of the longest well-formed beginning of iUtf8 (its length when all of it is well-formed).
+std::size_t DlzkaPlatnehoZaciatku(std::string_view iUtf8);
 // Whether iUtf8 goes through QString unchanged: well-formed UTF-8 that does not begin with a byte-order
 // mark. Any other text would get replacement characters there, or lose its mark.
 bool JePlatneUtf8(std::string_view iUtf8);
+
+// ---- repair ----
+
+// Appends iText with every byte that begins no well-formed sequence written as U+FFFD: one for each such
+// byte, as QString reads the text, so an output agrees with what the window shows.
+void PripojSNahradou(std::string& ioCiel, std::string_view iText);
+// Well-formed UTF-8 for an output that must be valid in its format: iText itself when it is (the common
+// case, checked a word at a time), else its repaired form, kept in ioPomocny.
+std::string_view PlatneUtf8(std::string_view iText, std::string& ioPomocny);
 // A well-formed text without the characters QString::trimmed removes at its ends (QChar::isSpace).
 std::string_view OrezaneUtf8(std::string_view iUtf8);

@@ -187,6 +187,29 @@ TEST_F(NepriatelskePrenosy, RiadiaceZnakyNedojduNaTerminal)
     }
 }
 
+// Bytes of another code page in values (and a sequence cut at a value's end) come out as U+FFFD, one
+// for each byte, in every headless text: the output is always UTF-8.
+TEST_F(NepriatelskePrenosy, NeplatneUtf8NaVystupeJeNahradou)
+{
+    const QString subor = zapis(QStringLiteral("cp1250.xml"),
+                                Hlava + "<Spisy><Spis id=\"1\"><CisloText>EX \xe1 1/2024 \xe2\x82</CisloText>"
+                                        "<Poznamka>Kov\xe1\xe8 \xe2\x82</Poznamka></Spis></Spisy></PrenosSpisov>");
+    const QByteArray n = "\xef\xbf\xbd";  // U+FFFD
+    const struct { QStringList args; QByteArray obsahuje; } pripady[] = {
+        {{QStringLiteral("--table"), QStringLiteral("SPISY"), subor}, "\tEX " + n + " 1/2024 " + n + n + "\t"},
+        {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("1"), subor}, "\tKov" + n + n + " " + n + n + "\n"},
+        {{QStringLiteral("--view"), QStringLiteral("0"), subor}, "EX " + n + " 1/2024 " + n + n},
+        {{QStringLiteral("--search"), QStringLiteral("kov"), subor}, "Kov" + n + n + " " + n + n + "\n"},
+    };
+    for (const auto& p : pripady) {
+        const Vystup v = spusti(p.args);
+        SCOPED_TRACE(p.args.join(u' ').toStdString());
+        EXPECT_EQ(v.stav, 0) << s(v.err);
+        EXPECT_TRUE(v.out.contains(p.obsahuje)) << s(v.out);
+        EXPECT_EQ(QString::fromUtf8(v.out).toUtf8(), v.out) << "well-formed UTF-8";
+    }
+}
+
 TEST_F(NepriatelskePrenosy, ExtrahujObideObsadeneNazvyASkratiDlhe)
 {
     // "€" takes three bytes: 110 of them and ".pdf" are within the 120-character limit but past 255 bytes.

@@ -93,6 +93,38 @@ TEST(PisarExportu, CsvUvodzovkyLenKdeTrebaAKusyVPoradi)
             << blok;
 }
 
+// A text a spreadsheet would take for a formula keeps an apostrophe before it (inside its quotes), a
+// number never; control characters are left out as in the markup formats, before the first character
+// is looked at.
+TEST(PisarExportu, CsvVzorecAkoTextARiadiaceZnakyVynechane)
+{
+    struct Pripad { std::string text; bool jeText; std::string csv; };
+    const Pripad pripady[] = {
+        {"=HYPERLINK(\"http://x\",\"klik\")", true, "\"'=HYPERLINK(\"\"http://x\"\",\"\"klik\"\")\""},
+        {"=1+1", true, "'=1+1"},
+        {"+421 900 000", true, "'+421 900 000"},
+        {"-5", true, "'-5"},
+        {"-5", false, "-5"},
+        {"-1 234,50", false, "\"-1 234,50\""},
+        {"@SUM(A1)", true, "'@SUM(A1)"},
+        {"\tx", true, "'\tx"},
+        {"\r\n=1", true, "\"'\r\n=1\""},
+        {std::string("\0=1", 3), true, "'=1"},
+        {std::string("\x01\x1f-", 3), true, "'-"},
+        {std::string("a\0b\x01" "c\x1f\x7f", 7), true, "abc\x7f"},
+        {std::string("\"a\0\"", 4), true, "\"\"\"a\"\"\""},
+        {"a=b", true, "a=b"},
+        {" =1", true, " =1"},
+        {"Ján\tNovák", true, "Ján\tNovák"},
+        {std::string("\0", 1), true, ""},
+    };
+    for (const Pripad& p : pripady)
+        for (const std::size_t blok : Bloky) {
+            SCOPED_TRACE(p.text.substr(0, 20) + " / block " + std::to_string(blok));
+            EXPECT_EQ(zapisane(blok, [&](TPisar& w) { w.Csv(p.text, p.jeText); }), p.csv);
+        }
+}
+
 TEST(PisarExportu, ChybaOdberuNaPozadiVyjdeZPisara)
 {
     // A disk that fills on the second block: the failure comes out of the writer, whichever call

@@ -124,11 +124,11 @@ std::vector<QStringList> ocakavane(TDbGridVLM& g, const std::function<QString(QS
     return r;
 }
 
-// Markup drops the control characters XML forbids; a spreadsheet cell ends at 32,767 characters.
+// Markup and CSV drop the control characters XML forbids; a spreadsheet cell ends at 32,767 characters.
 QString upravaFormatu(const QString& iPripona, QString iText)
 {
     if (iPripona == QLatin1String("xlsx")) return iText.left(32767);
-    if (iPripona != QLatin1String("csv")) iText.remove(QChar(1));
+    iText.remove(QChar(1));
     return iText;
 }
 
@@ -332,6 +332,97 @@ TEST_F(Export, WordNaSirkuLenPriSirokychStlpcochTitulokSaOpakujeTucne)
         EXPECT_TRUE(c.Json[QStringLiteral("header_repeats")].toBool());
         EXPECT_TRUE(c.Json[QStringLiteral("header_bold")].toBool());
         EXPECT_EQ(c.Riadky().size(), 5u);
+    }
+}
+
+// A transfer value with bytes that are no UTF-8 (letters of Windows-1250, a sequence cut at the end)
+// is written with U+FFFD for each such byte, so that each file stays valid in its format and a reader
+// finds every row.
+TEST_F(Export, NeplatneUtf8JeVKazdomFormateNahradouAVsetkyRiadkySuCele)
+{
+    auto t = std::make_unique<TMemTable>();
+    t->AddField(QStringLiteral("NAZOV"), TFieldType::ftWideString, 100);
+    t->AddField(QStringLiteral("POZNAMKA"), TFieldType::ftWideMemo);
+    t->Open();
+    const QString n(QChar(0xFFFD));
+    struct R { std::string nazov, poznamka; QString nazovPrecitany, poznamkaPrecitana; };
+    const R riadky[] = {
+        {"Nov\xE1k", "ok", "Nov" + n + "k", "ok"},
+        {"Kov\xE1\xE8 J\xE1n", "koniec \xE2\x82", "Kov" + n + n + " J" + n + "n", "koniec " + n + n},
+        {"\xFF<&>\xC3", "\xED\xA0\x80 ž", n + "<&>" + n, n + n + n + " ž"},
+    };
+    std::vector<QStringList> ocakavane{{QStringLiteral("Názov"), QStringLiteral("Poznámka")}};
+    for (int i = 0; i < 12; ++i) {
+        const R& r = riadky[std::size_t(i % 3)];
+        t->Append();
+        t->Field(0).SetUtf8(r.nazov);
+        t->Field(1).SetUtf8(r.poznamka);
+        t->Post();
+        ocakavane.push_back({r.nazovPrecitany, r.poznamkaPrecitana});
+    }
+    const TExportZdroj z{t.get(), {{0, QStringLiteral("Názov"), 100}, {1, QStringLiteral("Poznámka"), 100}}, QStringLiteral("Osoby")};
+    QStringList subory;
+    for (const char* p : Pripony) {
+        subory << cesta(QStringLiteral("neplatne.") + QLatin1String(p));
+        ASSERT_TRUE(Exportuj(z, *FormatPodlaPripony(subory.back()), subory.back()));
+    }
+    for (const auto& [subor, c] : CitajVsetky(subory)) {
+        SCOPED_TRACE(subor.toStdString());
+        ASSERT_TRUE(c.Chyba.isEmpty()) << c.Chyba.toStdString();
+        EXPECT_EQ(c.Riadky(), ocakavane);
+    }
+    QProcess xmllint;
+    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), subory[1], subory[3]});
+    ASSERT_TRUE(xmllint.waitForFinished());
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
+}
+
+// CSV: a text that a spreadsheet would run as a formula keeps an apostrophe before it, a number or date of
+// a typed column never; the workbook needs none, its texts are inline strings.
+TEST_F(Export, CsvVzorecJeTextCisloNieExcelMaTexty)
+{
+    auto t = std::make_unique<TMemTable>();
+    t->AddField(QStringLiteral("TEXT"), TFieldType::ftWideString, 100);
+    t->AddField(QStringLiteral("SUMA"), TFieldType::ftFloat).DisplayFormat = QStringLiteral(",0.00");
+    t->AddField(QStringLiteral("POCET"), TFieldType::ftInteger);
+    t->Open();
+    struct R { const char* text; double suma; int pocet; const char* csv; };
+    const R riadky[] = {
+        {"=HYPERLINK(\"http://priklad.sk\",\"klik\")", -5, -3, "'=HYPERLINK(\"http://priklad.sk\",\"klik\")"},
+        {"+421 900 000 000", 1, 1, "'+421 900 000 000"},
+        {"-2", 2, 2, "'-2"},
+        {"@SUM(A1)", 3, 3, "'@SUM(A1)"},
+        {"\t=1+1", 4, 4, "'\t=1+1"},
+        {"\r=1+1", 5, 5, "'\r=1+1"},
+        {"a=1+1", 6, 6, "a=1+1"},
+    };
+    for (const R& r : riadky) {
+        t->Append();
+        t->Field(0).SetString(QString::fromUtf8(r.text));
+        t->Field(1).SetFloat(r.suma);
+        t->Field(2).SetInteger(r.pocet);
+        t->Post();
+    }
+    const TExportZdroj z{t.get(), {{0, QStringLiteral("Text"), 0}, {1, QStringLiteral("Suma"), 0}, {2, QStringLiteral("Počet"), 0}}, {}};
+    const QString csv = cesta(QStringLiteral("v.csv")), xlsx = cesta(QStringLiteral("v.xlsx"));
+    ASSERT_TRUE(Exportuj(z, TFormatExportu::Csv, csv));
+    ASSERT_TRUE(Exportuj(z, TFormatExportu::Excel, xlsx));
+    const auto precitane = CitajVsetky({csv, xlsx});
+    const auto r = precitane.at(csv).Riadky();
+    ASSERT_EQ(r.size(), std::size(riadky) + 1);
+    for (std::size_t i = 0; i < std::size(riadky); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r[i + 1][0], QString::fromUtf8(riadky[i].csv));
+        EXPECT_EQ(r[i + 1][1], t->Field(1).DisplayTextAt(int(i)));
+        EXPECT_EQ(r[i + 1][2], t->Field(2).DisplayTextAt(int(i)));
+    }
+    EXPECT_EQ(r[1][1], QLocale().toString(-5.0, 'f', 2)) << "a negative number stays a number";
+    const TPrecitane& x = precitane.at(xlsx);
+    const auto rx = x.Riadky();
+    ASSERT_EQ(rx.size(), std::size(riadky) + 1);
+    for (std::size_t i = 0; i < std::size(riadky); ++i) {
+        EXPECT_EQ(rx[i + 1][0], QString::fromUtf8(riadky[i].text)) << i;
+        EXPECT_EQ(x.Json[QStringLiteral("kinds")].toArray()[qsizetype(i + 1)].toArray()[0].toString(), QStringLiteral("s")) << i;
     }
 }
 

@@ -87,6 +87,14 @@ TEST_F(Kopie, TextyKopii)
          [](TDbGridVLM& g, TMemTable&) { g.SetActiveTitleIndex(1); g.Columns()[0].SetVisible(false); },
          &TDbGridVLM::ColumnText, "1\r\n2\r\n3\r\n"},
         {"column: no active column gives the key field", {}, &TDbGridVLM::ColumnText, "1\r\n2\r\n3\r\n"},
+        {"column: bytes that are no UTF-8 as U+FFFD, a sequence cut at a cell's end within its cell",
+         [](TDbGridVLM& g, TMemTable& t) {
+             t.Field(1).SetUtf8At(0, "Kov\xE1 \xE2\x82");
+             t.Field(1).SetUtf8At(1, "\xACx");
+             t.Field(1).SetUtf8At(2, "\xC3");
+             g.SetActiveTitleIndex(2);
+         },
+         &TDbGridVLM::ColumnText, "Kov\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\r\n\xEF\xBF\xBDx\r\n\xEF\xBF\xBD\r\n"},
         {"column: no active column and no key field gives nothing",
          [](TDbGridVLM& g, TMemTable&) { g.SetKeyField(QString()); }, &TDbGridVLM::ColumnText, ""},
         {"column: a key field the table lacks gives nothing",

@@ -3,6 +3,9 @@
 // independent reader (Python's zipfile), whatever sizes its blocks come in.
 #include "grid/zip_zapis.h"
 
+#include "transfer/chyby.h"
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -83,5 +86,45 @@ TEST(ZipZapis, PolozkaPoKusochPrecitanaCelaSoSpravnymSuctom)
         EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
         EXPECT_EQ(velky.size(), qsizetype(t.size() + 20));
         EXPECT_TRUE(velky == QByteArray::fromStdString("<zaciatok/>" + t + "<koniec/>"));
+    }
+}
+
+// An entry whose text reaches the 32-bit limit is refused even when it deflates far below it (its
+// size would be cut in the archive); the limit is lowered here so that no gigabytes are written.
+TEST(ZipZapis, PolozkaNadHranicuVelkostiOdmietnuta)
+{
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("a.zip"));
+    const std::uint64_t hranica = 100000;
+    struct Pripad { const char* co; std::size_t dlzka; bool blokom; bool odmietnuta; };
+    const Pripad pripady[] = {
+        {"just below the limit", hranica - 1, false, false},
+        {"at the limit, through the buffer", hranica, false, true},
+        {"far above, in blocks", 3 * hranica, true, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        const std::string t(p.dlzka, 'a');   // deflates to a few hundred bytes
+        QString chyba;
+        try {
+            TZipZapis z(cesta, hranica);
+            z.ZacniPolozku("sheet.xml");
+            if (p.blokom)
+                for (std::size_t i = 0; i < t.size(); i += 7000) z.ZapisBlok(t.data() + i, std::min<std::size_t>(7000, t.size() - i));
+            else
+                z.Zapis(t);
+            z.UkonciPolozku();
+            z.Zavri();
+        } catch (const EFileError& e) {
+            chyba = e.Message();
+        }
+        if (p.odmietnuta) {
+            EXPECT_EQ(chyba, QStringLiteral("Súbor %1 sa nedá zapísať: obsah súboru by bol po rozbalení väčší ako 4 GB")
+                                 .arg(QDir::toNativeSeparators(cesta)));
+        } else {
+            EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+            EXPECT_EQ(precitaj(cesta, QStringLiteral("sheet.xml"), chyba).size(), qsizetype(p.dlzka));
+            EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
+        }
     }
 }

@@ -67,6 +67,30 @@ TEST_F(PdfTest, TabulkaPohladuSNadpisomPrikazuTlace)
         EXPECT_TRUE(strany[s].contains(QStringLiteral("Strana %1 z %2").arg(s + 1).arg(info.Strany))) << s;
 }
 
+// Values the report's fonts cannot show: bytes that are no UTF-8 print as U+FFFD, a script the fonts
+// lack (Devanagari) in a font that has it (a script no font has would be drawn as bars), both kept in
+// the text layer; Qt's notices about the fonts it passed over do not reach standard error.
+TEST_F(PdfTest, ZnakyMimoPismaZostavyVTextovejVrstve)
+{
+    QByteArray xml = prenos_tlace::xml(true, 0);
+    ASSERT_TRUE(xml.contains("<Predmet>Upovedomenie</Predmet>"));
+    xml.replace("<Predmet>Upovedomenie</Predmet>", "<Predmet>Upovedomenie Kov\xe1\xe8 \xe0\xa4\x95\xe0\xa4\xae\xe0\xa4\xb2 "
+                                                     "\xe0\xa4\xa8\xe0\xa4\x97\xe0\xa4\xb0</Predmet>");
+    QFile f(prenos);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(xml);
+    f.close();
+    for (const char* zostava : {"SpisPrehlad", "Ukony"}) {
+        SCOPED_TRACE(zostava);
+        const TBeh b = pdf({QStringLiteral("--report"), QString::fromLatin1(zostava), QStringLiteral("--case"), QStringLiteral("100")});
+        ASSERT_EQ(b.Stav, 0) << b.Chyby.toStdString();
+        EXPECT_FALSE(b.Chyby.contains(QLatin1String("OpenType"))) << b.Chyby.toStdString();
+        const QString text = pdfText(vystup).join(u'\f');
+        EXPECT_TRUE(text.contains(QStringLiteral("Upovedomenie Kov\uFFFD\uFFFD"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("\u0915\u092E\u0932 \u0928\u0917\u0930"))) << text.toStdString();
+    }
+}
+
 TEST_F(PdfTest, ChybyPouzitiaANicNaTlac)
 {
     struct TPripad { QStringList Volby; int Stav; const char* Chyba; };

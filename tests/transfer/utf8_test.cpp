@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
 #include <string>
 
 TEST(Utf8, PlatneUtf8AsQStringTakesItUnchanged)
@@ -22,6 +23,51 @@ TEST(Utf8, PlatneUtf8AsQStringTakesItUnchanged)
             // The fast path is safe only where QString would change nothing.
             EXPECT_NE(utf8(zoUtf8(s)), s) << s;
         }
+    }
+}
+
+// An invalid byte becomes U+FFFD (EF BF BD), one for each byte that begins no well-formed sequence, as
+// QString reads it, so that an output shows what the window shows; well-formed text is given back as it
+// is, without a copy.
+TEST(Utf8, NeplatneBajtyAkoNahradaAkoVQString)
+{
+    const std::string n = "\xEF\xBF\xBD";
+    struct TPripad { std::string text, opravene; std::size_t platnyZaciatok; };
+    const TPripad pripady[] = {
+        {"Kov\xE1\xE8 J\xE1n", "Kov" + n + n + " J" + n + "n", 3},   // Windows-1250 letters
+        {"ok\xC3(", "ok" + n + "(", 2},
+        {"\xE2\x82", n + n, 0},                                    // cut at the end
+        {"\xC0\x80\xED\xA0\x80", n + n + n + n + n, 0},            // overlong, surrogate
+        {"\xF4\x90\x80\x80x\xF0\x9F\x98\x80", n + n + n + n + "x\xF0\x9F\x98\x80", 0},
+        {"\xEF\xBB\xBFNov\xE1k", "\xEF\xBB\xBFNov" + n + "k", 6}, // a leading mark stays a character
+        {"abcdefghijklmnop\xFF", "abcdefghijklmnop" + n, 16},
+    };
+    for (const TPripad& p : pripady) {
+        std::string pomocny = "zvysok", pripojene = "a";
+        EXPECT_EQ(std::string(PlatneUtf8(p.text, pomocny)), p.opravene) << p.text;
+        PripojSNahradou(pripojene, p.text);
+        EXPECT_EQ(pripojene, "a" + p.opravene) << p.text;
+        EXPECT_EQ(DlzkaPlatnehoZaciatku(p.text), p.platnyZaciatok) << p.text;
+    }
+    for (const char* t : PlatneTexty) {
+        std::string pomocny;
+        EXPECT_EQ(PlatneUtf8(t, pomocny).data(), t) << t;
+        EXPECT_EQ(DlzkaPlatnehoZaciatku(t), std::string_view(t).size()) << t;
+    }
+    for (const char* t : NeplatneTexty)
+        for (const std::string s : {std::string(t), "Novák " + std::string(t), std::string(t) + "Novák Ján Kováč"}) {
+            std::string pomocny;
+            EXPECT_EQ(std::string(PlatneUtf8(s, pomocny)), utf8(zoUtf8(s))) << s;
+        }
+    // Random bytes around the edges of the sequences, against QString.
+    std::mt19937 g(21);
+    const unsigned char bajty[] = {'a', ' ', 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xDF,
+                                   0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0xBB, 0xBE};
+    for (int i = 0; i < 20000; ++i) {
+        std::string s = "x";
+        for (std::size_t k = g() % 12; k > 0; --k) s.push_back(char(bajty[g() % std::size(bajty)]));
+        std::string pomocny;
+        ASSERT_EQ(std::string(PlatneUtf8(s, pomocny)), utf8(zoUtf8(s))) << s;
     }
 }
 
