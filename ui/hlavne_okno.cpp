@@ -9,6 +9,7 @@
 #include "ui/dm_viewer.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/posledne_subory.h"
+#include "ui/skrateny_napis.h"
 #include "ui/sucty_gridu.h"
 #include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
@@ -134,11 +135,17 @@ QWidget* TfrmViewerSpisy::vytvorHlavicku()
         v->addWidget(dole);
         vrstva->addLayout(v, 1);
     };
-    FOpravneny = stitok("lOpravneny");
-    FPovinny = stitok("lPovinny");
+    // The parties' names and the export's author can be longer than the window: cut, whole in the tip.
+    auto skrateny = [&](const char* meno) {
+        auto* l = new TSkratenyNapis(hlavicka);
+        l->setObjectName(QString::fromLatin1(meno));
+        return l;
+    };
+    FOpravneny = skrateny("lOpravneny");
+    FPovinny = skrateny("lPovinny");
     stlpec(FOpravneny, FPovinny);
-    FStav = stitok("lStav");
-    FExport = stitok("lExport");
+    FStav = skrateny("lStav");
+    FExport = skrateny("lExport");
     stlpec(FStav, FExport);
     return hlavicka;
 }

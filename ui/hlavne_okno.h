@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class TSkratenyNapis;
 class QLineEdit;
 class QMenu;
 class QToolButton;
@@ -139,10 +140,10 @@ private:
     TViacriadkoveZalozky* FZalozky = nullptr;
     QTreeWidget* FStrom = nullptr;
     QLabel* FSpisLabel = nullptr;
-    QLabel* FOpravneny = nullptr;
-    QLabel* FPovinny = nullptr;
-    QLabel* FStav = nullptr;
-    QLabel* FExport = nullptr;
+    TSkratenyNapis* FOpravneny = nullptr;
+    TSkratenyNapis* FPovinny = nullptr;
+    TSkratenyNapis* FStav = nullptr;
+    TSkratenyNapis* FExport = nullptr;
     QLabel* FPanely[3] = {};
     QToolButton* FTlac = nullptr;
     QMenu* FPonukaTlace = nullptr;

@@ -12,6 +12,7 @@
 #include "ui/hlavicka_spisu.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/informacie.h"
+#include "ui/skrateny_napis.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
 #include "ui/zoradenie_gridu.h"
@@ -140,10 +141,10 @@ void TfrmViewerSpisy::ZobrazHlavicku()
 {
     const THlavickaSpisu h = HlavickaSpisu(*FData, FSpis);
     FSpisLabel->setText(h.Spis);
-    FOpravneny->setText(h.Opravneny);
-    FPovinny->setText(h.Povinny);
-    FStav->setText(h.Stav);
-    FExport->setText(h.Export);
+    FOpravneny->NastavText(h.Opravneny);
+    FPovinny->NastavText(h.Povinny);
+    FStav->NastavText(h.Stav);
+    FExport->NastavText(h.Export);
     for (int i = 0; i < 3; ++i) FPanely[i]->setText(h.Panely[i]);
 }
 

@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -147,6 +148,28 @@ TEST_F(HlavneOkno, OtvorenieSuboruZobraziPrvySpis)
     EXPECT_EQ(najdi<TDbGridVLM>("gr1")->DataSource()->RecordCount(), 2);
     EXPECT_EQ(najdi<TDbGridVLM>("grSuvisiaceSpisy")->DataSource()->RecordCount(), 1);
     for (const char* a : {"btnDetail", "btnTlac", "btnHladaj", "btnInfo", "miInfo", "miDokument"}) EXPECT_TRUE(povolene(a)) << a;
+}
+
+// A party named with 190 characters: the heading is cut to the window and whole in its tool tip; the
+// window does not ask for more than the screen's width.
+TEST_F(HlavneOkno, DlheMenoVHlavicke)
+{
+    const QString meno = QStringLiteral("Veľmi dlhý názov obchodnej spoločnosti s ručením obmedzeným ").repeated(4).left(190);
+    QByteArray xml = okno_prenos::xml();
+    xml.replace("<NazovUplny>Banka a.s.</NazovUplny>", "<NazovUplny>" + meno.toUtf8() + "</NazovUplny>");
+    okno->OtvorSubor(subor(QStringLiteral("dlhe.xml"), xml), false);
+    QApplication::processEvents();
+    EXPECT_EQ(text("lOpravneny"), QStringLiteral("Oprávnený: ") + meno);
+    EXPECT_EQ(najdi<QLabel>("lOpravneny")->toolTip(), QStringLiteral("Oprávnený: ") + meno);
+    EXPECT_EQ(najdi<QLabel>("lPovinny")->toolTip(), QString());   // it fits
+    const int plocha = okno->screen()->availableGeometry().width();
+    EXPECT_LE(okno->minimumSizeHint().width(), plocha);
+    EXPECT_LE(okno->centralWidget()->minimumSizeHint().width(), plocha);
+    EXPECT_EQ(okno->width(), 1280);
+    for (const char* stitok : {"lOpravneny", "lExport"}) {
+        const QLabel* l = najdi<QLabel>(stitok);
+        EXPECT_LE(l->mapTo(okno.get(), QPoint(l->width(), 0)).x(), okno->width()) << stitok;
+    }
 }
 
 TEST_F(HlavneOkno, NeuspesneNacitanieNechaOknoPrazdne)
