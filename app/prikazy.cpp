@@ -5,6 +5,7 @@
 #include "presentation/hladanie_v_prenose.h"
 #include "presentation/popisy.h"
 #include "presentation/pohlady.h"
+#include "store/bezpecny_zapis.h"
 #include "store/prilohy.h"
 #include "store/viewer_data.h"
 #include "transfer/model_vypis.h"
@@ -18,9 +19,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include <cerrno>
 #include <limits>
-#include <system_error>
 
 namespace {
 
@@ -257,33 +256,37 @@ int PrikazExtrahuj(const TVolby& iVolby)
     TViewerData data;
     if (!nacitaj(data, iVolby.Subor, stav)) return stav;
     if (!zaznamVSubore(data, tab, iVolby.Jedin, stav)) return stav;
-    for (const TViewerSuborZaznamu& s : SuboryZaznamu(data, tab, iVolby.Jedin)) {
-        QString nazov = NazovPrilohy(*s.Subor, s.Zaklad);
-        // The name is one sanitised component already; a name of dots alone would name a folder.
-        if (nazov.count(u'.') == nazov.size()) nazov.prepend(u'_');
-        bool zapisane = false;
-        for (int pokus = 1; pokus <= 10000 && !zapisane; ++pokus) {
-            const QString cesta = volnaCesta(priecinok, nazov, pokus);
-            QFile f(cesta);
-            // NewOnly: an existing file is never replaced, not even one created meanwhile, and a link
-            // at the name is neither followed nor written through: the name is taken, the next is tried.
-            errno = 0;
-            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-                const int e = errno;
-                if (e == int(std::errc::file_exists) || CestaObsadena(cesta)) continue;
-                return chyba(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(cesta, DovodChybySuboru(e, f.errorString())), 1);
+    // Held for the whole command: a signal ends it only once the files written so far are removed.
+    const TStrazPrerusenia straz;
+    QStringList zapisane;
+    // A failed extract leaves nothing: neither the file it failed on nor those written before it.
+    auto zmazZapisane = [&zapisane] {
+        for (const QString& cesta : zapisane) QFile::remove(cesta);
+    };
+    try {
+        for (const TViewerSuborZaznamu& s : SuboryZaznamu(data, tab, iVolby.Jedin)) {
+            QString nazov = NazovPrilohy(*s.Subor, s.Zaklad);
+            // The name is one sanitised component already; a name of dots alone would name a folder.
+            if (nazov.count(u'.') == nazov.size()) nazov.prepend(u'_');
+            bool zapisany = false;
+            // A name that is taken (a link that leads nowhere included) is passed over for the next.
+            for (int pokus = 1; pokus <= 10000 && !zapisany; ++pokus) {
+                const QString cesta = volnaCesta(priecinok, nazov, pokus);
+                if (ZapisNovySubor(cesta, s.Subor->Data())) {
+                    zapisane << cesta;
+                    zapisany = true;
+                }
             }
-            if (f.write(s.Subor->Data()) != s.Subor->Velkost() || !f.flush()) {
-                const int e = errno;
-                const QString dovod = DovodChybySuboru(e, f.errorString());
-                f.remove();
-                return chyba(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(cesta, dovod), 1);
-            }
-            Vypis(stdout, QDir::toNativeSeparators(cesta) + u'\n');
-            zapisane = true;
+            if (!zapisany) throw EFileError(QStringLiteral("Pre súbor %1 sa nenašiel voľný názov.").arg(nazov));
         }
-        if (!zapisane) return chyba(QStringLiteral("Pre súbor %1 sa nenašiel voľný názov.").arg(nazov), 1);
+    } catch (const EKalden& e) {
+        zmazZapisane();
+        return chyba(e.Message(), 1);
+    } catch (...) {
+        zmazZapisane();
+        throw;
     }
+    for (const QString& cesta : zapisane) Vypis(stdout, QDir::toNativeSeparators(cesta) + u'\n');
     return 0;
 }
 

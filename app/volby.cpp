@@ -150,6 +150,10 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
                 continue;
             } else if (x == QLatin1String("--pdf")) {
                 v.Pdf = hodnoty[0];
+                if (v.Pdf.isEmpty()) {
+                    oChyba = QStringLiteral("Príkaz --pdf potrebuje názov súboru.");
+                    return std::nullopt;
+                }
             } else if (x == QLatin1String("--search")) {
                 v.Hladany = hodnoty[0];
             } else if (prikaz->Hodnot >= 1) {
@@ -186,6 +190,11 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
             if (!hodnota(i, v.Locale)) return std::nullopt;
         } else if (x == QLatin1String("--export")) {
             if (!hodnota(i, v.Export)) return std::nullopt;
+            // An empty name would silently mean no export at all.
+            if (v.Export.isEmpty()) {
+                oChyba = QStringLiteral("Voľba --export potrebuje názov súboru.");
+                return std::nullopt;
+            }
         } else if (x.startsWith(QLatin1String("--"))) {
             // The window takes such an argument for its file (one that is not there); a command refuses it.
             if (neznama.isEmpty()) neznama = x;

@@ -1,26 +1,10 @@
 #pragma once
-// Where an export is written: a temporary file beside the chosen name, renamed over it only once the
-// file is complete, so a failure or a cancel never leaves half a file nor damages an existing one.
+// The file an export writer fills: the temporary one beside the chosen name (store/bezpecny_zapis.h).
+#include "store/bezpecny_zapis.h"
+
 #include <QString>
 #include <cstdio>
 #include <string>
-
-class TDocasnyVedla {
-public:
-    // Reserves a new, empty file in iCiel's folder; EFileError when the folder cannot take it.
-    explicit TDocasnyVedla(const QString& iCiel);
-    ~TDocasnyVedla();   // removes the temporary file unless it was put in place
-    TDocasnyVedla(const TDocasnyVedla&) = delete;
-    TDocasnyVedla& operator=(const TDocasnyVedla&) = delete;
-
-    const QString& Cesta() const { return FCesta; }
-    // Renames the temporary file to the chosen name, replacing a file of that name; EFileError on failure.
-    void Umiestni();
-
-private:
-    QString FCiel, FCesta;
-    bool FUmiestneny = false;
-};
 
 // A file written through one large buffer; every failure is an EFileError naming the file.
 class TVystupnySubor {
@@ -42,6 +26,3 @@ private:
     std::FILE* FSubor = nullptr;
     std::string FBuffer;
 };
-
-// The message of a file that could not be written.
-QString TextChybyZapisu(const QString& iCesta, const QString& iPricina);

@@ -27,6 +27,7 @@ bool Exportuj(const TExportZdroj& iZdroj, TFormatExportu iFormat, const QString&
         const int krok = std::max(1, pocet / 100);
         for (int i = 0; i < pocet; ++i) {
             if (i % krok == 0 && !hlas(i)) return false;
+            SkontrolujPrerusenie();
             zapisovac->Riadok(riadky[std::size_t(i)]);
         }
         zapisovac->Koniec();

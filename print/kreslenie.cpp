@@ -1,6 +1,8 @@
 #include "print/kreslenie.h"
 
 #include "print/meranie.h"
+#include "store/bezpecny_zapis.h"
+#include "store/prilohy.h"
 #include "transfer/chyby.h"
 
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextLayout>
+
+#include <cerrno>
 
 namespace {
 
@@ -123,6 +127,7 @@ bool kresliVsetko(QPagedPaintDevice& iZariadenie, const TDokumentTlace& iDokumen
     QPainter p;
     if (!p.begin(&iZariadenie)) return false;
     for (int i = 0; i < int(iDokument.Strany.size()); ++i) {
+        SkontrolujPrerusenie();
         if (i > 0) iZariadenie.newPage();
         KresliStranu(p, iDokument, i);
     }
@@ -150,14 +155,21 @@ bool TlacNaTlaciaren(const TDokumentTlace& iDokument, QPrinter& iTlaciaren)
 
 void UlozPdf(const TDokumentTlace& iDokument, const QString& iSubor)
 {
-    QFile subor(iSubor);
+    // Written as every output is: a failure or a signal leaves the file that stood there as it was.
+    TDocasnyVedla docasny(iSubor);
+    QFile subor(docasny.Cesta());
+    errno = 0;
     if (!subor.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EFileError(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(iSubor, subor.errorString()));
-    QPdfWriter pdf(&subor);
-    pdf.setResolution(1200);
-    pdf.setTitle(iDokument.Nazov);
-    pdf.setCreator(QStringLiteral("Prehliadač spisu - Kalden"));
-    pdf.setPageLayout(bezOkrajov(iDokument));
-    if (!kresliVsetko(pdf, iDokument) || !subor.flush())
-        throw EFileError(QStringLiteral("Súbor %1 sa nedá zapísať: %2").arg(iSubor, subor.errorString()));
+        throw EFileError(TextChybyZapisu(iSubor, DovodChybySuboru(errno, subor.errorString())));
+    {
+        QPdfWriter pdf(&subor);
+        pdf.setResolution(1200);
+        pdf.setTitle(iDokument.Nazov);
+        pdf.setCreator(QStringLiteral("Prehliadač spisu - Kalden"));
+        pdf.setPageLayout(bezOkrajov(iDokument));
+        if (!kresliVsetko(pdf, iDokument))
+            throw EFileError(TextChybyZapisu(iSubor, DovodChybySuboru(errno, subor.errorString())));
+    }
+    ZavriZapisany(subor, iSubor);
+    docasny.Umiestni();
 }

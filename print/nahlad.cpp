@@ -5,6 +5,7 @@
 #include "grid/velkost_okna.h"
 #include "print/kreslenie.h"
 #include "print/zostava_tlace.h"
+#include "store/bezpecny_zapis.h"
 #include "transfer/chyby.h"
 
 #include <QAction>
@@ -231,6 +232,8 @@ void TfrmNahlad::Tlac()
     const bool vybrane = dialog(FTlaciaren, this);
     FTlaciaren.setDocName(FDokument.Nazov);
     if (!vybrane) return;
+    // Printing into a file goes to the printer's own file: never the open transfer nor a read-only file.
+    if (!FTlaciaren.outputFileName().isEmpty()) SkontrolujCiel(FTlaciaren.outputFileName());
     bool ok;
     {
         const TPresypacieHodiny hodiny;

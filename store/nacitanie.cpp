@@ -469,10 +469,12 @@ void TViewerData::Nacitaj(const QString& iSubor, TViewerPriebeh iPriebeh)
 {
     vyprazdni();
     FSubor = iSubor;
+    FChraneny = {};
     // Read-only: nothing ever writes the transfer.
     QFile subor(iSubor);
     if (!subor.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw EFileError(PrecoSaNedaOtvorit(iSubor, subor.errorString()));
+    FChraneny = TChranenySubor(subor.handle());
     nacitajZo(subor, std::move(iPriebeh));
 }
 
@@ -480,6 +482,7 @@ void TViewerData::Nacitaj(QIODevice& iVstup, const QString& iNazov, TViewerPrieb
 {
     vyprazdni();
     FSubor = iNazov;
+    FChraneny = {};
     nacitajZo(iVstup, std::move(iPriebeh));
 }
 

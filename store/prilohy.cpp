@@ -1,4 +1,5 @@
 #include "store/prilohy.h"
+#include "store/bezpecny_zapis.h"
 #include "transfer/chyby.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -227,13 +227,7 @@ QString OtvorPrilohu(const TViewerSubor& iSubor, const QString& iZaklad, TOtvara
 
 void UlozPrilohu(const TViewerSubor& iSubor, const QString& iCesta)
 {
-    QSaveFile subor(iCesta);
-    errno = 0;
-    if (subor.open(QIODevice::WriteOnly) && subor.write(iSubor.Data()) == iSubor.Velkost() && subor.commit())
-        return;
-    const int chyba = errno;
-    throw EFileError(QStringLiteral("Súbor %1 sa nepodarilo uložiť: %2")
-                         .arg(QDir::toNativeSeparators(iCesta), DovodChybySuboru(chyba, subor.errorString())));
+    ZapisSubor(iCesta, iSubor.Data());
 }
 
 namespace {
@@ -282,6 +276,7 @@ QString DovodChybySuboru(int iChyba, const QString& iSystemovy)
         {std::errc::read_only_file_system, "chýba oprávnenie na zápis (disk je len na čítanie)"},
         {std::errc::no_space_on_device, "na disku nie je dosť miesta"},
         {std::errc::filename_too_long, "názov súboru je príliš dlhý"},
+        {std::errc::file_too_large, "súbor by bol väčší, ako systém dovoľuje"},
     };
     for (const auto& d : Dovody)
         if (iChyba != 0 && iChyba == int(d.chyba)) return QString::fromUtf8(d.text);

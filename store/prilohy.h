@@ -48,7 +48,8 @@ public:
 // opens it (a file that runs code only after the user confirms; the chooser when no application
 // takes it). Returns the copy's full path. Raises EFileError when a folder or the copy cannot be made.
 QString OtvorPrilohu(const TViewerSubor& iSubor, const QString& iZaklad, TOtvaracPriloh& iOtvarac);
-// Writes the content to iCesta, replacing what is there. Raises EFileError.
+// Writes the content to iCesta as every output is written (store/bezpecny_zapis.h), replacing what is
+// there. Raises EFileError.
 void UlozPrilohu(const TViewerSubor& iSubor, const QString& iCesta);
 // Removes this process's temporary folder with every copy in it; failures are ignored.
 void ZmazDocasneSubory() noexcept;

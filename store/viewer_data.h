@@ -2,6 +2,7 @@
 // TViewerData: the case data store of one loaded transfer: one memory table per model table, the acts
 // and related cases, the export header, the embedded files and the load warnings.
 #include "dataset/mem_table.h"
+#include "store/bezpecny_zapis.h"
 #include "store/viewer_subor.h"
 #include "transfer/chyby.h"
 #include "transfer/prenos_model.h"
@@ -96,6 +97,7 @@ private:
     qsizetype FVynechaneUpozornenia = 0;
     QString FVerzia;
     QString FSubor;
+    TChranenySubor FChraneny;   // the file read last: no output may be written into it
     mutable std::vector<std::optional<std::vector<int>>> FKandidatiPopisu;  // per model table, on first use
     mutable std::unique_ptr<TPoctyVazieb> FPoctyVazieb;
 };

@@ -22,9 +22,7 @@ int uloz(QWidget& iOkno, const QString& iObrazok, QString& oChyba)
 {
     iOkno.show();
     QApplication::processEvents();
-    if (iOkno.grab().save(iObrazok, "PNG")) return 0;
-    oChyba = QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iObrazok);
-    return 1;
+    return UlozObrazok(iOkno.grab(), iObrazok, oChyba);
 }
 
 // The table, checked against the model, and the record when one is asked for; else a message and 2.

@@ -4,6 +4,7 @@
 #include "grid/db_grid_vlm.h"
 #include "ui/hlavne_okno.h"
 #include "grid/oznam.h"
+#include "store/bezpecny_zapis.h"
 #include "ui/informacie.h"
 #include "ui/preklady_qt.h"
 #include "ui/vyber_suboru.h"
@@ -76,8 +77,17 @@ int UlozSnimku(const TSnimka& iSnimka, QString& oChyba)
         return 2;
     }
     QApplication::processEvents();
-    if (!okno.grab().save(iSnimka.Obrazok, "PNG")) {
-        oChyba = QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iSnimka.Obrazok);
+    return UlozObrazok(okno.grab(), iSnimka.Obrazok, oChyba);
+}
+
+int UlozObrazok(const QPixmap& iObrazok, const QString& iCesta, QString& oChyba)
+{
+    try {
+        TDocasnyVedla docasny(iCesta);
+        if (!iObrazok.save(docasny.Cesta(), "PNG")) throw EFileError(QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iCesta));
+        docasny.Umiestni();
+    } catch (const EKalden& e) {
+        oChyba = e.Message();
         return 1;
     }
     return 0;

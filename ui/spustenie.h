@@ -6,6 +6,7 @@
 
 inline constexpr const char* NazovAplikacie = "Prehliadač spisu - Kalden";
 
+class QPixmap;
 class TfrmViewerSpisy;
 
 // Before the first window: the message boxes' title, Qt's own texts in Slovak, the end of the
@@ -42,3 +43,5 @@ struct TSnimka {
 int UlozSnimku(const TSnimka& iSnimka, QString& oChyba);
 // The same for the detail, list or information window over the loaded file, at its designed size.
 int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba);
+// Writes a window's picture as a PNG file the way every output is written; 0, or 1 with the message.
+int UlozObrazok(const QPixmap& iObrazok, const QString& iCesta, QString& oChyba);

@@ -92,7 +92,7 @@ int UlozSnimkuNahladu(const TTlacBezOkna& iTlac, QString& oChyba)
         nahlad.resize(1000, 760);
         nahlad.show();
         QApplication::processEvents();
-        if (!nahlad.grab().save(iTlac.Pdf, "PNG"))
-            throw EFileError(QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iTlac.Pdf));
+        QString chyba;
+        if (UlozObrazok(nahlad.grab(), iTlac.Pdf, chyba) != 0) throw EFileError(chyba);
     }, oChyba);
 }

@@ -2,6 +2,7 @@
 // the file written and opened, nothing on cancel, the error box and no file on a failure; all through
 // the replaceable dialog, opener and progress window.
 #include "grid/db_grid_exports.h"
+#include "store/bezpecny_zapis.h"
 #include "tests/grid/grid_pomocky.h"
 #include "tests/nastroje/citaj_export.h"
 
@@ -214,4 +215,39 @@ TEST(ExportGridu, PolozkaKontextovejPonukySpustiPrikaz)
     ASSERT_NE(polozka, nullptr);
     polozka->trigger();
     EXPECT_EQ(o.Dialogov, 1);
+}
+
+TEST(ExportGridu, OtvorenyPrenosAniSuborLenNaCitanieNeprepise)
+{
+    auto t = styriOsoby();
+    TDbGridVLM g;
+    ukaz(g, *t);
+    QTemporaryDir d;
+    const QString prenos = d.filePath(QStringLiteral("prenos.xml")), len = d.filePath(QStringLiteral("len.csv"));
+    for (const QString& c : {prenos, len}) {
+        QFile f(c);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<povodny/>");
+    }
+    QFile::setPermissions(len, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile otvoreny(prenos);
+    ASSERT_TRUE(otvoreny.open(QIODevice::ReadOnly));
+    const TChranenySubor chraneny(otvoreny.handle());
+    const struct { QString cesta; int filter; const char* dovod; } pripady[] = {
+        {prenos, 5, "je to otvorený súbor prenosu, ten sa nikdy neprepisuje"},
+        {len, 4, "súbor je len na čítanie"},
+    };
+    for (const auto& p : pripady) {
+        TOkolie o(TVolbaUlozenia{p.cesta, p.filter});
+        TZachyteneOznamy oznamy;
+        g.ExportGrid();
+        EXPECT_TRUE(o.Otvorene.isEmpty());
+        ASSERT_EQ(oznamy.Texty.size(), 1);
+        EXPECT_EQ(oznamy.Texty[0], QStringLiteral("Export sa nepodaril:\n\nSúbor %1 sa nedá zapísať: %2")
+                                       .arg(QDir::toNativeSeparators(p.cesta), QString::fromUtf8(p.dovod)));
+        QFile f(p.cesta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "<povodny/>");
+    }
+    EXPECT_EQ(subory(d), (QStringList{QStringLiteral("len.csv"), QStringLiteral("prenos.xml")}));
 }

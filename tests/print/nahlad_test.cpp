@@ -6,8 +6,11 @@
 #include "dataset/mem_table.h"
 #include "print/nahlad.h"
 #include "print/rozlozenie.h"
+#include "store/bezpecny_zapis.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
@@ -127,6 +130,41 @@ TEST_F(NahladTest, NazovSpisuAkoNazovSuboru)
     EXPECT_EQ(navrh, QStringLiteral("EX 1_2016 - Prehľad spisu.pdf"));
     EXPECT_TRUE(spusti(QStringLiteral("pdfinfo"), {tlac}).Vystup.contains(QStringLiteral("EX 1/2016 - Prehľad spisu")));
     EXPECT_TRUE(spravy.isEmpty());
+}
+
+TEST_F(NahladTest, ExportDoPdfATlacDoSuboruNeprepisuOtvorenyPrenos)
+{
+    QTemporaryDir dir;
+    const QString prenos = dir.filePath(QStringLiteral("prenos.pdf"));
+    {
+        QFile f(prenos);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<prenos/>");
+    }
+    QFile otvoreny(prenos);
+    ASSERT_TRUE(otvoreny.open(QIODevice::ReadOnly));
+    const TChranenySubor chraneny(otvoreny.handle());
+    const auto vyber = TfrmNahlad::NastavVyberPdf([&](QWidget*, const QString&) { return prenos; });
+    // Printing into a file as well.
+    const auto dialog = TfrmNahlad::NastavDialogTlace([&](QPrinter& p, QWidget*) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(prenos);
+        return true;
+    });
+    {
+        TfrmNahlad n(zostava, zostava.Priprav());
+        n.findChild<QAction*>(QStringLiteral("btnPdf"))->trigger();
+        n.findChild<QAction*>(QStringLiteral("btnTlac"))->trigger();
+    }
+    TfrmNahlad::NastavVyberPdf(vyber);
+    TfrmNahlad::NastavDialogTlace(dialog);
+    const QString sprava = QStringLiteral("Súbor %1 sa nedá zapísať: je to otvorený súbor prenosu, ten sa nikdy neprepisuje")
+                               .arg(QDir::toNativeSeparators(prenos));
+    EXPECT_EQ(spravy, (QStringList{sprava, sprava}));
+    QFile f(prenos);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "<prenos/>");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("prenos.pdf")});
 }
 
 } // namespace
