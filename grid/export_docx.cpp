@@ -1,5 +1,6 @@
 // Word: a real document (WordprocessingML in a zip) holding the title and a table whose bold title row
 // repeats on every page; landscape when the columns are wider than a portrait page.
+#include "grid/balik_ooxml.h"
 #include "grid/export_bunky.h"
 #include "grid/export_pisar.h"
 #include "grid/export_zapisovace.h"
@@ -14,17 +15,10 @@ constexpr int KratkaStrana = 11906, DlhaStrana = 16838, Okraj = 720;
 constexpr int TwipovNaPixel = 15;   // at 96 dots per inch
 constexpr int PredvolenaSirka = 64; // pixels of a column whose width is not known
 
-const char* const TypyObsahu =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-    "<Override PartName=\"/word/document.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-    "<Override PartName=\"/word/styles.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
-    "</Types>";
-
+const TCastBalika CastiDokumentu[] = {
+    {"word/document.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
+    {"word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
+};
 
 const char* const VztahyDokumentu =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -114,12 +108,7 @@ public:
     }
     void Zaciatok() override
     {
-        FZip.ZacniPolozku("[Content_Types].xml");
-        FZip.Zapis(TypyObsahu);
-        FZip.UkonciPolozku();
-        FZip.ZacniPolozku("_rels/.rels");
-        FZip.Zapis(VztahyBalika("word/document.xml"));
-        FZip.UkonciPolozku();
+        ZapisOkolieBalika(FZip, CastiDokumentu, "word/document.xml", FZdroj.Titulok);
         FZip.ZacniPolozku("word/_rels/document.xml.rels");
         FZip.Zapis(VztahyDokumentu);
         FZip.UkonciPolozku();
@@ -136,11 +125,12 @@ public:
             pisBeh(FPisar, Utf8(FZdroj.Titulok), true);
             b.append("</w:p>");
         }
-        b.append("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"fixed\"/><w:tblBorders>");
+        // Table properties in the order the schema's sequence gives them: width, borders, layout, margins.
+        b.append("<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>");
         for (const char* strana : {"top", "left", "bottom", "right", "insideH", "insideV"})
             b.append("<w:").append(strana).append(" w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"A0A0A0\"/>");
-        b.append("</w:tblBorders><w:tblCellMar><w:left w:w=\"40\" w:type=\"dxa\"/><w:right w:w=\"40\" w:type=\"dxa\"/>"
-                 "</w:tblCellMar></w:tblPr><w:tblGrid>");
+        b.append("</w:tblBorders><w:tblLayout w:type=\"fixed\"/><w:tblCellMar><w:left w:w=\"40\" w:type=\"dxa\"/>"
+                 "<w:right w:w=\"40\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>");
         for (int s : FSirky) b.append("<w:gridCol w:w=\"").append(std::to_string(s)).append("\"/>");
         b.append("</w:tblGrid><w:tr><w:trPr><w:tblHeader/></w:trPr>");
         FPisar.Text(b);

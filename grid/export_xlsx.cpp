@@ -3,6 +3,7 @@
 // cells in their display format, so that the spreadsheet sums and sorts them; texts inline in the cells.
 // Written here rather than through a workbook library: the sheet is most of the file, and writing its
 // markup directly at a fast deflate level is several times quicker than a library's formatted output.
+#include "grid/balik_ooxml.h"
 #include "grid/export_bunky.h"
 #include "grid/export_pisar.h"
 #include "grid/export_zapisovace.h"
@@ -24,26 +25,37 @@ constexpr int NajviacStlpcov = 16384;
 // The first number format of our own; the ones below are the spreadsheet's built-in formats.
 constexpr int PrvyVlastnyFormat = 164;
 
-const char* const TypyObsahu =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-    "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-    "<Override PartName=\"/xl/workbook.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-    "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
-    "<Override PartName=\"/xl/styles.xml\" "
-    "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
-    "</Types>";
+const TCastBalika CastiZosita[] = {
+    {"xl/workbook.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"},
+    {"xl/worksheets/sheet1.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"},
+    {"xl/styles.xml", "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml"},
+};
 
+// What the spreadsheet allows as a sheet's name: at most 31 characters, none of : \ / ? * [ ] (each
+// becomes "_", as in file names), no apostrophe at either end. The grid's title made so; "Sheet1" when
+// nothing is left of it.
+QString nazovHarka(const QString& iTitulok)
+{
+    QString n;
+    for (const QChar c : iTitulok)
+        if (c >= u' ') n += QStringView(u":\\/?*[]").contains(c) ? QChar(u'_') : c;
+    n = n.trimmed();
+    n.truncate(31);
+    if (!n.isEmpty() && n.back().isHighSurrogate()) n.chop(1);
+    while (n.startsWith(u'\'')) n.remove(0, 1);
+    while (n.endsWith(u'\'')) n.chop(1);
+    return n.isEmpty() ? QStringLiteral("Sheet1") : n;
+}
 
-const char* const Zosit =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-    "<bookViews><workbookView/></bookViews>"
-    "<sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+std::string zosit(const QString& iTitulok)
+{
+    std::string b("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+                  "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                  "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+                  "<bookViews><workbookView/></bookViews><sheets><sheet name=\"");
+    PripisXml(b, Utf8(nazovHarka(iTitulok)));
+    return b.append("\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
+}
 
 const char* const VztahyZosita =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -173,9 +185,8 @@ public:
     }
     void Zaciatok() override
     {
-        cast("[Content_Types].xml", TypyObsahu);
-        cast("_rels/.rels", VztahyBalika("xl/workbook.xml"));
-        cast("xl/workbook.xml", Zosit);
+        ZapisOkolieBalika(FZip, CastiZosita, "xl/workbook.xml", FZdroj.Titulok);
+        cast("xl/workbook.xml", zosit(FZdroj.Titulok));
         cast("xl/_rels/workbook.xml.rels", VztahyZosita);
         cast("xl/styles.xml", styly(FFormaty));
         FZip.ZacniPolozku("xl/worksheets/sheet1.xml");

@@ -246,14 +246,3 @@ void TZipZapis::Zavri()
     zapis(e);
     FSubor.Zavri();
 }
-
-std::string VztahyBalika(std::string_view iHlavnaCast)
-{
-    return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                       "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                       "<Relationship Id=\"rId1\" "
-                       "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                       "Target=\"")
-        .append(iHlavnaCast)
-        .append("\"/></Relationships>");
-}

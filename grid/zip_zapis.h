@@ -48,6 +48,3 @@ private:
     struct TZlib;
     std::unique_ptr<TZlib> FZlib;
 };
-
-// The package relationships of an Office Open XML file ("_rels/.rels"): the one to its main part.
-std::string VztahyBalika(std::string_view iHlavnaCast);

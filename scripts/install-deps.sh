@@ -8,8 +8,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils python3
   fonts-liberation2 fonts-noto-core poppler-utils qt6-translations-l10n
+  desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db lintian dpkg-dev file
 )
 if [ "${KALDEN_FUZZ:-0}" = 1 ]; then packages+=(clang libfuzzer-14-dev libclang-rt-14-dev); fi
+# LibreOffice, to open the exported Word and Excel files by hand as their users do (not needed by the tests).
+if [ "${KALDEN_OFFICE:-0}" = 1 ]; then packages+=(libreoffice-writer-nogui libreoffice-calc-nogui); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -20,15 +20,15 @@ namespace {
 constexpr qsizetype MaxBajtovNazvu = 255;
 
 // A new file with this mode and the umask is what any program of the user creates.
-constexpr QFile::Permissions NovySubor = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+constexpr QFile::Permissions NovySubor = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                                         | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
 // While the file it replaces is written, nobody else reads the temporary file: its mode comes at the end.
 constexpr QFile::Permissions LenVlastnik = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
 
 struct TRegistre {
     std::mutex Zamok;
-    std::vector<TIdentitaSuboru> Chranene;   // one entry per holder: a transfer may be open twice
-    QHash<QString, QString> Docasne;          // temporary file -> the chosen name, for messages
+    std::vector<TIdentitaSuboru> Chranene; // one entry per holder: a transfer may be open twice
+    QHash<QString, QString> Docasne;       // temporary file -> the chosen name, for messages
 };
 
 TRegistre& registre()
@@ -86,7 +86,9 @@ TChranenySubor::~TChranenySubor()
     if (i != r.Chranene.end()) r.Chranene.erase(i);
 }
 
-TChranenySubor::TChranenySubor(TChranenySubor&& ioIny) noexcept : FIdentita(std::exchange(ioIny.FIdentita, std::nullopt)) {}
+TChranenySubor::TChranenySubor(TChranenySubor&& ioIny) noexcept
+    : FIdentita(std::exchange(ioIny.FIdentita, std::nullopt))
+{}
 
 TChranenySubor& TChranenySubor::operator=(TChranenySubor&& ioIny) noexcept
 {
@@ -112,7 +114,8 @@ void SkontrolujCiel(const QString& iCiel)
 {
     // The link itself as well as what it leads to: neither may be the transfer.
     if (jeChraneny(IdentitaSuboru(iCiel, true)) || jeChraneny(IdentitaSuboru(iCiel, false)))
-        throw EFileError(TextChybyZapisu(iCiel, QStringLiteral("je to otvorený súbor prenosu, ten sa nikdy neprepisuje")));
+        throw EFileError(
+            TextChybyZapisu(iCiel, QStringLiteral("je to otvorený súbor prenosu, ten sa nikdy neprepisuje")));
     if (JeLenNaCitanie(iCiel)) throw EFileError(TextChybyZapisu(iCiel, QStringLiteral("súbor je len na čítanie")));
 }
 
@@ -135,7 +138,8 @@ TDocasnyVedla::TDocasnyVedla(const QString& iCiel) : FCiel(iCiel)
     static const char Znaky[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int pokus = 0;; ++pokus) {
         QString nahodne;
-        for (qsizetype i = 0; i < Nahodnych; ++i) nahodne += QLatin1Char(Znaky[QRandomGenerator::global()->bounded(62)]);
+        for (qsizetype i = 0; i < Nahodnych; ++i)
+            nahodne += QLatin1Char(Znaky[QRandomGenerator::global()->bounded(62)]);
         const QString cesta = ciel.absolutePath() + QStringLiteral("/.") + zaklad + u'.' + nahodne + pripona;
         QFile f(cesta);
         errno = 0;
@@ -213,7 +217,8 @@ bool ZapisNovySubor(const QString& iCesta, const QByteArray& iData)
     }
     try {
         errno = 0;
-        if (subor.write(iData) != iData.size()) throw EFileError(TextChybyZapisu(iCesta, dovod(errno, subor.errorString())));
+        if (subor.write(iData) != iData.size())
+            throw EFileError(TextChybyZapisu(iCesta, dovod(errno, subor.errorString())));
         ZavriZapisany(subor, iCesta);
         SkontrolujPrerusenie();
     } catch (...) {

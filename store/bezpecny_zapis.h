@@ -14,7 +14,9 @@
 #include <utility>
 
 // A write stopped by a signal that ends the program.
-class EPrerusenie : public EKalden { using EKalden::EKalden; };
+class EPrerusenie : public EKalden {
+    using EKalden::EKalden;
+};
 
 // Marks the transfer open as iDeskriptor as one that no output may be, while this object lives.
 class TChranenySubor {
@@ -43,7 +45,7 @@ public:
     // Checks the target (SkontrolujCiel) and reserves a new, empty file in its folder; EFileError when
     // the folder cannot take it.
     explicit TDocasnyVedla(const QString& iCiel);
-    ~TDocasnyVedla();   // removes the temporary file unless it was put in place
+    ~TDocasnyVedla(); // removes the temporary file unless it was put in place
     TDocasnyVedla(const TDocasnyVedla&) = delete;
     TDocasnyVedla& operator=(const TDocasnyVedla&) = delete;
 
@@ -54,7 +56,7 @@ public:
     void Umiestni();
 
 private:
-    TStrazPrerusenia FStraz;   // first in, last out: the temporary file is gone before a signal is let through
+    TStrazPrerusenia FStraz; // first in, last out: the temporary file is gone before a signal is let through
     QString FCiel, FCesta;
     bool FUmiestneny = false;
 };

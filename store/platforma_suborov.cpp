@@ -68,8 +68,9 @@ TStavStraze& stav()
 std::optional<TIdentitaSuboru> IdentitaSuboru(const QString& iCesta, bool iNasledovat)
 {
     const DWORD priznaky = FILE_FLAG_BACKUP_SEMANTICS | (iNasledovat ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    HANDLE h = CreateFileW(reinterpret_cast<const wchar_t*>(iCesta.utf16()), 0,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, priznaky, nullptr);
+    HANDLE h =
+        CreateFileW(reinterpret_cast<const wchar_t*>(iCesta.utf16()), 0,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, priznaky, nullptr);
     if (h == INVALID_HANDLE_VALUE) return std::nullopt;
     const auto identita = identitaHandle(h);
     CloseHandle(h);
@@ -127,8 +128,8 @@ TStrazPrerusenia::TStrazPrerusenia()
         if (!s.Nastaveny[i]) std::signal(SignalyPrerusenia[i], predosly);
 #else
         struct sigaction predosly {};
-        if (::sigaction(SignalyPrerusenia[i], nullptr, &predosly) != 0 || predosly.sa_handler != SIG_DFL ||
-            (predosly.sa_flags & SA_SIGINFO)) {
+        if (::sigaction(SignalyPrerusenia[i], nullptr, &predosly) != 0 || predosly.sa_handler != SIG_DFL
+            || (predosly.sa_flags & SA_SIGINFO)) {
             s.Nastaveny[i] = false;
             continue;
         }

@@ -4,6 +4,7 @@
 #include "grid/db_grid_vlm.h"
 #include "grid/nedostupne.h"
 #include "ui/dm_viewer.h"
+#include "ui/filter_prenosov.h"
 #include "ui/okno_informacii.h"
 
 #include <QAction>
@@ -226,6 +227,7 @@ void TfrmViewerSpisy::otvorDialog()
     dialog.setObjectName(QStringLiteral("dlgOtvor"));
     dialog.setNameFilters({QStringLiteral("XML prenosu spisu (*.xml)"), QStringLiteral("Všetky súbory (*.*)")});
     dialog.setDefaultSuffix(QStringLiteral("xml"));
+    NastavFilterPrenosov(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;

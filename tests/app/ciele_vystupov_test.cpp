@@ -22,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Vystup {
-    int stav = -1;   // exit code of a normal exit
+    int stav = -1; // exit code of a normal exit
     QString err;
 };
 
@@ -30,8 +30,10 @@ struct Vystup {
 Vystup spusti(const QStringList& iArgumenty, const QString& iPredtym = QStringLiteral("true"))
 {
     QProcess p;
-    p.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), iPredtym + QStringLiteral(" && exec \"$0\" \"$@\""),
-                                                   QStringLiteral(KALDEN_VIEWER)} + iArgumenty);
+    p.start(QStringLiteral("/bin/sh"),
+            QStringList{QStringLiteral("-c"), iPredtym + QStringLiteral(" && exec \"$0\" \"$@\""),
+                        QStringLiteral(KALDEN_VIEWER)}
+                + iArgumenty);
     Vystup v;
     if (!p.waitForStarted() || !p.waitForFinished(300000)) return v;
     v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -59,7 +61,9 @@ fs::perms rezim(const QString& iCesta)
 
 QStringList docasne(const QString& iPriecinok)
 {
-    return QDir(iPriecinok).entryList(QDir::Hidden | QDir::Files | QDir::System | QDir::NoDotAndDotDot).filter(QStringLiteral(".part"));
+    return QDir(iPriecinok)
+        .entryList(QDir::Hidden | QDir::Files | QDir::System | QDir::NoDotAndDotDot)
+        .filter(QStringLiteral(".part"));
 }
 
 QString chyba(const QString& iCesta, const char* iDovod)
@@ -73,8 +77,8 @@ protected:
     {
         dir = std::make_unique<QTemporaryDir>();
         QProcess gen;
-        gen.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("21"),
-                                                     QStringLiteral("--output"), prenos()});
+        gen.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--full"), QStringLiteral("--seed"),
+                                                     QStringLiteral("21"), QStringLiteral("--output"), prenos()});
         gen.waitForFinished(300000);
         kopia = obsah(prenos());
     }
@@ -116,20 +120,20 @@ TEST_F(CieleVystupov, OtvorenyPrenosSaNikdyNeprepise)
     ASSERT_TRUE(QFile::link(prenos, odkaz));
     ASSERT_TRUE(QFile::link(prenos, odkazPdf));
     fs::create_hard_link(prenos.toStdString(), tvrdy.toStdString());
-    const struct { QStringList args; QString ciel; } pripady[] = {
-        {export_(prenos, prenos), prenos},
-        {export_(odkaz, prenos), odkaz},
-        {export_(tvrdy, prenos), tvrdy},
-        {export_(tvrdy, odkaz), tvrdy},   // the transfer opened through a link, written under another name
-        {pdf(prenos, prenos), prenos},
-        {pdf(odkazPdf, prenos), odkazPdf},
-        {pdf(tvrdy, prenos), tvrdy},
+    const struct {
+        QStringList args;
+        QString ciel;
+    } pripady[] = {
+        {export_(prenos, prenos), prenos}, {export_(odkaz, prenos), odkaz},   {export_(tvrdy, prenos), tvrdy},
+        {export_(tvrdy, odkaz), tvrdy}, // the transfer opened through a link, written under another name
+        {pdf(prenos, prenos), prenos},     {pdf(odkazPdf, prenos), odkazPdf}, {pdf(tvrdy, prenos), tvrdy},
     };
     for (const auto& c : pripady) {
         SCOPED_TRACE(c.args.join(u' ').toStdString());
         const Vystup v = spusti(c.args);
         EXPECT_EQ(v.stav, 1);
-        EXPECT_TRUE(v.err.endsWith(chyba(c.ciel, "je to otvorený súbor prenosu, ten sa nikdy neprepisuje"))) << v.err.toStdString();
+        EXPECT_TRUE(v.err.endsWith(chyba(c.ciel, "je to otvorený súbor prenosu, ten sa nikdy neprepisuje")))
+            << v.err.toStdString();
         ASSERT_EQ(obsah(prenos), kopia);
     }
     EXPECT_TRUE(QFileInfo(odkaz).isSymLink());
@@ -190,7 +194,8 @@ TEST_F(CieleVystupov, LimitVelkostiNenechaPolovicuSuboru)
         SCOPED_TRACE(nazov);
         const QString ciel = p + u'/' + QLatin1String(nazov);
         zapis(ciel, dobry);
-        const Vystup v = spusti(ciel.endsWith(QLatin1String(".pdf")) ? pdf(ciel, prenos()) : export_(ciel, prenos()), limit);
+        const Vystup v =
+            spusti(ciel.endsWith(QLatin1String(".pdf")) ? pdf(ciel, prenos()) : export_(ciel, prenos()), limit);
         EXPECT_EQ(v.stav, 1) << v.err.toStdString();
         // The message names the chosen file, never the hidden one beside it.
         EXPECT_TRUE(v.err.endsWith(chyba(ciel, "súbor by bol väčší, ako systém dovoľuje"))) << v.err.toStdString();
@@ -204,11 +209,16 @@ TEST_F(CieleVystupov, LimitVelkostiNenechaPolovicuSuboru)
     const QByteArray maly = "%PDF-1.4\n", velky = "%PDF-1.4\n" + QByteArray(1 << 20, 'x');
     zapis(zdroj, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                  "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Spisy><Spis id=\"1\">"
-                 "<Dokument id=\"2\"><Dokument nazovSuboru=\"a.pdf\">" + maly.toBase64() + "</Dokument>"
-                 "<Dokument nazovSuboru=\"b.pdf\">" + velky.toBase64() + "</Dokument></Dokument></Spis></Spisy></PrenosSpisov>");
-    const Vystup v = spusti({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("2"), ciel, zdroj}, limit);
+                 "<Dokument id=\"2\"><Dokument nazovSuboru=\"a.pdf\">"
+                     + maly.toBase64()
+                     + "</Dokument>"
+                       "<Dokument nazovSuboru=\"b.pdf\">"
+                     + velky.toBase64() + "</Dokument></Dokument></Spis></Spisy></PrenosSpisov>");
+    const Vystup v =
+        spusti({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("2"), ciel, zdroj}, limit);
     EXPECT_EQ(v.stav, 1) << v.err.toStdString();
-    EXPECT_TRUE(v.err.endsWith(chyba(ciel + QStringLiteral("/b.pdf"), "súbor by bol väčší, ako systém dovoľuje"))) << v.err.toStdString();
+    EXPECT_TRUE(v.err.endsWith(chyba(ciel + QStringLiteral("/b.pdf"), "súbor by bol väčší, ako systém dovoľuje")))
+        << v.err.toStdString();
     EXPECT_TRUE(QDir(ciel).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         << QDir(ciel).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(u' ').toStdString();
 }
@@ -217,8 +227,9 @@ TEST_F(CieleVystupov, DlheNazvyAPrazdnyNazov)
 {
     const QString p = priecinok("nazvy");
     // 243 to 255 bytes: the name itself fits, the temporary one beside it must too.
-    for (const QString& nazov : {QString(239, u'a') + QStringLiteral(".csv"), QString(250, u'b') + QStringLiteral(".xml"),
-                                 QString(83, QChar(0x20AC)) + QStringLiteral(".htm"), QString(251, u'c') + QStringLiteral(".pdf")}) {
+    for (const QString& nazov :
+         {QString(239, u'a') + QStringLiteral(".csv"), QString(250, u'b') + QStringLiteral(".xml"),
+          QString(83, QChar(0x20AC)) + QStringLiteral(".htm"), QString(251, u'c') + QStringLiteral(".pdf")}) {
         SCOPED_TRACE(nazov.toStdString());
         const QString ciel = p + u'/' + nazov;
         const Vystup v = spusti(nazov.endsWith(QLatin1String(".pdf")) ? pdf(ciel, prenos()) : export_(ciel, prenos()));
@@ -239,8 +250,9 @@ TEST_F(CieleVystupov, SignalPocasExportuNenechaDocasnySubor)
     const QString p = priecinok("signaly");
     const QString velky = dir->filePath(QStringLiteral("velky.xml"));
     QProcess gen;
-    gen.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--subjects"), QStringLiteral("200000"), QStringLiteral("--seed"),
-                                                 QStringLiteral("5"), QStringLiteral("--output"), velky});
+    gen.start(QStringLiteral(KALDEN_GENERATOR),
+              {QStringLiteral("--subjects"), QStringLiteral("200000"), QStringLiteral("--seed"), QStringLiteral("5"),
+               QStringLiteral("--output"), velky});
     ASSERT_TRUE(gen.waitForFinished(300000));
     const QString ciel = p + QStringLiteral("/adresar.docx");
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {

@@ -428,6 +428,71 @@ TEST_F(Export, CsvVzorecJeTextCisloNieExcelMaTexty)
 
 namespace {
 
+// The faults the checker of the standard's element order finds in the files, one per line.
+QString poradieProtiNorme(const QStringList& iSubory)
+{
+    QProcess p;
+    p.start(QStringLiteral("python3"), QStringList{QStringLiteral(KALDEN_TEST_TOOLS "/poradie_ooxml.py")} + iSubory);
+    if (!p.waitForFinished(120000)) return QStringLiteral("the checker did not finish");
+    return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+}
+
+} // namespace
+
+// Word and Excel check a package's parts against the schemas' sequences and offer a repair otherwise.
+TEST_F(Export, WordAExcelPisuPrvkyVPoradiNormyAVlastnostiBalika)
+{
+    auto t = pestraTabulka();
+    TDbGridVLM g;
+    nastavGrid(g, *t);
+    auto osoby = styriOsoby();
+    TExportZdroj siroky{osoby.get(), {}, {}};   // landscape, no title
+    for (int i = 0; i < 4; ++i) siroky.Stlpce.push_back({i, osoby->Field(i).FieldName(), 400});
+    QStringList subory;
+    for (const char* p : {"docx", "xlsx"}) {
+        subory << cesta(QStringLiteral("pestry.") + QLatin1String(p));
+        ASSERT_TRUE(Exportuj(ZdrojGridu(g), *FormatPodlaPripony(subory.back()), subory.back()));
+        subory << cesta(QStringLiteral("siroky.") + QLatin1String(p));
+        ASSERT_TRUE(Exportuj(siroky, *FormatPodlaPripony(subory.back()), subory.back()));
+    }
+    EXPECT_EQ(poradieProtiNorme(subory), QString());
+
+    const auto c = CitajVsetky(subory);
+    for (const QString& s : subory) {
+        SCOPED_TRACE(s.toStdString());
+        const QJsonObject j = c.at(s).Json;
+        EXPECT_EQ(j[QStringLiteral("core_title")].toString(), s.contains(QLatin1String("pestry")) ? g.Title() : QString());
+        EXPECT_EQ(j[QStringLiteral("application")].toString(), QStringLiteral("Prehliadač spisu - Kalden"));
+        EXPECT_TRUE(QDateTime::fromString(j[QStringLiteral("created")].toString(), Qt::ISODate).isValid());
+    }
+}
+
+TEST_F(Export, ExcelHarokMenoPodlaTitulkuGridu)
+{
+    struct Pripad { const char* titulok; const char* harok; };
+    const Pripad pripady[] = {
+        {"Dokumenty", "Dokumenty"},
+        {"Spis EX 1/2016: [dlžník] *?\\", "Spis EX 1_2016_ _dlžník_ ___"},
+        {"Prehľad úkonov spisu a všetkých jeho dokumentov", "Prehľad úkonov spisu a všetkých"},   // 31 characters
+        {"'v apostrofoch'", "v apostrofoch"},
+        {"", "Sheet1"},
+        {" \t ", "Sheet1"},
+    };
+    auto t = styriOsoby();
+    QStringList subory;
+    for (std::size_t i = 0; i < std::size(pripady); ++i) {
+        subory << cesta(QStringLiteral("h%1.xlsx").arg(i));
+        ASSERT_TRUE(Exportuj({t.get(), {{0, QStringLiteral("A"), 0}}, QString::fromUtf8(pripady[i].titulok)}, TFormatExportu::Excel,
+                             subory.back()));
+    }
+    const auto c = CitajVsetky(subory);
+    for (std::size_t i = 0; i < std::size(pripady); ++i)
+        EXPECT_EQ(c.at(subory[qsizetype(i)]).Json[QStringLiteral("sheet")].toString(), QString::fromUtf8(pripady[i].harok))
+            << pripady[i].titulok;
+}
+
+namespace {
+
 // A writer that writes part of its file and then fails, as a full disk would make it.
 class TPadajuci : public TZapisovacExportu {
 public:

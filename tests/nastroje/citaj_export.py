@@ -20,6 +20,19 @@ W = '{http://schemas.openxmlformats.org/wordprocessingml/2006/main}'
 S = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'
 R = '{http://schemas.openxmlformats.org/officeDocument/2006/relationships}'
 PR = '{http://schemas.openxmlformats.org/package/2006/relationships}'
+DC = '{http://purl.org/dc/elements/1.1/}'
+DT = '{http://purl.org/dc/terms/}'
+EP = '{http://schemas.openxmlformats.org/officeDocument/2006/extended-properties}'
+
+
+def properties(z):
+    # The document properties the package relationships point to, as Office finds them.
+    rels = ET.fromstring(z.read('_rels/.rels'))
+    targets = {r.get('Type').rsplit('/', 1)[-1]: r.get('Target').lstrip('/') for r in rels.findall(PR + 'Relationship')}
+    core = ET.fromstring(z.read(targets['core-properties']))
+    app = ET.fromstring(z.read(targets['extended-properties']))
+    return {'core_title': core.findtext(DC + 'title') or '', 'created': core.findtext(DT + 'created') or '',
+            'application': app.findtext(EP + 'Application') or ''}
 
 
 def csv_file(path, opts):
@@ -113,7 +126,7 @@ def docx_file(path, opts):
     return {'rows': rows, 'header_bold': bold[0] if bold else False,
             'header_repeats': first is not None and first.find(W + 'trPr/' + W + 'tblHeader') is not None,
             'landscape': pg.get(W + 'orient') == 'landscape', 'title': title,
-            'parts': sorted(z.namelist())}
+            'parts': sorted(z.namelist()), **properties(z)}
 
 
 def col_index(ref):
@@ -201,7 +214,8 @@ def xlsx_file(path, opts):
                 widths[i - 1] = float(c.get('width'))
     return {'rows': out, 'kinds': out_kinds, 'header_bold': all(bold.get(0, [False])),
             'frozen': pane is not None and pane.get('ySplit') == '1' and pane.get('state') == 'frozen',
-            'widths': [widths.get(i, 0) for i in range(ncols)]}
+            'widths': [widths.get(i, 0) for i in range(ncols)], 'sheet': wb.find(S + 'sheets')[0].get('name'),
+            **properties(z)}
 
 
 def main():

@@ -45,7 +45,9 @@ fs::perms rezim(const QString& iCesta)
 
 QStringList skryte(const QString& iPriecinok)
 {
-    return QDir(iPriecinok).entryList(QDir::Hidden | QDir::Files | QDir::System | QDir::NoDotAndDotDot).filter(QStringLiteral(".part"));
+    return QDir(iPriecinok)
+        .entryList(QDir::Hidden | QDir::Files | QDir::System | QDir::NoDotAndDotDot)
+        .filter(QStringLiteral(".part"));
 }
 
 const QByteArray Prenos = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -72,8 +74,10 @@ TEST(BezpecnyZapis, OtvorenyPrenosNieJeVystupomPodZiadnymMenom)
                 UlozPrilohu(subor("%PDF-1.7"), ciel);
                 ADD_FAILURE() << "zapísané";
             } catch (const EFileError& e) {
-                EXPECT_EQ(e.Message(), QStringLiteral("Súbor %1 sa nedá zapísať: je to otvorený súbor prenosu, ten sa nikdy neprepisuje")
-                                           .arg(QDir::toNativeSeparators(ciel)));
+                EXPECT_EQ(
+                    e.Message(),
+                    QStringLiteral("Súbor %1 sa nedá zapísať: je to otvorený súbor prenosu, ten sa nikdy neprepisuje")
+                        .arg(QDir::toNativeSeparators(ciel)));
             }
         }
         EXPECT_EQ(obsah(prenos), Prenos);
@@ -92,7 +96,11 @@ TEST(BezpecnyZapis, NovySuborMaRezimUmaskyNahradenySvojLenNaCitanieSaOdmietne)
     ASSERT_TRUE(dir.isValid());
     const mode_t predosla = ::umask(027);
     using P = fs::perms;
-    const struct { const char* nazov; int povodny; P ocakavany; } pripady[] = {
+    const struct {
+        const char* nazov;
+        int povodny;
+        P ocakavany;
+    } pripady[] = {
         {"novy.pdf", -1, P::owner_read | P::owner_write | P::group_read},
         {"sukromny.pdf", 0600, P::owner_read | P::owner_write},
         {"zdielany.pdf", 0664, P::owner_read | P::owner_write | P::group_read | P::group_write | P::others_read},
@@ -130,7 +138,8 @@ TEST(BezpecnyZapis, NazovDo255BajtovADocasnySuborSaVSpraveNevolaPodlaSeba)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // 255 and 243 bytes, "€" being three: the temporary name beside it must still fit.
-    for (const QString& nazov : {QString(83, QChar(0x20AC)) + QStringLiteral(".pdf"), QString(239, u'a') + QStringLiteral(".pdf")}) {
+    for (const QString& nazov :
+         {QString(83, QChar(0x20AC)) + QStringLiteral(".pdf"), QString(239, u'a') + QStringLiteral(".pdf")}) {
         ASSERT_LE(nazov.toUtf8().size(), 255);
         const QString cesta = dir.filePath(nazov);
         UlozPrilohu(subor("%PDF-1.7"), cesta);
@@ -139,6 +148,7 @@ TEST(BezpecnyZapis, NazovDo255BajtovADocasnySuborSaVSpraveNevolaPodlaSeba)
     const QString ciel = dir.filePath(QStringLiteral("vystup.csv"));
     TDocasnyVedla docasny(ciel);
     EXPECT_TRUE(QFileInfo(docasny.Cesta()).fileName().startsWith(QStringLiteral(".vystup.csv.")));
-    EXPECT_EQ(TextChybyZapisu(docasny.Cesta(), QStringLiteral("na disku nie je dosť miesta")),
-              QStringLiteral("Súbor %1 sa nedá zapísať: na disku nie je dosť miesta").arg(QDir::toNativeSeparators(ciel)));
+    EXPECT_EQ(
+        TextChybyZapisu(docasny.Cesta(), QStringLiteral("na disku nie je dosť miesta")),
+        QStringLiteral("Súbor %1 sa nedá zapísať: na disku nie je dosť miesta").arg(QDir::toNativeSeparators(ciel)));
 }
