@@ -61,9 +61,9 @@ QString neznamaTabulka(const QString& iNazov)
 
 // Printed, or with --export written as a file.
 int vypisTabulku(const TVolby& iVolby, const QString& iTitulok, const QStringList& iHlavicka, const TMemTable& iTabulka,
-                 const std::vector<int>& iPolia)
+                 const std::vector<int>& iPolia, const std::vector<int>& iSirky)
 {
-    if (!iVolby.Export.isEmpty()) return ExportujVystup(iVolby.Export, iTitulok, iHlavicka, iTabulka, iPolia);
+    if (!iVolby.Export.isEmpty()) return ExportujVystup(iVolby.Export, iTitulok, iHlavicka, iTabulka, iPolia, iSirky);
     VypisRiadok(iHlavicka);
     TRiadokVystupu riadok;
     for (int i = 0; i < iTabulka.RecordCount(); ++i) {
@@ -97,6 +97,15 @@ QString volnaCesta(const QDir& iPriecinok, const QString& iNazov, int iPokus)
     return iPriecinok.filePath(NazovVLimite(iNazov, iPokus));
 }
 
+// A view field's width as its grid designs it; a field the grid does not show, or shows at its default,
+// as wide as the all-data tab would show it.
+int sirkaVPohlade(int iPohlad, const TField& iPole)
+{
+    for (const TStlpecPohladu& s : Pohlady[iPohlad]->Stlpce)
+        if (iPole.FieldName() == QLatin1String(s.Pole) && s.Titulok && s.Sirka >= 0) return s.Sirka;
+    return SirkaStlpca(iPole, false, false);
+}
+
 // The view as the grid shows it, every field included; the case is the one asked for or the window's
 // first.
 int vypisPohlad(TViewerData& data, const TVolby& iVolby)
@@ -115,12 +124,13 @@ int vypisPohlad(TViewerData& data, const TVolby& iVolby)
     TMemTable pohlad;
     NaplnPohlad(iVolby.Pohlad, data, spis, pohlad);
     QStringList hlavicka;
-    std::vector<int> polia;
+    std::vector<int> polia, sirky;
     for (int i = 0; i < pohlad.FieldCount(); ++i) {
         hlavicka << pohlad.Field(i).FieldName();
         polia.push_back(i);
+        sirky.push_back(sirkaVPohlade(iVolby.Pohlad, pohlad.Field(i)));
     }
-    return vypisTabulku(iVolby, QString::fromLatin1(Pohlady[iVolby.Pohlad]->Zalozka).mid(2), hlavicka, pohlad, polia);
+    return vypisTabulku(iVolby, QString::fromLatin1(Pohlady[iVolby.Pohlad]->Zalozka).mid(2), hlavicka, pohlad, polia, sirky);
 }
 
 } // namespace
@@ -179,13 +189,14 @@ int PrikazTabulka(const TVolby& iVolby)
         return chyba(e.Message());
     }
     QStringList hlavicka;
-    std::vector<int> polia;
+    std::vector<int> polia, sirky;
     for (const TStlpecTabulky& s : StlpceTabulky(data, kopia, tab)) {
         hlavicka << s.Titulok;
         polia.push_back(s.Pole);
+        sirky.push_back(s.Sirka);
     }
     const QString titulok = tab == TabulkaUkonov ? QStringLiteral("Úkony") : PopisTabulky(tab);
-    return vypisTabulku(iVolby, titulok, hlavicka, kopia, polia);
+    return vypisTabulku(iVolby, titulok, hlavicka, kopia, polia, sirky);
 }
 
 int PrikazDetail(const TVolby& iVolby)

@@ -161,7 +161,7 @@ TExportZdroj ZdrojGridu(TDbGridVLM& iGrid)
 {
     TExportZdroj z;
     z.Tabulka = iGrid.DataSource();
-    z.Titulok = iGrid.Title();
+    z.Titulok = iGrid.Title().isEmpty() ? iGrid.TitulokExportu : iGrid.Title();
     const TVLMColumns& stlpce = iGrid.Columns();
     for (int i = 0; i < stlpce.Count(); ++i) {
         const TVLMColumn& c = stlpce[i];

@@ -24,6 +24,9 @@ public:
 
     QString Title() const { return FTitle; }
     void SetTitle(const QString& v);
+    // What an export of the grid is titled when the grid has no Title: the window's name for the rows
+    // it shows (a tab, a table, a list); unlike Title it never becomes the hint.
+    QString TitulokExportu;
     bool ColoringRows = true;
     bool OznacNaCerveno() const { return FOznacNaCerveno; }
     void SetOznacNaCerveno(bool v);

@@ -49,6 +49,7 @@ TStlpecBuniek stlpec(const TMemTable& t, const TExportStlpec& s)
     const TField& f = t.Field(s.Pole);
     b.Pole = &f;
     b.PriamyText = f.IsTextType() && !f.OnGetText;
+    b.Memo = f.IsMemo();
     // A handler shows a code's text or a record's description: the cell is that text.
     if (f.OnGetText) return b;
     switch (f.DataType()) {
@@ -110,7 +111,9 @@ std::string_view TBunkyExportu::Text(int i, int iRiadok)
     // every format stays valid.
     if (s.PriamyText) return PlatneUtf8(s.Pole->AsUtf8At(iRiadok), FText);
     if (!s.Pole->OnGetText && s.Pole->IsNullAt(iRiadok)) return {};
-    const QByteArray b = s.Pole->DisplayTextAt(iRiadok).toUtf8();
+    // A memo is written whole, as the field's text: its display is one line cut for the grid.
+    const QString text = s.Memo && s.Pole->OnGetText ? s.Pole->OnGetText(*s.Pole, iRiadok, false) : s.Pole->DisplayTextAt(iRiadok);
+    const QByteArray b = text.toUtf8();
     FText.assign(b.constData(), std::size_t(b.size()));
     return FText;
 }

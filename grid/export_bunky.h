@@ -15,6 +15,7 @@ enum class TDruhBunky { Text, Cislo, Datum, Cas, DatumCas };
 struct TStlpecBuniek {
     const TField* Pole = nullptr;   // null: the column names no field
     bool PriamyText = false;        // a text field without a display handler: its stored UTF-8 is the text
+    bool Memo = false;              // a memo: its whole text, not the grid's cut display
     TDruhBunky Druh = TDruhBunky::Text;
     std::string FormatCisla;        // spreadsheet number format of a typed column ("#,##0.00", "dd.mm.yyyy")
 };
@@ -24,8 +25,8 @@ public:
     explicit TBunkyExportu(const TExportZdroj& iZdroj);
     int Pocet() const { return int(FStlpce.size()); }
     const TStlpecBuniek& Stlpec(int i) const { return FStlpce[std::size_t(i)]; }
-    // The display text of column i at a physical row, as the grid shows it, in well-formed UTF-8; valid
-    // until the next call.
+    // The display text of column i at a physical row, as the grid shows it (a memo whole), in well-formed
+    // UTF-8; valid until the next call.
     std::string_view Text(int i, int iRiadok);
     bool Prazdna(int i, int iRiadok) const;
     // A typed column's value as a spreadsheet serial number (days since 1899-12-30 for dates); false when

@@ -2,22 +2,24 @@
 
 #include "transfer/utf8.h"
 
+#include <algorithm>
+
 namespace {
 
-// Makes every CR LF pair from iOd on one blank, in place.
+// Makes every CR LF pair from iOd on one blank, and every other CR, LF and TAB a blank too, in place: a
+// pasted row stays one line with its cells in their columns.
 void zlucKonceRiadkov(QString& ioText, qsizetype iOd)
 {
-    const qsizetype cr = ioText.indexOf(u'\r', iOd);
-    if (cr < 0) return;
+    const auto zlom = std::find_if(ioText.cbegin() + iOd, ioText.cend(),
+                                   [](QChar c) { return c == u'\r' || c == u'\n' || c == u'\t'; });
+    if (zlom == ioText.cend()) return;
+    const qsizetype prvy = zlom - ioText.cbegin();
     QChar* d = ioText.data();
-    qsizetype w = cr;
-    for (qsizetype r = cr; r < ioText.size(); ++r, ++w) {
-        if (d[r] == u'\r' && r + 1 < ioText.size() && d[r + 1] == u'\n') {
-            d[w] = u' ';
-            ++r;
-        } else {
-            d[w] = d[r];
-        }
+    qsizetype w = prvy;
+    for (qsizetype r = prvy; r < ioText.size(); ++r, ++w) {
+        const QChar c = d[r];
+        if (c == u'\r' && r + 1 < ioText.size() && d[r + 1] == u'\n') ++r;
+        d[w] = c == u'\r' || c == u'\n' || c == u'\t' ? QChar(u' ') : c;
     }
     ioText.truncate(w);
 }

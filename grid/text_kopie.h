@@ -1,6 +1,7 @@
 #pragma once
 // The text the grid's copies put on the clipboard, built cell by cell into one string: a cell is its
-// value as plain text with every CR LF pair made one blank, and a memo is "(BLOB)".
+// value as plain text with every CR LF pair made one blank (and any other CR, LF or TAB a blank), and a
+// memo is "(BLOB)".
 #include "dataset/mem_table.h"
 
 #include <QString>

@@ -36,9 +36,9 @@ bool jeJedin(const TField& iPole) { return iPole.FieldName().compare(QLatin1Stri
 
 TGetTextHandler ZobrazenieVoVsetkom(const TViewerData& iData, int iTab, const TField& iPole)
 {
-    // The acts overview is bound as no transfer table: only its memo shows through a handler.
-    const int tab = iTab == TabulkaUkonov ? -1 : iTab;
-    const TZobrazeniePola z = ZobrazeniePola(tab, iPole);
+    // The acts overview is bound under its own index: its subject and case columns show the records
+    // they name; it has no code lists.
+    const TZobrazeniePola z = ZobrazeniePola(iTab, iPole);
     switch (z.Druh) {
     case TDruhZobrazenia::Subor: return TextSuboruHandler(iData);
     case TDruhZobrazenia::Memo: return TextMemoHandler();
@@ -48,9 +48,9 @@ TGetTextHandler ZobrazenieVoVsetkom(const TViewerData& iData, int iTab, const TF
     }
     case TDruhZobrazenia::Bezne: break;
     }
-    if (tab < 0) return {};
+    if (iTab < 0) return {};
     const TPonuky& ponuky = PonukyProgramu();
-    const QString zaradenie = ponuky.zaradenieStlpca(QLatin1String(PrenosTabulky[tab].Tabulka), iPole.FieldName());
+    const QString zaradenie = ponuky.zaradenieStlpca(QLatin1String(PrenosTabulky[iTab].Tabulka), iPole.FieldName());
     if (zaradenie.isEmpty()) return {};
     return TViewerTextPonuky(zaradenie, ponuky.zoznam(zaradenie));
 }

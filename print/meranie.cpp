@@ -175,8 +175,12 @@ QPaintDevice& ReferencneZariadenie()
 QString TextNaRozlozenie(const QString& iText)
 {
     QString t = iText;
-    for (QChar& c : t)
-        if (c == u'\n' || c == u'\r') c = QChar::LineSeparator;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        QChar& c = t[i];
+        // CR LF is one break: its CR becomes a zero-width space, so that positions in the text stay.
+        if (c == u'\r' && i + 1 < t.size() && t.at(i + 1) == u'\n') c = QChar(0x200B);
+        else if (c == u'\n' || c == u'\r') c = QChar::LineSeparator;
+    }
     return t;
 }
 

@@ -51,5 +51,5 @@ private:
     std::vector<std::unique_ptr<TFont>> FFonty;
 };
 
-// Line breaks become the separator the text layout breaks at; lengths stay.
+// Line breaks (CR LF, LF or CR) become one separator each that the text layout breaks at; lengths stay.
 QString TextNaRozlozenie(const QString& iText);

@@ -4,6 +4,7 @@
 #include "dataset/mem_table_model.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "print/meranie.h"
 #include "print/zostava_tlace.h"
 
 #include <numeric>
@@ -37,6 +38,35 @@ Qt::Alignment zarovnanie(const TDbGridVLM& iGrid, int iStlpec)
     return Qt::AlignLeft;
 }
 
+// Scales the columns down to iSirka mm: a date column keeps at least the width of a date (or its own,
+// when narrower), the others share what is left in proportion. When the dates alone do not fit, all
+// columns are scaled alike.
+void zmensi(std::vector<TTlacStlpec>& ioStlpce, double iSirka)
+{
+    TMeranie meranie;
+    const double datum = meranie.SirkaBodov(QStringLiteral("00.00.0000"), PismoBunky) / BodovNaMm + 2 * MedzeraX + 0.5;
+    std::vector<bool> pevny(ioStlpce.size(), false);
+    for (;;) {
+        double pevne = 0, ostatne = 0;
+        for (std::size_t i = 0; i < ioStlpce.size(); ++i) {
+            if (pevny[i]) pevne += std::min(ioStlpce[i].Sirka, datum);
+            else ostatne += ioStlpce[i].Sirka;
+        }
+        if (pevne >= iSirka || ostatne <= 0) break;
+        const double pomer = (iSirka - pevne) / ostatne;
+        bool zmena = false;
+        for (std::size_t i = 0; i < ioStlpce.size(); ++i)
+            if (!pevny[i] && ioStlpce[i].Datum && ioStlpce[i].Sirka * pomer < std::min(ioStlpce[i].Sirka, datum)) pevny[i] = zmena = true;
+        if (zmena) continue;
+        for (std::size_t i = 0; i < ioStlpce.size(); ++i)
+            ioStlpce[i].Sirka = pevny[i] ? std::min(ioStlpce[i].Sirka, datum) : ioStlpce[i].Sirka * pomer;
+        return;
+    }
+    double sucet = 0;
+    for (const TTlacStlpec& c : ioStlpce) sucet += c.Sirka;
+    for (TTlacStlpec& c : ioStlpce) c.Sirka *= iSirka / sucet;
+}
+
 } // namespace
 
 std::vector<TTlacStlpec> TlacoveStlpce(const TDbGridVLM& iGrid)
@@ -47,7 +77,8 @@ std::vector<TTlacStlpec> TlacoveStlpce(const TDbGridVLM& iGrid)
         const TField* f = iGrid.ColumnField(i);
         if (!c.Visible() || !f) continue;
         const int pixely = std::max(iGrid.ColumnWidth(i), NajmensiaSirkaTlace);
-        stlpce.push_back({&c, pixely * MmNaPixel, f->Index(), c.Title().Caption, zarovnanie(iGrid, i)});
+        const bool datum = f->DataType() == TFieldType::ftDate || f->DataType() == TFieldType::ftDateTime;
+        stlpce.push_back({&c, pixely * MmNaPixel, f->Index(), c.Title().Caption, zarovnanie(iGrid, i), datum});
     }
     return stlpce;
 }
@@ -65,7 +96,7 @@ void KopirujRiadky(TMemTable& iZdroj, const std::vector<TTlacStlpec>& iStlpce, T
         const int ciel = oKopia.AppendRaw();
         for (std::size_t i = 0; i < iStlpce.size(); ++i) {
             const TField& f = iZdroj.Field(iStlpce[i].Pole);
-            const QString hodnota = f.IsMemo() ? f.AsStringAt(r) : f.DisplayTextAt(r);
+            const QString hodnota = !f.IsMemo() ? f.DisplayTextAt(r) : f.OnGetText ? f.OnGetText(f, r, false) : f.AsStringAt(r);
             if (hodnota.isEmpty()) continue;
             const QByteArray utf8 = hodnota.toUtf8();
             oKopia.Field(int(i)).SetUtf8At(ciel, std::string_view(utf8.constData(), std::size_t(utf8.size())));
@@ -84,12 +115,11 @@ TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulo
     const double sucet = std::accumulate(iStlpce.begin(), iStlpce.end(), 0.0, [](double s, const TTlacStlpec& c) { return s + c.Sirka; });
     if (sucet > SirkaNaVysku) z.Orientacia = QPageLayout::Landscape;
     const double sirka = z.SirkaTlace();
-    if (sucet > sirka)
-        for (TTlacStlpec& c : iStlpce) c.Sirka *= sirka / sucet;
+    if (sucet > sirka) zmensi(iStlpce, sirka);
 
     TPas titul{TDruhPasu::NadpisZostavy, QStringLiteral("ReportTitle1"), {}, {}, 12, false, false, false, {}};
     titul.Objekty.push_back(text({0, 0, sirka, 7}, iTitulok, PismoTitulku, Qt::AlignLeft | Qt::AlignTop));
-    TPas hlavicka{TDruhPasu::HlavickaStrany, QStringLiteral("PageHeader1"), {}, {}, 5.5, false, false, false, {}};
+    TPas hlavicka{TDruhPasu::HlavickaStrany, QStringLiteral("PageHeader1"), {}, {}, 5.5, true, false, false, {}};
     TPas data{TDruhPasu::HlavneData, QStringLiteral("MasterData1"), QStringLiteral("Data"), {}, 4.5, true, false, false, {}};
     double x = 0;
     for (std::size_t i = 0; i < iStlpce.size(); ++i) {
@@ -97,7 +127,9 @@ TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulo
         TObjektPasu t = text({x, 0, c.Sirka, 5.5}, c.Titulok, PismoHlavicky, Qt::AlignCenter);
         t.Ramcek = RamVsetky;
         t.Vypln = QColor(224, 224, 224);
-        t.Zalamovat = false;
+        // A title wider than its column wraps and the heading grows, rather than the title being cut.
+        t.Rastie = true;
+        t.DoVyskyPasu = true;
         hlavicka.Objekty.push_back(std::move(t));
         TObjektPasu b = text({x, 0, c.Sirka, 4.5}, QStringLiteral("[Data.P%1]").arg(i), PismoBunky, c.Zarovnanie | Qt::AlignTop);
         b.Doslovny = false;

@@ -41,12 +41,28 @@ const char* const StlpceSubjektov[] = {"POVINNY", "OPRAVNENY", "OPRAVNENY_ZASTUP
 
 } // namespace
 
+QString AdresaUradu(const QString& iAdresa, const QString& iPsc, const QString& iMesto)
+{
+    QStringList casti;
+    if (!iAdresa.trimmed().isEmpty()) casti << iAdresa.trimmed();
+    const QString obec = (iPsc.trimmed() + u' ' + iMesto.trimmed()).trimmed();
+    if (!obec.isEmpty()) casti << obec;
+    return casti.join(QStringLiteral(", "));
+}
+
 void NastavPremenne(TZostavaTlace& iZostava, const TViewerData& iData)
 {
     auto& p = iZostava.Vstup.Premenne;
     for (const TPremennaUradu& u : PremenneUradu)
         p.push_back({QStringLiteral("Urad"), QString::fromLatin1(u.Meno),
                      u.Hlavicka ? iData.HodnotaHlavicky(QString::fromLatin1(u.Hlavicka)) : QString()});
+    const auto hodnota = [&p](const char* iMeno) {
+        for (const auto& v : p)
+            if (v.Kategoria == QLatin1String("Urad") && v.Meno == QLatin1String(iMeno)) return v.Hodnota;
+        return QString();
+    };
+    // The address line of a header, joined from the parts the office has: never a lone ",".
+    p.push_back({QStringLiteral("Urad"), QStringLiteral("AdresaRiadok"), AdresaUradu(hodnota("Adresa"), hodnota("PSC"), hodnota("Mesto"))});
     p.push_back({QStringLiteral("Report"), QStringLiteral("FooterString"), TextPatyZostavy()});
 }
 

@@ -10,7 +10,12 @@ class TMemTable;
 class TViewerData;
 struct TZostavaTlace;
 
-// The variables of the category Urad (the office, from the transfer's header) and Report.
+// The office's address as one line: the street and "PSC Mesto", each only when it has a value, joined by
+// ", " (empty when the office has no address).
+QString AdresaUradu(const QString& iAdresa, const QString& iPsc, const QString& iMesto);
+
+// The variables of the category Urad (the office, from the transfer's header, with its address
+// line AdresaRiadok) and Report.
 void NastavPremenne(TZostavaTlace& iZostava, const TViewerData& iData);
 
 // Prints template iZostava over the data sets iTabulky named iNazvy. An empty (or missing) first data

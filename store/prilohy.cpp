@@ -228,7 +228,9 @@ QString NazovPrilohy(const TViewerSubor& iSubor, const QString& iZaklad)
     // Only the last component counts: a name from the transfer never chooses a folder.
     QString cesta = iSubor.NazovSuboru;
     cesta.replace(u'/', u'\\');
-    const qsizetype oddelovac = std::max(cesta.lastIndexOf(u'\\'), cesta.lastIndexOf(u':'));
+    // A colon separates only as a drive's ("C:zmluva.pdf"); elsewhere it is a character the name loses to "_".
+    const bool jednotka = cesta.size() >= 2 && cesta.at(1) == u':' && jeAsciiPismeno(cesta.at(0));
+    const qsizetype oddelovac = std::max(cesta.lastIndexOf(u'\\'), jednotka ? qsizetype(1) : qsizetype(-1));
     QString nazov = SanitizujNazov(cesta.mid(oddelovac + 1));
     if (nazov.isEmpty()) nazov = SanitizujNazov(iZaklad);
     if (nazov.isEmpty()) nazov = QStringLiteral("subor");

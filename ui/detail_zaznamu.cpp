@@ -34,15 +34,21 @@ QString textDesatinneho(double iHodnota, int iSkala)
     return kalden::dataset::formatNumber(kalden::dataset::compileNumberFormat(format), iHodnota, QLocale());
 }
 
-// A short text file shows as its text; any other file by name and size, and the item opens it.
+const QString NapovedaSuboru = QStringLiteral(" - otvoríte dvojklikom");
+
+// Whether the item's file is one a double click opens: it has bytes and is no text shown as its text.
+bool otvaraSa(const TViewerSubor& iSubor) { return iSubor.Velkost() > 0 && !iSubor.JeText(); }
+
+// A short text file shows as its text; an empty file by name and size only; any other file by name and
+// size, and the item opens it. Each of them is the item's file, to be saved.
 QString textSuboru(const TViewerData& iData, const TField& iPole, int iRiadok, TTextPolozky& ioPolozka)
 {
     const QString text = TextSuboru(iData, iPole, iRiadok, true);
     const TViewerSubor* subor = iData.SuborZPola(&iPole, iRiadok);
-    if (!subor) return text;
-    if (subor->JeText()) return subor->AkoText();
+    if (!subor || subor->Velkost() == 0) return text;
     ioPolozka.Subor = int(iPole.AsLargeIntAt(iRiadok));
-    return text + QStringLiteral(" - otvoríte dvojklikom");
+    if (subor->JeText()) return subor->AkoText();
+    return text + NapovedaSuboru;
 }
 
 // A text column without a code list and without a display handler: its item is its stored text.
@@ -109,7 +115,15 @@ QString TextHodnoty(const QString& iHodnota)
 TDetailZaznamu::TDetailZaznamu()
 {
     FPolia.AddField(QStringLiteral("POLOZKA"), TFieldType::ftWideString, 200);
-    FPolia.AddField(QStringLiteral("HODNOTA"), TFieldType::ftWideMemo).OnGetText = TextMemoHandler();
+    // On screen one line, cut; as the field's text (print, export) the value without the hint that
+    // belongs to the screen.
+    FPolia.AddField(QStringLiteral("HODNOTA"), TFieldType::ftWideMemo).OnGetText = [this](const TField& f, int r, bool d) {
+        if (d) return TextMemo(f, r, true);
+        QString text = f.AsStringAt(r);
+        const TViewerSubor* subor = SuborPolozky(r);
+        if (subor && otvaraSa(*subor) && text.endsWith(NapovedaSuboru)) text.chop(NapovedaSuboru.size());
+        return text;
+    };
     FPolia.AddField(QStringLiteral("PORADIE"), TFieldType::ftInteger);
     FPolia.AddField(QStringLiteral("ODKAZ_TAB"), TFieldType::ftInteger);
     FPolia.AddField(QStringLiteral("ODKAZ_JEDIN"), TFieldType::ftLargeint);
@@ -121,6 +135,19 @@ TDetailZaznamu::TDetailZaznamu()
     FSuvisiace.AddField(QStringLiteral("TAB"), TFieldType::ftInteger);
     FSuvisiace.AddField(QStringLiteral("POLE"), TFieldType::ftWideString, 100);
     FSuvisiace.Open();
+}
+
+const TViewerSubor* TDetailZaznamu::SuborPolozky(int iRiadok) const
+{
+    const TField& cislo = FPolia.FieldByName(u"SUBOR");
+    if (!FData || cislo.IsNullAt(iRiadok)) return nullptr;
+    return FData->Subor(int(cislo.AsLargeIntAt(iRiadok)));
+}
+
+const TViewerSubor* TDetailZaznamu::OtvaranySubor(int iRiadok) const
+{
+    const TViewerSubor* subor = SuborPolozky(iRiadok);
+    return subor && otvaraSa(*subor) ? subor : nullptr;
 }
 
 void TDetailZaznamu::Zobraz(const TViewerData& iData, int iTab, qint64 iJedin)

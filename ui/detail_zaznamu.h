@@ -8,13 +8,14 @@
 #include <string_view>
 
 class TViewerData;
+class TViewerSubor;
 
 // The text of one item and what it leads to.
 struct TTextPolozky {
     QString Text;
     int Tab = -1;       // table of the record the value refers to; -1 when it cannot be followed
     qint64 Jedin = 0;   // that record's id
-    int Subor = 0;      // number of the store's file the value is; 0 for none
+    int Subor = 0;      // number of the store's file the value is (text files too, empty ones not); 0 for none
 };
 
 // The text of the field iPole at the physical row iRiadok of the store table iTab, whose model column
@@ -51,6 +52,11 @@ public:
     int Tab() const { return FTab; }            // -1 in row mode
     qint64 Jedin() const { return FJedin; }     // 0 in row mode
     TMemTable* Riadok() const { return FRiadok; }
+
+    // The file of the item at the physical row iRiadok of mtPolia, or none.
+    const TViewerSubor* SuborPolozky(int iRiadok) const;
+    // That file when a double click opens it: not empty and not a text shown as the item's value.
+    const TViewerSubor* OtvaranySubor(int iRiadok) const;
 
     void PridajPolozku(const QString& iPolozka, const QString& iHodnota, int iTab, qint64 iJedin, int iSubor);
     // An item whose value is a stored UTF-8 text that leads nowhere.

@@ -263,6 +263,7 @@ TDbGridVLM* TfrmViewerSpisy::vytvorGrid(const TZalozkaOkna& iStrana, TMemTable& 
 {
     auto* grid = new TDbGridVLM(this);
     grid->setObjectName(QString::fromLatin1(iStrana.Grid));
+    grid->TitulokExportu = QString::fromUtf8(iStrana.Popis);
     grid->SetReadOnly(true);
     grid->SetOptions(TGridOption::dgTitles | TGridOption::dgIndicator | TGridOption::dgColumnResize
                      | TGridOption::dgColLines | TGridOption::dgRowLines | TGridOption::dgRowSelect

@@ -3,6 +3,7 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/filter_gridu.h"
+#include "presentation/popisy.h"
 #include "store/viewer_data.h"
 #include "ui/hlavicka_spisu.h"
 #include "ui/hlavne_okno_strana.h"
@@ -32,7 +33,10 @@ void TfrmViewerSpisy::ZobrazTabulku(int iZnacka)
     s.Tabulka->Close();
     if (iZnacka == -1) return;
     NaplnTabulku(*FData, iZnacka, *s.Tabulka);
-    // The acts overview is no transfer table: its columns are captioned from their names.
-    NastavStlpce(*FData, *s.Grid, iZnacka == TabulkaUkonov ? -1 : iZnacka);
+    // The acts overview is no transfer table: its columns are captioned from their names, and its
+    // subject and case columns show the records they name, as the headless table does.
+    NastavStlpce(*FData, *s.Grid, iZnacka);
+    // An export is titled by the table, as the headless command titles it.
+    s.Grid->TitulokExportu = iZnacka == TabulkaUkonov ? QStringLiteral("Úkony") : PopisTabulky(iZnacka);
     NastavFilter(*s.Grid, s.Filter->text(), s.Info);
 }

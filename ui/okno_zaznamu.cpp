@@ -272,6 +272,7 @@ void TfrmViewerZaznam::Zobraz(const TViewerData& iData, int iTab, qint64 iJedin)
     FDetail->Prazdne = FPrazdne->isChecked();
     FDetail->Zobraz(iData, iTab, iJedin);
     FSkupinaSuvisiacich->setTitle(NadpisSuvisiacich(FDetail->Suvisiace().RecordCount()));
+    nastavTitulkyExportu();
     rozsirVazbu();
     ZobrazHodnotu();
     AkciaOkna(*this, "btnOtvorSubor")->setEnabled(!SuboryZaznamu(iData, iTab, iJedin).empty());
@@ -281,12 +282,20 @@ void TfrmViewerZaznam::Zobraz(const TViewerData& iData, int iTab, qint64 iJedin)
         QTimer::singleShot(0, this, [this, iTab] { SpustiPrikaz(this, [this, iTab] { FData->PoctyVazieb().PripravIndex(iTab); }); });
 }
 
+void TfrmViewerZaznam::nastavTitulkyExportu()
+{
+    // The window's caption names the record (or the row), as the print of its items is titled.
+    FPolia->TitulokExportu = windowTitle();
+    FSuvisiace->TitulokExportu = QStringLiteral("Súvisiace záznamy - ") + windowTitle();
+}
+
 void TfrmViewerZaznam::ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok, const QString& iNadpis)
 {
     FData = &iData;
     setWindowTitle(iNadpis);
     FNadpis->NastavText(iNadpis);
     FPodnadpis->NastavText({});
+    nastavTitulkyExportu();
     FDetail->Prazdne = FPrazdne->isChecked();
     FDetail->ZobrazRiadok(iData, iRiadok);
     ZobrazHodnotu();
@@ -322,8 +331,9 @@ void TfrmViewerZaznam::OtvorPolozku()
     if (!FData) return;
     const TMemTable& polia = FDetail->Polia();
     if (!polia.Active() || polia.CurrentRow() < 0) return;
-    if (const auto subor = hodnota(polia, "SUBOR")) {
-        if (const TViewerSubor* s = FData->Subor(int(*subor))) OtvorPrilohu(*s, FPodnadpis->text(), OtvaracPriloh());
+    if (hodnota(polia, "SUBOR")) {
+        // A text shown as the value, or an empty file, is nothing to hand to an application.
+        if (const TViewerSubor* s = FDetail->OtvaranySubor(polia.CurrentRow())) OtvorPrilohu(*s, FPodnadpis->text(), OtvaracPriloh());
         return;
     }
     if (const auto tab = hodnota(polia, "ODKAZ_TAB"))
@@ -371,7 +381,9 @@ void TfrmViewerZaznam::UlozSubor()
 
 void TfrmViewerZaznam::Tlac()
 {
-    if (FData) TlacTabulkyOkna(this, *FData, *FPolia, FNadpis->text() + QStringLiteral(" - ") + FPodnadpis->text(), {});
+    // Row mode has no subtitle: the title is the heading alone, without a dangling " -".
+    const QString titulok = FPodnadpis->text().isEmpty() ? FNadpis->text() : FNadpis->text() + QStringLiteral(" - ") + FPodnadpis->text();
+    if (FData) TlacTabulkyOkna(this, *FData, *FPolia, titulok, {});
 }
 
 void ZobrazZaznam(QWidget* iVlastnik, const TViewerData& iData, int iTab, qint64 iJedin)

@@ -45,6 +45,7 @@ private:
     void vytvorHlavicku(QWidget* iRodic);
     void vytvorDolnyPas(QWidget* iRodic);
     void prepniPrazdne(bool iPrazdne);
+    void nastavTitulkyExportu();
     void rozsirVazbu();
     const TViewerData* FData = nullptr;
     std::unique_ptr<TDetailZaznamu> FDetail;

@@ -91,6 +91,7 @@ void TfrmViewerZoznam::Zobraz(const TViewerData& iData, int iTab, const QString&
     FData = &iData;
     FTab = iTab;
     setWindowTitle(iNadpis);
+    FGrid->TitulokExportu = iNadpis;
     NaplnTabulku(iData, iTab, *FTabulka, iPole, iHodnota);
     NastavStlpce(iData, *FGrid, iTab);
 }

@@ -3,6 +3,8 @@
 #include "tests/nastroje/citaj_export.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -86,6 +88,53 @@ TEST_F(ExportPrikazu, SuborMaHlavickuABunkyAkoVypis)
             QFile::remove(subor);
         }
     }
+}
+
+// A diary note of 51,600 characters is written whole (a spreadsheet cell up to its 32,767), not as the
+// grid's cut line; the spreadsheet's columns are wide enough for their numbers and dates.
+TEST_F(ExportPrikazu, DlhaPoznamkaCelaAStlpceSoSirkami)
+{
+    QString poznamka;
+    for (int i = 0; poznamka.size() < 51600; ++i) poznamka += QStringLiteral("Poznámka č. %1 k úlohe, ktorá pokračuje ďalej.\n").arg(i);
+    poznamka.truncate(51600);
+    const QString cesta = dir->filePath(QStringLiteral("dennik.xml"));
+    {
+        QFile f(cesta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Hlavicka></Hlavicka><Spisy>"
+                "<Spis id=\"117000000100\"><CisloText>EX 1/2024</CisloText>"
+                "<DennikZaznam id=\"117000000400\"><Datum>2025-01-10</Datum><Predmet>Zavolať banke</Predmet><Poznamka>" +
+                poznamka.toUtf8() + "</Poznamka></DennikZaznam></Spis></Spisy></PrenosSpisov>");
+    }
+    QStringList subory;
+    for (const char* pripona : {"xlsx", "docx", "htm", "csv", "xml"}) {
+        subory << dir->filePath(QStringLiteral("dennik.") + QLatin1String(pripona));
+        const Vysledok v = spusti({QStringLiteral("--export"), subory.back(), QStringLiteral("--table"), QStringLiteral("DENNIK"), cesta});
+        ASSERT_EQ(v.stav, 0) << v.err.toStdString();
+    }
+    for (const auto& [subor, c] : citanie_exportu::CitajVsetky(subory)) {
+        SCOPED_TRACE(subor.toStdString());
+        ASSERT_TRUE(c.Chyba.isEmpty()) << c.Chyba.toStdString();
+        const std::vector<QStringList> precitane = c.Riadky();
+        ASSERT_EQ(precitane.size(), 2u);
+        const QString cela = subor.endsWith(QLatin1String(".xlsx")) ? poznamka.left(32767) : poznamka;
+        QStringList bunky = precitane[1];
+        for (QString& b : bunky) b = citanie_exportu::Riadkom(b);
+        EXPECT_TRUE(bunky.contains(citanie_exportu::Riadkom(cela)));
+    }
+    // Each typed cell fits its column: no "###" in place of an id or a date.
+    const citanie_exportu::TPrecitane xlsx = citanie_exportu::Citaj(subory[0]);
+    const QJsonArray sirky = xlsx.Json.value(QStringLiteral("widths")).toArray();
+    const QJsonArray druhy = xlsx.Json.value(QStringLiteral("kinds")).toArray().at(1).toArray();
+    const std::vector<QStringList> riadky = xlsx.Riadky();
+    int typovych = 0;
+    for (int i = 0; i < druhy.size(); ++i) {
+        if (!druhy.at(i).toString().startsWith(QLatin1String("n:"))) continue;
+        ++typovych;
+        EXPECT_GE(sirky.at(i).toDouble(), double(riadky[1].value(i).size())) << riadky[0].value(i).toStdString();
+    }
+    EXPECT_GE(typovych, 2);
 }
 
 TEST_F(ExportPrikazu, NeznamaPriponaAVolbaBezPrikazuSuChybouPouzitia)

@@ -120,7 +120,7 @@ QString ocakavaneHladanie(const TViewerData& iData, const QString& iText)
     for (const int t : tabulky) {
         TMemTable kopia;
         NaplnTabulku(iData, t, kopia);
-        const std::vector<TStlpecTabulky> stlpce = StlpceTabulky(iData, kopia, t == TabulkaUkonov ? -1 : t);
+        const std::vector<TStlpecTabulky> stlpce = StlpceTabulky(iData, kopia, t);
         const QString nazov = t == TabulkaUkonov ? QStringLiteral("ukony") : QLatin1String(PrenosTabulky[t].Tabulka);
         for (int i = 0; i < kopia.RecordCount(); ++i) {
             const int r = kopia.RowAt(i);

@@ -23,8 +23,8 @@ namespace {
 const QString Dlhy = QString(40000, u'ž');
 const char* const Pripony[] = {"csv", "htm", "html", "xml", "docx", "xlsx"};
 
-// Every kind of cell: texts that need quoting or escaping, a control character, a cell longer than a
-// spreadsheet cell holds, formatted numbers and dates, a code shown by its text, a Boolean, nulls.
+// Every kind of cell: texts that need quoting or escaping, a control character, a memo longer than a
+// spreadsheet cell holds (its grid display cut), formatted numbers and dates, a code shown by its text, a Boolean, nulls.
 std::unique_ptr<TMemTable> pestraTabulka()
 {
     auto t = std::make_unique<TMemTable>(QStringLiteral("mtPestra"));
@@ -38,7 +38,13 @@ std::unique_ptr<TMemTable> pestraTabulka()
         return f.IsNullAt(r) ? QString() : f.AsLargeIntAt(r) == 1 ? QStringLiteral("Otvorený") : QStringLiteral("Uzavretý");
     };
     t->AddField(QStringLiteral("POCET"), TFieldType::ftInteger);
-    t->AddField(QStringLiteral("POZNAMKA"), TFieldType::ftWideMemo);
+    // As a grid over a store table shows a memo: on one line, cut; its text is whole.
+    t->AddField(QStringLiteral("POZNAMKA"), TFieldType::ftWideMemo).OnGetText = [](const TField& f, int r, bool d) {
+        const QString text = f.AsStringAt(r);
+        if (!d) return text;
+        const QString riadok = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        return riadok.size() > 250 ? riadok.first(250) + QStringLiteral("...") : riadok;
+    };
     t->AddField(QStringLiteral("AKTIVNY"), TFieldType::ftBoolean).DisplayValues = QStringLiteral("Áno;Nie");
     t->Open();
     struct R { qint64 j; QString nazov; double suma; QDate d; QDateTime z; int stav; int pocet; QString pozn; bool akt; };
@@ -107,7 +113,12 @@ std::vector<QStringList> ocakavane(TDbGridVLM& g, const std::function<QString(QS
         }
     for (int p = 0; p < t.RecordCount(); ++p) {
         QStringList bunky;
-        for (int f : polia) bunky << Riadkom(iUprava(t.Field(f).DisplayTextAt(t.RowAt(p))));
+        for (int f : polia) {
+            // A memo is written whole, not as the grid's one cut line.
+            const TField& pole = t.Field(f);
+            const int r = t.RowAt(p);
+            bunky << Riadkom(iUprava(pole.IsMemo() ? pole.AsStringAt(r) : pole.DisplayTextAt(r)));
+        }
         r.push_back(bunky);
     }
     return r;
@@ -194,6 +205,12 @@ TEST_F(Export, MarkupJeDobreFormovanyATitulokGriduJeTitulkomStrany)
     EXPECT_EQ(xml[QStringLiteral("fields")].toVariant().toStringList(), polia);
     const QJsonObject docx = c.at(cesta(QStringLiteral("a.docx"))).Json;
     EXPECT_EQ(docx[QStringLiteral("title")].toString(), g.Title());
+    // A grid without a Title of its own exports under the name its window gives it.
+    g.SetTitle(QString());
+    g.TitulokExportu = QStringLiteral("Dokumenty");
+    EXPECT_EQ(ZdrojGridu(g).Titulok, QStringLiteral("Dokumenty"));
+    g.SetTitle(QStringLiteral("Vlastný"));
+    EXPECT_EQ(ZdrojGridu(g).Titulok, QStringLiteral("Vlastný"));
 }
 
 TEST_F(Export, CsvUvodzovkyPodlaRfc4180BomACrLf)

@@ -11,7 +11,7 @@ using namespace grid_pomocky;
 
 namespace {
 
-// JEDIN, MENO, POZN (memo), DATUM; the name of the first row holds a line break.
+// JEDIN, MENO, POZN (memo), DATUM; the name of the first row holds line breaks of each kind and a TAB.
 std::unique_ptr<TMemTable> tabulkaKopii()
 {
     auto t = std::make_unique<TMemTable>(QStringLiteral("mtKopie"));
@@ -21,7 +21,7 @@ std::unique_ptr<TMemTable> tabulkaKopii()
     t->AddField(QStringLiteral("DATUM"), TFieldType::ftDate).DisplayFormat = QStringLiteral("dd.mm.yyyy");
     t->Open();
     struct R { qint64 j; const char* meno; const char* pozn; QDate d; };
-    const R riadky[] = {{1, "a\r\nb\rc\nd", "x", QDate(2024, 3, 1)}, {2, "Ďurica", nullptr, {}}, {3, nullptr, "y\r\nz", QDate(2023, 1, 2)}};
+    const R riadky[] = {{1, "a\r\nb\rc\nd\te", "x", QDate(2024, 3, 1)}, {2, "Ďurica", nullptr, {}}, {3, nullptr, "y\r\nz", QDate(2023, 1, 2)}};
     for (const R& r : riadky) {
         t->Append();
         t->Field(0).SetLargeInt(r.j);
@@ -66,21 +66,21 @@ TEST_F(Kopie, TextyKopii)
         const char* text;
     };
     const TPripad pripady[] = {
-        {"row: CR LF made a blank, lone CR and LF kept, memo as (BLOB)", {}, &TDbGridVLM::RowText, "1\ta b\rc\nd\t(BLOB)\t<d1>"},
+        {"row: CR LF made a blank, so are a lone CR, LF and TAB; memo as (BLOB)", {}, &TDbGridVLM::RowText, "1\ta b c d e\t(BLOB)\t<d1>"},
         {"row: a hidden last column leaves its TAB",
-         [](TDbGridVLM& g, TMemTable&) { g.Columns()[3].SetVisible(false); }, &TDbGridVLM::RowText, "1\ta b\rc\nd\t(BLOB)\t"},
+         [](TDbGridVLM& g, TMemTable&) { g.Columns()[3].SetVisible(false); }, &TDbGridVLM::RowText, "1\ta b c d e\t(BLOB)\t"},
         {"row: a hidden first column leaves nothing",
-         [](TDbGridVLM& g, TMemTable&) { g.Columns()[0].SetVisible(false); }, &TDbGridVLM::RowText, "a b\rc\nd\t(BLOB)\t<d1>"},
+         [](TDbGridVLM& g, TMemTable&) { g.Columns()[0].SetVisible(false); }, &TDbGridVLM::RowText, "a b c d e\t(BLOB)\t<d1>"},
         {"row: empty cells stay empty, a null memo is (BLOB) too",
          [](TDbGridVLM&, TMemTable& t) { t.Next(); }, &TDbGridVLM::RowText, "2\tĎurica\t(BLOB)\t"},
         {"grid: every row in the current order, CR LF after each",
          [](TDbGridVLM&, TMemTable& t) { t.SetSort(0, true); }, &TDbGridVLM::GridText,
-         "3\t\t(BLOB)\t<d3>\r\n2\tĎurica\t(BLOB)\t\r\n1\ta b\rc\nd\t(BLOB)\t<d1>\r\n"},
+         "3\t\t(BLOB)\t<d3>\r\n2\tĎurica\t(BLOB)\t\r\n1\ta b c d e\t(BLOB)\t<d1>\r\n"},
         {"grid: only the rows the filter lets through",
          [](TDbGridVLM&, TMemTable& t) { t.SetFilter([](int r) { return r != 1; }); }, &TDbGridVLM::GridText,
-         "1\ta b\rc\nd\t(BLOB)\t<d1>\r\n3\t\t(BLOB)\t<d3>\r\n"},
+         "1\ta b c d e\t(BLOB)\t<d1>\r\n3\t\t(BLOB)\t<d3>\r\n"},
         {"column: the active one, a line per row", [](TDbGridVLM& g, TMemTable&) { g.SetActiveTitleIndex(2); },
-         &TDbGridVLM::ColumnText, "a b\rc\nd\r\nĎurica\r\n\r\n"},
+         &TDbGridVLM::ColumnText, "a b c d e\r\nĎurica\r\n\r\n"},
         {"column: an active memo column", [](TDbGridVLM& g, TMemTable&) { g.SetActiveTitleIndex(3); },
          &TDbGridVLM::ColumnText, "(BLOB)\r\n(BLOB)\r\n(BLOB)\r\n"},
         {"column: an active hidden column is still copied",
@@ -123,7 +123,7 @@ TEST_F(Kopie, PrikazyDajuTextDoSchrankyAKurzorOstava)
         EXPECT_EQ(schranka->text(), (grid.*p.text)()) << p.prikaz;
         EXPECT_EQ(t->CurrentRow(), 1) << p.prikaz;
     }
-    EXPECT_EQ(schranka->text(), text("1\ta b\rc\nd\t(BLOB)\t<d1>\r\n2\tĎurica\t(BLOB)\t\r\n3\t\t(BLOB)\t<d3>\r\n"));
+    EXPECT_EQ(schranka->text(), text("1\ta b c d e\t(BLOB)\t<d1>\r\n2\tĎurica\t(BLOB)\t\r\n3\t\t(BLOB)\t<d3>\r\n"));
     // Ctrl+C and Ctrl+Shift+C are the row and the whole grid.
     EXPECT_EQ(polozka(grid, "Kopírovať riadok do schránky")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     EXPECT_FALSE(QApplication::overrideCursor());

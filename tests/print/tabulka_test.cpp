@@ -4,6 +4,7 @@
 
 #include "dataset/mem_table.h"
 #include "grid/db_grid_vlm.h"
+#include "print/meranie.h"
 #include "print/tlac_tabulky.h"
 #include "store/viewer_data.h"
 
@@ -148,6 +149,93 @@ TEST_F(TabulkaTest, MemoSaTlaciCeleAjCezStrany)
                 EXPECT_LE(p->Miesto.bottom(), 297 - 10 - 5 + 1e-6);
             }
     EXPECT_EQ(spolu, dlhy);
+}
+
+TEST_F(TabulkaTest, ZmensenieNechaDatumuSirkuDatumuATitulkyZalomi)
+{
+    // Twelve wide text columns and a date between them: scaled to a landscape page, a plain scale would
+    // leave the date some 10 mm and cut the titles of the narrow columns.
+    TMemTable t(QStringLiteral("mt"));
+    for (int i = 0; i < 12; ++i) t.AddField(QStringLiteral("S%1").arg(i), TFieldType::ftWideString, 100);
+    t.AddField(QStringLiteral("DATUM"), TFieldType::ftDate).DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    t.Open();
+    t.Append();
+    for (int i = 0; i < 12; ++i) t.Field(i).SetString(QStringLiteral("text"));
+    t.Field(12).SetDate(QDate(2024, 12, 31));
+    t.Post();
+    TDbGridVLM grid;
+    grid.SetDataSource(&t);
+    grid.AutoAlignColumnsToGridWidth = false;
+    grid.Columns().BeginUpdate();
+    grid.Columns().Clear();
+    for (int i = 0; i < 13; ++i) {
+        TVLMColumn& c = grid.Columns().Add();
+        c.SetFieldName(t.Field(i).FieldName());
+        c.SetTitleCaption(i == 12 ? QStringLiteral("Dátum doručenia zásielky") : QStringLiteral("Stĺpec %1").arg(i));
+        c.SetWidth(i == 12 ? 72 : 150);
+    }
+    grid.Columns().EndUpdate();
+    TlacTabulky(data, grid, QStringLiteral("Zoznam"), QString());
+    grid.SetDataSource(nullptr);
+    ASSERT_EQ(dokumenty.size(), 1u);
+    const TDokumentTlace& d = dokumenty[0];
+    EXPECT_EQ(d.Papier().width(), 297);
+
+    TMeranie meranie;
+    const TPismoTlace bunka{QStringLiteral("Arial"), 8, false, false};
+    const TPismoTlace hlavicka{QStringLiteral("Arial"), 8, true, false};
+    const TPrvokStrany* datum = najdi(d, 0, QStringLiteral("31.12.2024"));
+    const TPrvokStrany* text = najdi(d, 0, QStringLiteral("text"));
+    ASSERT_TRUE(datum && text);
+    // The date on one line, as high as any one-line cell, and the columns still fill the page.
+    EXPECT_GE(datum->Miesto.width() - 2 * MedzeraX, meranie.SirkaBodov(datum->Text, bunka) / BodovNaMm);
+    EXPECT_NEAR(datum->Miesto.height(), text->Miesto.height(), 1e-9);
+    EXPECT_NEAR(datum->Miesto.right() - 10, 277, 1e-6);
+    // Every title whole: its wrapped lines fit its heading cell, and the headings share one height.
+    double vyska = 0;
+    for (int i = 0; i < 13; ++i) {
+        const QString titulok = i == 12 ? QStringLiteral("Dátum doručenia zásielky") : QStringLiteral("Stĺpec %1").arg(i);
+        SCOPED_TRACE(titulok.toStdString());
+        const TPrvokStrany* h = najdi(d, 0, titulok);
+        ASSERT_NE(h, nullptr);
+        EXPECT_TRUE(h->Zalamovat);
+        EXPECT_GE(h->Miesto.height() + 1e-6, meranie.Vyska(titulok, hlavicka, h->Miesto.width() - 2 * MedzeraX, true) + 2 * MedzeraY);
+        if (vyska == 0) vyska = h->Miesto.height();
+        EXPECT_NEAR(h->Miesto.height(), vyska, 1e-9);
+    }
+    EXPECT_GT(vyska, 5.5);
+}
+
+TEST_F(TabulkaTest, ZlomRiadkuCrLfJeJedenZlom)
+{
+    // The same three lines broken by CR LF, LF and CR: each cell is three lines high, none has a blank
+    // line; the text stays as it was.
+    const QStringList zlomy{QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
+    TMriezka m({100});
+    for (const QString& z : zlomy) m.riadok({QStringList{QStringLiteral("prvý"), QStringLiteral("druhý"), QStringLiteral("tretí")}.join(z)});
+    m.riadok({QStringLiteral("jeden")});
+    TlacTabulky(data, *m.grid, QStringLiteral("Zlomy"), QString());
+    ASSERT_EQ(dokumenty.size(), 1u);
+    const TPrvokStrany* jeden = najdi(dokumenty[0], 0, QStringLiteral("jeden"));
+    ASSERT_NE(jeden, nullptr);
+    double vyska = 0;
+    for (const QString& z : zlomy) {
+        SCOPED_TRACE(z.size());
+        const TPrvokStrany* bunka = najdi(dokumenty[0], 0, QStringList{QStringLiteral("prvý"), QStringLiteral("druhý"), QStringLiteral("tretí")}.join(z));
+        ASSERT_NE(bunka, nullptr);
+        if (vyska == 0) vyska = bunka->Miesto.height();
+        EXPECT_NEAR(bunka->Miesto.height(), vyska, 1e-9);
+        EXPECT_GT(bunka->Miesto.height(), 2 * jeden->Miesto.height());
+        EXPECT_EQ(TMeranie().Riadky(bunka->Text, TPismoTlace{QStringLiteral("Arial"), 8, false, false}, 100, true).size(), 3u);
+    }
+    // The CR of a pair is laid out as a character that takes no width.
+    const QString rozlozeny = TextNaRozlozenie(QStringLiteral("a\r\nb"));
+    EXPECT_EQ(rozlozeny.size(), 4);
+    EXPECT_EQ(rozlozeny.at(2), QChar::LineSeparator);
+    EXPECT_EQ(rozlozeny.count(QChar::LineSeparator), 1);
+    TMeranie meranie;
+    const TPismoTlace pismo{QStringLiteral("Arial"), 8, false, false};
+    EXPECT_EQ(meranie.SirkaBodov(rozlozeny.left(2), pismo), meranie.SirkaBodov(QStringLiteral("a"), pismo));
 }
 
 TEST_F(TabulkaTest, PataNesieCisloStranyZPoctuStranNaPrvejAjPoslednej)

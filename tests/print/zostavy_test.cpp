@@ -73,8 +73,9 @@ TEST_F(ZostavyTest, HlavickaPrehladuSpisuSUradomAjBezNeho)
 {
     struct TPripad { bool SUradom; QString Urad; };
     const TPripad pripady[] = {
-        {true, QStringLiteral("EXEKÚTORSKÝ ÚRAD\nJUDr. Ján Novák - súdny exekútor\n,  ")},
-        {false, QStringLiteral("EXEKÚTORSKÝ ÚRAD\n - súdny exekútor\n,  ")},
+        // The transfer carries no address of the office: no lone "," stands for it.
+        {true, QStringLiteral("EXEKÚTORSKÝ ÚRAD\nJUDr. Ján Novák - súdny exekútor\n")},
+        {false, QStringLiteral("EXEKÚTORSKÝ ÚRAD\n - súdny exekútor\n")},
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.SUradom);
@@ -93,6 +94,24 @@ TEST_F(ZostavyTest, HlavickaPrehladuSpisuSUradomAjBezNeho)
         ASSERT_NE(znacka, nullptr);
         EXPECT_TRUE(znacka->Zarovnanie & Qt::AlignRight);
         EXPECT_TRUE(dokumenty[0].Pisma[znacka->Pismo].Tucne);
+    }
+}
+
+TEST(AdresaUradu, LenCastiKtoreSu)
+{
+    const struct { const char* adresa; const char* psc; const char* mesto; const char* riadok; } pripady[] = {
+        {"Hlavná 1", "81101", "Bratislava", "Hlavná 1, 81101 Bratislava"},
+        {"", "", "", ""},
+        {" ", " ", " ", ""},
+        {"Hlavná 1", "", "", "Hlavná 1"},
+        {"", "81101", "Bratislava", "81101 Bratislava"},
+        {"Hlavná 1", "", "Bratislava", "Hlavná 1, Bratislava"},
+        {"", "81101", "", "81101"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.riadok);
+        EXPECT_EQ(AdresaUradu(QString::fromUtf8(p.adresa), QString::fromUtf8(p.psc), QString::fromUtf8(p.mesto)),
+                  QString::fromUtf8(p.riadok));
     }
 }
 

@@ -140,11 +140,32 @@ TEST_F(Detail, NadradenyZaznamASubory)
     };
     EXPECT_EQ(polozky(detail.Polia()), ocakavane);
 
-    // A short text file is its text, and no file to open.
+    // A short text file is its text, and its item's file (to save; a double click does not open it).
     detail.Zobraz(data, tab("DOKUMENTY"), 201);
     const std::vector<Polozka> text = polozky(detail.Polia());
     ASSERT_EQ(text.size(), 3u);
-    EXPECT_EQ(text[2], (Polozka{stlpec("DOKUMENTY", "DOKUMENT"), QStringLiteral("Áno\nriadok"), {}, {}, {}}));
+    EXPECT_EQ(text[2], (Polozka{stlpec("DOKUMENTY", "DOKUMENT"), QStringLiteral("Áno\nriadok"), {}, {},
+                                cislo(suborPola(data, "DOKUMENTY", 201, "DOKUMENT"))}));
+    EXPECT_NE(detail.SuborPolozky(detail.Polia().RowAt(2)), nullptr);
+    EXPECT_EQ(detail.OtvaranySubor(detail.Polia().RowAt(2)), nullptr);
+
+    // An empty file is offered neither by its text nor as a file.
+    detail.Zobraz(data, tab("DOKUMENTY"), 202);
+    const std::vector<Polozka> prazdny = polozky(detail.Polia());
+    ASSERT_EQ(prazdny.size(), 3u);
+    EXPECT_EQ(prazdny[2], (Polozka{stlpec("DOKUMENTY", "DOKUMENT"), QStringLiteral("súbor (0 B)"), {}, {}, {}}));
+
+    // A file that opens: its hint is for the screen; the field's text, which print and export take,
+    // is without it.
+    detail.Zobraz(data, tab("DOKUMENTY"), 200);
+    TMemTable& polia = detail.Polia();
+    polia.Last();
+    EXPECT_EQ(polia.FieldByName(u"HODNOTA").DisplayText(), QStringLiteral("a&b.pdf (2,0 kB) - otvoríte dvojklikom"));
+    const TField& hodnota = polia.FieldByName(u"HODNOTA");
+    EXPECT_EQ(hodnota.OnGetText(hodnota, polia.CurrentRow(), false), QStringLiteral("a&b.pdf (2,0 kB)"));
+    EXPECT_NE(detail.OtvaranySubor(polia.CurrentRow()), nullptr);
+
+    detail.Zobraz(data, tab("DOKUMENTY"), 201);
 
     // The grid shows the value on one line; the text box with proper line breaks.
     TMemTable& p = detail.Polia();
@@ -242,9 +263,11 @@ TEST(DetailPlnehoPrenosu, PolozkyASuvisiaceKazdejTabulky)
             }
             const TField& s = p.FieldByName(u"SUBOR");
             if (!s.IsNull()) {
-                ASSERT_NE(data.Subor(int(s.AsLargeInt())), nullptr);
-                EXPECT_FALSE(data.Subor(int(s.AsLargeInt()))->JeText());
-                EXPECT_TRUE(p.FieldByName(u"HODNOTA").AsString().endsWith(QStringLiteral(" - otvoríte dvojklikom")));
+                const TViewerSubor* subor = data.Subor(int(s.AsLargeInt()));
+                ASSERT_NE(subor, nullptr);
+                EXPECT_GT(subor->Velkost(), 0);
+                if (subor->JeText()) EXPECT_EQ(p.FieldByName(u"HODNOTA").AsString(), subor->AkoText());
+                else EXPECT_TRUE(p.FieldByName(u"HODNOTA").AsString().endsWith(QStringLiteral(" - otvoríte dvojklikom")));
             }
         }
         TMemTable& s = detail.Suvisiace();

@@ -4,11 +4,13 @@
 
 #include "dataset/mem_table.h"
 #include "dataset/mem_table_model.h"
+#include "grid/db_grid_exports.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
 #include "grid/vlm_column.h"
 #include "okno_prenos.h"
 #include "presentation/pohlady.h"
+#include "presentation/popisy.h"
 #include "pomocky/pocitadlo_priebehu.h"
 #include "store/viewer_data.h"
 #include "ui/informacie.h"
@@ -29,6 +31,7 @@
 #include <QTimer>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #ifndef Q_OS_WIN
@@ -482,6 +485,35 @@ TEST_F(HlavneOkno, StromAVsetkyUdaje)
     strom->setCurrentItem(strom->topLevelItem(0));
     EXPECT_FALSE(grid->DataSource()->Active());
     EXPECT_EQ(grid->Model().rowCount(), 0);
+}
+
+// The acts overview shows its subject and case columns as the records they name, as the headless table
+// does (and as the search reads them); every page's grid exports under the page's or the table's name.
+TEST_F(HlavneOkno, PrehladUkonovMenujeZaznamyAExportyMajuTitulok)
+{
+    QByteArray x = okno_prenos::xml();
+    x.replace("</Spis><Spis id=\"101\">", "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva</Predmet><Adresat>11</Adresat>"
+                                          "<Spis>100</Spis></Ukon></Ukony></Spis><Spis id=\"101\">");
+    okno->OtvorSubor(subor(QStringLiteral("ukony.xml"), x), false);
+    EXPECT_EQ(ZdrojGridu(*najdi<TDbGridVLM>("gr3")).Titulok, QStringLiteral("Dokumenty"));
+    EXPECT_EQ(ZdrojGridu(*najdi<TDbGridVLM>("grUkony")).Titulok, QStringLiteral("Úkony"));
+
+    QTreeWidget* strom = najdi<QTreeWidget>("tvTabulky");
+    TDbGridVLM* grid = najdi<TDbGridVLM>("grVsetko");
+    std::map<int, QTreeWidgetItem*> uzly;
+    for (QTreeWidgetItemIterator it(strom); *it; ++it) uzly[(*it)->data(0, Qt::UserRole).toInt()] = *it;
+    ASSERT_TRUE(uzly.count(TabulkaUkonov));
+    strom->setCurrentItem(uzly[TabulkaUkonov]);
+    ASSERT_EQ(grid->DataSource()->RecordCount(), 1);
+    const TMemTable& t = *grid->DataSource();
+    EXPECT_EQ(t.FieldByName(u"ADRESAR_JEDIN").DisplayTextAt(t.RowAt(0)), QStringLiteral("Peter Čierny"));
+    EXPECT_TRUE(t.FieldByName(u"SPIS_JEDIN").DisplayTextAt(t.RowAt(0)).startsWith(QStringLiteral("EX 1/2024")));
+    EXPECT_EQ(ZdrojGridu(*grid).Titulok, QStringLiteral("Úkony"));
+
+    const int dokumenty = TViewerData::IndexTabulky(QStringLiteral("DOKUMENTY"));
+    ASSERT_TRUE(uzly.count(dokumenty));
+    strom->setCurrentItem(uzly[dokumenty]);
+    EXPECT_EQ(ZdrojGridu(*grid).Titulok, PopisTabulky(dokumenty));
 }
 
 // Pending events run at every percent of a load: none of them may close the window, start a second

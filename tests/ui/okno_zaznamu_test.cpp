@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -274,6 +275,16 @@ TEST_F(OknoZaznamu, UlozenieKopieAkoExtract)
         EXPECT_EQ(seamy.DialogPripona, QFileInfo(p.Nazov).suffix());
         EXPECT_EQ(obsah(seamy.CestaUlozenia), obsah(p.Extrakt));
     }
+    // A stored text file is a file too: its item saves its bytes.
+    const TViewerSubor* text = data.Subor(data.Hodnota(tab("DOKUMENTY"), 201, QStringLiteral("DOKUMENT")).toInt());
+    ASSERT_TRUE(text && text->JeText());
+    seamy.CestaUlozenia = dir.filePath(QStringLiteral("ulozene-201"));
+    otvor("DOKUMENTY", 201, [&](TfrmViewerZaznam& o) {
+        vyberPolozku(o, PopisStlpca(tab("DOKUMENTY"), QStringLiteral("DOKUMENT")));
+        spusti(o, "btnUlozSubor");
+    });
+    EXPECT_EQ(seamy.DialogNazov, QStringLiteral("poznamka.txt"));
+    EXPECT_EQ(obsah(seamy.CestaUlozenia), text->Data());
     EXPECT_TRUE(seamy.Spravy.empty()) << seamy.TextySprav().join(u'|').toStdString();
     // A cancelled dialog writes nothing; a folder that is not there gives the error box and no file.
     seamy.CestaUlozenia.clear();
@@ -327,6 +338,14 @@ TEST_F(OknoZaznamu, OtvorenieSuborov)
         EXPECT_EQ(seamy.TextySprav(), (QStringList{QStringLiteral("Záznam nemá uložený žiadny súbor."),
                                                    QStringLiteral("Vybraná položka nie je súbor.")})) << t << j;
     }
+    // Enter on the item of a text file or of an empty file hands nothing to the opener.
+    for (const qint64 j : {201, 202}) {
+        otvor("DOKUMENTY", j, [&](TfrmViewerZaznam& o) {
+            vyberPolozku(o, PopisStlpca(tab("DOKUMENTY"), QStringLiteral("DOKUMENT")));
+            okna::Klaves(najdi<TDbGridVLM>(o, "grPolia"), Qt::Key_Return);
+        });
+        EXPECT_EQ(seamy.Otvarac.Otvorene.size(), 3u) << j;
+    }
     seamy.Spravy.clear();
     otvor("DOKUMENTY", 200, [&](TfrmViewerZaznam& o) { spusti(o, "btnUlozSubor"); });
     EXPECT_EQ(seamy.TextySprav(), QStringList{QStringLiteral("Záznam má viac súborov - vyberte v zozname položku so súborom a uložte ju.")});
@@ -374,7 +393,24 @@ TEST_F(OknoZaznamu, TlacUdajovZaznamu)
     const QStringList texty = seamy.TextyZostavy(0);
     EXPECT_TRUE(texty.contains(titulok)) << texty.join(u'|').toStdString();
     EXPECT_TRUE(texty.contains(QStringLiteral("Upovedomenie"))) << texty.join(u'|').toStdString();
+    // The hint for the screen stays off the paper.
+    EXPECT_TRUE(texty.contains(QStringLiteral("a&b.pdf (2,0 kB)"))) << texty.join(u'|').toStdString();
+    EXPECT_TRUE(texty.filter(QStringLiteral("otvoríte dvojklikom")).isEmpty()) << texty.join(u'|').toStdString();
     EXPECT_TRUE(seamy.Spravy.empty());
+
+    // Row mode has no subtitle: its title is the heading alone.
+    TMemTable riadok;
+    riadok.AddField(QStringLiteral("PREDMET"), TFieldType::ftWideString, 50);
+    riadok.Open();
+    riadok.Append();
+    riadok.Field(0).SetString(QStringLiteral("Výzva"));
+    riadok.Post();
+    seamy.PriOkne = [&](QDialog& d) { spusti(*qobject_cast<TfrmViewerZaznam*>(&d), "btnTlac"); };
+    ZobrazDetailRiadku(nullptr, data, riadok, QStringLiteral("Úkon Výzva"));
+    ASSERT_EQ(seamy.Zostavy.size(), 2u);
+    const QStringList riadkove = seamy.TextyZostavy(1);
+    EXPECT_TRUE(riadkove.contains(QStringLiteral("Úkon Výzva"))) << riadkove.join(u'|').toStdString();
+    EXPECT_TRUE(riadkove.filter(QRegularExpression(QStringLiteral(" -$"))).isEmpty()) << riadkove.join(u'|').toStdString();
 }
 
 // The window starts on its grid, as the main window does: the first Enter opens the current item.
