@@ -97,7 +97,7 @@ TEST_F(ExportPrikazu, DlhaPoznamkaCelaAStlpceSoSirkami)
     QString poznamka;
     for (int i = 0; poznamka.size() < 51600; ++i) poznamka += QStringLiteral("Poznámka č. %1 k úlohe, ktorá pokračuje ďalej.\n").arg(i);
     poznamka.truncate(51600);
-    const QString cesta = dir->filePath(QStringLiteral("dennik.xml"));
+    const QString cesta = dir->filePath(QStringLiteral("dennik-prenos.xml"));
     {
         QFile f(cesta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
