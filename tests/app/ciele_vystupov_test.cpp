@@ -2,6 +2,8 @@
 // transfer under any of its names, read-only and existing files, links, the umask, file-size limits,
 // signals in the middle of a write and names at the file system's limit. Whatever happens, the transfer
 // and a file that stood at the target stay as they were, and no hidden temporary file is left.
+#include "pomocky/vystupne_subory.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,30 +43,7 @@ Vystup spusti(const QStringList& iArgumenty, const QString& iPredtym = QStringLi
     return v;
 }
 
-QByteArray obsah(const QString& iCesta)
-{
-    QFile f(iCesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nečitateľný)");
-}
-
-void zapis(const QString& iCesta, const QByteArray& iData)
-{
-    QFile f(iCesta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(iData);
-}
-
-fs::perms rezim(const QString& iCesta)
-{
-    return fs::symlink_status(iCesta.toStdString()).permissions() & fs::perms::mask;
-}
-
-QStringList docasne(const QString& iPriecinok)
-{
-    return QDir(iPriecinok)
-        .entryList(QDir::Hidden | QDir::Files | QDir::System | QDir::NoDotAndDotDot)
-        .filter(QStringLiteral(".part"));
-}
+using namespace vystupne_subory;
 
 QString chyba(const QString& iCesta, const char* iDovod)
 {

@@ -1,6 +1,7 @@
 #include "store/bezpecny_zapis.h"
 #include "store/prilohy.h"
 #include "store/viewer_data.h"
+#include "pomocky/vystupne_subory.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,30 +26,7 @@ TViewerSubor subor(const QByteArray& iData)
     return s;
 }
 
-QByteArray obsah(const QString& iCesta)
-{
-    QFile f(iCesta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nečitateľný)");
-}
-
-void zapis(const QString& iCesta, const QByteArray& iData)
-{
-    QFile f(iCesta);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(iData);
-}
-
-fs::perms rezim(const QString& iCesta)
-{
-    return fs::symlink_status(iCesta.toStdString()).permissions() & fs::perms::mask;
-}
-
-QStringList skryte(const QString& iPriecinok)
-{
-    return QDir(iPriecinok)
-        .entryList(QDir::Hidden | QDir::Files | QDir::System | QDir::NoDotAndDotDot)
-        .filter(QStringLiteral(".part"));
-}
+using namespace vystupne_subory;
 
 const QByteArray Prenos = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">"
@@ -82,7 +60,7 @@ TEST(BezpecnyZapis, OtvorenyPrenosNieJeVystupomPodZiadnymMenom)
         }
         EXPECT_EQ(obsah(prenos), Prenos);
         EXPECT_TRUE(QFileInfo(odkaz).isSymLink());
-        EXPECT_TRUE(skryte(dir.path()).isEmpty());
+        EXPECT_TRUE(docasne(dir.path()).isEmpty());
     }
     // Closed, it is a file like any other.
     UlozPrilohu(subor("%PDF-1.7"), prenos);
@@ -129,7 +107,7 @@ TEST(BezpecnyZapis, NovySuborMaRezimUmaskyNahradenySvojLenNaCitanieSaOdmietne)
         EXPECT_EQ(e.Message(), QStringLiteral("Súbor %1 sa nedá zapísať: súbor je len na čítanie").arg(len));
     }
     EXPECT_EQ(obsah(len), "starý");
-    EXPECT_TRUE(skryte(dir.path()).isEmpty());
+    EXPECT_TRUE(docasne(dir.path()).isEmpty());
 }
 #endif
 
