@@ -52,8 +52,8 @@ int sirkaHodnot(const TMemTable& iTabulka, const TField& iPole)
 
 } // namespace
 
-int ExportujVystup(const QString& iCesta, const QString& iTitulok, const QStringList& iHlavicka, const TMemTable& iTabulka,
-                   const std::vector<int>& iPolia, const std::vector<int>& iSirky)
+int ExportujVystup(const QString& iCesta, const QString& iTitulok, const QStringList& iHlavicka,
+                   const TMemTable& iTabulka, const std::vector<int>& iPolia, const std::vector<int>& iSirky)
 {
     TExportZdroj z;
     z.Tabulka = &iTabulka;

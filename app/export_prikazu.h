@@ -11,5 +11,5 @@
 QString ChybaPriponyExportu(const QString& iCesta);
 // Writes the columns iPolia of iTabulka's current order under the titles iHlavicka, iSirky pixels wide
 // (as a grid shows them; none where missing); the exit status.
-int ExportujVystup(const QString& iCesta, const QString& iTitulok, const QStringList& iHlavicka, const TMemTable& iTabulka,
-                   const std::vector<int>& iPolia, const std::vector<int>& iSirky = {});
+int ExportujVystup(const QString& iCesta, const QString& iTitulok, const QStringList& iHlavicka,
+                   const TMemTable& iTabulka, const std::vector<int>& iPolia, const std::vector<int>& iSirky = {});

@@ -34,12 +34,12 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
     // The snapshot and the PDF draw without showing anything anywhere. The platform reads its screen
     // while the application is made; the file may go afterwards.
     QTemporaryFile obrazovka;
-    const bool bezDispleja = argumenty.contains(QLatin1String("--snapshot")) || argumenty.contains(QLatin1String("--pdf"));
+    const bool bezDispleja =
+        argumenty.contains(QLatin1String("--snapshot")) || argumenty.contains(QLatin1String("--pdf"));
     if (bezDispleja && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         if (obrazovka.open() && obrazovka.write(ObrazovkaBezDispleja) > 0 && obrazovka.flush())
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(obrazovka.fileName()));
-        else
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        else qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     auto aplikacia = std::make_unique<TAplikacia>(argc, argv);
     // Before a load takes the memory. A picture or a PDF that could not be drawn ends here; the

@@ -18,20 +18,22 @@ int chybaPouzitia(const QString& sprava)
 }
 
 // Commands by name; each reads the options it needs.
-struct TSpustenie { const char* Prikaz; int (*Spusti)(const TVolby&); };
+struct TSpustenie {
+    const char* Prikaz;
+    int (*Spusti)(const TVolby&);
+};
 const TSpustenie Spustenia[] = {
-    {"--info", PrikazInfo},       {"--view", PrikazPohlad}, {"--table", PrikazTabulka},
-    {"--detail", PrikazDetail},   {"--files", PrikazSubory}, {"--extract", PrikazExtrahuj},
-    {"--search", PrikazHladaj},
+    {"--info", PrikazInfo},    {"--view", PrikazPohlad},      {"--table", PrikazTabulka}, {"--detail", PrikazDetail},
+    {"--files", PrikazSubory}, {"--extract", PrikazExtrahuj}, {"--search", PrikazHladaj},
 };
 
 int PrikazSnimka(const TVolby& v)
 {
     QString chyba;
-    const int stav =
-        !v.Zostava.isEmpty()
-            ? UlozSnimkuNahladu({v.Obrazok, v.Subor, v.Zostava, -1, v.Spis}, chyba)
-            : UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka, v.KdeStlpec, v.Jedin, v.Prazdne, v.DruhOkna, v.Hladany}, chyba);
+    const int stav = !v.Zostava.isEmpty() ? UlozSnimkuNahladu({v.Obrazok, v.Subor, v.Zostava, -1, v.Spis}, chyba)
+                                          : UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka,
+                                                        v.KdeStlpec, v.Jedin, v.Prazdne, v.DruhOkna, v.Hladany},
+                                                       chyba);
     if (stav != 0) Vypis(stderr, chyba + u'\n');
     return stav;
 }

@@ -3,8 +3,8 @@
 #include "app/export_prikazu.h"
 #include "app/vystup.h"
 #include "presentation/hladanie_v_prenose.h"
-#include "presentation/popisy.h"
 #include "presentation/pohlady.h"
+#include "presentation/popisy.h"
 #include "store/bezpecny_zapis.h"
 #include "store/prilohy.h"
 #include "store/viewer_data.h"
@@ -41,8 +41,7 @@ bool nacitaj(TViewerData& iData, const QString& iSubor, int& oStav)
         oStav = 1;
         return false;
     }
-    if (!iData.Upozornenia().isEmpty())
-        Vypis(stderr, TextUpozorneniNacitania(int(iData.Upozornenia().size())) + u'\n');
+    if (!iData.Upozornenia().isEmpty()) Vypis(stderr, TextUpozorneniNacitania(int(iData.Upozornenia().size())) + u'\n');
     oStav = 0;
     return true;
 }
@@ -130,7 +129,8 @@ int vypisPohlad(TViewerData& data, const TVolby& iVolby)
         polia.push_back(i);
         sirky.push_back(sirkaVPohlade(iVolby.Pohlad, pohlad.Field(i)));
     }
-    return vypisTabulku(iVolby, QString::fromLatin1(Pohlady[iVolby.Pohlad]->Zalozka).mid(2), hlavicka, pohlad, polia, sirky);
+    return vypisTabulku(iVolby, QString::fromLatin1(Pohlady[iVolby.Pohlad]->Zalozka).mid(2), hlavicka, pohlad, polia,
+                        sirky);
 }
 
 } // namespace
@@ -223,7 +223,8 @@ int PrikazDetail(const TVolby& iVolby)
     Vypis(stdout, QStringLiteral("--\n"));
     TMemTable& suvisiace = detail.Suvisiace();
     std::vector<int> stlpce;
-    for (const char* n : {"TABULKA", "VAZBA", "POCET"}) stlpce.push_back(suvisiace.FieldByName(QString::fromLatin1(n)).Index());
+    for (const char* n : {"TABULKA", "VAZBA", "POCET"})
+        stlpce.push_back(suvisiace.FieldByName(QString::fromLatin1(n)).Index());
     for (int i = 0; i < suvisiace.RecordCount(); ++i) {
         const int r = suvisiace.RowAt(i);
         QStringList bunky;

@@ -43,19 +43,22 @@ const char* const PouzitieProgramu =
 namespace {
 
 // How many values follow each command.
-struct TPrikaz { const char* Nazov; int Hodnot; };
+struct TPrikaz {
+    const char* Nazov;
+    int Hodnot;
+};
 const TPrikaz Prikazy[] = {
-    {"--help", 0}, {"--version", 0}, {"--model", 0}, {"--info", 0}, {"--view", 1},
-    {"--table", 1}, {"--detail", 2}, {"--files", 2}, {"--extract", 3}, {"--snapshot", 1},
-    {"--list", 3}, {"--window", 1},
-    {"--pdf", 1}, {"--search", 1},
+    {"--help", 0},  {"--version", 0}, {"--model", 0}, {"--info", 0},    {"--view", 1},
+    {"--table", 1}, {"--detail", 2},  {"--files", 2}, {"--extract", 3}, {"--snapshot", 1},
+    {"--list", 3},  {"--window", 1},  {"--pdf", 1},   {"--search", 1},
 };
 
 // The windows a snapshot can draw besides the main one; --list and --window draw only.
 bool jeOknoSnimky(const QString& iPrikaz)
 {
-    return iPrikaz == QLatin1String("--detail") || iPrikaz == QLatin1String("--list") || iPrikaz == QLatin1String("--window") ||
-           iPrikaz == QLatin1String("--search") || iPrikaz == QLatin1String("--files");
+    return iPrikaz == QLatin1String("--detail") || iPrikaz == QLatin1String("--list")
+           || iPrikaz == QLatin1String("--window") || iPrikaz == QLatin1String("--search")
+           || iPrikaz == QLatin1String("--files");
 }
 
 bool cislo(const QString& text, qint64& oHodnota)
@@ -82,8 +85,8 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
     QString neznama;
     // With --pdf, --view names the printed view instead of being a command of its own; a snapshot with
     // --report pictures the report's preview.
-    const bool tlac = a.contains(QLatin1String("--pdf")) ||
-                      (a.contains(QLatin1String("--snapshot")) && a.contains(QLatin1String("--report")));
+    const bool tlac = a.contains(QLatin1String("--pdf"))
+                      || (a.contains(QLatin1String("--snapshot")) && a.contains(QLatin1String("--report")));
     for (qsizetype i = 0; i < a.size(); ++i) {
         const QString& x = a[i];
         if (tlac && (x == QLatin1String("--view") || x == QLatin1String("--report"))) {
@@ -107,8 +110,8 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         if (prikaz) {
             if (!v.Prikaz.isEmpty()) {
                 // A snapshot names the window it draws with one of the window commands.
-                const bool snimka = (v.Prikaz == QLatin1String("--snapshot") && jeOknoSnimky(x)) ||
-                                    (x == QLatin1String("--snapshot") && jeOknoSnimky(v.Prikaz));
+                const bool snimka = (v.Prikaz == QLatin1String("--snapshot") && jeOknoSnimky(x))
+                                    || (x == QLatin1String("--snapshot") && jeOknoSnimky(v.Prikaz));
                 if (!snimka || !v.Okno.isEmpty()) {
                     oChyba = QStringLiteral("Zadajte len jeden príkaz.");
                     return std::nullopt;
@@ -207,8 +210,8 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         oChyba = QStringLiteral("Neznáma voľba ") + neznama + u'.';
         return std::nullopt;
     }
-    const bool bezSuboru = v.Prikaz == QLatin1String("--help") || v.Prikaz == QLatin1String("--version") ||
-                           v.Prikaz == QLatin1String("--model");
+    const bool bezSuboru = v.Prikaz == QLatin1String("--help") || v.Prikaz == QLatin1String("--version")
+                           || v.Prikaz == QLatin1String("--model");
     if (bezSuboru && !subory.isEmpty()) {
         oChyba = QStringLiteral("Príkaz %1 nečíta žiadny súbor.").arg(v.Prikaz);
         return std::nullopt;
@@ -242,9 +245,9 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         oChyba = QStringLiteral("Voľba --report patrí k príkazom --pdf a --snapshot.");
         return std::nullopt;
     }
-    if ((v.Spis && v.Prikaz != QLatin1String("--view") && !snimkaHlavnehoOkna && !tlac) ||
-        (!v.KdeStlpec.isEmpty() && v.Prikaz != QLatin1String("--table") && v.Okno != QLatin1String("--list")) ||
-        (v.Prazdne && !detail) || (!v.Zalozka.isEmpty() && !snimkaHlavnehoOkna)) {
+    if ((v.Spis && v.Prikaz != QLatin1String("--view") && !snimkaHlavnehoOkna && !tlac)
+        || (!v.KdeStlpec.isEmpty() && v.Prikaz != QLatin1String("--table") && v.Okno != QLatin1String("--list"))
+        || (v.Prazdne && !detail) || (!v.Zalozka.isEmpty() && !snimkaHlavnehoOkna)) {
         oChyba = QStringLiteral("Voľby --case, --where, --empty a --tab patria k príkazom --view, --snapshot, "
                                 "--table a --detail.");
         return std::nullopt;
@@ -263,6 +266,7 @@ bool PrikazSOknom(const QStringList& iArgumenty)
     QString chyba;
     const auto volby = CitajVolby(iArgumenty, chyba);
     // The PDF needs fonts, which only a GUI application has.
-    return volby && (volby->Prikaz.isEmpty() || volby->Prikaz == QLatin1String("--snapshot") ||
-                     volby->Prikaz == QLatin1String("--pdf"));
+    return volby
+           && (volby->Prikaz.isEmpty() || volby->Prikaz == QLatin1String("--snapshot")
+               || volby->Prikaz == QLatin1String("--pdf"));
 }

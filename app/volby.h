@@ -5,25 +5,25 @@
 #include <optional>
 
 struct TVolby {
-    QString Prikaz;            // "--model", "--info", "--view", ... or empty for the window
-    QString Subor;             // the transfer file
-    int Pohlad = -1;           // --view N
-    std::optional<qint64> Spis;  // --case ID
-    QString Tabulka;           // --table, --detail, --files, --extract
-    QString KdeStlpec;         // --where COLUMN=ID
+    QString Prikaz;             // "--model", "--info", "--view", ... or empty for the window
+    QString Subor;              // the transfer file
+    int Pohlad = -1;            // --view N
+    std::optional<qint64> Spis; // --case ID
+    QString Tabulka;            // --table, --detail, --files, --extract
+    QString KdeStlpec;          // --where COLUMN=ID
     qint64 KdeJedin = 0;
-    qint64 Jedin = 0;          // --detail, --files, --extract
-    bool Prazdne = false;      // --empty
-    QString Priecinok;         // --extract DIR
-    QString Locale;            // --locale NAME
-    QString Obrazok;           // --snapshot PNG
-    QString Zalozka;           // --tab CAPTION
-    QString Okno;              // with --snapshot: "--detail", "--list" or "--window" (then Tabulka, Jedin, KdeStlpec)
-    QString DruhOkna;          // --window KIND ("info")
-    QString Pdf;               // --pdf OUT
-    QString Zostava;           // --report NAME (with --pdf)
-    QString Export;            // --export OUT (with --view or --table)
-    QString Hladany;           // --search TEXT
+    qint64 Jedin = 0;     // --detail, --files, --extract
+    bool Prazdne = false; // --empty
+    QString Priecinok;    // --extract DIR
+    QString Locale;       // --locale NAME
+    QString Obrazok;      // --snapshot PNG
+    QString Zalozka;      // --tab CAPTION
+    QString Okno;         // with --snapshot: "--detail", "--list" or "--window" (then Tabulka, Jedin, KdeStlpec)
+    QString DruhOkna;     // --window KIND ("info")
+    QString Pdf;          // --pdf OUT
+    QString Zostava;      // --report NAME (with --pdf)
+    QString Export;       // --export OUT (with --view or --table)
+    QString Hladany;      // --search TEXT
 };
 
 // Parses the arguments (without the program name). On a usage error returns the message in oChyba.
@@ -33,4 +33,4 @@ extern const char* const PouzitieProgramu;
 
 // Whether the arguments ask for the window (no command, or the snapshot, which draws it off screen):
 // decided before any Qt application exists, since that choice picks the application's kind.
-bool PrikazSOknom(const QStringList& iArgumenty);   // without the program name
+bool PrikazSOknom(const QStringList& iArgumenty); // without the program name

@@ -24,7 +24,7 @@ public:
     explicit TRiadokVystupu(FILE* iKam = stdout) : FKam(iKam) {}
     void Bunka(const QString& iText);
     void BunkaUtf8(std::string_view iText);
-    void Koniec();  // the line end; the next cell starts a new line
+    void Koniec(); // the line end; the next cell starts a new line
 private:
     void oddel();
     FILE* FKam;

@@ -12,7 +12,8 @@ TAplikaciaBenchmarku::TAplikaciaBenchmarku(int& argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     FAplikacia = std::make_unique<QApplication>(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    NastavZobrazenieSpravy([](QWidget*, TDruhSpravy, const QString& t) { VypisRiadok(QStringLiteral("message: ") + t); });
+    NastavZobrazenieSpravy(
+        [](QWidget*, TDruhSpravy, const QString& t) { VypisRiadok(QStringLiteral("message: ") + t); });
 }
 
 TAplikaciaBenchmarku::~TAplikaciaBenchmarku() = default;

@@ -30,8 +30,8 @@ struct TPrenos {
     QString Meno;
     std::unique_ptr<TViewerData> Data;
     int Adresar = -1;
-    qint64 Jedin = 0;        // the most-referenced address-book record
-    std::vector<const TField*> Stlpce;  // every column that holds an address-book id
+    qint64 Jedin = 0;                  // the most-referenced address-book record
+    std::vector<const TField*> Stlpce; // every column that holds an address-book id
 };
 
 void nacitaj(TPrenos& p, const QString& iCesta)
@@ -62,8 +62,13 @@ void nacitaj(TPrenos& p, const QString& iCesta)
         }
     VypisRiadok(QStringLiteral("%1: loaded in %2 s; address book %3 rows; record %4 has %5 related rows; "
                                "%6 referring columns over %7 rows")
-                    .arg(p.Meno).arg(double(t.elapsed()) / 1000.0, 0, 'f', 2).arg(adresar.PhysicalCount()).arg(p.Jedin)
-                    .arg(najviac).arg(p.Stlpce.size()).arg(riadkov));
+                    .arg(p.Meno)
+                    .arg(double(t.elapsed()) / 1000.0, 0, 'f', 2)
+                    .arg(adresar.PhysicalCount())
+                    .arg(p.Jedin)
+                    .arg(najviac)
+                    .arg(p.Stlpce.size())
+                    .arg(riadkov));
 }
 
 // The window made, filled and painted once; it is freed outside the measured time.
@@ -82,9 +87,13 @@ void zaregistruj(TPrenos& p)
 {
     auto pridaj = [&p](const char* iNazov, auto iPraca) {
         const std::string nazov = (p.Meno + u'/' + QLatin1String(iNazov)).toStdString();
-        benchmark::RegisterBenchmark(nazov.c_str(), [iPraca](benchmark::State& s) {
-            for (auto _ : s) iPraca(s);
-        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(nazov.c_str(),
+                                     [iPraca](benchmark::State& s) {
+                                         for (auto _ : s) iPraca(s);
+                                     })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     };
     pridaj("detail/first_open", [&p](benchmark::State& s) {
         s.PauseTiming();
@@ -157,12 +166,12 @@ int main(int argc, char** argv)
         const std::string prve = m + "/detail/first_open", dalsie = m + "/detail/later_open";
         const std::string sp = m + "/related/first", sd = m + "/related/later", si = m + "/related/index_build";
         VypisPomery(mediany, {
-            {"first open (fill + paint) vs pass", prve.c_str(), podlaha.c_str(), 1.0},
-            {"later open (fill + paint) vs pass", dalsie.c_str(), podlaha.c_str(), 0.05},
-            {"related list, first vs pass", sp.c_str(), podlaha.c_str(), 1.0},
-            {"related list, later vs pass", sd.c_str(), podlaha.c_str(), 0.05},
-            {"index build vs pass", si.c_str(), podlaha.c_str(), 10},
-        });
+                                 {"first open (fill + paint) vs pass", prve.c_str(), podlaha.c_str(), 1.0},
+                                 {"later open (fill + paint) vs pass", dalsie.c_str(), podlaha.c_str(), 0.05},
+                                 {"related list, first vs pass", sp.c_str(), podlaha.c_str(), 1.0},
+                                 {"related list, later vs pass", sd.c_str(), podlaha.c_str(), 0.05},
+                                 {"index build vs pass", si.c_str(), podlaha.c_str(), 10},
+                             });
     }
     prenosy.clear();
     return 0;

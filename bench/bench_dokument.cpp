@@ -55,23 +55,28 @@ int main(int argc, char** argv)
     }
     TViewerData data;
     std::vector<const TViewerSubor*> subory;
-    std::vector<QByteArray> obsahy;   // the floor's bytes, held apart from the store
+    std::vector<QByteArray> obsahy; // the floor's bytes, held apart from the store
     try {
         QElapsedTimer t;
         t.start();
         data.Nacitaj(n.Prenos);
         subory = najvacsieSubory(data);
-        if (subory.size() < std::size_t(PocetSuborov)) throw std::runtime_error("too few compressed files in the transfer");
+        if (subory.size() < std::size_t(PocetSuborov))
+            throw std::runtime_error("too few compressed files in the transfer");
         qint64 spolu = 0;
         for (const TViewerSubor* s : subory) {
             obsahy.push_back(s->Data());
             spolu += s->Velkost();
         }
         VypisRiadok(QStringLiteral("loaded in %1 s; %2 files, the %3 largest compressed ones hold %4 MB (%5 MB stored)")
-                        .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1).arg(data.PocetSuborov()).arg(PocetSuborov)
+                        .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1)
+                        .arg(data.PocetSuborov())
+                        .arg(PocetSuborov)
                         .arg(double(spolu) / 1048576.0, 0, 'f', 1)
                         .arg(double(std::accumulate(subory.begin(), subory.end(), qint64(0),
-                                                    [](qint64 a, auto* s) { return a + s->UlozenychBajtov(); })) / 1048576.0, 0, 'f', 1));
+                                                    [](qint64 a, auto* s) { return a + s->UlozenychBajtov(); }))
+                                 / 1048576.0,
+                             0, 'f', 1));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_dokument: %s\n", e.what());
         return 1;
@@ -79,30 +84,41 @@ int main(int argc, char** argv)
     QTemporaryDir docasny;
     TBezOtvarania otvarac;
     int dalsi = 0;
-    benchmark::RegisterBenchmark("document/open_inflate_and_copy", [&](benchmark::State& s) {
-        for (auto _ : s) {
-            const QString kopia = OtvorPrilohu(*subory[std::size_t(dalsi)], QStringLiteral("dokument"), otvarac);
-            dalsi = (dalsi + 1) % PocetSuborov;
-            s.PauseTiming();
-            QFile::setPermissions(kopia, QFile::ReadOwner | QFile::WriteOwner);
-            QFile::remove(kopia);
-            s.ResumeTiming();
-        }
-    })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(PocetSuborov);
+    benchmark::RegisterBenchmark("document/open_inflate_and_copy",
+                                 [&](benchmark::State& s) {
+                                     for (auto _ : s) {
+                                         const QString kopia = OtvorPrilohu(*subory[std::size_t(dalsi)],
+                                                                            QStringLiteral("dokument"), otvarac);
+                                         dalsi = (dalsi + 1) % PocetSuborov;
+                                         s.PauseTiming();
+                                         QFile::setPermissions(kopia, QFile::ReadOwner | QFile::WriteOwner);
+                                         QFile::remove(kopia);
+                                         s.ResumeTiming();
+                                     }
+                                 })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(PocetSuborov);
     int dalsiaPodlaha = 0;
-    benchmark::RegisterBenchmark("floor/write_the_same_bytes", [&](benchmark::State& s) {
-        for (auto _ : s) {
-            const QString cesta = docasny.filePath(QStringLiteral("podlaha"));
-            QFile f(cesta);
-            if (!f.open(QIODevice::WriteOnly) || f.write(obsahy[std::size_t(dalsiaPodlaha)]) != obsahy[std::size_t(dalsiaPodlaha)].size())
-                s.SkipWithError("the floor's file could not be written");
-            f.close();
-            dalsiaPodlaha = (dalsiaPodlaha + 1) % PocetSuborov;
-            s.PauseTiming();
-            QFile::remove(cesta);
-            s.ResumeTiming();
-        }
-    })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(PocetSuborov);
+    benchmark::RegisterBenchmark("floor/write_the_same_bytes",
+                                 [&](benchmark::State& s) {
+                                     for (auto _ : s) {
+                                         const QString cesta = docasny.filePath(QStringLiteral("podlaha"));
+                                         QFile f(cesta);
+                                         if (!f.open(QIODevice::WriteOnly)
+                                             || f.write(obsahy[std::size_t(dalsiaPodlaha)])
+                                                    != obsahy[std::size_t(dalsiaPodlaha)].size())
+                                             s.SkipWithError("the floor's file could not be written");
+                                         f.close();
+                                         dalsiaPodlaha = (dalsiaPodlaha + 1) % PocetSuborov;
+                                         s.PauseTiming();
+                                         QFile::remove(cesta);
+                                         s.ResumeTiming();
+                                     }
+                                 })
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(PocetSuborov);
     const TMediany mediany = SpustiBenchmarky(n);
     VypisPomery(mediany, {{"open a document (inflate + copy) vs writing it", "document/open_inflate_and_copy",
                            "floor/write_the_same_bytes", 1.5}});

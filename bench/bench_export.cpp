@@ -76,9 +76,14 @@ void zapisTsvBlokmi(const TExportZdroj& z, const QString& iCesta)
     f.Zavri();
 }
 
-const struct { const char* Nazov; const char* Pripona; TFormatExportu Format; double Ciel; } Formaty[] = {
-    {"export/csv", "csv", TFormatExportu::Csv, 1.5},   {"export/html", "htm", TFormatExportu::Html, 1.5},
-    {"export/xml", "xml", TFormatExportu::Xml, 1.5},   {"export/xlsx", "xlsx", TFormatExportu::Excel, 4},
+const struct {
+    const char* Nazov;
+    const char* Pripona;
+    TFormatExportu Format;
+    double Ciel;
+} Formaty[] = {
+    {"export/csv", "csv", TFormatExportu::Csv, 1.5},  {"export/html", "htm", TFormatExportu::Html, 1.5},
+    {"export/xml", "xml", TFormatExportu::Xml, 1.5},  {"export/xlsx", "xlsx", TFormatExportu::Excel, 4},
     {"export/docx", "docx", TFormatExportu::Word, 4},
 };
 
@@ -104,7 +109,9 @@ int main(int argc, char** argv)
         e->Zdroj.Tabulka = &e->Tabulka;
         e->Zdroj.Titulok = QStringLiteral("Adresár");
         VypisRiadok(QStringLiteral("address book: %1 rows, %2 columns exported (loaded in %3 s)")
-                        .arg(e->Tabulka.RecordCount()).arg(e->Zdroj.Stlpce.size()).arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
+                        .arg(e->Tabulka.RecordCount())
+                        .arg(e->Zdroj.Stlpce.size())
+                        .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
     } catch (const std::exception& x) {
         std::fprintf(stderr, "bench_export: %s\n", x.what());
         return 1;
@@ -118,27 +125,42 @@ int main(int argc, char** argv)
         QFile::remove(iCesta);
         s.ResumeTiming();
     };
-    benchmark::RegisterBenchmark("export/floor_tsv", [&](benchmark::State& s) {
-        for (auto _ : s) {
-            novy(s, tsv);
-            zapisTsv(e->Zdroj, tsv);
-        }
-    })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("export/floor_tsv_blocks", [&](benchmark::State& s) {
-        for (auto _ : s) {
-            novy(s, tsv);
-            zapisTsvBlokmi(e->Zdroj, tsv);
-        }
-    })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("export/floor_tsv",
+                                 [&](benchmark::State& s) {
+                                     for (auto _ : s) {
+                                         novy(s, tsv);
+                                         zapisTsv(e->Zdroj, tsv);
+                                     }
+                                 })
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("export/floor_tsv_blocks",
+                                 [&](benchmark::State& s) {
+                                     for (auto _ : s) {
+                                         novy(s, tsv);
+                                         zapisTsvBlokmi(e->Zdroj, tsv);
+                                     }
+                                 })
+        ->MeasureProcessCPUTime()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     for (const auto& f : Formaty) {
         const QString cesta = docasny->filePath(QStringLiteral("adresar.") + QLatin1String(f.Pripona));
         const TFormatExportu format = f.Format;
-        benchmark::RegisterBenchmark(f.Nazov, [&e, &novy, cesta, format](benchmark::State& s) {
-            for (auto _ : s) {
-                novy(s, cesta);
-                Exportuj(e->Zdroj, format, cesta);
-            }
-        })->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(f.Nazov,
+                                     [&e, &novy, cesta, format](benchmark::State& s) {
+                                         for (auto _ : s) {
+                                             novy(s, cesta);
+                                             Exportuj(e->Zdroj, format, cesta);
+                                         }
+                                     })
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     const TMediany mediany = SpustiBenchmarky(n);
     std::vector<TPomer> pomery;
@@ -159,8 +181,8 @@ int main(int argc, char** argv)
             pred = meranie.Pred();
             spicka = meranie.Spicka();
         }
-        std::printf("%-14s %12.1f %12.1f %12.1f %12.1f\n", iNazov, pred / 1024.0, spicka / 1024.0, (spicka - pred) / 1024.0,
-                    double(QFileInfo(iCesta).size()) / 1048576.0);
+        std::printf("%-14s %12.1f %12.1f %12.1f %12.1f\n", iNazov, pred / 1024.0, spicka / 1024.0,
+                    (spicka - pred) / 1024.0, double(QFileInfo(iCesta).size()) / 1048576.0);
     };
     pamat("floor_tsv", tsv, [&] { zapisTsv(e->Zdroj, tsv); });
     pamat("floor_blocks", tsv, [&] { zapisTsvBlokmi(e->Zdroj, tsv); });

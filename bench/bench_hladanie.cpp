@@ -33,10 +33,10 @@ namespace {
 
 struct THladanie {
     TViewerData Data;
-    TTextyHladania Texty;     // kept between searches, as the window keeps them
+    TTextyHladania Texty; // kept between searches, as the window keeps them
     QString Zriedkavy, Casty;
-    QString Subor;            // the display texts, one per line, for grep
-    TMemTable Cisla;          // 200,000 amounts, some empty
+    QString Subor;   // the display texts, one per line, for grep
+    TMemTable Cisla; // 200,000 amounts, some empty
     std::vector<double> Hodnoty;
 };
 
@@ -92,8 +92,8 @@ int grepFic(const QString& iText, const QString& iSubor)
     QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
     e.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     g.setProcessEnvironment(e);
-    g.start(QStringLiteral("grep"), {QStringLiteral("-F"), QStringLiteral("-i"), QStringLiteral("-c"),
-                                     normalizovany(iText), iSubor});
+    g.start(QStringLiteral("grep"),
+            {QStringLiteral("-F"), QStringLiteral("-i"), QStringLiteral("-c"), normalizovany(iText), iSubor});
     g.waitForFinished(-1);
     return g.readAllStandardOutput().trimmed().toInt();
 }
@@ -110,12 +110,16 @@ void priprav(THladanie& n, const QString& iCesta, const QString& iCasty, const Q
     n.Subor = iDocasny.filePath(QStringLiteral("texty.txt"));
     const qint64 hodnot = zapisTexty(n.Data, n.Subor);
     VypisRiadok(QStringLiteral("transfer loaded and its display texts written in %1 s: %2 values searched")
-                    .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1).arg(hodnot));
+                    .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1)
+                    .arg(hodnot));
     for (const QString& text : {n.Zriedkavy, n.Casty}) {
         THladanieVPrenose s(n.Data, text, std::numeric_limits<int>::max(), &n.Texty);
         s.Dokonci();
         VypisRiadok(QStringLiteral("\"%1\": %2 records, %3 cells; grep -c counts %4 lines")
-                        .arg(text).arg(s.PocetZaznamov()).arg(s.PocetZhod()).arg(grepFic(text, n.Subor)));
+                        .arg(text)
+                        .arg(s.PocetZaznamov())
+                        .arg(s.PocetZhod())
+                        .arg(grepFic(text, n.Subor)));
     }
     VypisRiadok(QStringLiteral("texts kept between searches: %1 MB (file for grep: %2 MB)")
                     .arg(double(n.Texty.Bajty()) / 1e6, 0, 'f', 1)
@@ -128,7 +132,7 @@ void priprav(THladanie& n, const QString& iCesta, const QString& iCasty, const Q
     TField& pole = n.Cisla.Field(0);
     for (int i = 0; i < 200000; ++i) {
         const int r = n.Cisla.AppendRaw();
-        if (i % 10 == 9) continue;  // every tenth empty
+        if (i % 10 == 9) continue; // every tenth empty
         const double v = std::round(suma(g) * 100) / 100;
         pole.SetFloatAt(r, v);
         n.Hodnoty.push_back(v);
@@ -206,15 +210,29 @@ int main(int argc, char** argv)
     h = &data;
     priprav(data, n.Prenos, casty, docasny);
     const QString zriedkavy = data.Zriedkavy;
-    benchmark::RegisterBenchmark("search/rare", hladaj, zriedkavy, TTexty::Zapamatane)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search/rare", hladaj, zriedkavy, TTexty::Zapamatane)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("grep/rare", grep, zriedkavy)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("search/frequent", hladaj, casty, TTexty::Zapamatane)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search/frequent", hladaj, casty, TTexty::Zapamatane)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("grep/frequent", grep, casty)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("search/first_result", prvyVysledok, TTexty::Zapamatane)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("first_search/rare", hladaj, zriedkavy, TTexty::Nove)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("first_search/frequent", hladaj, casty, TTexty::Nove)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("search_alone/rare", hladaj, zriedkavy, TTexty::Ziadne)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("first_search/first_result", prvyVysledok, TTexty::Nove)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("search/first_result", prvyVysledok, TTexty::Zapamatane)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("first_search/rare", hladaj, zriedkavy, TTexty::Nove)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("first_search/frequent", hladaj, casty, TTexty::Nove)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("search_alone/rare", hladaj, zriedkavy, TTexty::Ziadne)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("first_search/first_result", prvyVysledok, TTexty::Nove)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("totals/200000", sucty)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("totals/sum_loop", suctovaSlucka)->Unit(benchmark::kMillisecond)->UseRealTime();
     const TMediany m = SpustiBenchmarky(n);

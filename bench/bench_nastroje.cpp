@@ -41,11 +41,11 @@ struct TNastroje {
     TMemTable Tabulka;
     std::unique_ptr<TDbGridVLM> Grid;
     std::unique_ptr<TfrmDBGridVLMFind> Okno;
-    int Stlpec = -1;          // the searched data column
-    QString Hladany;          // the whole text; the keystroke adds its last character
-    int Pozicia = -1;         // where it is found
-    QString SuborStlpca;      // the column's texts, one per line
-    std::vector<const TField*> Polia;   // the visible columns' fields, for the TSV floor
+    int Stlpec = -1;                  // the searched data column
+    QString Hladany;                  // the whole text; the keystroke adds its last character
+    int Pozicia = -1;                 // where it is found
+    QString SuborStlpca;              // the column's texts, one per line
+    std::vector<const TField*> Polia; // the visible columns' fields, for the TSV floor
     std::size_t DlzkaTsv = 0;
 };
 
@@ -77,8 +77,10 @@ void priprav(TNastroje& n, const QString& iCesta, const QTemporaryDir& iDocasny)
     n.Grid->show();
     QApplication::processEvents();
     VypisRiadok(QStringLiteral("transfer loaded and %1 bound in %2 s: %3 rows, %4 columns")
-                    .arg(QLatin1String(PrenosTabulky[najvacsia].Tabulka)).arg(double(t.elapsed()) / 1000.0, 0, 'f', 1)
-                    .arg(n.Tabulka.RecordCount()).arg(n.Grid->Columns().Count()));
+                    .arg(QLatin1String(PrenosTabulky[najvacsia].Tabulka))
+                    .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1)
+                    .arg(n.Tabulka.RecordCount())
+                    .arg(n.Grid->Columns().Count()));
 
     // The searched column: the visible text column with the most text.
     std::size_t najviac = 0;
@@ -112,7 +114,9 @@ void priprav(TNastroje& n, const QString& iCesta, const QTemporaryDir& iDocasny)
     f.write(blok.data(), qint64(blok.size()));
     f.close();
     VypisRiadok(QStringLiteral("find in %1: \"%2\" found at row %3 of %4; grep -F -m1 finds it on line %5")
-                    .arg(pole.FieldName(), n.Hladany).arg(n.Pozicia + 1).arg(n.Tabulka.RecordCount())
+                    .arg(pole.FieldName(), n.Hladany)
+                    .arg(n.Pozicia + 1)
+                    .arg(n.Tabulka.RecordCount())
                     .arg(grepM1(n.Hladany, n.SuborStlpca)));
 
     n.Grid->SetActiveTitleIndex(n.Stlpec + 1);
@@ -150,9 +154,13 @@ std::size_t tsv(const TNastroje& n, std::string& ioBuffer)
 void zaregistruj(TNastroje& n)
 {
     auto pridaj = [](const char* iNazov, auto iPraca) {
-        benchmark::RegisterBenchmark(iNazov, [iPraca](benchmark::State& s) {
-            for (auto _ : s) iPraca(s);
-        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(iNazov,
+                                     [iPraca](benchmark::State& s) {
+                                         for (auto _ : s) iPraca(s);
+                                     })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     };
     pridaj("find/keystroke_until_shown", [&n](benchmark::State& s) {
         s.PauseTiming();
@@ -175,8 +183,10 @@ void zaregistruj(TNastroje& n)
         QApplication::sendEvent(n.Okno->e1(), &k);
         n.Grid->viewport()->repaint();
     });
-    pridaj("find/floor_not_found_grep_F_m1", [&n](benchmark::State&) { benchmark::DoNotOptimize(grepM1(n.Hladany + u'#', n.SuborStlpca)); });
-    pridaj("find/floor_grep_F_m1", [&n](benchmark::State&) { benchmark::DoNotOptimize(grepM1(n.Hladany, n.SuborStlpca)); });
+    pridaj("find/floor_not_found_grep_F_m1",
+           [&n](benchmark::State&) { benchmark::DoNotOptimize(grepM1(n.Hladany + u'#', n.SuborStlpca)); });
+    pridaj("find/floor_grep_F_m1",
+           [&n](benchmark::State&) { benchmark::DoNotOptimize(grepM1(n.Hladany, n.SuborStlpca)); });
     pridaj("copy/whole_grid_to_clipboard", [&n](benchmark::State&) { n.Grid->CopyGridToClipboard(); });
     pridaj("copy/floor_tsv_in_memory", [&n](benchmark::State&) {
         std::string b;
@@ -192,7 +202,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    NastavZobrazenieSpravy([](QWidget*, TDruhSpravy, const QString& t) { VypisRiadok(QStringLiteral("message: ") + t); });
+    NastavZobrazenieSpravy(
+        [](QWidget*, TDruhSpravy, const QString& t) { VypisRiadok(QStringLiteral("message: ") + t); });
     NastavPrehravanieZvuku([] {});
     TNastaveniaBenchmarku nastavenia = CitajNastaveniaBenchmarku(argc, argv);
     QTemporaryDir docasny;
@@ -206,12 +217,15 @@ int main(int argc, char** argv)
     zaregistruj(*n);
     const TMediany mediany = SpustiBenchmarky(nastavenia);
     VypisRiadok(QStringLiteral("clipboard text %1 characters, TSV %2 bytes")
-                    .arg(QGuiApplication::clipboard()->text().size()).arg(n->DlzkaTsv));
+                    .arg(QGuiApplication::clipboard()->text().size())
+                    .arg(n->DlzkaTsv));
     VypisPomery(mediany, {
-        {"find keystroke vs grep -F -m1", "find/keystroke_until_shown", "find/floor_grep_F_m1", 3},
-        {"find keystroke, no match vs grep -F -m1", "find/keystroke_not_found", "find/floor_not_found_grep_F_m1", 3},
-        {"whole-grid copy vs TSV in memory", "copy/whole_grid_to_clipboard", "copy/floor_tsv_in_memory", 1.5},
-    });
+                             {"find keystroke vs grep -F -m1", "find/keystroke_until_shown", "find/floor_grep_F_m1", 3},
+                             {"find keystroke, no match vs grep -F -m1", "find/keystroke_not_found",
+                              "find/floor_not_found_grep_F_m1", 3},
+                             {"whole-grid copy vs TSV in memory", "copy/whole_grid_to_clipboard",
+                              "copy/floor_tsv_in_memory", 1.5},
+                         });
     n->Okno.reset();
     n->Grid.reset();
     n.reset();

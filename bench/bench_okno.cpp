@@ -33,23 +33,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
 
 struct TOkno {
-    QString Meno;                           // the transfer's file name: the prefix of its figures
+    QString Meno; // the transfer's file name: the prefix of its figures
     std::unique_ptr<TfrmViewerSpisy> Okno;
     TDbGridVLM* Vsetko = nullptr;
     QLineEdit* Filter = nullptr;
-    int StlpecTriedenia = -1;               // the sorted column of grVsetko
-    std::vector<std::string_view> Hodnoty;  // its values, for the floor
+    int StlpecTriedenia = -1;              // the sorted column of grVsetko
+    std::vector<std::string_view> Hodnoty; // its values, for the floor
     std::vector<std::unique_ptr<TMemTable>> Pohlady;
     qint64 VelkySpis = 0, MalySpis = 0;
     QString SuborPreGrep, Hladany;
-    std::set<int> NamalovanePozicie;        // progress positions painted during the load
+    std::set<int> NamalovanePozicie; // progress positions painted during the load
 };
 
 void nacitaj(TOkno& w, const QString& iCesta)
@@ -65,7 +65,9 @@ void nacitaj(TOkno& w, const QString& iCesta)
         w.Okno->OtvorSubor(iCesta, true);
     }
     VypisRiadok(QStringLiteral("%1: loaded through the window in %2 s; progress painted at %3 distinct positions")
-                    .arg(w.Meno).arg(double(t.elapsed()) / 1000.0, 0, 'f', 2).arg(w.NamalovanePozicie.size()));
+                    .arg(w.Meno)
+                    .arg(double(t.elapsed()) / 1000.0, 0, 'f', 2)
+                    .arg(w.NamalovanePozicie.size()));
 }
 
 // The all-data tab on the largest table, as a user would pick it in the tree.
@@ -95,8 +97,10 @@ void ukazNajvacsiuTabulku(TOkno& w)
     if (w.StlpecTriedenia < 0) throw std::runtime_error("the largest table has no text column");
     const TField& pole = *w.Vsetko->ColumnField(w.StlpecTriedenia);
     VypisRiadok(QStringLiteral("%1: all-data grid %2: %3 rows, %4 columns, sorted on %5")
-                    .arg(w.Meno, QString::fromLatin1(PrenosTabulky[najvacsia].Tabulka)).arg(t.RecordCount())
-                    .arg(w.Vsetko->Columns().Count()).arg(pole.FieldName()));
+                    .arg(w.Meno, QString::fromLatin1(PrenosTabulky[najvacsia].Tabulka))
+                    .arg(t.RecordCount())
+                    .arg(w.Vsetko->Columns().Count())
+                    .arg(pole.FieldName()));
     for (int r = 0; r < t.PhysicalCount(); ++r) w.Hodnoty.push_back(pole.AsUtf8At(r));
 }
 
@@ -105,7 +109,8 @@ void pripravGrep(TOkno& w, const QTemporaryDir& iDocasny)
     TMemTable& t = *w.Vsetko->DataSource();
     std::vector<int> viditelne;
     for (int c = 0; c < w.Vsetko->Columns().Count(); ++c)
-        if (w.Vsetko->Columns()[c].Visible() && w.Vsetko->ColumnField(c)) viditelne.push_back(w.Vsetko->ColumnField(c)->Index());
+        if (w.Vsetko->Columns()[c].Visible() && w.Vsetko->ColumnField(c))
+            viditelne.push_back(w.Vsetko->ColumnField(c)->Index());
     w.SuborPreGrep = iDocasny.filePath(w.Meno + QStringLiteral(".bunky.txt"));
     ZapisBunkyPreGrep(t, viditelne, w.SuborPreGrep);
     w.Hladany = NormalizujText(QStringLiteral("kov"));
@@ -125,21 +130,29 @@ void pripravSpisy(TOkno& w)
     const TMemTable& spisy = data.Tabulka(QStringLiteral("SPISY"));
     const TField& jedin = spisy.FieldByName(u"JEDIN");
     for (int r = 0; r < spisy.PhysicalCount(); ++r)
-        if (const qint64 j = jedin.AsLargeIntAt(r); !w.VelkySpis || dokumenty[j] > dokumenty[w.VelkySpis]) w.VelkySpis = j;
+        if (const qint64 j = jedin.AsLargeIntAt(r); !w.VelkySpis || dokumenty[j] > dokumenty[w.VelkySpis])
+            w.VelkySpis = j;
     for (int r = 0; r < spisy.PhysicalCount() && !w.MalySpis; ++r)
         if (const qint64 j = jedin.AsLargeIntAt(r); j != w.VelkySpis) w.MalySpis = j;
     for (int v = 2; v < PocetPohladov; ++v) w.Pohlady.push_back(std::make_unique<TMemTable>());
-    VypisRiadok(QStringLiteral("%1: largest case %2 (%3 documents), %4 cases").arg(w.Meno).arg(w.VelkySpis)
-                    .arg(dokumenty[w.VelkySpis]).arg(spisy.PhysicalCount()));
+    VypisRiadok(QStringLiteral("%1: largest case %2 (%3 documents), %4 cases")
+                    .arg(w.Meno)
+                    .arg(w.VelkySpis)
+                    .arg(dokumenty[w.VelkySpis])
+                    .arg(spisy.PhysicalCount()));
 }
 
 void zaregistruj(TOkno& w)
 {
     auto pridaj = [&w](const char* iNazov, auto iPraca) {
         const std::string nazov = (w.Meno + u'/' + QLatin1String(iNazov)).toStdString();
-        benchmark::RegisterBenchmark(nazov.c_str(), [iPraca](benchmark::State& s) {
-            for (auto _ : s) iPraca(s);
-        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(nazov.c_str(),
+                                     [iPraca](benchmark::State& s) {
+                                         for (auto _ : s) iPraca(s);
+                                     })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     };
     pridaj("filter/keystroke_and_repaint", [&w](benchmark::State& s) {
         s.PauseTiming();
@@ -149,7 +162,8 @@ void zaregistruj(TOkno& w)
         w.Filter->setText(QStringLiteral("kov"));
         w.Vsetko->viewport()->repaint();
     });
-    pridaj("filter/floor_grep_F_c", [&w](benchmark::State&) { benchmark::DoNotOptimize(GrepFc(w.Hladany, w.SuborPreGrep)); });
+    pridaj("filter/floor_grep_F_c",
+           [&w](benchmark::State&) { benchmark::DoNotOptimize(GrepFc(w.Hladany, w.SuborPreGrep)); });
     pridaj("sort/title_click_and_repaint", [&w](benchmark::State& s) {
         s.PauseTiming();
         w.Filter->setText(QString());
@@ -211,10 +225,10 @@ int main(int argc, char** argv)
         const std::string t = m + "/sort/title_click_and_repaint", tp = m + "/sort/floor_std_stable_sort";
         const std::string c = m + "/case/switch_to_largest", cp = m + "/case/floor_fill_its_views";
         VypisPomery(mediany, {
-            {"keystroke + repaint vs grep -F -c", k.c_str(), kp.c_str(), 3},
-            {"title-click sort vs std::stable_sort", t.c_str(), tp.c_str(), 2},
-            {"case switch vs filling its views", c.c_str(), cp.c_str(), 1.5},
-        });
+                                 {"keystroke + repaint vs grep -F -c", k.c_str(), kp.c_str(), 3},
+                                 {"title-click sort vs std::stable_sort", t.c_str(), tp.c_str(), 2},
+                                 {"case switch vs filling its views", c.c_str(), cp.c_str(), 1.5},
+                             });
     }
     okna.clear();
     return 0;

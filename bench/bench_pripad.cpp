@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr int PrvyPohladOblasti = 2;  // views 2 to 22 are the 21 area tabs
+constexpr int PrvyPohladOblasti = 2; // views 2 to 22 are the 21 area tabs
 
 // Everything the benchmarks work on, prepared once.
 struct TPripad {
@@ -46,12 +46,12 @@ struct TPripad {
     TMemTable Kopia, KopiaPodlahy, KopiaFiltra;
     std::vector<int> ViditelnePolia;
     QString SuborPreGrep;
-    TViewerFilter DalsiFilter;  // has the row texts already: the next text typed
-    TMemTable Adresar;          // the address book as the all-data tab binds it, for the sorts
+    TViewerFilter DalsiFilter; // has the row texts already: the next text typed
+    TMemTable Adresar;         // the address book as the all-data tab binds it, for the sorts
     struct TTriedenie {
         const char* Nazov;
         int Pole = -1;
-        std::vector<std::string_view> Hodnoty;  // the non-null values, for the floor
+        std::vector<std::string_view> Hodnoty; // the non-null values, for the floor
     };
     std::vector<TTriedenie> Triedenia{{"MENO"}, {"RODNE_CISLO"}};
 };
@@ -66,13 +66,18 @@ QString nacitajAleboZapis(TNastaveniaBenchmarku& n, TPripad& p)
     if (!QFileInfo::exists(cesta)) {
         t.start();
         ZapisPrenosPripadu(cesta, TTvarPrenosu{});
-        VypisRiadok(QStringLiteral("transfer written: %1 (%2 MB) in %3 s").arg(cesta).arg(QFileInfo(cesta).size() / 1048576)
-                  .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
+        VypisRiadok(QStringLiteral("transfer written: %1 (%2 MB) in %3 s")
+                        .arg(cesta)
+                        .arg(QFileInfo(cesta).size() / 1048576)
+                        .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
     }
     t.start();
     p.Data.Nacitaj(cesta);
-    VypisRiadok(QStringLiteral("transfer loaded: %1 (%2 MB) in %3 s, %4 warnings").arg(cesta).arg(QFileInfo(cesta).size() / 1048576)
-              .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1).arg(p.Data.Upozornenia().size()));
+    VypisRiadok(QStringLiteral("transfer loaded: %1 (%2 MB) in %3 s, %4 warnings")
+                    .arg(cesta)
+                    .arg(QFileInfo(cesta).size() / 1048576)
+                    .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1)
+                    .arg(p.Data.Upozornenia().size()));
     return cesta;
 }
 
@@ -93,8 +98,12 @@ void pripravPohlady(TPripad& p)
     p.Podlaha = std::make_unique<TPodlahaPohladov>(p.Data, p.Pohlady);
     const std::int64_t bunkyPodlahy = p.Podlaha->Napln(p.TabulkyPodlahy);
     VypisRiadok(QStringLiteral("case %1: view rows %2").arg(p.Spis).arg(riadky.join(u' ')));
-    VypisRiadok(QStringLiteral("view cells %1, floor cells %2%3").arg(bunky).arg(bunkyPodlahy)
-              .arg(p.Podlaha->Nekryte().isEmpty() ? QString() : QStringLiteral(" (not fed: ") + p.Podlaha->Nekryte().join(u' ') + u')'));
+    VypisRiadok(QStringLiteral("view cells %1, floor cells %2%3")
+                    .arg(bunky)
+                    .arg(bunkyPodlahy)
+                    .arg(p.Podlaha->Nekryte().isEmpty()
+                             ? QString()
+                             : QStringLiteral(" (not fed: ") + p.Podlaha->Nekryte().join(u' ') + u')'));
 }
 
 void pripravTabulku(TPripad& p, const TNastaveniaBenchmarku& n)
@@ -104,8 +113,11 @@ void pripravTabulku(TPripad& p, const TNastaveniaBenchmarku& n)
     NaplnTabulku(p.Data, p.NajvacsiaTabulka, p.KopiaFiltra);
     for (const TStlpecTabulky& s : StlpceTabulky(p.Data, p.KopiaFiltra, p.NajvacsiaTabulka))
         if (s.Viditelny) p.ViditelnePolia.push_back(s.Pole);
-    VypisRiadok(QStringLiteral("largest table %1: %2 rows, %3 fields, %4 visible").arg(QLatin1String(PrenosTabulky[p.NajvacsiaTabulka].Tabulka))
-              .arg(p.Data.Pocet(p.NajvacsiaTabulka)).arg(p.KopiaFiltra.FieldCount()).arg(p.ViditelnePolia.size()));
+    VypisRiadok(QStringLiteral("largest table %1: %2 rows, %3 fields, %4 visible")
+                    .arg(QLatin1String(PrenosTabulky[p.NajvacsiaTabulka].Tabulka))
+                    .arg(p.Data.Pocet(p.NajvacsiaTabulka))
+                    .arg(p.KopiaFiltra.FieldCount())
+                    .arg(p.ViditelnePolia.size()));
 
     p.SuborPreGrep = Docasny->filePath(QStringLiteral("bunky.txt"));
     ZapisBunkyPreGrep(p.KopiaFiltra, p.ViditelnePolia, p.SuborPreGrep);
@@ -113,7 +125,9 @@ void pripravTabulku(TPripad& p, const TNastaveniaBenchmarku& n)
     TViewerFilter f;
     const QString pocet = f.Nastav(n.Text, &p.KopiaFiltra, p.ViditelnePolia);
     VypisRiadok(QStringLiteral("filter \"%1\": %2; grep -F -c \"%3\" over %4 MB of displayed cells: %5 lines")
-              .arg(n.Text, pocet, hladany).arg(QFileInfo(p.SuborPreGrep).size() / 1048576).arg(GrepFc(hladany, p.SuborPreGrep)));
+                    .arg(n.Text, pocet, hladany)
+                    .arg(QFileInfo(p.SuborPreGrep).size() / 1048576)
+                    .arg(GrepFc(hladany, p.SuborPreGrep)));
     // The remembering filter has seen another text on the same table.
     p.DalsiFilter.Nastav(QStringLiteral("zzq"), &p.KopiaFiltra, p.ViditelnePolia);
 }
@@ -128,8 +142,10 @@ void pripravTriedenie(TPripad& p)
             if (!pole.IsNullAt(r)) t.Hodnoty.push_back(pole.AsUtf8At(r));
         std::vector<std::string_view> rozne = t.Hodnoty;
         std::sort(rozne.begin(), rozne.end());
-        VypisRiadok(QStringLiteral("address book by %1: %2 values, %3 distinct").arg(QLatin1String(t.Nazov))
-                  .arg(t.Hodnoty.size()).arg(std::unique(rozne.begin(), rozne.end()) - rozne.begin()));
+        VypisRiadok(QStringLiteral("address book by %1: %2 values, %3 distinct")
+                        .arg(QLatin1String(t.Nazov))
+                        .arg(t.Hodnoty.size())
+                        .arg(std::unique(rozne.begin(), rozne.end()) - rozne.begin()));
     }
 }
 
@@ -137,36 +153,47 @@ void zaregistruj(TPripad& p, const TNastaveniaBenchmarku& n)
 {
     const QString hladany = NormalizujText(OrezText(n.Text));
     auto pridaj = [](const char* iNazov, auto iPraca) {
-        benchmark::RegisterBenchmark(iNazov, [iPraca](benchmark::State& s) {
-            for (auto _ : s) iPraca();
-        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(iNazov,
+                                     [iPraca](benchmark::State& s) {
+                                         for (auto _ : s) iPraca();
+                                     })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     };
     pridaj("views/21_area_views", [&p] {
-        for (std::size_t i = 0; i < p.Pohlady.size(); ++i) NaplnPohlad(p.Pohlady[i].Cislo, p.Data, p.Spis, *p.TabulkyPohladov[i]);
+        for (std::size_t i = 0; i < p.Pohlady.size(); ++i)
+            NaplnPohlad(p.Pohlady[i].Cislo, p.Data, p.Spis, *p.TabulkyPohladov[i]);
     });
     pridaj("views/floor_plain_cell_copy", [&p] { benchmark::DoNotOptimize(p.Podlaha->Napln(p.TabulkyPodlahy)); });
     pridaj("table/NaplnTabulku", [&p] { NaplnTabulku(p.Data, p.NajvacsiaTabulka, p.Kopia); });
-    pridaj("table/floor_plain_column_copy", [&p] { KopirujStlpce(p.Data.Tabulka(p.NajvacsiaTabulka), p.KopiaPodlahy); });
+    pridaj("table/floor_plain_column_copy",
+           [&p] { KopirujStlpce(p.Data.Tabulka(p.NajvacsiaTabulka), p.KopiaPodlahy); });
     const QString text = n.Text;
     pridaj("filter/first_text", [&p, text] {
         TViewerFilter f;
         benchmark::DoNotOptimize(f.Nastav(text, &p.KopiaFiltra, p.ViditelnePolia));
     });
-    pridaj("filter/next_text", [&p, text] { benchmark::DoNotOptimize(p.DalsiFilter.Nastav(text, &p.KopiaFiltra, p.ViditelnePolia)); });
+    pridaj("filter/next_text",
+           [&p, text] { benchmark::DoNotOptimize(p.DalsiFilter.Nastav(text, &p.KopiaFiltra, p.ViditelnePolia)); });
     pridaj("filter/floor_grep_F_c", [&p, hladany] { benchmark::DoNotOptimize(GrepFc(hladany, p.SuborPreGrep)); });
     for (const TPripad::TTriedenie& t : p.Triedenia) {
         const std::string nazov = std::string("sort/address_book_by_") + t.Nazov;
-        benchmark::RegisterBenchmark(nazov.c_str(), [&p, &t](benchmark::State& s) {
-            for (auto _ : s) {
-                s.PauseTiming();
-                p.Adresar.SetSort(-1, false);
-                benchmark::DoNotOptimize(p.Adresar.RowAt(0));
-                s.ResumeTiming();
-                // The order is made when it is first read.
-                p.Adresar.SetSort(t.Pole, false);
-                benchmark::DoNotOptimize(p.Adresar.RowAt(0));
-            }
-        })->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(nazov.c_str(),
+                                     [&p, &t](benchmark::State& s) {
+                                         for (auto _ : s) {
+                                             s.PauseTiming();
+                                             p.Adresar.SetSort(-1, false);
+                                             benchmark::DoNotOptimize(p.Adresar.RowAt(0));
+                                             s.ResumeTiming();
+                                             // The order is made when it is first read.
+                                             p.Adresar.SetSort(t.Pole, false);
+                                             benchmark::DoNotOptimize(p.Adresar.RowAt(0));
+                                         }
+                                     })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
         pridaj((nazov + "_floor_std_stable_sort").c_str(), [&t] {
             std::vector<std::string_view> v = t.Hodnoty;
             std::stable_sort(v.begin(), v.end());
@@ -196,7 +223,8 @@ void vypisRozpisPohladov(TPripad& p)
             podlaha.push_back(double(t.nsecsElapsed()) / 1e6);
         }
         const double a = median(pohlad), b = median(podlaha);
-        std::printf("  %2d %6d %8.2f %8.2f %6.1f\n", p.Pohlady[k].Cislo, p.Pohlady[k].Riadky, a, b, b > 0 ? a / b : 0.0);
+        std::printf("  %2d %6d %8.2f %8.2f %6.1f\n", p.Pohlady[k].Cislo, p.Pohlady[k].Riadky, a, b,
+                    b > 0 ? a / b : 0.0);
     }
 }
 
@@ -220,16 +248,17 @@ int main(int argc, char** argv)
     }
     zaregistruj(*p, n);
     const TMediany mediany = SpustiBenchmarky(n);
-    VypisPomery(mediany, {
-        {"21 area views vs plain cell copy", "views/21_area_views", "views/floor_plain_cell_copy", 3},
-        {"NaplnTabulku vs plain column copy", "table/NaplnTabulku", "table/floor_plain_column_copy", 2},
-        {"filter, first text vs grep -F -c", "filter/first_text", "filter/floor_grep_F_c", 2},
-        {"filter, next text vs grep -F -c", "filter/next_text", "filter/floor_grep_F_c", 2},
-        {"address book sort by MENO vs std::stable_sort of its bytes", "sort/address_book_by_MENO",
-         "sort/address_book_by_MENO_floor_std_stable_sort", 4},
-        {"address book sort by RODNE_CISLO vs std::stable_sort of its bytes", "sort/address_book_by_RODNE_CISLO",
-         "sort/address_book_by_RODNE_CISLO_floor_std_stable_sort", 4},
-    });
+    VypisPomery(mediany,
+                {
+                    {"21 area views vs plain cell copy", "views/21_area_views", "views/floor_plain_cell_copy", 3},
+                    {"NaplnTabulku vs plain column copy", "table/NaplnTabulku", "table/floor_plain_column_copy", 2},
+                    {"filter, first text vs grep -F -c", "filter/first_text", "filter/floor_grep_F_c", 2},
+                    {"filter, next text vs grep -F -c", "filter/next_text", "filter/floor_grep_F_c", 2},
+                    {"address book sort by MENO vs std::stable_sort of its bytes", "sort/address_book_by_MENO",
+                     "sort/address_book_by_MENO_floor_std_stable_sort", 4},
+                    {"address book sort by RODNE_CISLO vs std::stable_sort of its bytes",
+                     "sort/address_book_by_RODNE_CISLO", "sort/address_book_by_RODNE_CISLO_floor_std_stable_sort", 4},
+                });
     vypisRozpisPohladov(*p);
     p.reset();
     Docasny.reset();

@@ -15,7 +15,8 @@
 
 TNastaveniaBenchmarku CitajNastaveniaBenchmarku(int argc, char** argv)
 {
-    static std::vector<std::string> predvolene = {"--benchmark_repetitions=11", "--benchmark_enable_random_interleaving=true",
+    static std::vector<std::string> predvolene = {"--benchmark_repetitions=11",
+                                                  "--benchmark_enable_random_interleaving=true",
                                                   "--benchmark_report_aggregates_only=true"};
     TNastaveniaBenchmarku n;
     n.ArgumentyBenchmarku.push_back(argv[0]);
@@ -31,7 +32,8 @@ TNastaveniaBenchmarku CitajNastaveniaBenchmarku(int argc, char** argv)
     }
     n.Prenos = n.Prenosy.value(0);
     for (std::string& p : predvolene)
-        if (std::find(dane.begin(), dane.end(), p.substr(0, p.find('='))) == dane.end()) n.ArgumentyBenchmarku.push_back(p.data());
+        if (std::find(dane.begin(), dane.end(), p.substr(0, p.find('='))) == dane.end())
+            n.ArgumentyBenchmarku.push_back(p.data());
     return n;
 }
 
@@ -48,7 +50,9 @@ QString PrenosPripadu(const QString& iCesta, const QTemporaryDir& iDocasny)
         QElapsedTimer t;
         t.start();
         ZapisPrenosPripadu(cesta, TTvarPrenosu{});
-        VypisRiadok(QStringLiteral("transfer written: %1 (%2 MB) in %3 s").arg(cesta).arg(QFileInfo(cesta).size() / 1048576)
+        VypisRiadok(QStringLiteral("transfer written: %1 (%2 MB) in %3 s")
+                        .arg(cesta)
+                        .arg(QFileInfo(cesta).size() / 1048576)
                         .arg(double(t.elapsed()) / 1000.0, 0, 'f', 1));
     }
     return cesta;
@@ -58,7 +62,8 @@ void TMediany::ReportRuns(const std::vector<Run>& iBehy)
 {
     ConsoleReporter::ReportRuns(iBehy);
     for (const Run& b : iBehy)
-        if (b.run_type == Run::RT_Aggregate && b.aggregate_name == "median") FMediany[b.run_name.str()] = b.GetAdjustedRealTime();
+        if (b.run_type == Run::RT_Aggregate && b.aggregate_name == "median")
+            FMediany[b.run_name.str()] = b.GetAdjustedRealTime();
 }
 
 double TMediany::median(const std::string& iNazov) const
@@ -84,7 +89,8 @@ void VypisPomery(const TMediany& iMediany, const std::vector<TPomer>& iPomery)
     for (const TPomer& p : iPomery) {
         const double a = iMediany.median(p.Meranie), b = iMediany.median(p.Podlaha);
         if (a <= 0 || b <= 0) continue;
-        std::printf("%-40s %12.2f %12.2f %8.2f %8s\n", p.Co, a, b, a / b, QStringLiteral("<= %1").arg(p.Ciel).toUtf8().constData());
+        std::printf("%-40s %12.2f %12.2f %8.2f %8s\n", p.Co, a, b, a / b,
+                    QStringLiteral("<= %1").arg(p.Ciel).toUtf8().constData());
     }
 }
 

@@ -13,9 +13,9 @@
 class QTemporaryDir;
 
 struct TNastaveniaBenchmarku {
-    QString Prenos;                         // --prenos FILE (the first one given)
-    QStringList Prenosy;                    // every --prenos FILE, in order
-    QString Text = QStringLiteral("kov");   // --text TEXT
+    QString Prenos;                       // --prenos FILE (the first one given)
+    QStringList Prenosy;                  // every --prenos FILE, in order
+    QString Text = QStringLiteral("kov"); // --text TEXT
     std::vector<char*> ArgumentyBenchmarku;
 };
 // Our options out, Google Benchmark's through; repetitions, interleaving and aggregates by default.
@@ -31,12 +31,18 @@ class TMediany : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& iBehy) override;
     double median(const std::string& iNazov) const;
+
 private:
     std::map<std::string, double> FMediany;
 };
 TMediany SpustiBenchmarky(TNastaveniaBenchmarku& n);
 
-struct TPomer { const char* Co; const char* Meranie; const char* Podlaha; double Ciel; };
+struct TPomer {
+    const char* Co;
+    const char* Meranie;
+    const char* Podlaha;
+    double Ciel;
+};
 void VypisPomery(const TMediany& iMediany, const std::vector<TPomer>& iPomery);
 
 // The normalised display texts of iPolia over the rows of iTabulka's current order, tab-separated, a

@@ -69,7 +69,8 @@ void podlaha(TTlac& t)
     f.setPointSizeF(8);
     p.setFont(f);
     const double bod = 1200 / 25.4;
-    const double sucet = std::accumulate(stlpce.begin(), stlpce.end(), 0.0, [](double s, const TTlacStlpec& c) { return s + c.Sirka; });
+    const double sucet =
+        std::accumulate(stlpce.begin(), stlpce.end(), 0.0, [](double s, const TTlacStlpec& c) { return s + c.Sirka; });
     const double mierka = sucet > z.SirkaTlace() ? z.SirkaTlace() / sucet : 1;
     std::vector<double> x{10};
     for (const TTlacStlpec& c : stlpce) x.push_back(x.back() + c.Sirka * mierka);
@@ -83,7 +84,8 @@ void podlaha(TTlac& t)
         }
         for (std::size_t c = 0; c < stlpce.size(); ++c) {
             const TField& fld = zdroj.Field(stlpce[c].Pole);
-            p.drawText(QRectF(x[c] * bod, y * bod, (x[c + 1] - x[c]) * bod, 4.5 * bod), Qt::AlignLeft | Qt::AlignTop, fld.DisplayTextAt(r));
+            p.drawText(QRectF(x[c] * bod, y * bod, (x[c + 1] - x[c]) * bod, 4.5 * bod), Qt::AlignLeft | Qt::AlignTop,
+                       fld.DisplayTextAt(r));
         }
         y += 4.5;
     }
@@ -127,24 +129,32 @@ int main(int argc, char** argv)
         t.Pdf = docasny.filePath(QStringLiteral("zostava.pdf"));
         t.PdfPodlahy = docasny.filePath(QStringLiteral("podlaha.pdf"));
         VypisRiadok(QStringLiteral("documents of the largest case: %1 rows, %2 printed columns")
-                        .arg(t.Grid->DataSource()->RecordCount()).arg(TlacoveStlpce(*t.Grid).size()));
+                        .arg(t.Grid->DataSource()->RecordCount())
+                        .arg(TlacoveStlpce(*t.Grid).size()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_tlac: %s\n", e.what());
         return 1;
     }
     const int vsetky = t.Grid->DataSource()->RecordCount();
-    benchmark::RegisterBenchmark("print/table_report_pdf", [&t, vsetky](benchmark::State& s) {
-        for (auto _ : s) {
-            const TDokumentTlace d = zostava(t, vsetky);
-            UlozPdf(d, t.Pdf);
-            t.Strany = int(d.Strany.size());
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("print/floor_draw_cells_on_qpdfwriter", [&t](benchmark::State& s) {
-        for (auto _ : s) podlaha(t);
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("print/table_report_pdf",
+                                 [&t, vsetky](benchmark::State& s) {
+                                     for (auto _ : s) {
+                                         const TDokumentTlace d = zostava(t, vsetky);
+                                         UlozPdf(d, t.Pdf);
+                                         t.Strany = int(d.Strany.size());
+                                     }
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("print/floor_draw_cells_on_qpdfwriter",
+                                 [&t](benchmark::State& s) {
+                                     for (auto _ : s) podlaha(t);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     const TMediany mediany = SpustiBenchmarky(n);
-    VypisPomery(mediany, {{"table report PDF vs drawing its cells", "print/table_report_pdf", "print/floor_draw_cells_on_qpdfwriter", 2}});
+    VypisPomery(mediany, {{"table report PDF vs drawing its cells", "print/table_report_pdf",
+                           "print/floor_draw_cells_on_qpdfwriter", 2}});
     const double ms = mediany.median("print/table_report_pdf");
     if (ms > 0) std::printf("\nreport: %d pages, %.0f pages/s\n", t.Strany, t.Strany / (ms / 1000));
     std::size_t modelVsetko = 0, modelDesatina = 0;
@@ -154,6 +164,7 @@ int main(int argc, char** argv)
     std::printf("page model: %.0f kB per 1,000 pages\n", double(modelVsetko) / 1024 / stranVsetko * 1000);
     std::printf("peak memory above the start: %ld kB for %d pages (model %zu kB), %ld kB for %d pages (model %zu kB)\n",
                 desatina, stranDesatina, modelDesatina / 1024, vsetko, stranVsetko, modelVsetko / 1024);
-    std::printf("peak beyond the model: %ld kB and %ld kB\n", desatina - long(modelDesatina / 1024), vsetko - long(modelVsetko / 1024));
+    std::printf("peak beyond the model: %ld kB and %ld kB\n", desatina - long(modelDesatina / 1024),
+                vsetko - long(modelVsetko / 1024));
     return 0;
 }

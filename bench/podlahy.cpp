@@ -9,10 +9,29 @@
 namespace {
 
 // The table whose records each view shows (the acts view: the store's acts, named by an empty text).
-const char* const ZdrojePohladov[PocetPohladov] = {
-    "SPISY",  "",          "DOKUMENTY", "POKLADNA", "POSTA",            "ARDACO_MESSAGES", "OBALKY",   "ARDACO_OUTBOX",
-    "EMAIL_MESSAGES", "EMAIL_OUTBOX", "SMS", "DENNIK", "", "NASTENKA", "ADRESAR_NAVSTEVY", "SPISY_POV", "SPISY_OPR",
-    "ROZSUDKY", "ROZHODNUTIA_SUDOV", "KALENDAR", "JAZDY", "PREDAJ", "PRILOHY"};
+const char* const ZdrojePohladov[PocetPohladov] = {"SPISY",
+                                                   "",
+                                                   "DOKUMENTY",
+                                                   "POKLADNA",
+                                                   "POSTA",
+                                                   "ARDACO_MESSAGES",
+                                                   "OBALKY",
+                                                   "ARDACO_OUTBOX",
+                                                   "EMAIL_MESSAGES",
+                                                   "EMAIL_OUTBOX",
+                                                   "SMS",
+                                                   "DENNIK",
+                                                   "",
+                                                   "NASTENKA",
+                                                   "ADRESAR_NAVSTEVY",
+                                                   "SPISY_POV",
+                                                   "SPISY_OPR",
+                                                   "ROZSUDKY",
+                                                   "ROZHODNUTIA_SUDOV",
+                                                   "KALENDAR",
+                                                   "JAZDY",
+                                                   "PREDAJ",
+                                                   "PRILOHY"};
 // Where a field of a kind the view's table lacks is taken from.
 const char* const NahradneZdroje[] = {"DOKUMENTY", "POKLADNA", "ARDACO_MESSAGES", "ADRESAR"};
 
@@ -32,7 +51,8 @@ TDruh druh(TFieldType iTyp)
 
 bool rovnakyDruh(const TField& a, const TField& b)
 {
-    return druh(a.DataType()) == druh(b.DataType()) && (druh(a.DataType()) != TDruh::Iny || a.DataType() == b.DataType());
+    return druh(a.DataType()) == druh(b.DataType())
+           && (druh(a.DataType()) != TDruh::Iny || a.DataType() == b.DataType());
 }
 
 // n cells of iDo from iZ, row i from source row i modulo its row count, each by its storage's kind.
@@ -68,7 +88,8 @@ public:
 
     // A field of iTabulka of the same kind as iPole: the one of its name, else the fullest one not
     // taken yet, else the fullest one; nullptr when the table has none of the kind.
-    const TField* vyber(const TMemTable& iTabulka, const TField& iPole, std::vector<const TField*>& ioPouzite, bool iMeno)
+    const TField* vyber(const TMemTable& iTabulka, const TField& iPole, std::vector<const TField*>& ioPouzite,
+                        bool iMeno)
     {
         const TField* najlepsi = nullptr;
         bool najlepsiPouzity = true;
@@ -77,7 +98,8 @@ public:
             if (!rovnakyDruh(f, iPole) || plnych(f) == 0) continue;
             if (iMeno && f.FieldName().compare(iPole.FieldName(), Qt::CaseInsensitive) == 0) return &f;
             const bool pouzity = std::find(ioPouzite.begin(), ioPouzite.end(), &f) != ioPouzite.end();
-            if (!najlepsi || (najlepsiPouzity && !pouzity) || (pouzity == najlepsiPouzity && plnych(f) > plnych(*najlepsi))) {
+            if (!najlepsi || (najlepsiPouzity && !pouzity)
+                || (pouzity == najlepsiPouzity && plnych(f) > plnych(*najlepsi))) {
                 najlepsi = &f;
                 najlepsiPouzity = pouzity;
             }
@@ -114,7 +136,7 @@ TPodlahaPohladov::TPodlahaPohladov(const TViewerData& iData, const std::vector<T
         std::vector<const TField*> pouzite;
         for (int i = 0; i < pohlad.FieldCount(); ++i) {
             const TField& pole = pohlad.Field(i);
-            if (i == 1) {  // DETAIL_TABULKA: the table's name in every row
+            if (i == 1) { // DETAIL_TABULKA: the table's name in every row
                 podlaha.Zdroje.push_back({nullptr, -1});
                 continue;
             }

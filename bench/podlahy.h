@@ -21,8 +21,8 @@ class TViewerData;
 class TPodlahaPohladov {
 public:
     struct TPohlad {
-        int Cislo;    // view number
-        int Riadky;   // rows the view got
+        int Cislo;  // view number
+        int Riadky; // rows the view got
     };
     TPodlahaPohladov(const TViewerData& iData, const std::vector<TPohlad>& iPohlady);
 
@@ -36,14 +36,14 @@ public:
 private:
     struct TZdroj {
         const TField* Pole;
-        int Riadkov;  // rows of its table
+        int Riadkov; // rows of its table
     };
     struct TPohladPodlahy {
         int Cislo;
         int Riadky;
         std::span<const TStlpecPohladu> Stlpce;
-        QByteArray Tabulka;            // DETAIL_TABULKA
-        std::vector<TZdroj> Zdroje;    // per field of the view table, JEDIN and DETAIL_JEDIN included
+        QByteArray Tabulka;         // DETAIL_TABULKA
+        std::vector<TZdroj> Zdroje; // per field of the view table, JEDIN and DETAIL_JEDIN included
     };
     std::vector<TPohladPodlahy> FPohlady;
     QStringList FNekryte;

@@ -30,34 +30,49 @@ public:
     }
     int pod(int n) { return int(dalsie() % std::uint64_t(n)); }
     bool sanca(int iPercent) { return pod(100) < iPercent; }
-    template <std::size_t N> const char* vyber(const std::array<const char*, N>& iZoznam) { return iZoznam[std::size_t(pod(int(N)))]; }
+    template <std::size_t N> const char* vyber(const std::array<const char*, N>& iZoznam)
+    {
+        return iZoznam[std::size_t(pod(int(N)))];
+    }
 
 private:
     std::uint64_t FStav;
 };
 
-const std::array<const char*, 24> Priezviska = {
-    "Nováková", "Horváth", "Kováč", "Baláž", "Tóth", "Varga", "Molnár", "Lukáč", "Šimko", "Čierny", "Ďurica", "Ľupták",
-    "Žilinský", "Kráľ", "Mráz", "Polák", "Hudec", "Benková", "Gajdoš", "Kollár", "Marková", "Urban", "Vlček", "Oravec"};
-const std::array<const char*, 16> Mena = {"Ján",   "Mária", "Peter", "Eva",   "Jozef", "Anna",  "Michal", "Zuzana",
-                                          "Ľubomír", "Katarína", "Štefan", "Jana", "Tomáš", "Lucia", "Dušan", "Ivana"};
-const std::array<const char*, 12> Mesta = {"Bratislava", "Košice", "Prešov",  "Žilina",  "Nitra",   "Banská Bystrica",
+const std::array<const char*, 24> Priezviska = {"Nováková", "Horváth", "Kováč",   "Baláž",  "Tóth",   "Varga",
+                                                "Molnár",   "Lukáč",   "Šimko",   "Čierny", "Ďurica", "Ľupták",
+                                                "Žilinský", "Kráľ",    "Mráz",    "Polák",  "Hudec",  "Benková",
+                                                "Gajdoš",   "Kollár",  "Marková", "Urban",  "Vlček",  "Oravec"};
+const std::array<const char*, 16> Mena = {"Ján",     "Mária",    "Peter",  "Eva",  "Jozef", "Anna",  "Michal", "Zuzana",
+                                          "Ľubomír", "Katarína", "Štefan", "Jana", "Tomáš", "Lucia", "Dušan",  "Ivana"};
+const std::array<const char*, 12> Mesta = {"Bratislava", "Košice", "Prešov",  "Žilina", "Nitra",  "Banská Bystrica",
                                            "Trnava",     "Martin", "Trenčín", "Poprad", "Zvolen", "Považská Bystrica"};
-const std::array<const char*, 10> Ulice = {"Hlavná", "Štúrova", "Mierová", "Záhradná", "Školská",
-                                           "Nábrežie", "Lipová", "Kpt. Nálepku", "Dlhá", "Šafárikova"};
-const std::array<const char*, 8> Firmy = {"Stavby", "Obchod", "Doprava", "Služby", "Agro", "Reality", "Energia", "Textil"};
-const std::array<const char*, 12> Predmety = {
-    "Upovedomenie o začatí exekúcie", "Exekučný príkaz na zrážky zo mzdy", "Výzva na zaplatenie",
-    "Žiadosť o súčinnosť", "Upovedomenie o spôsobe vykonania exekúcie", "Príkaz na úhradu trov",
-    "Oznámenie o zastavení exekúcie", "Súpis hnuteľných vecí", "Dražobná vyhláška", "Vyúčtovanie trov exekúcie",
-    "Potvrdenie o doručení", "Odpoveď banky"};
-const std::array<const char*, 6> Poznamky = {"bez poznámky", "urgovať do konca mesiaca", "povinný nereaguje",
+const std::array<const char*, 10> Ulice = {"Hlavná",   "Štúrova", "Mierová",      "Záhradná", "Školská",
+                                           "Nábrežie", "Lipová",  "Kpt. Nálepku", "Dlhá",     "Šafárikova"};
+const std::array<const char*, 8> Firmy = {"Stavby", "Obchod",  "Doprava", "Služby",
+                                          "Agro",   "Reality", "Energia", "Textil"};
+const std::array<const char*, 12> Predmety = {"Upovedomenie o začatí exekúcie",
+                                              "Exekučný príkaz na zrážky zo mzdy",
+                                              "Výzva na zaplatenie",
+                                              "Žiadosť o súčinnosť",
+                                              "Upovedomenie o spôsobe vykonania exekúcie",
+                                              "Príkaz na úhradu trov",
+                                              "Oznámenie o zastavení exekúcie",
+                                              "Súpis hnuteľných vecí",
+                                              "Dražobná vyhláška",
+                                              "Vyúčtovanie trov exekúcie",
+                                              "Potvrdenie o doručení",
+                                              "Odpoveď banky"};
+const std::array<const char*, 6> Poznamky = {"bez poznámky",      "urgovať do konca mesiaca", "povinný nereaguje",
                                              "dohodnuté splátky", "čaká na rozhodnutie súdu", "overiť adresu"};
 
 constexpr qint64 BlokTabulky = 1'000'000'000, BlokSpisu = 10'000'000;
 
 // Identifiers by table, case and ordinal; acts take the block after the last table.
-qint64 id(int iTab, int iSpis, qint64 n) { return qint64(iTab + 1) * BlokTabulky + qint64(iSpis) * BlokSpisu + n + 1; }
+qint64 id(int iTab, int iSpis, qint64 n)
+{
+    return qint64(iTab + 1) * BlokTabulky + qint64(iSpis) * BlokSpisu + n + 1;
+}
 // Tables by name, remembered by the address of the name's literal: names are asked in every loop.
 int tab(const char* iNazov)
 {
@@ -180,13 +195,21 @@ struct TCiselniky {
                          Staty = 5, Schranky = 100;
 };
 
-std::string meno(TNahoda& n) { return std::string(n.vyber(Priezviska)) + " " + n.vyber(Mena); }
+std::string meno(TNahoda& n)
+{
+    return std::string(n.vyber(Priezviska)) + " " + n.vyber(Mena);
+}
 
 void zapisCiselniky(TXml& x)
 {
     TNahoda n(1);
     x.text("<Ciselniky>\n");
-    struct TZoznam { const char* tabulka; const char* stlpec; int pocet; const char* predpona; };
+    struct TZoznam {
+        const char* tabulka;
+        const char* stlpec;
+        int pocet;
+        const char* predpona;
+    };
     const TZoznam zoznamy[] = {
         {"STAVY_EK", "NAZOV", TCiselniky::Stavy, "Stav konania "},
         {"SABLONY", "NAZOV", TCiselniky::Sablony, "Šablóna písomnosti "},
@@ -217,9 +240,18 @@ void zapisCiselniky(TXml& x)
     x.text("</Ciselniky>\n");
 }
 
-qint64 subjekt(TNahoda& n, const TTvarPrenosu& t) { return id(tab("ADRESAR"), 0, n.pod(t.Subjekty)); }
-qint64 uzivatel(TNahoda& n) { return id(tab("UZIVATELIA"), 0, n.pod(TCiselniky::Uzivatelia)); }
-qint64 zoCiselnika(TNahoda& n, const char* iTabulka, int iPocet) { return id(tab(iTabulka), 0, n.pod(iPocet)); }
+qint64 subjekt(TNahoda& n, const TTvarPrenosu& t)
+{
+    return id(tab("ADRESAR"), 0, n.pod(t.Subjekty));
+}
+qint64 uzivatel(TNahoda& n)
+{
+    return id(tab("UZIVATELIA"), 0, n.pod(TCiselniky::Uzivatelia));
+}
+qint64 zoCiselnika(TNahoda& n, const char* iTabulka, int iPocet)
+{
+    return id(tab(iTabulka), 0, n.pod(iPocet));
+}
 
 void zapisAdresar(TXml& x, const TTvarPrenosu& t)
 {
@@ -286,7 +318,8 @@ void zapisSpolocne(TXml& x, const TTvarPrenosu& t)
             x.hodnota("CIAROVY_KOD", "RR" + std::to_string(100000000 + i) + "SK");
             x.datum("DATUM_ODOSLANIA", 2000 + n.pod(1500));
             if (n.sanca(60)) x.datum("DATUM_DORUCENIA", 2010 + n.pod(1500));
-            if (n.sanca(20)) x.hodnota("DORUCENKA_POZNAMKA", zoCiselnika(n, "DORUCENKA_POZNAMKA", TCiselniky::Poznamky));
+            if (n.sanca(20))
+                x.hodnota("DORUCENKA_POZNAMKA", zoCiselnika(n, "DORUCENKA_POZNAMKA", TCiselniky::Poznamky));
             // Addressed to a document's addressee of the same case.
             x.zaciatok(obalky2, id(obalky2, s, i));
             x.hodnota("NA_VEDOMIE", id(naVedomie, s, n.pod(p.dokumenty)));
@@ -444,7 +477,8 @@ void zapisSpis(TXml& x, const TTvarPrenosu& t, int s)
         x.hodnota("OSTATNE", n.pod(1000) / 100.0);
         if (i % 10 == 0) x.hodnota("ZOBRAZIT", qint64(1));
     });
-    zaznamy("ARDACO_MESSAGES_SPISY", o / 2, [&](int i) { x.hodnota("ARDACO_MESSAGES", id(tab("ARDACO_MESSAGES"), s, i)); });
+    zaznamy("ARDACO_MESSAGES_SPISY", o / 2,
+            [&](int i) { x.hodnota("ARDACO_MESSAGES", id(tab("ARDACO_MESSAGES"), s, i)); });
     zaznamy("ARDACO_OUTBOX", o / 2, [&](int i) {
         x.datumCas("CREATED", 2000 + n.pod(1500), n.pod(1440));
         x.hodnota("ADRESAR", subjekt(n, t));
@@ -456,7 +490,8 @@ void zapisSpis(TXml& x, const TTvarPrenosu& t, int s)
         x.hodnota("FILENAME", "priloha.pdf");
         x.koniec();
     });
-    zaznamy("EMAIL_MESSAGES_SPISY", o / 2, [&](int i) { x.hodnota("EMAIL_MESSAGES", id(tab("EMAIL_MESSAGES"), s, i)); });
+    zaznamy("EMAIL_MESSAGES_SPISY", o / 2,
+            [&](int i) { x.hodnota("EMAIL_MESSAGES", id(tab("EMAIL_MESSAGES"), s, i)); });
     zaznamy("EMAIL_OUTBOX", o / 2, [&](int) {
         x.datumCas("CREATED", 2000 + n.pod(1500), n.pod(1440));
         x.hodnota("ADRESAR", subjekt(n, t));
@@ -535,7 +570,10 @@ void zapisSpis(TXml& x, const TTvarPrenosu& t, int s)
 
 } // namespace
 
-qint64 JedinVelkehoSpisu() { return id(tab("SPISY"), 0, 0); }
+qint64 JedinVelkehoSpisu()
+{
+    return id(tab("SPISY"), 0, 0);
+}
 
 void ZapisPrenosPripadu(const QString& iCesta, const TTvarPrenosu& iTvar)
 {

@@ -5,12 +5,12 @@
 #include <QString>
 
 struct TTvarPrenosu {
-    int Subjekty = 200000;   // ADRESAR: the largest table
-    int Dokumenty = 20000;   // of the large case
-    int Posta = 5000;        // post items of the large case (POSTA_SPISY links to POSTA)
-    int Ukony = 20000;       // acts of the large case
-    int Ostatne = 1000;      // records of every other area of the large case
-    int MaleSpisy = 4;       // further cases, each with a hundredth of the large one's records
+    int Subjekty = 200000; // ADRESAR: the largest table
+    int Dokumenty = 20000; // of the large case
+    int Posta = 5000;      // post items of the large case (POSTA_SPISY links to POSTA)
+    int Ukony = 20000;     // acts of the large case
+    int Ostatne = 1000;    // records of every other area of the large case
+    int MaleSpisy = 4;     // further cases, each with a hundredth of the large one's records
 };
 
 // Writes the transfer to iCesta; deterministic. Throws std::runtime_error when it cannot write.

@@ -24,7 +24,7 @@ class TSpickaPamate {
 public:
     TSpickaPamate()
     {
-        malloc_trim(0);   // what earlier work freed would otherwise be reused unseen
+        malloc_trim(0); // what earlier work freed would otherwise be reused unseen
         FPred = RezidentnaPamat();
         FSpicka = FPred;
         FVlakno = std::thread([this] { sleduj(); });

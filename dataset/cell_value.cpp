@@ -58,7 +58,10 @@ qint64 checkedInt32(qint64 v, const QString& fieldName)
     constexpr qint64 hi = std::numeric_limits<qint32>::max();
     if (v < lo || v > hi)
         throw ERangeError(QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
-                              .arg(v).arg(fieldName).arg(lo).arg(hi));
+                              .arg(v)
+                              .arg(fieldName)
+                              .arg(lo)
+                              .arg(hi));
     return v;
 }
 
@@ -170,8 +173,7 @@ QDateTime dateTimeFromText(const QString& text)
             const QDate d = dateFromText(t.left(at));
             const QTime tm = timeFromText(t.mid(at + 1));
             return QDateTime(d, tm);
-        } catch (const EConvertError&) {
-        }
+        } catch (const EConvertError&) {}
     }
     try {
         return QDateTime(dateFromText(t), QTime(0, 0));
@@ -184,8 +186,7 @@ TCellValue cellValue(TFieldType type, const QVariant& value, const QString& fiel
 {
     if (!value.isValid() || value.isNull()) return {};
     switch (value.typeId()) {
-    case QMetaType::Bool:
-        return fromNumber(type, 0, value.toBool() ? 1 : 0, true, fieldName);
+    case QMetaType::Bool: return fromNumber(type, 0, value.toBool() ? 1 : 0, true, fieldName);
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -193,11 +194,9 @@ TCellValue cellValue(TFieldType type, const QVariant& value, const QString& fiel
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::ULong:
-        return fromNumber(type, 0, value.toLongLong(), true, fieldName);
+    case QMetaType::ULong: return fromNumber(type, 0, value.toLongLong(), true, fieldName);
     case QMetaType::Double:
-    case QMetaType::Float:
-        return fromNumber(type, value.toDouble(), 0, false, fieldName);
+    case QMetaType::Float: return fromNumber(type, value.toDouble(), 0, false, fieldName);
     case QMetaType::QDate: {
         const QDate d = value.toDate();
         return d.isValid() ? fromDateTime(type, d, QTime(0, 0), plainDateText(d, QLocale())) : TCellValue{};
@@ -209,11 +208,10 @@ TCellValue cellValue(TFieldType type, const QVariant& value, const QString& fiel
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
         return dt.isValid()
-            ? fromDateTime(type, dt.date(), dt.time(), plainDateTimeText(dt.date(), dt.time(), QLocale()))
-            : TCellValue{};
+                   ? fromDateTime(type, dt.date(), dt.time(), plainDateTimeText(dt.date(), dt.time(), QLocale()))
+                   : TCellValue{};
     }
-    default:
-        return fromText(type, value.toString(), fieldName, booleanTexts);
+    default: return fromText(type, value.toString(), fieldName, booleanTexts);
     }
 }
 

@@ -9,14 +9,13 @@ namespace kalden::dataset {
 
 struct TCellValue {
     bool isNull = true;
-    qint64 integer = 0;     // integers, Booleans (0/1), raw dates and times
-    double real = 0;        // Float
-    QByteArray utf8;        // text
+    qint64 integer = 0; // integers, Booleans (0/1), raw dates and times
+    double real = 0;    // Float
+    QByteArray utf8;    // text
 };
 
 // fieldName names the field in range errors; booleanTexts are the field's "yes;no" display values.
-TCellValue cellValue(TFieldType type, const QVariant& value, const QString& fieldName,
-                     const QString& booleanTexts);
+TCellValue cellValue(TFieldType type, const QVariant& value, const QString& fieldName, const QString& booleanTexts);
 
 // Text parsers (trimmed input; EConvertError when malformed).
 qint64 integerFromText(const QString& text);

@@ -45,7 +45,10 @@ TNumberFormat compileNumberFormat(QStringView format)
             else (seenDigit ? f.suffix : f.prefix).append(c);
             continue;
         }
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) { quote = c; continue; }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            continue;
+        }
         if (c == QLatin1Char('0') || c == QLatin1Char('#')) {
             seenDigit = true;
             const bool required = c == QLatin1Char('0');
@@ -85,8 +88,7 @@ QString formatNumber(const TNumberFormat& format, double value, const QLocale& l
     const qsizetype integerEnd = text.indexOf(point) >= 0 ? text.indexOf(point) : text.size();
     if (format.minIntegerDigits == 0 && integerEnd < text.size() && text.left(integerEnd) == zero)
         text.remove(0, zero.size());
-    for (qsizetype digits = integerEnd; digits < format.minIntegerDigits; ++digits)
-        text.prepend(zero);
+    for (qsizetype digits = integerEnd; digits < format.minIntegerDigits; ++digits) text.prepend(zero);
 
     if (value < 0 && hasNonZeroDigit(text, locale)) text.prepend(locale.negativeSign());
     return format.prefix + text + format.suffix;
@@ -96,11 +98,10 @@ TDateFormat compileDateFormat(QStringView format)
 {
     TDateFormat tokens;
     auto literal = [&tokens](QStringView text) {
-        if (tokens.empty() || tokens.back().part != TDatePart::Literal)
-            tokens.push_back({TDatePart::Literal, 0, {}});
+        if (tokens.empty() || tokens.back().part != TDatePart::Literal) tokens.push_back({TDatePart::Literal, 0, {}});
         tokens.back().literal.append(text);
     };
-    bool afterHour = false;  // "m" straight after an hour is minutes
+    bool afterHour = false; // "m" straight after an hour is minutes
     for (qsizetype i = 0; i < format.size();) {
         const QChar c = format[i];
         if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
@@ -118,9 +119,10 @@ TDateFormat compileDateFormat(QStringView format)
         switch (lower.unicode()) {
         case 'd':
             t.part = n == 1 || n == 2 ? TDatePart::Day
-                : n == 3 ? TDatePart::DayNameShort
-                : n == 4 ? TDatePart::DayNameLong
-                : n == 5 ? TDatePart::ShortDate : TDatePart::LongDate;
+                     : n == 3         ? TDatePart::DayNameShort
+                     : n == 4         ? TDatePart::DayNameLong
+                     : n == 5         ? TDatePart::ShortDate
+                                      : TDatePart::LongDate;
             t.width = n == 2 ? 2 : 1;
             break;
         case 'm':
@@ -132,10 +134,22 @@ TDateFormat compileDateFormat(QStringView format)
             }
             break;
         case 'y': t.part = n <= 2 ? TDatePart::Year2 : TDatePart::Year4; break;
-        case 'h': t.part = TDatePart::Hour; t.width = n >= 2 ? 2 : 1; break;
-        case 'n': t.part = TDatePart::Minute; t.width = n >= 2 ? 2 : 1; break;
-        case 's': t.part = TDatePart::Second; t.width = n >= 2 ? 2 : 1; break;
-        case 'z': t.part = TDatePart::Millisecond; t.width = n >= 3 ? 3 : 1; break;
+        case 'h':
+            t.part = TDatePart::Hour;
+            t.width = n >= 2 ? 2 : 1;
+            break;
+        case 'n':
+            t.part = TDatePart::Minute;
+            t.width = n >= 2 ? 2 : 1;
+            break;
+        case 's':
+            t.part = TDatePart::Second;
+            t.width = n >= 2 ? 2 : 1;
+            break;
+        case 'z':
+            t.part = TDatePart::Millisecond;
+            t.width = n >= 3 ? 3 : 1;
+            break;
         default:
             literal(format.mid(i, run));
             i += run;

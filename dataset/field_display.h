@@ -25,12 +25,25 @@ QString formatNumber(const TNumberFormat& format, double value, const QLocale& l
 
 // A date and time format: "dd.mm.yyyy", "hh:nn:ss"; "m" right after an hour means minutes.
 enum class TDatePart : std::uint8_t {
-    Literal, Day, DayNameShort, DayNameLong, ShortDate, LongDate, Month, MonthNameShort, MonthNameLong,
-    Year2, Year4, Hour, Minute, Second, Millisecond
+    Literal,
+    Day,
+    DayNameShort,
+    DayNameLong,
+    ShortDate,
+    LongDate,
+    Month,
+    MonthNameShort,
+    MonthNameLong,
+    Year2,
+    Year4,
+    Hour,
+    Minute,
+    Second,
+    Millisecond
 };
 struct TDateToken {
     TDatePart part;
-    int width = 1;           // digits with leading zeros
+    int width = 1; // digits with leading zeros
     QString literal;
 };
 using TDateFormat = std::vector<TDateToken>;

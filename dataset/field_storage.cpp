@@ -12,15 +12,15 @@ TColumnKind columnKind(TFieldType type)
 {
     // Indexed by TFieldType.
     static constexpr std::array<TColumnKind, 9> kinds = {
-        TColumnKind::Int64,    // ftLargeint
-        TColumnKind::Int32,    // ftInteger
-        TColumnKind::Boolean,  // ftBoolean
-        TColumnKind::Float,    // ftFloat
-        TColumnKind::Int64,    // ftDate
-        TColumnKind::Int64,    // ftTime
-        TColumnKind::Int64,    // ftDateTime
-        TColumnKind::Text,     // ftWideString
-        TColumnKind::Text,     // ftWideMemo
+        TColumnKind::Int64,   // ftLargeint
+        TColumnKind::Int32,   // ftInteger
+        TColumnKind::Boolean, // ftBoolean
+        TColumnKind::Float,   // ftFloat
+        TColumnKind::Int64,   // ftDate
+        TColumnKind::Int64,   // ftTime
+        TColumnKind::Int64,   // ftDateTime
+        TColumnKind::Text,    // ftWideString
+        TColumnKind::Text,    // ftWideMemo
     };
     return kinds[std::size_t(type)];
 }
@@ -47,8 +47,8 @@ std::uint64_t TField::Storage::storeText(std::string_view v)
     // a block of its own.
     if (blocks.empty() || blockSizes.back() - lastUsed < v.size()) {
         const std::uint32_t previous = blocks.empty() ? 0 : blockSizes.back();
-        const std::uint32_t size = std::max<std::uint32_t>(
-            std::uint32_t(v.size()), std::clamp<std::uint32_t>(previous * 2, 256, 4u << 20));
+        const std::uint32_t size =
+            std::max<std::uint32_t>(std::uint32_t(v.size()), std::clamp<std::uint32_t>(previous * 2, 256, 4u << 20));
         blocks.push_back(std::make_unique_for_overwrite<char[]>(size));
         blockSizes.push_back(size);
         lastUsed = 0;
@@ -61,8 +61,7 @@ std::uint64_t TField::Storage::storeText(std::string_view v)
 
 void TField::Storage::clear(int row)
 {
-    if (row >= 0 && row < rows)
-        present[std::size_t(row) >> 6] &= ~(std::uint64_t(1) << (row & 63));
+    if (row >= 0 && row < rows) present[std::size_t(row) >> 6] &= ~(std::uint64_t(1) << (row & 63));
 }
 
 void TField::Storage::grow(int newRows)
@@ -88,8 +87,7 @@ void TField::Storage::grow(int newRows)
 namespace {
 
 // Assigning {} keeps the capacity; swapping with a new object gives the memory back.
-template <class Container>
-void release(Container& c)
+template <class Container> void release(Container& c)
 {
     Container().swap(c);
 }
@@ -116,7 +114,6 @@ std::size_t TField::Storage::bytes() const
     std::size_t heapText = 0;
     for (const std::uint32_t b : blockSizes) heapText += b;
     return present.capacity() * sizeof(std::uint64_t) + int64s.capacity() * sizeof(qint64)
-        + int32s.capacity() * sizeof(qint32) + floats.capacity() * sizeof(double)
-        + booleans.capacity() + heapText
-        + textOffsets.capacity() * sizeof(std::uint64_t) + textLengths.capacity() * sizeof(std::uint32_t);
+           + int32s.capacity() * sizeof(qint32) + floats.capacity() * sizeof(double) + booleans.capacity() + heapText
+           + textOffsets.capacity() * sizeof(std::uint64_t) + textLengths.capacity() * sizeof(std::uint32_t);
 }

@@ -20,8 +20,7 @@ namespace kalden::dataset {
 
 // A column of plain values that grows without touching memory it does not use yet: cells are read
 // only where the presence bit says a value was written, so new capacity is left uninitialised.
-template <class T>
-class TColumn {
+template <class T> class TColumn {
 public:
     TColumn() = default;
     TColumn(const TColumn&) = delete;
@@ -58,10 +57,10 @@ struct TField::Storage {
     explicit Storage(TFieldType type) : kind(kalden::dataset::columnKind(type)) {}
 
     const TColumnKind kind;
-    int rows = 0;                          // rows the vectors cover
+    int rows = 0; // rows the vectors cover
     template <class T> using Column = kalden::dataset::TColumn<T>;
-    std::vector<std::uint64_t> present;    // bit set: the cell holds a value
-    Column<qint64> int64s;                 // Largeint, Date, Time, DateTime
+    std::vector<std::uint64_t> present; // bit set: the cell holds a value
+    Column<qint64> int64s;              // Largeint, Date, Time, DateTime
     Column<qint32> int32s;
     Column<double> floats;
     Column<std::uint8_t> booleans;
@@ -69,17 +68,14 @@ struct TField::Storage {
     // block << 32 | position. Rewritten text leaves its old bytes behind.
     std::vector<std::unique_ptr<char[]>> blocks;
     std::vector<std::uint32_t> blockSizes;
-    std::uint32_t lastUsed = 0;            // bytes used in the last block
+    std::uint32_t lastUsed = 0; // bytes used in the last block
     Column<std::uint64_t> textOffsets;
     Column<std::uint32_t> textLengths;
 
     // Display settings translated once; rebuilt when the field's settings text changes.
     mutable kalden::dataset::TDisplayCache display;
 
-    bool has(int row) const
-    {
-        return row >= 0 && row < rows && (present[std::size_t(row) >> 6] >> (row & 63) & 1u);
-    }
+    bool has(int row) const { return row >= 0 && row < rows && (present[std::size_t(row) >> 6] >> (row & 63) & 1u); }
     qint64 int64At(int row) const { return int64s[std::size_t(row)]; }
     qint32 int32At(int row) const { return int32s[std::size_t(row)]; }
     double floatAt(int row) const { return floats[std::size_t(row)]; }
@@ -91,18 +87,41 @@ struct TField::Storage {
     }
 
     // Writers for a present value of the storage's own kind (the caller picked the kind).
-    void putInt64(int row, qint64 v) { cover(row); int64s[std::size_t(row)] = v; mark(row); }
-    void putInt32(int row, qint32 v) { cover(row); int32s[std::size_t(row)] = v; mark(row); }
-    void putFloat(int row, double v) { cover(row); floats[std::size_t(row)] = v; mark(row); }
-    void putBoolean(int row, bool v) { cover(row); booleans[std::size_t(row)] = v ? 1 : 0; mark(row); }
+    void putInt64(int row, qint64 v)
+    {
+        cover(row);
+        int64s[std::size_t(row)] = v;
+        mark(row);
+    }
+    void putInt32(int row, qint32 v)
+    {
+        cover(row);
+        int32s[std::size_t(row)] = v;
+        mark(row);
+    }
+    void putFloat(int row, double v)
+    {
+        cover(row);
+        floats[std::size_t(row)] = v;
+        mark(row);
+    }
+    void putBoolean(int row, bool v)
+    {
+        cover(row);
+        booleans[std::size_t(row)] = v ? 1 : 0;
+        mark(row);
+    }
     void putText(int row, std::string_view v);
     void clear(int row);
 
-    void reset();                          // no rows, memory released
-    std::size_t bytes() const;             // memory held by the cells
+    void reset();              // no rows, memory released
+    std::size_t bytes() const; // memory held by the cells
 
 private:
-    void cover(int row) { if (row >= rows) grow(row + 1); }
+    void cover(int row)
+    {
+        if (row >= rows) grow(row + 1);
+    }
     void grow(int newRows);
     std::uint64_t storeText(std::string_view v);
     void mark(int row) { present[std::size_t(row) >> 6] |= std::uint64_t(1) << (row & 63); }

@@ -8,14 +8,15 @@
 using namespace kalden::dataset;
 
 TField::TField(TMemTable* t, QString name, TFieldType type, int size, int index)
-    : FTable(t), FName(std::move(name)), FType(type), FSize(size), FIndex(index),
-      FData(std::make_unique<Storage>(type))
-{
-}
+    : FTable(t), FName(std::move(name)), FType(type), FSize(size), FIndex(index), FData(std::make_unique<Storage>(type))
+{}
 
 TField::~TField() = default;
 
-std::size_t TField::MemoryUsage() const { return FData->bytes(); }
+std::size_t TField::MemoryUsage() const
+{
+    return FData->bytes();
+}
 
 TField::TRawInts TField::RawInts() const
 {
@@ -42,7 +43,10 @@ TField::TRawFloats TField::RawFloats() const
 
 // --- reads by physical row ---------------------------------------------------------------------
 
-bool TField::IsNullAt(int row) const { return !FData->has(row); }
+bool TField::IsNullAt(int row) const
+{
+    return !FData->has(row);
+}
 
 QVariant TField::ValueAt(int row) const
 {
@@ -145,13 +149,34 @@ std::string_view TField::AsUtf8At(int row) const
 
 // --- reads at the current row ------------------------------------------------------------------
 
-bool TField::IsNull() const { return IsNullAt(FTable->CurrentRow()); }
-QVariant TField::Value() const { return ValueAt(FTable->CurrentRow()); }
-qint64 TField::AsLargeInt() const { return AsLargeIntAt(FTable->CurrentRow()); }
-double TField::AsFloat() const { return AsFloatAt(FTable->CurrentRow()); }
-bool TField::AsBoolean() const { return AsBooleanAt(FTable->CurrentRow()); }
-QString TField::AsString() const { return AsStringAt(FTable->CurrentRow()); }
-QString TField::DisplayText() const { return DisplayTextAt(FTable->CurrentRow()); }
+bool TField::IsNull() const
+{
+    return IsNullAt(FTable->CurrentRow());
+}
+QVariant TField::Value() const
+{
+    return ValueAt(FTable->CurrentRow());
+}
+qint64 TField::AsLargeInt() const
+{
+    return AsLargeIntAt(FTable->CurrentRow());
+}
+double TField::AsFloat() const
+{
+    return AsFloatAt(FTable->CurrentRow());
+}
+bool TField::AsBoolean() const
+{
+    return AsBooleanAt(FTable->CurrentRow());
+}
+QString TField::AsString() const
+{
+    return AsStringAt(FTable->CurrentRow());
+}
+QString TField::DisplayText() const
+{
+    return DisplayTextAt(FTable->CurrentRow());
+}
 
 // --- writes to the current row (edit or insert state) ------------------------------------------
 
@@ -186,14 +211,38 @@ void TField::SetValue(const QVariant& v)
     FTable->touched(row, *this);
 }
 
-void TField::SetLargeInt(qint64 v) { SetValue(QVariant::fromValue(v)); }
-void TField::SetInteger(qint32 v) { SetValue(QVariant::fromValue(v)); }
-void TField::SetBoolean(bool v) { SetValue(QVariant(v)); }
-void TField::SetFloat(double v) { SetValue(QVariant(v)); }
-void TField::SetDate(const QDate& v) { SetValue(QVariant(v)); }
-void TField::SetTime(const QTime& v) { SetValue(QVariant(v)); }
-void TField::SetDateTime(const QDateTime& v) { SetValue(QVariant(v)); }
-void TField::SetString(const QString& v) { SetValue(QVariant(v)); }
+void TField::SetLargeInt(qint64 v)
+{
+    SetValue(QVariant::fromValue(v));
+}
+void TField::SetInteger(qint32 v)
+{
+    SetValue(QVariant::fromValue(v));
+}
+void TField::SetBoolean(bool v)
+{
+    SetValue(QVariant(v));
+}
+void TField::SetFloat(double v)
+{
+    SetValue(QVariant(v));
+}
+void TField::SetDate(const QDate& v)
+{
+    SetValue(QVariant(v));
+}
+void TField::SetTime(const QTime& v)
+{
+    SetValue(QVariant(v));
+}
+void TField::SetDateTime(const QDateTime& v)
+{
+    SetValue(QVariant(v));
+}
+void TField::SetString(const QString& v)
+{
+    SetValue(QVariant(v));
+}
 
 void TField::SetUtf8(std::string_view v)
 {

@@ -33,6 +33,6 @@ int TMemTable::FindKey(qint64 jedin) const
 
 int TMemTable::KeyCount() const
 {
-    FindKey(0);  // brings the index up to date
+    FindKey(0); // brings the index up to date
     return int(FKeys.Pocet());
 }

@@ -2,7 +2,8 @@
 
 #include <bit>
 
-TMapaJedin::TMapaJedin(std::size_t iKlucov) : FSloty(std::bit_ceil(std::max<std::size_t>(iKlucov * 2, 16)), {0, -1}) {}
+TMapaJedin::TMapaJedin(std::size_t iKlucov) : FSloty(std::bit_ceil(std::max<std::size_t>(iKlucov * 2, 16)), {0, -1})
+{}
 
 std::size_t TMapaJedin::slot(qint64 iKluc) const
 {

@@ -22,6 +22,6 @@ private:
     std::size_t slot(qint64 iKluc) const;
     void zvacsi();
 
-    std::vector<std::pair<qint64, int>> FSloty;  // number -1: free
+    std::vector<std::pair<qint64, int>> FSloty; // number -1: free
     std::size_t FPocet = 0;
 };

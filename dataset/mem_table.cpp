@@ -10,9 +10,13 @@ namespace {
 std::atomic<std::uint64_t> DalsiaTabulka{1};
 } // namespace
 
-TMemTable::TMemTable(QString name) : FName(std::move(name)), FRowSetVersion(DalsiaTabulka++ << 40) {}
+TMemTable::TMemTable(QString name) : FName(std::move(name)), FRowSetVersion(DalsiaTabulka++ << 40)
+{}
 
-void TMemTable::rowSetChanged() { ++FRowSetVersion; }
+void TMemTable::rowSetChanged()
+{
+    ++FRowSetVersion;
+}
 
 TMemTable::~TMemTable() = default;
 

@@ -24,8 +24,7 @@ TRowMatch textMatch(const TField& f, const QString& wanted, TMemTable::LocateOpt
     return [&f, wanted, partial = o.partialKey](int r) {
         const std::string_view cell = f.AsUtf8At(r);
         const QString text = QString::fromUtf8(cell.data(), qsizetype(cell.size()));
-        return partial ? text.startsWith(wanted, Qt::CaseInsensitive)
-                       : text.compare(wanted, Qt::CaseInsensitive) == 0;
+        return partial ? text.startsWith(wanted, Qt::CaseInsensitive) : text.compare(wanted, Qt::CaseInsensitive) == 0;
     };
 }
 
@@ -36,7 +35,7 @@ TRowMatch valueMatch(const TField& f, const QVariant& value)
     try {
         wanted = kalden::dataset::cellValue(f.DataType(), value, f.FieldName(), f.DisplayValues);
     } catch (const EKalden&) {
-        return [](int) { return false; };  // a value the field cannot hold matches no row
+        return [](int) { return false; }; // a value the field cannot hold matches no row
     }
     if (wanted.isNull) return [&f](int r) { return f.IsNullAt(r); };
     if (f.DataType() == TFieldType::ftFloat)
@@ -51,8 +50,8 @@ bool TMemTable::Locate(QStringView fieldName, const QVariant& value, LocateOptio
     checkBrowseMode();
     const TField& field = FieldByName(fieldName);
     const TRowMatch matches = field.IsTextType()
-        ? textMatch(field, value.isNull() ? QString() : value.toString(), options)
-        : valueMatch(field, value);
+                                  ? textMatch(field, value.isNull() ? QString() : value.toString(), options)
+                                  : valueMatch(field, value);
     const int count = RecordCount();
     for (int position = 0; position < count; ++position) {
         const int row = RowAt(position);

@@ -10,16 +10,15 @@ Qt::Alignment zarovnanieTypu(TFieldType iTyp)
     switch (iTyp) {
     case TFieldType::ftLargeint:
     case TFieldType::ftInteger:
-    case TFieldType::ftFloat:
-        return Qt::AlignRight | Qt::AlignVCenter;
-    default:
-        return Qt::AlignLeft | Qt::AlignVCenter;
+    case TFieldType::ftFloat: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
 
 } // namespace
 
-TMemTableModel::TMemTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+TMemTableModel::TMemTableModel(QObject* parent) : QAbstractTableModel(parent)
+{}
 
 TMemTableModel::~TMemTableModel()
 {
@@ -94,10 +93,8 @@ QVariant TMemTableModel::data(const QModelIndex& index, int role) const
         const int riadok = PhysicalRow(index.row());
         return riadok < 0 ? QVariant() : f.ValueAt(riadok);
     }
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(zarovnanieTypu(f.DataType()));
-    default:
-        return {};
+    case Qt::TextAlignmentRole: return QVariant::fromValue(zarovnanieTypu(f.DataType()));
+    default: return {};
     }
 }
 
@@ -113,8 +110,6 @@ void TMemTableModel::zmena(TMemTable::TChange iZmena, int iRiadok)
         if (r >= 0 && !FPolia.empty()) emit dataChanged(index(r, 0), index(r, int(FPolia.size()) - 1));
         break;
     }
-    case TMemTable::TChange::CurrentMoved:
-        emit currentMoved(FTabulka->Active() ? FTabulka->RecNo() - 1 : -1);
-        break;
+    case TMemTable::TChange::CurrentMoved: emit currentMoved(FTabulka->Active() ? FTabulka->RecNo() - 1 : -1); break;
     }
 }

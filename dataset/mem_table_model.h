@@ -14,13 +14,13 @@ public:
     explicit TMemTableModel(QObject* parent = nullptr);
     ~TMemTableModel() override;
 
-    void SetTable(TMemTable* iTabulka);       // nullptr unbinds
+    void SetTable(TMemTable* iTabulka); // nullptr unbinds
     TMemTable* Table() const { return FTabulka; }
     // The field index each column shows (-1: a column naming no field shows nothing).
     void SetColumns(std::vector<int> iPolia);
     int ColumnField(int iColumn) const;
-    int PhysicalRow(int iModelRow) const;     // the table's row at that position of its current order
-    int ModelRow(int iPhysicalRow) const;     // -1 when the row is not in the current order
+    int PhysicalRow(int iModelRow) const; // the table's row at that position of its current order
+    int ModelRow(int iPhysicalRow) const; // -1 when the row is not in the current order
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,7 +28,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 signals:
-    void currentMoved(int iModelRow);         // -1 when the table has no current row
+    void currentMoved(int iModelRow); // -1 when the table has no current row
 
 private:
     void zmena(TMemTable::TChange iZmena, int iRiadok);

@@ -30,7 +30,7 @@ void TMemTable::RemoveObserver(int handle)
 {
     auto it = std::find_if(FObservers.begin(), FObservers.end(), [handle](const auto& o) { return o.first == handle; });
     if (it == FObservers.end()) return;
-    if (FNotifying > 0) it->first = 0;  // the list is being walked: drop it afterwards
+    if (FNotifying > 0) it->first = 0; // the list is being walked: drop it afterwards
     else FObservers.erase(it);
 }
 
@@ -48,6 +48,5 @@ void TMemTable::notify(TChange change, int row)
         const TObserver observer = FObservers[i].second;
         observer(change, row);
     }
-    if (--FNotifying == 0)
-        std::erase_if(FObservers, [](const auto& o) { return o.first == 0; });
+    if (--FNotifying == 0) std::erase_if(FObservers, [](const auto& o) { return o.first == 0; });
 }

@@ -147,9 +147,15 @@ void TMemTable::Prior()
     FBof = false;
 }
 
-bool TMemTable::Eof() const { return FEof || RecordCount() == 0; }
+bool TMemTable::Eof() const
+{
+    return FEof || RecordCount() == 0;
+}
 
-bool TMemTable::Bof() const { return FBof || RecordCount() == 0; }
+bool TMemTable::Bof() const
+{
+    return FBof || RecordCount() == 0;
+}
 
 bool TMemTable::GotoBookmark(int row)
 {

@@ -10,19 +10,40 @@ namespace kalden::dataset {
 
 inline constexpr qint64 MsPerDay = 86400000;
 
-inline qint64 rawFromDate(const QDate& d) { return d.toJulianDay(); }
-inline qint64 rawFromTime(const QTime& t) { return t.msecsSinceStartOfDay(); }
+inline qint64 rawFromDate(const QDate& d)
+{
+    return d.toJulianDay();
+}
+inline qint64 rawFromTime(const QTime& t)
+{
+    return t.msecsSinceStartOfDay();
+}
 inline qint64 rawFromDateTime(const QDate& d, const QTime& t)
 {
     return d.toJulianDay() * MsPerDay + (t.isValid() ? t.msecsSinceStartOfDay() : 0);
 }
-inline qint64 rawFromDateTime(const QDateTime& dt) { return rawFromDateTime(dt.date(), dt.time()); }
+inline qint64 rawFromDateTime(const QDateTime& dt)
+{
+    return rawFromDateTime(dt.date(), dt.time());
+}
 
-inline qint64 dayOfRawDateTime(qint64 raw) { return raw >= 0 ? raw / MsPerDay : -((-raw + MsPerDay - 1) / MsPerDay); }
-inline int msOfRawDateTime(qint64 raw) { return int(raw - dayOfRawDateTime(raw) * MsPerDay); }
+inline qint64 dayOfRawDateTime(qint64 raw)
+{
+    return raw >= 0 ? raw / MsPerDay : -((-raw + MsPerDay - 1) / MsPerDay);
+}
+inline int msOfRawDateTime(qint64 raw)
+{
+    return int(raw - dayOfRawDateTime(raw) * MsPerDay);
+}
 
-inline QDate dateFromRaw(qint64 julianDay) { return QDate::fromJulianDay(julianDay); }
-inline QTime timeFromRaw(qint64 ms) { return QTime::fromMSecsSinceStartOfDay(int(ms)); }
+inline QDate dateFromRaw(qint64 julianDay)
+{
+    return QDate::fromJulianDay(julianDay);
+}
+inline QTime timeFromRaw(qint64 ms)
+{
+    return QTime::fromMSecsSinceStartOfDay(int(ms));
+}
 inline QDateTime dateTimeFromRaw(qint64 raw)
 {
     return QDateTime(dateFromRaw(dayOfRawDateTime(raw)), timeFromRaw(msOfRawDateTime(raw)));

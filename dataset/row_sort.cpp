@@ -5,9 +5,9 @@
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <functional>
 
 namespace kalden::dataset {
 
@@ -53,7 +53,7 @@ public:
         u_strFromUTF8WithSub(utf16.data(), int32_t(utf16.size()), &length, text.data(), int32_t(text.size()), 0xFFFD,
                              nullptr, &status);
         if (U_FAILURE(status) || !collator_) {
-            keys.append(text);  // no collation at hand: code unit order
+            keys.append(text); // no collation at hand: code unit order
             return;
         }
         const std::size_t at = keys.size();
@@ -150,10 +150,12 @@ void sortRows(const TField& field, bool descending, std::vector<int>& rows)
     if (field.IsTextType()) {
         sortTexts(field, descending, valued, sorted);
     } else if (field.DataType() == TFieldType::ftFloat) {
-        sortByKey<double>(valued, descending, [&field](int r) { return field.AsFloatAt(r); }, sorted);
+        sortByKey<double>(
+            valued, descending, [&field](int r) { return field.AsFloatAt(r); }, sorted);
     } else {
         // Integers, Booleans and the raw forms of dates and times all order by their integer.
-        sortByKey<qint64>(valued, descending, [&field](int r) { return field.AsLargeIntAt(r); }, sorted);
+        sortByKey<qint64>(
+            valued, descending, [&field](int r) { return field.AsLargeIntAt(r); }, sorted);
     }
 
     if (descending) sorted.insert(sorted.end(), nulls.begin(), nulls.end());

@@ -46,9 +46,10 @@ std::string VztahyBalika(std::string_view iHlavnaCast)
 std::string VlastnostiBalika(const QString& iTitulok, const QDateTime& iVytvorene)
 {
     std::string b(Hlavicka);
-    b.append("<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-             "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
-             "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">");
+    b.append(
+        "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+        "xmlns:dcmitype=\"http://purl.org/dc/dcmitype/\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">");
     if (!iTitulok.isEmpty()) {
         b.append("<dc:title>");
         PripisXml(b, Utf8(iTitulok));
@@ -63,10 +64,10 @@ std::string VlastnostiBalika(const QString& iTitulok, const QDateTime& iVytvoren
 
 std::string AplikaciaBalika()
 {
-    return std::string(Hlavicka)
-        .append("<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
-                "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
-                "<Application>Prehliadač spisu - Kalden</Application></Properties>");
+    return std::string(Hlavicka).append(
+        "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\" "
+        "xmlns:vt=\"http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes\">"
+        "<Application>Prehliadač spisu - Kalden</Application></Properties>");
 }
 
 void ZapisOkolieBalika(TZipZapis& ioZip, std::span<const TCastBalika> iCasti, std::string_view iHlavnaCast,

@@ -11,8 +11,8 @@
 #include <string_view>
 
 struct TCastBalika {
-    const char* Nazov;   // path in the package without the leading slash: "word/document.xml"
-    const char* Typ;     // its content type
+    const char* Nazov; // path in the package without the leading slash: "word/document.xml"
+    const char* Typ;   // its content type
 };
 
 // "[Content_Types].xml": the defaults for .rels and .xml, an override per part and the properties'.

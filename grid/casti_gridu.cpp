@@ -4,11 +4,11 @@
 
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 TTitulkyGridu::TTitulkyGridu(TDbGridMorva* iGrid, QWidget* parent) : QHeaderView(Qt::Horizontal, parent), FGrid(iGrid)
 {
@@ -78,12 +78,14 @@ void TIndikatorGridu::mousePressEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton) FGrid->pressOnIndicator(logicalIndexAt(e->position().toPoint()));
 }
 
-TKresliarBuniek::TKresliarBuniek(TDbGridMorva* iGrid) : QStyledItemDelegate(iGrid), FGrid(iGrid) {}
+TKresliarBuniek::TKresliarBuniek(TDbGridMorva* iGrid) : QStyledItemDelegate(iGrid), FGrid(iGrid)
+{}
 
 bool TKresliarBuniek::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                                 const QModelIndex& index)
 {
-    if (event->type() != QEvent::ToolTip || !index.isValid()) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     const QString text = FGrid->CutCellText(index, option.rect);
     if (text.isEmpty()) {
         QToolTip::hideText();

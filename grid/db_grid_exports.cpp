@@ -88,8 +88,7 @@ TTvorbaPriebehu& priebeh()
     return p;
 }
 
-template <class F>
-F vymen(F& ioAktualny, F iNovy, F iPredvoleny)
+template <class F> F vymen(F& ioAktualny, F iNovy, F iPredvoleny)
 {
     F predosly = std::move(ioAktualny);
     ioAktualny = iNovy ? std::move(iNovy) : std::move(iPredvoleny);
@@ -98,12 +97,19 @@ F vymen(F& ioAktualny, F iNovy, F iPredvoleny)
 
 } // namespace
 
-TDialogUlozenia NastavDialogUlozenia(TDialogUlozenia iNovy) { return vymen(dialog(), std::move(iNovy), TDialogUlozenia(dialogQt)); }
-TOtvaracExportu NastavOtvaracExportu(TOtvaracExportu iNovy) { return vymen(otvarac(), std::move(iNovy), TOtvaracExportu(otvorQt)); }
+TDialogUlozenia NastavDialogUlozenia(TDialogUlozenia iNovy)
+{
+    return vymen(dialog(), std::move(iNovy), TDialogUlozenia(dialogQt));
+}
+TOtvaracExportu NastavOtvaracExportu(TOtvaracExportu iNovy)
+{
+    return vymen(otvarac(), std::move(iNovy), TOtvaracExportu(otvorQt));
+}
 TTvorbaPriebehu NastavPriebehExportu(TTvorbaPriebehu iNovy)
 {
-    return vymen(priebeh(), std::move(iNovy),
-                 TTvorbaPriebehu([] { return std::unique_ptr<TPriebehOkna>(std::make_unique<TPriebehProgressBar>()); }));
+    return vymen(priebeh(), std::move(iNovy), TTvorbaPriebehu([] {
+                     return std::unique_ptr<TPriebehOkna>(std::make_unique<TPriebehProgressBar>());
+                 }));
 }
 
 void PripravDialogExportu(QFileDialog& d, const TNastaveniaUlozenia& n)
@@ -193,7 +199,7 @@ bool TDBGridExports::Execute()
 {
     const std::optional<TVolbaUlozenia> volba = dialog()(FGrid, FNastavenia);
     if (!volba) return false;
-    if (volba->Filter < 1 || volba->Filter > 5 || !FGrid->DataSource()) return true;   // nothing to write
+    if (volba->Filter < 1 || volba->Filter > 5 || !FGrid->DataSource()) return true; // nothing to write
     const TExportZdroj zdroj = ZdrojGridu(*FGrid);
     const TPriebehExportu hlasenie = [this](int iMin, int iMax, int iPozicia, const QString&, bool& ioPokracovat) {
         FProgress->SetMin(iMin);

@@ -19,17 +19,18 @@ class TfrmProgressBar;
 
 // The save dialog's settings.
 struct TNastaveniaUlozenia {
-    QString PredvolenaPripona;   // "xlsx"
-    QString Nazov;               // the proposed file name
-    QString Filter;              // "MS Word (*.docx)|*.docx|..." pairs of description and patterns
-    int PociatocnyFilter = 2;    // 1-based
+    QString PredvolenaPripona; // "xlsx"
+    QString Nazov;             // the proposed file name
+    QString Filter;            // "MS Word (*.docx)|*.docx|..." pairs of description and patterns
+    int PociatocnyFilter = 2;  // 1-based
 };
 struct TVolbaUlozenia {
     QString Cesta;
-    int Filter = 0;              // 1-based index of the chosen type
+    int Filter = 0; // 1-based index of the chosen type
 };
 // Shows the save dialog; nothing when the user cancels.
-using TDialogUlozenia = std::function<std::optional<TVolbaUlozenia>(QWidget* iVlastnik, const TNastaveniaUlozenia& iNastavenia)>;
+using TDialogUlozenia =
+    std::function<std::optional<TVolbaUlozenia>(QWidget* iVlastnik, const TNastaveniaUlozenia& iNastavenia)>;
 // Opens a written file with its associated application.
 using TOtvaracExportu = std::function<bool(const QString& iCesta)>;
 
@@ -40,7 +41,7 @@ public:
     virtual void SetCaption(const QString& iText) = 0;
     virtual void SetMin(int iMin) = 0;
     virtual void SetMax(int iMax) = 0;
-    virtual void SetPosition(int iPos) = 0;   // shows the window
+    virtual void SetPosition(int iPos) = 0; // shows the window
     virtual void Hide() = 0;
 };
 using TTvorbaPriebehu = std::function<std::unique_ptr<TPriebehOkna>()>;

@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr TGridOptions PredvoleneVolby = TGridOption::dgEditing | TGridOption::dgTitles | TGridOption::dgIndicator
-    | TGridOption::dgColumnResize | TGridOption::dgColLines | TGridOption::dgRowLines | TGridOption::dgTabs
-    | TGridOption::dgConfirmDelete | TGridOption::dgCancelOnExit | TGridOption::dgTitleClick
-    | TGridOption::dgTitleHotTrack;
+constexpr TGridOptions PredvoleneVolby =
+    TGridOption::dgEditing | TGridOption::dgTitles | TGridOption::dgIndicator | TGridOption::dgColumnResize
+    | TGridOption::dgColLines | TGridOption::dgRowLines | TGridOption::dgTabs | TGridOption::dgConfirmDelete
+    | TGridOption::dgCancelOnExit | TGridOption::dgTitleClick | TGridOption::dgTitleHotTrack;
 
 // Characters a field is shown in by default; long texts are cut to a readable start.
 int znakyPola(const TField& f)
@@ -76,8 +76,7 @@ void TDbGridMorva::SetDataSource(TMemTable* iTabulka)
     FTabulka = iTabulka;
     // The grid hears of a reset before its model does, so the columns name the table's fields again
     // before the view reads a cell.
-    if (FTabulka)
-        FObserver = FTabulka->AddObserver([this](TMemTable::TChange iZmena, int) { tableChanged(iZmena); });
+    if (FTabulka) FObserver = FTabulka->AddObserver([this](TMemTable::TChange iZmena, int) { tableChanged(iZmena); });
     makeDefaultColumns();
     FModel->SetTable(FTabulka);
     applySections();
@@ -246,9 +245,11 @@ void TDbGridMorva::showCurrentRow(int iModelRow)
 void TDbGridMorva::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
     // Cell by cell, the owner may refuse a cell; the cursor then stays where it was.
-    if (!FSync && current.isValid() && previous.isValid() && OnSelectCell && !FOptions.testFlag(TGridOption::dgRowSelect)) {
+    if (!FSync && current.isValid() && previous.isValid() && OnSelectCell
+        && !FOptions.testFlag(TGridOption::dgRowSelect)) {
         bool smie = true;
-        OnSelectCell(current.column() + IndicatorOffset(), current.row() + (FOptions.testFlag(TGridOption::dgTitles) ? 1 : 0), smie);
+        OnSelectCell(current.column() + IndicatorOffset(),
+                     current.row() + (FOptions.testFlag(TGridOption::dgTitles) ? 1 : 0), smie);
         if (!smie) {
             FSync = true;
             selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
@@ -295,7 +296,7 @@ void TDbGridMorva::SetOptions(TGridOptions v)
     setShowGrid(v.testFlag(TGridOption::dgColLines) || v.testFlag(TGridOption::dgRowLines));
     setSelectionBehavior(v.testFlag(TGridOption::dgRowSelect) ? SelectRows : SelectItems);
     horizontalHeader()->setSectionResizeMode(v.testFlag(TGridOption::dgColumnResize) ? QHeaderView::Interactive
-                                                                                       : QHeaderView::Fixed);
+                                                                                     : QHeaderView::Fixed);
     horizontalHeader()->setSectionsMovable(v.testFlag(TGridOption::dgColumnResize));
     ApplyLockedCols();
     repaintGrid();

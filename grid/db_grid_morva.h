@@ -26,10 +26,11 @@ class TCheckedList {
 public:
     bool GetChecked(qint64 iItem) const;
     void SetChecked(qint64 iItem, bool iValue);
-    void Check(qint64 iItem);          // toggles
+    void Check(qint64 iItem); // toggles
     int Count() const { return int(FItems.size()); }
-    qint64 Item(int i) const;          // std::out_of_range outside the list
+    qint64 Item(int i) const; // std::out_of_range outside the list
     void Clear() { FItems.clear(); }
+
 private:
     std::vector<qint64> FItems;
 };
@@ -43,6 +44,7 @@ public:
     int Count() const { return int(FItems.size()); }
     const QString& Item(int i) const { return FItems.at(std::size_t(i)); }
     void Clear() { FItems.clear(); }
+
 private:
     std::vector<QString> FItems;
 };
@@ -73,7 +75,7 @@ public:
     QFont TitleFont() const { return FTitleFont; }
     void SetTitleFont(const QFont& v);
     bool Ctl3D = true;
-    int IndicatorOffset() const;       // 1 with dgIndicator, else 0
+    int IndicatorOffset() const; // 1 with dgIndicator, else 0
 
     virtual int ActiveTitleIndex() const;
     void SetActiveTitleIndex(int v);
@@ -119,7 +121,7 @@ public:
     bool IsChecked(qint64 iKey) const { return FChecked.GetChecked(iKey); }
     bool IsCheckedString(const QString& iKey) const { return FCheckedTexts.GetChecked(iKey); }
     bool IsCheckedRow() const;
-    bool IsCheckedPhysicalRow(int iRiadok) const;   // the mark of a physical row of the table
+    bool IsCheckedPhysicalRow(int iRiadok) const; // the mark of a physical row of the table
     qint64 GetCheckedItem(int iIndex) const;
     // The iIndex-th checked text with sktString, in checking order; empty with sktInteger.
     QString GetCheckedText(int iIndex) const;
@@ -153,7 +155,7 @@ public:
 protected:
     // Whether x (in the title row's coordinates) lies on a column border's hot zone.
     bool IsOnColumnBorder(int iX) const;
-    virtual void columnsChanged();      // the collection changed: the view's sections follow it
+    virtual void columnsChanged(); // the collection changed: the view's sections follow it
 
     // Painting of the parts; derived grids add their own rules.
     virtual void paintTitle(QPainter* p, const QRect& r, int iDataColumn) const;
@@ -162,9 +164,11 @@ protected:
     void paintCellText(QPainter* p, const QRect& r, const QModelIndex& i, const QFont& f, const QColor& c) const;
     QColor CellColor(int iDataColumn) const;
     QFont CellFont(int iDataColumn) const;
+
 public:
     // The text of the cell at iIndex when its cell rectangle cuts it, else empty.
     QString CutCellText(const QModelIndex& iIndex, const QRect& iBunka) const;
+
 protected:
     bool IsCurrentModelRow(int iModelRow) const;
     int FirstVisibleColumn() const;
@@ -211,13 +215,13 @@ private:
     QString rowKeyText(int iRiadok) const;
 
     int FFixedCols = 1;
-    bool FSync = false;               // the view and the table are being brought together
-    bool FApplying = false;           // sections are being set from the columns
+    bool FSync = false;     // the view and the table are being brought together
+    bool FApplying = false; // sections are being set from the columns
     std::vector<QString> FDefaultFields;
-    mutable QString FKeyCacheName;    // KeyField the cached field was found for
+    mutable QString FKeyCacheName; // KeyField the cached field was found for
     mutable std::uint64_t FKeyCacheVersion = 0;
     mutable int FKeyCacheField = -1;
-    class TZamknuteStlpce* FZamknute = nullptr;   // the view over the locked columns
+    class TZamknuteStlpce* FZamknute = nullptr; // the view over the locked columns
 
     TGridOptions FOptions;
     bool FReadOnly = false;

@@ -24,9 +24,9 @@ TDbGridVLM::TDbGridVLM(QWidget* parent) : TDbGridMorva(parent)
     SetKeyField(QStringLiteral("jedin"));
     SetCheckEnabled(true);
     ClickTitleEnabled = true;
-    SetOptions(TGridOption::dgTitles | TGridOption::dgIndicator | TGridOption::dgColumnResize
-               | TGridOption::dgColLines | TGridOption::dgRowLines | TGridOption::dgTabs | TGridOption::dgRowSelect
-               | TGridOption::dgConfirmDelete | TGridOption::dgCancelOnExit);
+    SetOptions(TGridOption::dgTitles | TGridOption::dgIndicator | TGridOption::dgColumnResize | TGridOption::dgColLines
+               | TGridOption::dgRowLines | TGridOption::dgTabs | TGridOption::dgRowSelect | TGridOption::dgConfirmDelete
+               | TGridOption::dgCancelOnExit);
     SetReadOnly(true);
     makeContextMenu();
 }
@@ -70,7 +70,8 @@ void TDbGridVLM::makeContextMenu()
     const TPolozka polozky[] = {
         {"Kopírovať riadok do schránky", QKeySequence(Qt::CTRL | Qt::Key_C), &TDbGridVLM::CopyRowToClipboard},
         {"Kopírovať aktívny stĺpec do schránky", {}, &TDbGridVLM::CopyColumnToClipboard},
-        {"Kopírovať celý grid do schránky", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TDbGridVLM::CopyGridToClipboard},
+        {"Kopírovať celý grid do schránky", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+         &TDbGridVLM::CopyGridToClipboard},
         {"-", {}, nullptr},
         {"Uloženie pozícií stĺpcov gridu", {}, &TDbGridVLM::SaveColumnsPosition},
         {"Obnovenie pozícií stĺpcov gridu", {}, &TDbGridVLM::LoadColumnsPosition},
@@ -111,7 +112,8 @@ void TDbGridVLM::runCommand(void (TDbGridVLM::*iPrikaz)())
 }
 
 // The grids only ever show memory tables, which have no query text.
-void TDbGridVLM::ShowQueryText() {}
+void TDbGridVLM::ShowQueryText()
+{}
 
 void TDbGridVLM::contextMenuEvent(QContextMenuEvent* e)
 {

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int Sirka = 359;
 constexpr int Vyska = 61;
-constexpr int PravyOkrajE1 = Sirka - 68 - 269;   // e1 keeps this distance from the right edge
-constexpr int OdstupOdNapisu = 4;                  // between a label and its input
+constexpr int PravyOkrajE1 = Sirka - 68 - 269; // e1 keeps this distance from the right edge
+constexpr int OdstupOdNapisu = 4;              // between a label and its input
 
 QFont pismo(int iVyska)
 {

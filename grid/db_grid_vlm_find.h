@@ -21,7 +21,7 @@ public:
     ~TfrmDBGridVLMFind() override;
 
     TDbGridVLM* Grid;
-    bool Nasiel = false;      // the last search found a row
+    bool Nasiel = false; // the last search found a row
 
     // Which page is shown: the date page for date fields, the text page otherwise.
     void ShowDatePage(bool iDatum);

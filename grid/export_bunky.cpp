@@ -112,7 +112,8 @@ std::string_view TBunkyExportu::Text(int i, int iRiadok)
     if (s.PriamyText) return PlatneUtf8(s.Pole->AsUtf8At(iRiadok), FText);
     if (!s.Pole->OnGetText && s.Pole->IsNullAt(iRiadok)) return {};
     // A memo is written whole, as the field's text: its display is one line cut for the grid.
-    const QString text = s.Memo && s.Pole->OnGetText ? s.Pole->OnGetText(*s.Pole, iRiadok, false) : s.Pole->DisplayTextAt(iRiadok);
+    const QString text =
+        s.Memo && s.Pole->OnGetText ? s.Pole->OnGetText(*s.Pole, iRiadok, false) : s.Pole->DisplayTextAt(iRiadok);
     const QByteArray b = text.toUtf8();
     FText.assign(b.constData(), std::size_t(b.size()));
     return FText;
@@ -141,9 +142,7 @@ bool TBunkyExportu::Hodnota(int i, int iRiadok, double& oHodnota) const
             return true;
         }
     case TDruhBunky::Datum: return serialDatumu(f.AsDateAt(iRiadok), oHodnota);
-    case TDruhBunky::Cas:
-        oHodnota = podielDna(f.AsTimeAt(iRiadok));
-        return true;
+    case TDruhBunky::Cas: oHodnota = podielDna(f.AsTimeAt(iRiadok)); return true;
     case TDruhBunky::DatumCas: {
         const QDateTime dt = f.AsDateTimeAt(iRiadok);
         if (!serialDatumu(dt.date(), oHodnota)) return false;

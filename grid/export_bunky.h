@@ -13,11 +13,11 @@
 enum class TDruhBunky { Text, Cislo, Datum, Cas, DatumCas };
 
 struct TStlpecBuniek {
-    const TField* Pole = nullptr;   // null: the column names no field
-    bool PriamyText = false;        // a text field without a display handler: its stored UTF-8 is the text
-    bool Memo = false;              // a memo: its whole text, not the grid's cut display
+    const TField* Pole = nullptr; // null: the column names no field
+    bool PriamyText = false;      // a text field without a display handler: its stored UTF-8 is the text
+    bool Memo = false;            // a memo: its whole text, not the grid's cut display
     TDruhBunky Druh = TDruhBunky::Text;
-    std::string FormatCisla;        // spreadsheet number format of a typed column ("#,##0.00", "dd.mm.yyyy")
+    std::string FormatCisla; // spreadsheet number format of a typed column ("#,##0.00", "dd.mm.yyyy")
 };
 
 class TBunkyExportu {

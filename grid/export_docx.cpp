@@ -100,8 +100,9 @@ public:
         // What starts each data cell of a column: numbers and dates stand right. The widths are the table
         // grid's; the title row repeats them for the programs that read only the cells.
         for (int i = 0; i < FBunky.Pocet(); ++i) {
-            const std::string z = FBunky.Stlpec(i).Druh == TDruhBunky::Text ? "<w:tc><w:p>"
-                                                                            : "<w:tc><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>";
+            const std::string z = FBunky.Stlpec(i).Druh == TDruhBunky::Text
+                                      ? "<w:tc><w:p>"
+                                      : "<w:tc><w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>";
             FZaciatky.emplace_back(z);
             FZaciatkyTextu.emplace_back(z + "<w:r><w:t>");
         }
@@ -170,13 +171,20 @@ public:
     {
         std::string b("</w:tbl><w:p/><w:sectPr>");
         if (FNaSirku)
-            b.append("<w:pgSz w:w=\"").append(std::to_string(DlhaStrana)).append("\" w:h=\"").append(std::to_string(KratkaStrana))
-             .append("\" w:orient=\"landscape\"/>");
+            b.append("<w:pgSz w:w=\"")
+                .append(std::to_string(DlhaStrana))
+                .append("\" w:h=\"")
+                .append(std::to_string(KratkaStrana))
+                .append("\" w:orient=\"landscape\"/>");
         else
-            b.append("<w:pgSz w:w=\"").append(std::to_string(KratkaStrana)).append("\" w:h=\"").append(std::to_string(DlhaStrana)).append("\"/>");
+            b.append("<w:pgSz w:w=\"")
+                .append(std::to_string(KratkaStrana))
+                .append("\" w:h=\"")
+                .append(std::to_string(DlhaStrana))
+                .append("\"/>");
         const std::string o = std::to_string(Okraj);
-        b.append("<w:pgMar w:top=\"" + o + "\" w:right=\"" + o + "\" w:bottom=\"" + o + "\" w:left=\"" + o +
-                 "\" w:header=\"360\" w:footer=\"360\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>");
+        b.append("<w:pgMar w:top=\"" + o + "\" w:right=\"" + o + "\" w:bottom=\"" + o + "\" w:left=\"" + o
+                 + "\" w:header=\"360\" w:footer=\"360\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>");
         FPisar.Text(b);
         FPisar.Dopis();
         FZip.UkonciPolozku();
@@ -192,11 +200,11 @@ private:
     const TExportZdroj& FZdroj;
     TBunkyExportu FBunky;
     TZipZapis FZip;
-    TPisar FPisar;   // the document's text; its blocks are deflated on the writer's thread
+    TPisar FPisar; // the document's text; its blocks are deflated on the writer's thread
     std::vector<int> FSirky;
-    std::vector<TKus> FZaciatky, FZaciatkyTextu;   // a data cell's start; with its run and text begun
-    const TKus FRiadok{"<w:tr>"}, FKoniecRiadku{"</w:tr>"}, FPrazdna{"<w:tc><w:p/></w:tc>"}, FKoniecBunky{"</w:p></w:tc>"},
-        FKoniecTextu{"</w:t></w:r></w:p></w:tc>"};
+    std::vector<TKus> FZaciatky, FZaciatkyTextu; // a data cell's start; with its run and text begun
+    const TKus FRiadok{"<w:tr>"}, FKoniecRiadku{"</w:tr>"}, FPrazdna{"<w:tc><w:p/></w:tc>"},
+        FKoniecBunky{"</w:p></w:tc>"}, FKoniecTextu{"</w:t></w:r></w:p></w:tc>"};
     bool FNaSirku = false;
 };
 

@@ -7,7 +7,10 @@ namespace {
 // What becomes of a byte in markup: copied, left out, a reference, or (0xEF) a look at the two after
 // it, since U+FFFE and U+FFFF are EF BF BE and EF BF BF.
 enum : unsigned char { Kopia, Vynechaj, Ef, Odkaz };
-struct TOdkaz { char Text[8]; std::size_t Dlzka; };
+struct TOdkaz {
+    char Text[8];
+    std::size_t Dlzka;
+};
 constexpr TOdkaz Odkazy[] = {{"&amp;", 5}, {"&lt;", 4}, {"&gt;", 4}, {"&quot;", 6}, {"&#13;", 5}};
 
 constexpr std::array<unsigned char, 256> znakyXml()
@@ -64,8 +67,7 @@ TPisar::TPisar(TOdber iOdber, std::size_t iBlok, bool iNaPozadi)
 
 TPisar::TPisar(TVystupnySubor& ioSubor)
     : TPisar([&ioSubor](const char* d, std::size_t n) { ioSubor.Zapis(d, n); }, std::size_t(1) << 20, true)
-{
-}
+{}
 
 // The thread finishes the block it has before the blocks go.
 TPisar::~TPisar() = default;
@@ -140,7 +142,7 @@ void TPisar::Csv(std::string_view t, bool iText)
 {
     unsigned char znaky = 0;
     for (const char c : t) znaky |= ZnakyCsv[static_cast<unsigned char>(c)];
-    std::size_t prvy = 0;   // the first byte written
+    std::size_t prvy = 0; // the first byte written
     if (znaky & CsvVynechaj)
         while (prvy < t.size() && ZnakyCsv[static_cast<unsigned char>(t[prvy])] == CsvVynechaj) ++prvy;
     // A leading apostrophe keeps such a text a text, as spreadsheets themselves mark it.
@@ -158,7 +160,7 @@ void TPisar::Csv(std::string_view t, bool iText)
                 od = i + 1;
             } else if (t[i] == '"') {
                 Text(t.substr(od, i + 1 - od));
-                od = i;   // the quote again
+                od = i; // the quote again
             }
         }
     Text(t.substr(od));

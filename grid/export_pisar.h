@@ -20,7 +20,10 @@ public:
     // Most tags fit; copying 64 bytes for each was slower on the exports, 16 left too many tags out.
     static constexpr std::size_t Slovo = 32;
     TKus() : TKus(std::string_view()) {}
-    explicit TKus(std::string_view iText) : FText(iText), FDlzka(iText.size()) { FText.resize(std::max(FDlzka, Slovo)); }
+    explicit TKus(std::string_view iText) : FText(iText), FDlzka(iText.size())
+    {
+        FText.resize(std::max(FDlzka, Slovo));
+    }
     const char* Data() const { return FText.data(); }
     std::size_t Dlzka() const { return FDlzka; }
 
@@ -90,8 +93,8 @@ private:
 
     TOdber FOdber;
     std::size_t FBlok, FVelkost;
-    std::unique_ptr<char[]> FBuffer, FDruhy;   // the second is being sent while the first fills
-    std::unique_ptr<TVlaknoExportu> FVlakno;   // sends the blocks, when they go on a thread
+    std::unique_ptr<char[]> FBuffer, FDruhy; // the second is being sent while the first fills
+    std::unique_ptr<TVlaknoExportu> FVlakno; // sends the blocks, when they go on a thread
     char* FP;
-    char* FKoniec;   // where a write may end; a word of room lies behind it for the copy of a piece
+    char* FKoniec; // where a write may end; a word of room lies behind it for the copy of a piece
 };

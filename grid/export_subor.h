@@ -18,7 +18,7 @@ public:
     std::string& Buffer() { return FBuffer; }
     void Posli(bool iVzdy = false);
     void Zapis(const char* iData, std::size_t iDlzka);
-    void Zavri();   // writes the rest and closes; EFileError when the data did not reach the disk
+    void Zavri(); // writes the rest and closes; EFileError when the data did not reach the disk
 
 private:
     [[noreturn]] void chyba() const;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-TVlaknoExportu::TVlaknoExportu() : FVlakno([this] { beh(); }) {}
+TVlaknoExportu::TVlaknoExportu() : FVlakno([this] { beh(); })
+{}
 
 TVlaknoExportu::~TVlaknoExportu()
 {

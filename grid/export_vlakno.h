@@ -11,7 +11,7 @@
 class TVlaknoExportu {
 public:
     TVlaknoExportu();
-    ~TVlaknoExportu();   // lets the task at hand finish; its failure is dropped
+    ~TVlaknoExportu(); // lets the task at hand finish; its failure is dropped
     TVlaknoExportu(const TVlaknoExportu&) = delete;
     TVlaknoExportu& operator=(const TVlaknoExportu&) = delete;
 

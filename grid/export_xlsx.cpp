@@ -74,7 +74,9 @@ std::string styly(const std::vector<std::string>& iFormaty)
     if (!iFormaty.empty()) {
         b.append("<numFmts count=\"").append(std::to_string(iFormaty.size())).append("\">");
         for (std::size_t i = 0; i < iFormaty.size(); ++i) {
-            b.append("<numFmt numFmtId=\"").append(std::to_string(PrvyVlastnyFormat + int(i))).append("\" formatCode=\"");
+            b.append("<numFmt numFmtId=\"")
+                .append(std::to_string(PrvyVlastnyFormat + int(i)))
+                .append("\" formatCode=\"");
             PripisXml(b, iFormaty[i]);
             b.append("\"/>");
         }
@@ -86,12 +88,15 @@ std::string styly(const std::vector<std::string>& iFormaty)
              "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
              "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
              "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/></cellStyleXfs>");
-    b.append("<cellXfs count=\"").append(std::to_string(2 + iFormaty.size())).append("\">"
-             "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
-             "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>");
+    b.append("<cellXfs count=\"")
+        .append(std::to_string(2 + iFormaty.size()))
+        .append("\">"
+                "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+                "<xf numFmtId=\"0\" fontId=\"1\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyFont=\"1\"/>");
     for (std::size_t i = 0; i < iFormaty.size(); ++i)
-        b.append("<xf numFmtId=\"").append(std::to_string(PrvyVlastnyFormat + int(i)))
-         .append("\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>");
+        b.append("<xf numFmtId=\"")
+            .append(std::to_string(PrvyVlastnyFormat + int(i)))
+            .append("\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" applyNumberFormat=\"1\"/>");
     b.append("</cellXfs><cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/></cellStyles>"
              "</styleSheet>");
     return b;
@@ -154,7 +159,8 @@ void pisCislo(TPisar& w, double iHodnota)
 {
     char v[32];
     const bool cele = iHodnota == std::trunc(iHodnota) && std::fabs(iHodnota) < 1e15;
-    const auto k = cele ? std::to_chars(v, v + sizeof v, static_cast<long long>(iHodnota)) : std::to_chars(v, v + sizeof v, iHodnota);
+    const auto k = cele ? std::to_chars(v, v + sizeof v, static_cast<long long>(iHodnota))
+                        : std::to_chars(v, v + sizeof v, iHodnota);
     w.Text(std::string_view(v, std::size_t(k.ptr - v)));
 }
 
@@ -169,7 +175,8 @@ public:
           FPisar([this](const char* d, std::size_t n) { FZip.ZapisBlok(d, n); }, std::size_t(1) << 20, true)
     {
         if (FBunky.Pocet() > NajviacStlpcov)
-            throw EFileError(TextChybyZapisu(iCesta, QStringLiteral("hárok zošita pojme najviac %1 stĺpcov").arg(NajviacStlpcov)));
+            throw EFileError(
+                TextChybyZapisu(iCesta, QStringLiteral("hárok zošita pojme najviac %1 stĺpcov").arg(NajviacStlpcov)));
         std::map<std::string, int> styly;
         for (int i = 0; i < FBunky.Pocet(); ++i) {
             FZaciatokBunky.emplace_back("<c r=\"" + pismenaStlpca(i));
@@ -190,12 +197,13 @@ public:
         cast("xl/_rels/workbook.xml.rels", VztahyZosita);
         cast("xl/styles.xml", styly(FFormaty));
         FZip.ZacniPolozku("xl/worksheets/sheet1.xml");
-        std::string b("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-                      "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-                      "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
-                      "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
-                      "<selection pane=\"bottomLeft\"/></sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>");
+        std::string b(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+            "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+            "<sheetViews><sheetView tabSelected=\"1\" workbookViewId=\"0\">"
+            "<pane ySplit=\"1\" topLeftCell=\"A2\" activePane=\"bottomLeft\" state=\"frozen\"/>"
+            "<selection pane=\"bottomLeft\"/></sheetView></sheetViews><sheetFormatPr defaultRowHeight=\"15\"/>");
         std::string stlpce;
         for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) {
             const int sirka = FZdroj.Stlpce[i].Sirka;
@@ -203,13 +211,16 @@ public:
             const std::string n = std::to_string(i + 1);
             char w[32];
             const auto k = std::to_chars(w, w + sizeof w, sirkaStlpca(sirka));
-            stlpce.append("<col min=\"" + n + "\" max=\"" + n + "\" width=\"").append(w, k.ptr).append("\" customWidth=\"1\"/>");
+            stlpce.append("<col min=\"" + n + "\" max=\"" + n + "\" width=\"")
+                .append(w, k.ptr)
+                .append("\" customWidth=\"1\"/>");
         }
         if (!stlpce.empty()) b.append("<cols>").append(stlpce).append("</cols>");
         b.append("<sheetData>");
         FPisar.Text(b);
         zacniRiadok();
-        for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i) text(int(i), Utf8(FZdroj.Stlpce[i].Titulok), TitulnaBunka);
+        for (std::size_t i = 0; i < FZdroj.Stlpce.size(); ++i)
+            text(int(i), Utf8(FZdroj.Stlpce[i].Titulok), TitulnaBunka);
         FPisar.Kus(KoniecRiadku);
     }
     void Riadok(int r) override
@@ -255,7 +266,8 @@ private:
     void zacniRiadok()
     {
         if (++FRiadok > NajviacRiadkov)
-            throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("hárok zošita pojme najviac %1 riadkov").arg(NajviacRiadkov)));
+            throw EFileError(
+                TextChybyZapisu(FCesta, QStringLiteral("hárok zošita pojme najviac %1 riadkov").arg(NajviacRiadkov)));
         const auto k = std::to_chars(FCisloRiadku, FCisloRiadku + sizeof FCisloRiadku, FRiadok);
         FDlzkaCisla = std::size_t(k.ptr - FCisloRiadku);
         FPisar.Kus(ZaciatokRiadku);
@@ -286,8 +298,8 @@ private:
     TBunkyExportu FBunky;
     TZipZapis FZip;
     QString FCesta;
-    TPisar FPisar;   // the sheet's text; its blocks are deflated on the writer's thread
-    std::vector<TKus> FZaciatokBunky, FStylCisla;   // "<c r=\"AB" and a typed cell's style
+    TPisar FPisar;                                // the sheet's text; its blocks are deflated on the writer's thread
+    std::vector<TKus> FZaciatokBunky, FStylCisla; // "<c r=\"AB" and a typed cell's style
     std::vector<std::string> FFormaty;
     char FCisloRiadku[16];
     std::size_t FDlzkaCisla = 0;

@@ -9,15 +9,16 @@
 class TZapisovacExportu {
 public:
     virtual ~TZapisovacExportu() = default;
-    virtual void Zaciatok() = 0;            // the title row
-    virtual void Riadok(int iRiadok) = 0;   // a physical row of the table
-    virtual void Koniec() = 0;              // the file is complete and closed
+    virtual void Zaciatok() = 0;          // the title row
+    virtual void Riadok(int iRiadok) = 0; // a physical row of the table
+    virtual void Koniec() = 0;            // the file is complete and closed
 };
 
 using TTvorbaZapisovaca =
     std::function<std::unique_ptr<TZapisovacExportu>(TFormatExportu, const TExportZdroj&, const QString& iCesta)>;
 
-std::unique_ptr<TZapisovacExportu> VytvorZapisovac(TFormatExportu iFormat, const TExportZdroj& iZdroj, const QString& iCesta);
+std::unique_ptr<TZapisovacExportu> VytvorZapisovac(TFormatExportu iFormat, const TExportZdroj& iZdroj,
+                                                   const QString& iCesta);
 
 // Each writer on its own.
 std::unique_ptr<TZapisovacExportu> ZapisovacCsv(const TExportZdroj& iZdroj, const QString& iCesta);

@@ -9,15 +9,15 @@
 #include <vector>
 
 struct TExportStlpec {
-    int Pole = -1;          // field index in the table; -1: a column naming no field writes empty cells
+    int Pole = -1; // field index in the table; -1: a column naming no field writes empty cells
     QString Titulok;
-    int Sirka = 0;          // pixels as shown; 0 when unknown
+    int Sirka = 0; // pixels as shown; 0 when unknown
 };
 
 struct TExportZdroj {
     const TMemTable* Tabulka = nullptr;
     std::vector<TExportStlpec> Stlpce;
-    QString Titulok;        // the page or document title; may be empty
+    QString Titulok; // the page or document title; may be empty
 };
 
 // The five formats, in the order the save dialog lists them.
@@ -25,9 +25,9 @@ enum class TFormatExportu { Word, Excel, Html, Csv, Xml };
 
 struct TPopisFormatu {
     TFormatExportu Format;
-    const char* Pripona;     // set on a type change in the dialog, without the dot
-    const char* Filter;      // description|patterns
-    const char* Pripony[2];  // what the headless command takes (second may be null)
+    const char* Pripona;    // set on a type change in the dialog, without the dot
+    const char* Filter;     // description|patterns
+    const char* Pripony[2]; // what the headless command takes (second may be null)
 };
 extern const TPopisFormatu FormatyExportu[5];
 

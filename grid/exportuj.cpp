@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-bool Exportuj(const TExportZdroj& iZdroj, TFormatExportu iFormat, const QString& iCesta, const TPriebehExportu& iPriebeh,
-              const QString& iText, const TTvorbaZapisovaca& iTvorba)
+bool Exportuj(const TExportZdroj& iZdroj, TFormatExportu iFormat, const QString& iCesta,
+              const TPriebehExportu& iPriebeh, const QString& iText, const TTvorbaZapisovaca& iTvorba)
 {
     const TMemTable& t = *iZdroj.Tabulka;
     // The order as it stands now: what the user saw, even if the table is re-sorted while writing.

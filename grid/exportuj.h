@@ -12,5 +12,6 @@ using TPriebehExportu = std::function<void(int iMin, int iMax, int iPozicia, con
 // True when the file is written; false when the progress handler stopped it. A failure is an EKalden.
 // Either way, when it is not written nothing is left in the folder and an existing file is untouched.
 // The table's cursor does not move.
-bool Exportuj(const TExportZdroj& iZdroj, TFormatExportu iFormat, const QString& iCesta, const TPriebehExportu& iPriebeh = {},
-              const QString& iText = {}, const TTvorbaZapisovaca& iTvorba = VytvorZapisovac);
+bool Exportuj(const TExportZdroj& iZdroj, TFormatExportu iFormat, const QString& iCesta,
+              const TPriebehExportu& iPriebeh = {}, const QString& iText = {},
+              const TTvorbaZapisovaca& iTvorba = VytvorZapisovac);

@@ -49,6 +49,6 @@ inline const QColor clRed(0xFF, 0x00, 0x00);
 inline const QColor clLime(0x00, 0xFF, 0x00);
 inline const QColor clAqua(0x00, 0xFF, 0xFF);
 inline const QColor clBlue(0x00, 0x00, 0xFF);
-inline const QColor RiadokNeparny(0xE6, 0xFB, 0xFF);  // light blue of odd rows
-inline const QColor RiadokParny(0xFE, 0xFF, 0xE6);    // light yellow of even rows
+inline const QColor RiadokNeparny(0xE6, 0xFB, 0xFF); // light blue of odd rows
+inline const QColor RiadokParny(0xFE, 0xFF, 0xE6);   // light yellow of even rows
 } // namespace farby

@@ -5,8 +5,14 @@
 
 namespace {
 
-bool ascii(char c) { return static_cast<unsigned char>(c) < 0x80; }
-char male(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+bool ascii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+char male(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 // Case-insensitive prefix test of UTF-8 cells. Cells are compared byte by byte while both sides are
 // ASCII; a cell whose compared start holds anything else is decoded and compared as Qt compares texts
@@ -55,7 +61,10 @@ template <class F> int prvy(const TMemTable& iTabulka, F iZhoda)
     return -1;
 }
 
-bool celeCislo(TFieldType t) { return t == TFieldType::ftInteger || t == TFieldType::ftLargeint; }
+bool celeCislo(TFieldType t)
+{
+    return t == TFieldType::ftInteger || t == TFieldType::ftLargeint;
+}
 
 } // namespace
 
@@ -63,7 +72,8 @@ int NajdiZaciatok(const TMemTable& iTabulka, const TField& iPole, const QString&
 {
     if (iText.isEmpty()) return -1;
     const TZaciatokTextu zaciatok(iText);
-    if (iPole.IsTextType()) return prvy(iTabulka, [&](int r) { return !iPole.IsNullAt(r) && zaciatok(iPole.AsUtf8At(r)); });
+    if (iPole.IsTextType())
+        return prvy(iTabulka, [&](int r) { return !iPole.IsNullAt(r) && zaciatok(iPole.AsUtf8At(r)); });
     if (celeCislo(iPole.DataType()))
         return prvy(iTabulka, [&](int r) {
             if (iPole.IsNullAt(r)) return false;

@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 
 namespace {
-bool jeEnter(int iKey) { return iKey == Qt::Key_Return || iKey == Qt::Key_Enter; }
+bool jeEnter(int iKey)
+{
+    return iKey == Qt::Key_Return || iKey == Qt::Key_Enter;
+}
 } // namespace
 
 void TDbGridMorva::keyPressEvent(QKeyEvent* e)

@@ -1,11 +1,11 @@
 // How the base grid paints its titles, its indicator column and its data cells.
-#include "grid/db_grid_morva.h"
 #include "dataset/mem_table_model.h"
+#include "grid/db_grid_morva.h"
 
 #include <QPainter>
 #include <QPixmap>
-#include <array>
 #include <qdrawutil.h>
+#include <array>
 
 namespace {
 
@@ -14,7 +14,8 @@ constexpr int VyskaObrazku = 13;
 
 void trojuholnik(QPainter& p, int iHore, int iVyska)
 {
-    const std::array<QPoint, 3> body{QPoint(1, iHore), QPoint(1, iHore + iVyska), QPoint(1 + iVyska / 2, iHore + iVyska / 2)};
+    const std::array<QPoint, 3> body{QPoint(1, iHore), QPoint(1, iHore + iVyska),
+                                     QPoint(1 + iVyska / 2, iHore + iVyska / 2)};
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawPolygon(body.data(), int(body.size()));
@@ -24,7 +25,8 @@ void fajka(QPainter& p, int iHore)
 {
     p.setPen(QPen(Qt::black, 1.6));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(std::array<QPointF, 3>{QPointF(0.5, iHore + 3), QPointF(2.5, iHore + 5.5), QPointF(7, iHore)}.data(), 3);
+    p.drawPolyline(std::array<QPointF, 3>{QPointF(0.5, iHore + 3), QPointF(2.5, iHore + 5.5), QPointF(7, iHore)}.data(),
+                   3);
 }
 
 // The indicator pictures: 0 the current record, 3 a checked one, 4 the current checked one.
@@ -81,7 +83,8 @@ void TDbGridMorva::paintTitle(QPainter* p, const QRect& r, int iDataColumn) cons
     const Qt::Alignment a = c.Title().Alignment;
     const QRect text = r.adjusted(okraj, 0, a.testFlag(Qt::AlignRight) ? -3 : -okraj, 0);
     p->setFont(c.Title().Font.value_or(FTitleFont));
-    p->setPen(isEnabled() ? palette().color(QPalette::WindowText) : palette().color(QPalette::Disabled, QPalette::WindowText));
+    p->setPen(isEnabled() ? palette().color(QPalette::WindowText)
+                          : palette().color(QPalette::Disabled, QPalette::WindowText));
     const QString caption = p->fontMetrics().elidedText(c.Title().Caption, Qt::ElideRight, text.width());
     p->drawText(text, int((a & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), caption);
     if (!Ctl3D || iDataColumn + IndicatorOffset() != FActiveTitleIndex) return;
@@ -110,7 +113,8 @@ void TDbGridMorva::paintIndicator(QPainter* p, const QRect& r, int iModelRow) co
     p->drawPixmap(r.right() + 1 - SirkaObrazku - okraj, (r.top() + r.bottom() + 1 - VyskaObrazku) / 2, obrazok(obr));
 }
 
-void TDbGridMorva::paintCellText(QPainter* p, const QRect& r, const QModelIndex& i, const QFont& f, const QColor& c) const
+void TDbGridMorva::paintCellText(QPainter* p, const QRect& r, const QModelIndex& i, const QFont& f,
+                                 const QColor& c) const
 {
     const std::optional<Qt::Alignment> vlastne = FColumns[i.column()].Alignment();
     const Qt::Alignment a = vlastne ? *vlastne : i.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
@@ -125,7 +129,7 @@ QString TDbGridMorva::CutCellText(const QModelIndex& iIndex, const QRect& iBunka
 {
     if (iIndex.column() < 0 || iIndex.column() >= FColumns.Count()) return {};
     const QString s = iIndex.data(Qt::DisplayRole).toString();
-    const int sirka = iBunka.adjusted(2, 0, -2, 0).width();  // as paintCellText leaves it
+    const int sirka = iBunka.adjusted(2, 0, -2, 0).width(); // as paintCellText leaves it
     return QFontMetrics(CellFont(iIndex.column())).horizontalAdvance(s) > sirka ? s : QString();
 }
 

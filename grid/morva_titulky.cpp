@@ -1,6 +1,6 @@
 // The active title column, title clicks and the locked columns of the base grid.
-#include "grid/db_grid_morva.h"
 #include "dataset/mem_table_model.h"
+#include "grid/db_grid_morva.h"
 #include "grid/zamknute_stlpce.h"
 
 #include <QHeaderView>

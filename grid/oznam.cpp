@@ -26,7 +26,10 @@ TZobrazenieOtazky& otazka()
 
 } // namespace
 
-void NastavTitulokSprav(const QString& iTitulok) { titulok() = iTitulok; }
+void NastavTitulokSprav(const QString& iTitulok)
+{
+    titulok() = iTitulok;
+}
 
 QString TitulokSprav()
 {

@@ -18,12 +18,16 @@ void ZobrazSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText);
 void NastavTitulokSprav(const QString& iTitulok);
 QString TitulokSprav();
 // The box ZobrazSpravu shows (with iOtazka the question's, Yes and No), ready but not yet shown.
-std::unique_ptr<QMessageBox> VytvorSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText, bool iOtazka = false);
+std::unique_ptr<QMessageBox> VytvorSpravu(QWidget* iVlastnik, TDruhSpravy iDruh, const QString& iText,
+                                          bool iOtazka = false);
 // Replaces how messages are shown; an empty function restores the boxes. Returns the previous one.
 TZobrazenieSpravy NastavZobrazenieSpravy(TZobrazenieSpravy iNove);
 
 // The grids' information box (the screen's centre when there is no owner).
-inline void ZobrazOznam(QWidget* iRodic, const QString& iText) { ZobrazSpravu(iRodic, TDruhSpravy::Informacia, iText); }
+inline void ZobrazOznam(QWidget* iRodic, const QString& iText)
+{
+    ZobrazSpravu(iRodic, TDruhSpravy::Informacia, iText);
+}
 
 // A question with the buttons Yes and No; true for Yes. Replaceable like the messages.
 using TZobrazenieOtazky = std::function<bool(QWidget* iVlastnik, const QString& iText)>;

@@ -31,9 +31,15 @@ TfrmProgressBar::TfrmProgressBar(QWidget* parent)
     resize(524, 40);
 }
 
-void TfrmProgressBar::SetMin(int iMin) { FBar->setMinimum(iMin); }
+void TfrmProgressBar::SetMin(int iMin)
+{
+    FBar->setMinimum(iMin);
+}
 
-void TfrmProgressBar::SetMax(int iMax) { FBar->setMaximum(iMax); }
+void TfrmProgressBar::SetMax(int iMax)
+{
+    FBar->setMaximum(iMax);
+}
 
 void TfrmProgressBar::SetPosition(int iPos)
 {
@@ -44,7 +50,10 @@ void TfrmProgressBar::SetPosition(int iPos)
     QCoreApplication::processEvents();
 }
 
-void TfrmProgressBar::StepIt(int iIndex) { SetPosition(FBar->value() + iIndex); }
+void TfrmProgressBar::StepIt(int iIndex)
+{
+    SetPosition(FBar->value() + iIndex);
+}
 
 QPoint TfrmProgressBar::Umiestnenie(const QSize& iObrazovka, const QSize& iOkno)
 {

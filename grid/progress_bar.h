@@ -20,7 +20,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;   // Esc would close a dialog
+    void keyPressEvent(QKeyEvent* e) override; // Esc would close a dialog
 
 private:
     QProgressBar* FBar;

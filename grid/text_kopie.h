@@ -19,5 +19,5 @@ public:
 private:
     void pripisUtf8(std::string_view iText);
     QStringDecoder FDekoder{QStringDecoder::Utf8};
-    std::string FOprava;   // a cell whose bytes are no UTF-8, with U+FFFD for them
+    std::string FOprava; // a cell whose bytes are no UTF-8, with U+FFFD for them
 };

@@ -5,8 +5,7 @@
 
 namespace {
 // Stores a new value and says whether it differed, so unchanged settings cost the grid nothing.
-template <typename T>
-bool zmen(T& iPole, const T& iHodnota)
+template <typename T> bool zmen(T& iPole, const T& iHodnota)
 {
     if (iPole == iHodnota) return false;
     iPole = iHodnota;
@@ -19,16 +18,46 @@ void TVLMColumn::zmenene()
     if (FKolekcia) FKolekcia->Zmenene();
 }
 
-void TVLMColumn::SetFieldName(const QString& v) { if (zmen(FFieldName, v)) zmenene(); }
-void TVLMColumn::SetTitleCaption(const QString& v) { if (zmen(FTitle.Caption, v)) zmenene(); }
-void TVLMColumn::SetTitleAlignment(Qt::Alignment v) { if (zmen(FTitle.Alignment, v)) zmenene(); }
-void TVLMColumn::SetTitleColor(std::optional<QColor> v) { if (zmen(FTitle.Color, v)) zmenene(); }
-void TVLMColumn::SetTitleFont(std::optional<QFont> v) { if (zmen(FTitle.Font, v)) zmenene(); }
-void TVLMColumn::SetWidth(int v) { if (zmen(FWidth, v)) zmenene(); }
-void TVLMColumn::SetVisible(bool v) { if (zmen(FVisible, v)) zmenene(); }
-void TVLMColumn::SetAlignment(std::optional<Qt::Alignment> v) { if (zmen(FAlignment, v)) zmenene(); }
-void TVLMColumn::SetColor(std::optional<QColor> v) { if (zmen(FColor, v)) zmenene(); }
-void TVLMColumn::SetFont(std::optional<QFont> v) { if (zmen(FFont, v)) zmenene(); }
+void TVLMColumn::SetFieldName(const QString& v)
+{
+    if (zmen(FFieldName, v)) zmenene();
+}
+void TVLMColumn::SetTitleCaption(const QString& v)
+{
+    if (zmen(FTitle.Caption, v)) zmenene();
+}
+void TVLMColumn::SetTitleAlignment(Qt::Alignment v)
+{
+    if (zmen(FTitle.Alignment, v)) zmenene();
+}
+void TVLMColumn::SetTitleColor(std::optional<QColor> v)
+{
+    if (zmen(FTitle.Color, v)) zmenene();
+}
+void TVLMColumn::SetTitleFont(std::optional<QFont> v)
+{
+    if (zmen(FTitle.Font, v)) zmenene();
+}
+void TVLMColumn::SetWidth(int v)
+{
+    if (zmen(FWidth, v)) zmenene();
+}
+void TVLMColumn::SetVisible(bool v)
+{
+    if (zmen(FVisible, v)) zmenene();
+}
+void TVLMColumn::SetAlignment(std::optional<Qt::Alignment> v)
+{
+    if (zmen(FAlignment, v)) zmenene();
+}
+void TVLMColumn::SetColor(std::optional<QColor> v)
+{
+    if (zmen(FColor, v)) zmenene();
+}
+void TVLMColumn::SetFont(std::optional<QFont> v)
+{
+    if (zmen(FFont, v)) zmenene();
+}
 
 int TVLMColumn::Index() const
 {
@@ -81,7 +110,10 @@ void TVLMColumns::Move(int iZ, int iDo)
     Zmenene();
 }
 
-void TVLMColumns::BeginUpdate() { ++FUpdate; }
+void TVLMColumns::BeginUpdate()
+{
+    ++FUpdate;
+}
 
 void TVLMColumns::EndUpdate()
 {

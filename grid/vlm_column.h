@@ -14,8 +14,8 @@ class TVLMColumns;
 struct TColumnTitle {
     QString Caption;
     Qt::Alignment Alignment = Qt::AlignLeft;
-    std::optional<QColor> Color;   // none: the grid's FixedColor
-    std::optional<QFont> Font;     // none: the grid's TitleFont
+    std::optional<QColor> Color; // none: the grid's FixedColor
+    std::optional<QFont> Font;   // none: the grid's TitleFont
 };
 
 class TVLMColumn {
@@ -30,7 +30,7 @@ public:
     void SetTitleAlignment(Qt::Alignment v);
     void SetTitleColor(std::optional<QColor> v);
     void SetTitleFont(std::optional<QFont> v);
-    int Width() const { return FWidth; }            // pixels; -1 until set: the field's default width
+    int Width() const { return FWidth; } // pixels; -1 until set: the field's default width
     void SetWidth(int v);
     bool Visible() const { return FVisible; }
     void SetVisible(bool v);
@@ -41,7 +41,7 @@ public:
     void SetColor(std::optional<QColor> v);
     std::optional<QFont> Font() const { return FFont; }
     void SetFont(std::optional<QFont> v);
-    int Index() const;                               // position in the collection
+    int Index() const; // position in the collection
 
     // Sort and search settings; changing them repaints nothing by itself.
     bool AutoSizeAlignment = true;
@@ -82,7 +82,7 @@ public:
     // Changes between the two are told to the grid once, at the end.
     void BeginUpdate();
     void EndUpdate();
-    void Zmenene();                  // a column changed: told now, or at the end of the update
+    void Zmenene(); // a column changed: told now, or at the end of the update
     bool Default() const { return FDefault; }
     void SetDefault(bool v) { FDefault = v; }
 

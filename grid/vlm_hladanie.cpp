@@ -11,7 +11,11 @@ void TDbGridVLM::findExternal()
     repaintGrid();
     struct TNaKonci {
         TDbGridVLM* g;
-        ~TNaKonci() { g->ColorSelectedRow = false; g->repaintGrid(); }
+        ~TNaKonci()
+        {
+            g->ColorSelectedRow = false;
+            g->repaintGrid();
+        }
     } naKonci{this};
     OnFindExternal();
 }
@@ -39,9 +43,10 @@ void TDbGridVLM::Find()
     }
     const QString meno = c.FindByField.isEmpty() ? c.FieldName() : c.FindByField;
     const TField* pole = FTabulka->FindField(meno);
-    const bool hladatelne = pole
-                            && (pole->IsTextType() || pole->DataType() == TFieldType::ftInteger
-                                || pole->DataType() == TFieldType::ftLargeint || pole->DataType() == TFieldType::ftDate);
+    const bool hladatelne =
+        pole
+        && (pole->IsTextType() || pole->DataType() == TFieldType::ftInteger
+            || pole->DataType() == TFieldType::ftLargeint || pole->DataType() == TFieldType::ftDate);
     if (!hladatelne) {
         ZobrazOznam(this, QStringLiteral("Unknown type"));
         return;

@@ -33,11 +33,13 @@ bool TDbGridVLM::handleOwnKey(int iKey, Qt::KeyboardModifiers iShift, bool iKeyp
         SetActiveTitleIndex(aktivny - 1);
         DisplayGrid();
         return true;
-    } else if (iKey == Qt::Key_Right && iShift == Qt::ControlModifier && ClickTitleEnabled && aktivny < FColumns.Count()) {
+    } else if (iKey == Qt::Key_Right && iShift == Qt::ControlModifier && ClickTitleEnabled
+               && aktivny < FColumns.Count()) {
         SetActiveTitleIndex(aktivny + 1);
         DisplayGrid();
         return true;
-    } else if (iKey == Qt::Key_Left && iShift == CtrlShift && Options().testFlag(TGridOption::dgColumnResize) && aktivny > 1) {
+    } else if (iKey == Qt::Key_Left && iShift == CtrlShift && Options().testFlag(TGridOption::dgColumnResize)
+               && aktivny > 1) {
         ColumnMoved(aktivny, aktivny - 1);
     } else if (iKey == Qt::Key_Right && iShift == CtrlShift && Options().testFlag(TGridOption::dgColumnResize)
                && aktivny > 0 && aktivny < FColumns.Count()) {

@@ -1,14 +1,15 @@
 // The sorting grid's colours: alternate rows, checked, marked and found rows, the focused current row
 // in aqua with a blue frame, and the sort marks in the titles.
-#include "grid/db_grid_vlm.h"
 #include "dataset/mem_table_model.h"
+#include "grid/db_grid_vlm.h"
 
 #include <QPainter>
 
 void TDbGridVLM::paintTitle(QPainter* p, const QRect& r, int iDataColumn) const
 {
     TDbGridMorva::paintTitle(p, r, iDataColumn);
-    if (!ClickTitleEnabled || !SortAscendingBitmap || !SortDescendingBitmap || !Options().testFlag(TGridOption::dgIndicator))
+    if (!ClickTitleEnabled || !SortAscendingBitmap || !SortDescendingBitmap
+        || !Options().testFlag(TGridOption::dgIndicator))
         return;
     const TOrderOption poradie = FColumns[iDataColumn].Order;
     if (poradie == TOrderOption::None) return;
@@ -22,8 +23,8 @@ void TDbGridVLM::paintCell(QPainter* p, const QStyleOptionViewItem& o, const QMo
 {
     const int d = i.column();
     const bool maZaznam = HasCurrentRecord();
-    const bool vybrany = IsCurrentModelRow(i.row())
-                         && (Options().testFlag(TGridOption::dgRowSelect) || currentIndex().column() == d);
+    const bool vybrany =
+        IsCurrentModelRow(i.row()) && (Options().testFlag(TGridOption::dgRowSelect) || currentIndex().column() == d);
     const bool fokus = hasFocus();
     const bool oramovany = maZaznam && vybrany && fokus;
     QColor pozadie = CellColor(d);

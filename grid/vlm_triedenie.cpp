@@ -96,7 +96,8 @@ QString TDbGridVLM::GetOrderStringFromColumn(int iColumnNumber, TOrderOption iDe
         ZobrazOznam(this, QString::fromUtf8("Nastavte vlastnosť \"OrderBy\" pre stĺpec ") + c.Title().Caption);
     // Every part of a list of expressions carries the direction.
     if (vysledok.contains(QLatin1Char(',')) && !vysledok.contains(QLatin1Char('(')))
-        vysledok = vysledok.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QLatin1Char(' ') + smer + QStringLiteral(", "));
+        vysledok =
+            vysledok.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QLatin1Char(' ') + smer + QStringLiteral(", "));
     vysledok += textZoradenia(c.CollateBy);
     if (!smer.isEmpty()) vysledok += QLatin1Char(' ') + smer;
     return vysledok + textPrazdnych(c.NullsPosition);

@@ -6,7 +6,7 @@
 namespace {
 // Narrowing stops here, so a column can still be grabbed and widened again.
 constexpr int NajmensiaSirka = 8;
-}
+} // namespace
 
 // A grid not yet shown has no width of its own yet (a child waits for its layout): aligning to it
 // would squeeze the columns, and widening them later would lose their proportions. It aligns when
@@ -52,7 +52,7 @@ void TDbGridVLM::AlignColumnsToGridWidth()
         rozdiel = -(spolu + posuvnik + 30 - sirka);
     }
     if (rozdiel == 0 || pruzne == 0) return;
-    const int podiel = rozdiel / pruzne;   // rounds towards 0 both ways
+    const int podiel = rozdiel / pruzne; // rounds towards 0 both ways
     if (podiel == 0) return;
     FColumns.BeginUpdate();
     for (int d = 0; d < polia; ++d)

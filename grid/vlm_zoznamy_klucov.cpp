@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int NajviacVZozname = 500;     // keys an IN list takes
-constexpr int NajviacVZatvorke = 1400;   // keys the bare parenthesised list takes
+constexpr int NajviacVZozname = 500;   // keys an IN list takes
+constexpr int NajviacVZatvorke = 1400; // keys the bare parenthesised list takes
 
 // An SQL string literal: single quotes, every quote inside doubled.
 QString literal(const QString& iText)
@@ -34,7 +34,10 @@ void pridajVariant(TVarArr& ioArr, const QVariant& v, bool iAddDuplicates, bool 
     ioArr.push_back(v);
 }
 
-bool rovnakeMeno(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool rovnakeMeno(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -107,27 +110,34 @@ QStringList TDbGridVLM::checkedLiterals(const QString& iValueColumn, bool iOnlyV
     return r;
 }
 
-QString TDbGridVLM::CheckedArray(const QString& iAddBeforeKeyField, const QString& iKeyFromColumnName, bool iOnlyVisible)
+QString TDbGridVLM::CheckedArray(const QString& iAddBeforeKeyField, const QString& iKeyFromColumnName,
+                                 bool iOnlyVisible)
 {
     if (!CheckEnabled() || CheckedCount() == 0) return {};
     if (CheckedCount() > NajviacVZozname) {
-        ZobrazOznam(this, QString::fromUtf8("Nie je možné označiť viac ako 500 záznamov!\nFiltrovanie označených nebolo akceptované."));
+        ZobrazOznam(this,
+                    QString::fromUtf8(
+                        "Nie je možné označiť viac ako 500 záznamov!\nFiltrovanie označených nebolo akceptované."));
         return {};
     }
     const QString stlpec = iKeyFromColumnName.isEmpty() ? KeyField() : iKeyFromColumnName;
-    return u' ' + iAddBeforeKeyField + KeyField() + QStringLiteral(" IN (") + checkedLiterals(stlpec, iOnlyVisible).join(u',') + u')';
+    return u' ' + iAddBeforeKeyField + KeyField() + QStringLiteral(" IN (")
+           + checkedLiterals(stlpec, iOnlyVisible).join(u',') + u')';
 }
 
 QString TDbGridVLM::CheckedArrayButOnlyFields()
 {
     if (!CheckEnabled() || CheckedCount() == 0) return {};
     if (CheckedCount() > NajviacVZatvorke) {
-        ZobrazOznam(this, QString::fromUtf8("Nie je možné označiť viac ako 1400 záznamov!\nFiltrovanie označených nebolo akceptované."));
+        ZobrazOznam(this,
+                    QString::fromUtf8(
+                        "Nie je možné označiť viac ako 1400 záznamov!\nFiltrovanie označených nebolo akceptované."));
         return {};
     }
     QStringList kluce;
     for (int i = 0; i < CheckedCount(); ++i)
-        kluce << (KeyFieldType() == TMoKeyFieldType::sktString ? literal(GetCheckedText(i)) : QString::number(GetCheckedItem(i)));
+        kluce << (KeyFieldType() == TMoKeyFieldType::sktString ? literal(GetCheckedText(i))
+                                                               : QString::number(GetCheckedItem(i)));
     return QStringLiteral(" (") + kluce.join(u',') + QStringLiteral(") ");
 }
 

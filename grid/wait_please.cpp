@@ -126,8 +126,17 @@ void HideWaitWindow()
     zaciatokCakania = 0;
 }
 
-bool IsWaitWindowShown() { return oknoCakania != nullptr; }
+bool IsWaitWindowShown()
+{
+    return oknoCakania != nullptr;
+}
 
-TfrmWaitPlease* WaitWindow() { return oknoCakania.get(); }
+TfrmWaitPlease* WaitWindow()
+{
+    return oknoCakania.get();
+}
 
-qint64 WaitWindowStartTick() { return zaciatokCakania; }
+qint64 WaitWindowStartTick()
+{
+    return zaciatokCakania;
+}

@@ -18,6 +18,6 @@ protected:
 void ShowWaitWindow(int iShowDelay);
 void HideWaitWindow();
 bool IsWaitWindowShown();
-TfrmWaitPlease* WaitWindow();   // the one shown, nullptr when none
+TfrmWaitPlease* WaitWindow(); // the one shown, nullptr when none
 // When the wait was last asked for, in milliseconds since the epoch; 0 when no wait window exists.
 qint64 WaitWindowStartTick();

@@ -47,7 +47,7 @@ struct TZipZapis::TZlib {
         bool otvoreny = false;
     };
     TPrud prud[2];
-    std::string slovnik;   // the last 32 KB of the entry's text so far
+    std::string slovnik; // the last 32 KB of the entry's text so far
     std::uint32_t crc = 0;
     TVlaknoExportu pomocnik;
 
@@ -55,8 +55,7 @@ struct TZipZapis::TZlib {
     {
         try {
             pomocnik.Pockaj();
-        } catch (...) {
-        }
+        } catch (...) {}
         for (TPrud& p : prud)
             if (p.otvoreny) deflateEnd(&p.z);
     }
@@ -89,9 +88,9 @@ void TZipZapis::ZacniPolozku(const std::string& iNazov)
     p.Posun = pozicia();
     std::string h;
     u32(h, 0x04034b50);
-    u16(h, 20);            // version needed: deflate
-    u16(h, 0x0008);        // sizes and checksum follow the data
-    u16(h, 8);             // deflate
+    u16(h, 20);     // version needed: deflate
+    u16(h, 0x0008); // sizes and checksum follow the data
+    u16(h, 8);      // deflate
     h += FCas;
     u32(h, 0);
     u32(h, 0);
@@ -138,7 +137,7 @@ void TZipZapis::kus(int k, std::string_view iSlovnik, const char* iData, std::si
 
 void TZipZapis::deflate(const char* iData, std::size_t iDlzka, bool iKoniec)
 {
-    constexpr std::size_t Okno = std::size_t(1) << 15;   // what a deflate match may reach back
+    constexpr std::size_t Okno = std::size_t(1) << 15; // what a deflate match may reach back
     TPolozka& p = FPolozky.back();
     // libdeflate's checksum is several times zlib's speed, and the same CRC-32.
     FZlib->crc = libdeflate_crc32(FZlib->crc, iData, iDlzka);
@@ -151,14 +150,14 @@ void TZipZapis::deflate(const char* iData, std::size_t iDlzka, bool iKoniec)
     if (iDlzka >= 4 * Okno) {
         // The second half on the helper thread, with the end of the first half as its dictionary.
         const std::size_t pol = iDlzka / 2;
-        FZlib->pomocnik.Spusti([=, this] { kus(1, std::string_view(iData + pol - Okno, Okno), iData + pol, iDlzka - pol, iKoniec); });
+        FZlib->pomocnik.Spusti(
+            [=, this] { kus(1, std::string_view(iData + pol - Okno, Okno), iData + pol, iDlzka - pol, iKoniec); });
         try {
             kus(0, FZlib->slovnik, iData, pol, false);
         } catch (...) {
             try {
                 FZlib->pomocnik.Pockaj();
-            } catch (...) {
-            }
+            } catch (...) {}
             throw;
         }
         FZlib->pomocnik.Pockaj();

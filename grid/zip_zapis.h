@@ -25,14 +25,22 @@ public:
     // Text of the open entry; compressed once Posli finds enough of it.
     std::string& Buffer() { return FText; }
     void Posli(bool iVzdy = false);
-    void Zapis(std::string_view iText) { FText.append(iText); Posli(); }
+    void Zapis(std::string_view iText)
+    {
+        FText.append(iText);
+        Posli();
+    }
     // A whole block of the open entry's text, compressed at once (after what the buffer holds).
     void ZapisBlok(const char* iData, std::size_t iDlzka);
     void UkonciPolozku();
-    void Zavri();   // the central directory; EFileError on any failure
+    void Zavri(); // the central directory; EFileError on any failure
 
 private:
-    struct TPolozka { std::string Nazov; std::uint32_t Crc = 0; std::uint64_t Komprimovane = 0, Dlzka = 0, Posun = 0; };
+    struct TPolozka {
+        std::string Nazov;
+        std::uint32_t Crc = 0;
+        std::uint64_t Komprimovane = 0, Dlzka = 0, Posun = 0;
+    };
     void deflate(const char* iData, std::size_t iDlzka, bool iKoniec);
     void kus(int k, std::string_view iSlovnik, const char* iData, std::size_t iDlzka, bool iKoniec);
     void zapis(const std::string& iBajty);
@@ -40,7 +48,7 @@ private:
 
     TVystupnySubor FSubor;
     QString FCesta;
-    std::string FCas;   // time and date of every entry
+    std::string FCas; // time and date of every entry
     std::uint64_t FHranica;
     std::uint64_t FZapisane = 0;
     std::vector<TPolozka> FPolozky;

@@ -6,8 +6,8 @@
 
 #include <array>
 #include <bit>
-#include <cstring>
 #include <charconv>
+#include <cstring>
 
 namespace {
 
@@ -19,7 +19,11 @@ TDruh druhPola(const TField& f, bool iZobrazenie)
     if (f.IsTextType()) return TDruh::Text;
     const bool cele = f.DataType() == TFieldType::ftLargeint || f.DataType() == TFieldType::ftInteger;
     if (cele && f.DisplayFormat.isEmpty()) return TDruh::Cislo;
-    struct TFormat { TFieldType typ; const char16_t* format; TDruh druh; };
+    struct TFormat {
+        TFieldType typ;
+        const char16_t* format;
+        TDruh druh;
+    };
     static const TFormat Formaty[] = {
         {TFieldType::ftDate, u"dd.mm.yyyy", TDruh::Datum},
         {TFieldType::ftTime, u"hh:nn:ss", TDruh::Cas},
@@ -100,15 +104,14 @@ void zapisCas(char*& o, qint64 iMs)
 } // namespace
 
 TBunkyStlpca::TBunkyStlpca(const TField& iPole)
-    : FPole(&iPole), FDruh(druhPola(iPole, bool(iPole.OnGetText))), FPodlaHodnoty(podlaHodnoty(iPole, bool(iPole.OnGetText)))
-{
-}
+    : FPole(&iPole), FDruh(druhPola(iPole, bool(iPole.OnGetText))),
+      FPodlaHodnoty(podlaHodnoty(iPole, bool(iPole.OnGetText)))
+{}
 
 TBunkyStlpca::TBunkyStlpca(const TField& iPole, TGetTextHandler iZobrazenie)
     : FPole(&iPole), FZobrazenie(std::move(iZobrazenie)), FDruh(druhPola(iPole, bool(FZobrazenie || iPole.OnGetText))),
       FPodlaHodnoty(podlaHodnoty(iPole, bool(FZobrazenie || iPole.OnGetText)))
-{
-}
+{}
 
 QString TBunkyStlpca::Text(int iRiadok) const
 {

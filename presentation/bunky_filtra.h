@@ -42,7 +42,7 @@ public:
 
 private:
     const TField* FPole;
-    TGetTextHandler FZobrazenie;  // empty: the field's own display text
+    TGetTextHandler FZobrazenie; // empty: the field's own display text
     TDruh FDruh;
     bool FPodlaHodnoty;
 };

@@ -19,17 +19,18 @@ QString TextPoctuFiltra(int iZobrazene, int iSpolu)
 // The decision over one table for one normalised text.
 class TViewerFilter::TRozhodnutie {
 public:
-    TRozhodnutie(std::string iHladany, const TMemTable& iTabulka, std::vector<int> iPolia, std::vector<std::uint8_t> iZhody)
+    TRozhodnutie(std::string iHladany, const TMemTable& iTabulka, std::vector<int> iPolia,
+                 std::vector<std::uint8_t> iZhody)
         : FHladany(std::move(iHladany)), FTabulka(iTabulka), FPolia(std::move(iPolia)), FZhody(std::move(iZhody)),
           FVerzia(iTabulka.RowSetVersion())
-    {
-    }
+    {}
 
     // Rows are asked from the first on each time the table rebuilds its order: a new pass takes the
     // columns again (the table may have been redefined since) and forgets the decided values.
     bool prijme(int iRiadok, bool iNovyPriechod)
     {
-        if (FVerzia == FTabulka.RowSetVersion() && std::size_t(iRiadok) < FZhody.size()) return FZhody[std::size_t(iRiadok)];
+        if (FVerzia == FTabulka.RowSetVersion() && std::size_t(iRiadok) < FZhody.size())
+            return FZhody[std::size_t(iRiadok)];
         if (iNovyPriechod || !FPripravene) pripravStlpce();
         for (TStlpec& s : FStlpce)
             if (s.mozeObsahovat && !s.bunky.Pole().IsNullAt(iRiadok) && obsahuje(s, iRiadok)) return true;
@@ -40,13 +41,14 @@ private:
     struct TStlpec {
         TBunkyStlpca bunky;
         bool mozeObsahovat;
-        std::unordered_map<std::int64_t, bool> rozhodnute;  // value -> matches, for columns shown by value
+        std::unordered_map<std::int64_t, bool> rozhodnute; // value -> matches, for columns shown by value
     };
 
     void pripravStlpce()
     {
         FStlpce.clear();
-        for (const TBunkyStlpca& b : StlpceFiltra(FTabulka, FPolia)) FStlpce.push_back({b, b.MozeObsahovat(FHladany), {}});
+        for (const TBunkyStlpca& b : StlpceFiltra(FTabulka, FPolia))
+            FStlpce.push_back({b, b.MozeObsahovat(FHladany), {}});
         FPripravene = true;
     }
 
@@ -70,7 +72,7 @@ private:
     const std::string FHladany;
     const TMemTable& FTabulka;
     const std::vector<int> FPolia;
-    const std::vector<std::uint8_t> FZhody;  // decided with the row texts; valid while the version holds
+    const std::vector<std::uint8_t> FZhody; // decided with the row texts; valid while the version holds
     const std::uint64_t FVerzia;
     bool FPripravene = false;
     std::vector<TStlpec> FStlpce;

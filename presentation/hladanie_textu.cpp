@@ -21,7 +21,10 @@ std::uint64_t slovo(const char* p)
 
 // The high bit of every zero byte of w set; a byte just above a zero byte may be marked as well,
 // which only costs a closer look.
-std::uint64_t nuloveBajty(std::uint64_t w) { return (w - Jednotky) & ~w & Vysoke; }
+std::uint64_t nuloveBajty(std::uint64_t w)
+{
+    return (w - Jednotky) & ~w & Vysoke;
+}
 
 } // namespace
 
@@ -31,7 +34,7 @@ const char* NajdiText(const char* iOd, const char* iKoniec, std::string_view iHl
     const std::size_t m = iHladany.size();
     if (m == 0) return iOd;
     if (std::size_t(iKoniec - iOd) < m) return iKoniec;
-    const char* const posledny = iKoniec - m;  // the last place where it fits
+    const char* const posledny = iKoniec - m; // the last place where it fits
     const std::uint64_t prvy = Jednotky * static_cast<unsigned char>(iHladany[0]);
     const std::uint64_t druhy = Jednotky * static_cast<unsigned char>(iHladany[m > 1 ? 1 : 0]);
     const char* p = iOd;
@@ -41,7 +44,9 @@ const char* NajdiText(const char* iOd, const char* iKoniec, std::string_view iHl
     const __m128i druhy16 = _mm_set1_epi8(iHladany[m > 1 ? 1 : 0]);
     for (; iKoniec - p >= 17 && p <= posledny; p += 16) {
         __m128i zhoda = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), prvy16);
-        if (m > 1) zhoda = _mm_and_si128(zhoda, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), druhy16));
+        if (m > 1)
+            zhoda =
+                _mm_and_si128(zhoda, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1)), druhy16));
         auto kandidati = unsigned(_mm_movemask_epi8(zhoda));
         while (kandidati) {
             const char* q = p + std::countr_zero(kandidati);

@@ -30,7 +30,10 @@ int riadkovDavky(std::size_t iStlpcov)
     return int(std::bit_floor(unsigned(r)));
 }
 
-bool jeJedin(const TField& iPole) { return iPole.FieldName().compare(QLatin1String("JEDIN"), Qt::CaseInsensitive) == 0; }
+bool jeJedin(const TField& iPole)
+{
+    return iPole.FieldName().compare(QLatin1String("JEDIN"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -58,9 +61,9 @@ TGetTextHandler ZobrazenieVoVsetkom(const TViewerData& iData, int iTab, const TF
 struct THladanieVPrenose::TStlpec {
     explicit TStlpec(TBunkyStlpca iBunky) : bunky(std::move(iBunky)) {}
     TBunkyStlpca bunky;
-    TMapaJedin zapamatane{64};  // value -> 1 when its text holds the searched one, 0 when not
-    TTextyStlpca* texty = nullptr;  // its kept texts, if any
-    std::vector<std::int8_t> zhodyTextov;  // which of the kept distinct texts hold the searched one
+    TMapaJedin zapamatane{64};            // value -> 1 when its text holds the searched one, 0 when not
+    TTextyStlpca* texty = nullptr;        // its kept texts, if any
+    std::vector<std::int8_t> zhodyTextov; // which of the kept distinct texts hold the searched one
 };
 
 THladanieVPrenose::THladanieVPrenose(const TViewerData& iData, const QString& iText, int iMaxVysledkov,
@@ -73,9 +76,15 @@ THladanieVPrenose::THladanieVPrenose(const TViewerData& iData, const QString& iT
 
 THladanieVPrenose::~THladanieVPrenose() = default;
 
-bool THladanieVPrenose::Hotovo() const { return FPoradie >= PocetPoradi; }
+bool THladanieVPrenose::Hotovo() const
+{
+    return FPoradie >= PocetPoradi;
+}
 
-int THladanieVPrenose::tabPoradia(int iPoradie) { return iPoradie == PoradieUkonov ? TabulkaUkonov : iPoradie; }
+int THladanieVPrenose::tabPoradia(int iPoradie)
+{
+    return iPoradie == PoradieUkonov ? TabulkaUkonov : iPoradie;
+}
 
 const TMemTable& THladanieVPrenose::tabulka(int iPoradie) const
 {
@@ -177,7 +186,8 @@ void THladanieVPrenose::citajDavku()
         const char* const zaciatok = texty.data();
         const char* const koniec = zaciatok + texty.size();
         for (const char* q = zaciatok; (q = NajdiText(q, koniec, FHladany)) != koniec;) {
-            const auto i = std::size_t(std::upper_bound(konce.begin(), konce.end(), std::size_t(q - zaciatok)) - konce.begin());
+            const auto i =
+                std::size_t(std::upper_bound(konce.begin(), konce.end(), std::size_t(q - zaciatok)) - konce.begin());
             zhody.emplace_back(pozicie[i], c);
             q = zaciatok + konce[i];
         }

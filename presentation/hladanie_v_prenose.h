@@ -23,10 +23,10 @@ class TViewerData;
 
 // One record that holds the text: the first column where it stands and how many more do.
 struct TVysledokHladania {
-    int Tab = 0;      // model table (0 to 220), or TabulkaUkonov for the acts overview
-    int Riadok = 0;   // physical row of the store table
-    int Pole = 0;     // field of the first column holding the text
-    int Dalsie = 0;   // further columns of the same record holding it
+    int Tab = 0;    // model table (0 to 220), or TabulkaUkonov for the acts overview
+    int Riadok = 0; // physical row of the store table
+    int Pole = 0;   // field of the first column holding the text
+    int Dalsie = 0; // further columns of the same record holding it
 };
 
 class THladanieVPrenose {
@@ -58,13 +58,13 @@ public:
 
     // Display texts of a result, as the all-data tab shows them.
     const TViewerData& Data() const { return *FData; }
-    QString Tabulka(const TVysledokHladania& iVysledok) const;        // database name, "ukony" for the acts
-    QString PopisTabulky(const TVysledokHladania& iVysledok) const;   // the table's caption
+    QString Tabulka(const TVysledokHladania& iVysledok) const;      // database name, "ukony" for the acts
+    QString PopisTabulky(const TVysledokHladania& iVysledok) const; // the table's caption
     qint64 Jedin(const TVysledokHladania& iVysledok) const;
-    QString PopisZaznamu(const TVysledokHladania& iVysledok) const;   // the record's one-line description
-    QString Stlpec(const TVysledokHladania& iVysledok) const;         // the column's database name
-    QString PopisStlpca(const TVysledokHladania& iVysledok) const;    // its caption
-    QString Hodnota(const TVysledokHladania& iVysledok) const;        // the cell's display text
+    QString PopisZaznamu(const TVysledokHladania& iVysledok) const; // the record's one-line description
+    QString Stlpec(const TVysledokHladania& iVysledok) const;       // the column's database name
+    QString PopisStlpca(const TVysledokHladania& iVysledok) const;  // its caption
+    QString Hodnota(const TVysledokHladania& iVysledok) const;      // the cell's display text
 
 private:
     struct TStlpec;
@@ -75,11 +75,11 @@ private:
 
     const TViewerData* FData;
     TTextyHladania* FTexty;
-    std::string FHladany;  // normalised UTF-8; empty: nothing to search
+    std::string FHladany; // normalised UTF-8; empty: nothing to search
     int FMaxVysledkov;
-    int FPoradie = 0;      // of the table being read: 0 to 220 the model's, 221 the acts overview
-    int FPozicia = 0;      // next row position in it
-    bool FZacata = false;  // its columns are set up
+    int FPoradie = 0;     // of the table being read: 0 to 220 the model's, 221 the acts overview
+    int FPozicia = 0;     // next row position in it
+    bool FZacata = false; // its columns are set up
     std::vector<std::unique_ptr<TStlpec>> FStlpce;
     std::vector<TVysledokHladania> FVysledky;
     qint64 FPocetZaznamov = 0;

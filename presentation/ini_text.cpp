@@ -22,14 +22,20 @@ QStringView orezVlavo(QStringView s)
     return s.sliced(i);
 }
 
-QStringView orez(QStringView s) { return orezVlavo(orezVpravo(s)); }
+QStringView orez(QStringView s)
+{
+    return orezVlavo(orezVpravo(s));
+}
 
 // Lookups ignore letter case: names and keys are hashed upper-cased.
-QString kluc(QStringView s) { return s.toString().toUpper(); }
+QString kluc(QStringView s)
+{
+    return s.toString().toUpper();
+}
 
 const std::vector<TIniPolozka> ziadnePolozky;
 
-}  // namespace
+} // namespace
 
 TIniText::TIniText(const QByteArray& iText)
 {
@@ -52,12 +58,12 @@ int TIniText::pridajRiadok(QStringView iRiadok, int iSekcia)
     if (riadok.size() >= 2 && riadok.front() == u'[' && riadok.back() == u']')
         return sekcia(orez(riadok.sliced(1, riadok.size() - 2)));
     const qsizetype rovnitko = riadok.indexOf(u'=');
-    if (iSekcia < 0 || rovnitko < 0) return iSekcia;  // before the first section, or no entry at all
+    if (iSekcia < 0 || rovnitko < 0) return iSekcia; // before the first section, or no entry at all
     TSekcia& s = FSekcie[iSekcia];
     TIniPolozka polozka{orezVpravo(riadok.first(rovnitko)).toString(),
                         orezVlavo(riadok.sliced(rovnitko + 1)).toString()};
     const QString k = kluc(polozka.Kluc);
-    if (!s.Index.contains(k)) s.Index.insert(k, int(s.Polozky.size()));  // the first of equal keys wins
+    if (!s.Index.contains(k)) s.Index.insert(k, int(s.Polozky.size())); // the first of equal keys wins
     s.Polozky.push_back(std::move(polozka));
     return iSekcia;
 }
@@ -88,7 +94,10 @@ QString TIniText::hodnota(const QString& iSekcia, const QString& iKluc) const
     return it == s->Index.cend() ? QString() : s->Polozky[*it].Hodnota;
 }
 
-bool TIniText::maSekciu(const QString& iSekcia) const { return najdiSekciu(iSekcia) != nullptr; }
+bool TIniText::maSekciu(const QString& iSekcia) const
+{
+    return najdiSekciu(iSekcia) != nullptr;
+}
 
 const std::vector<TIniPolozka>& TIniText::polozky(const QString& iSekcia) const
 {

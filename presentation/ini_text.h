@@ -7,8 +7,8 @@
 #include <vector>
 
 struct TIniPolozka {
-    QString Kluc;     // as written in the text
-    QString Hodnota;  // may be empty: an empty value counts as absent for lookups
+    QString Kluc;    // as written in the text
+    QString Hodnota; // may be empty: an empty value counts as absent for lookups
 };
 
 class TIniText {
@@ -31,7 +31,7 @@ private:
     struct TSekcia {
         QString Nazov;
         std::vector<TIniPolozka> Polozky;
-        QHash<QString, int> Index;  // upper-cased key -> first entry with that key
+        QHash<QString, int> Index; // upper-cased key -> first entry with that key
     };
 
     // Returns the section the following lines belong to (-1 before the first section).
@@ -40,5 +40,5 @@ private:
     const TSekcia* najdiSekciu(const QString& iNazov) const;
 
     std::vector<TSekcia> FSekcie;
-    QHash<QString, int> FIndexSekcii;  // upper-cased name -> position in FSekcie
+    QHash<QString, int> FIndexSekcii; // upper-cased name -> position in FSekcie
 };

@@ -45,14 +45,17 @@ private:
 // cost more than the lookup.
 const TDvojbajtove Dvojbajtove;
 
-const TDvojbajtove& dvojbajtove() { return Dvojbajtove; }
+const TDvojbajtove& dvojbajtove()
+{
+    return Dvojbajtove;
+}
 
 // Eight ASCII bytes lower-cased at once: 0x20 added to each byte from 'A' to 'Z'.
 std::uint64_t maleAscii(std::uint64_t w)
 {
     constexpr std::uint64_t Jednotky = 0x0101010101010101ull;
-    const std::uint64_t odA = w + Jednotky * (0x80 - 'A');      // high bit: byte >= 'A'
-    const std::uint64_t zaZ = w + Jednotky * (0x80 - 'Z' - 1);  // high bit: byte > 'Z'
+    const std::uint64_t odA = w + Jednotky * (0x80 - 'A');     // high bit: byte >= 'A'
+    const std::uint64_t zaZ = w + Jednotky * (0x80 - 'Z' - 1); // high bit: byte > 'Z'
     return w | ((odA & ~zaZ & Jednotky * 0x80) >> 2);
 }
 
@@ -73,12 +76,16 @@ std::uint64_t slovo(const unsigned char* p, std::size_t iZostava, std::size_t iD
         std::memcpy(&b, p + iZostava - 4, 4);
         w = a | std::uint64_t(b) << (8 * (iZostava - 4));
     } else if (iZostava > 0) {
-        w = p[0] | std::uint64_t(p[iZostava / 2]) << (8 * (iZostava / 2)) | std::uint64_t(p[iZostava - 1]) << (8 * (iZostava - 1));
+        w = p[0] | std::uint64_t(p[iZostava / 2]) << (8 * (iZostava / 2))
+            | std::uint64_t(p[iZostava - 1]) << (8 * (iZostava - 1));
     }
     return w;
 }
 
-bool jeOrezavany(QChar c) { return c.unicode() <= 0x20; }
+bool jeOrezavany(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 
 } // namespace
 

@@ -23,6 +23,9 @@ void PripisNormalizovany(QStringView iText, std::string& ioCiel);
 // end of what was written. Plain ASCII goes eight bytes at a time.
 char* NormalizujUtf8(std::string_view iUtf8, char* o);
 // Lower-casing a character of two bytes may give one of three, never more than half as long again.
-constexpr std::size_t MiestoNormalizovaneho(std::size_t iBajtov) { return iBajtov + iBajtov / 2 + 8; }
+constexpr std::size_t MiestoNormalizovaneho(std::size_t iBajtov)
+{
+    return iBajtov + iBajtov / 2 + 8;
+}
 // The same from UTF-16, written at o, which has room for 3 * iText.size() bytes.
 char* NormalizujUtf16(QStringView iText, char* o);

@@ -5,10 +5,29 @@
 using namespace kalden::pohlady;
 
 const TPohlad* const Pohlady[PocetPohladov] = {
-    &PohladSpisov, &PohladSuvisiacich, &PohladDokumentov, &PohladPokladne, &PohladDoslejPosty, &PohladUpvsPrijatych,
-    &PohladOdoslanejPosty, &PohladUpvsOdoslanych, &PohladEmailovPrijatych, &PohladEmailovOdoslanych, &PohladSms,
-    &PohladDennika, &PohladUkonov, &PohladNastenky, &PohladNavstev, &PohladPovinnych, &PohladOpravnenych,
-    &PohladTitulov, &PohladRozhodnuti, &PohladKalendara, &PohladCiest, &PohladMajetku, &PohladPriloh,
+    &PohladSpisov,
+    &PohladSuvisiacich,
+    &PohladDokumentov,
+    &PohladPokladne,
+    &PohladDoslejPosty,
+    &PohladUpvsPrijatych,
+    &PohladOdoslanejPosty,
+    &PohladUpvsOdoslanych,
+    &PohladEmailovPrijatych,
+    &PohladEmailovOdoslanych,
+    &PohladSms,
+    &PohladDennika,
+    &PohladUkonov,
+    &PohladNastenky,
+    &PohladNavstev,
+    &PohladPovinnych,
+    &PohladOpravnenych,
+    &PohladTitulov,
+    &PohladRozhodnuti,
+    &PohladKalendara,
+    &PohladCiest,
+    &PohladMajetku,
+    &PohladPriloh,
 };
 
 namespace {

@@ -13,7 +13,9 @@
 #include <vector>
 
 class TViewerData;
-namespace kalden::pohlady { struct TPlnenie; }
+namespace kalden::pohlady {
+struct TPlnenie;
+}
 
 // Characters a string field of a view holds; longer texts are cut.
 inline constexpr int DlzkaTextuPohladu = 1000;
@@ -24,13 +26,13 @@ enum class TZarovnanie : char { Pola, Stred, Vpravo };
 // One field of a view: what the memory table defines and, when the page's grid shows it, its column.
 struct TStlpecPohladu {
     const char* Pole;
-    char Typ;                       // I 64-bit integer, F floating point, D date, T date and time,
-                                    // B Boolean, M memo, anything else (S) a string
-    const char* Titulok = nullptr;  // the grid column's caption (UTF-8); nullptr: not in the grid
-    int Sirka = -1;                 // designed width in pixels; -1 the grid's default for the field
+    char Typ;                      // I 64-bit integer, F floating point, D date, T date and time,
+                                   // B Boolean, M memo, anything else (S) a string
+    const char* Titulok = nullptr; // the grid column's caption (UTF-8); nullptr: not in the grid
+    int Sirka = -1;                // designed width in pixels; -1 the grid's default for the field
     TZarovnanie Zarovnanie = TZarovnanie::Pola;
-    bool Prisposobit = false;       // takes a share of spare width when the grid fits its width
-    int Velkost = 0;                // characters of a string field; 0: DlzkaTextuPohladu
+    bool Prisposobit = false; // takes a share of spare width when the grid fits its width
+    int Velkost = 0;          // characters of a string field; 0: DlzkaTextuPohladu
 };
 
 // The hidden fields every view table begins with, before the view's own.
@@ -40,9 +42,9 @@ inline constexpr TStlpecPohladu PevnePolaPohladu[] = {{"JEDIN", 'I'}, {"DETAIL_T
 // each row's cells in the order of the fields. The grid of the tab shows the fields with a caption,
 // in the same order.
 struct TPohlad {
-    const char* Tabulka;        // "mt3"
-    const char* Zalozka;        // "tsDokumenty"
-    int Tag;                    // the area tab's tag; 0 for the case list and the related cases
+    const char* Tabulka; // "mt3"
+    const char* Zalozka; // "tsDokumenty"
+    int Tag;             // the area tab's tag; 0 for the case list and the related cases
     std::span<const TStlpecPohladu> Stlpce;
     void (*Napln)(kalden::pohlady::TPlnenie&);
 };
@@ -83,5 +85,5 @@ extern const TTypUkonu TypyUkonov[PocetTypovUkonov];
 
 // The record an act stands for: its source document when that exists, else the first table of the
 // act type (trimmed, case counts) that holds the source id. False when neither applies.
-bool ZdrojUkonu(const TViewerData& iData, const QString& iTyp, qint64 iZdroj, qint64 iDokument,
-                QString& oTabulka, qint64& oJedin);
+bool ZdrojUkonu(const TViewerData& iData, const QString& iTyp, qint64 iZdroj, qint64 iDokument, QString& oTabulka,
+                qint64& oJedin);

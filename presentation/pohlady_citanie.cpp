@@ -16,11 +16,9 @@ namespace kalden::pohlady {
 // --- TZdroj ------------------------------------------------------------------------------------
 
 TZdroj::TZdroj(const TViewerData& iData, const char* iTabulka)
-    : FTabulka(iData.Tabulka(QLatin1String(iTabulka))),
-      FJedin(FTabulka.FieldByName(u"JEDIN")),
+    : FTabulka(iData.Tabulka(QLatin1String(iTabulka))), FJedin(FTabulka.FieldByName(u"JEDIN")),
       FJedinecne(FTabulka.KeyCount() == FTabulka.PhysicalCount())
-{
-}
+{}
 
 const TField* TZdroj::Pole(const char* iStlpec) const
 {
@@ -60,7 +58,7 @@ TDeti::TDeti(const TZdroj& iDeti, const char* iStlpec, const std::vector<qint64>
     FSkupinaRodica.reserve(iRodicia.size());
     for (qint64 rodic : iRodicia) FSkupinaRodica.push_back(skupiny.Vloz(rodic, int(skupiny.Pocet())).first);
     const TField& link = *iDeti.Pole(iStlpec);
-    std::vector<std::pair<int, int>> najdene;  // (group, row) in table order
+    std::vector<std::pair<int, int>> najdene; // (group, row) in table order
     if (skupiny.Pocet() > 0) {
         const int pocet = iDeti.Tabulka().PhysicalCount();
         for (int r = 0; r < pocet; ++r) {
@@ -80,14 +78,14 @@ TDeti::TDeti(const TZdroj& iDeti, const char* iStlpec, const std::vector<qint64>
 std::span<const int> TDeti::Riadky(std::size_t iPoradie) const
 {
     const std::size_t g = std::size_t(FSkupinaRodica[iPoradie]);
-    return std::span<const int>(FRiadky).subspan(std::size_t(FZaciatky[g]), std::size_t(FZaciatky[g + 1] - FZaciatky[g]));
+    return std::span<const int>(FRiadky).subspan(std::size_t(FZaciatky[g]),
+                                                 std::size_t(FZaciatky[g + 1] - FZaciatky[g]));
 }
 
 // --- TPopisy -----------------------------------------------------------------------------------
 
 TPopisy::TPopisy(const TViewerData& iData, const char* iTabulka)
-    : FTabulka(iData.Tabulka(QLatin1String(iTabulka))),
-      FSuvisiace(iData.Suvisiace()),
+    : FTabulka(iData.Tabulka(QLatin1String(iTabulka))), FSuvisiace(iData.Suvisiace()),
       FSpisy(qstrcmp(iTabulka, "SPISY") == 0)
 {
     for (const int p : iData.KandidatiPopisu(TViewerData::IndexTabulky(QLatin1String(iTabulka))))
@@ -96,7 +94,10 @@ TPopisy::TPopisy(const TViewerData& iData, const char* iTabulka)
 
 namespace {
 
-QByteArray vStore(std::string_view iText) { return QByteArray::fromRawData(iText.data(), qsizetype(iText.size())); }
+QByteArray vStore(std::string_view iText)
+{
+    return QByteArray::fromRawData(iText.data(), qsizetype(iText.size()));
+}
 
 // How many rows ahead a description's text is asked for.
 constexpr std::size_t VopredRiadkov = 8;
@@ -126,7 +127,10 @@ QByteArray TPopisy::zaznamu(int iRiadok, qint64 iJedin) const
     return {};
 }
 
-QByteArray TPopisy::Popis(qint64 iJedin) const { return zaznamu(FTabulka.FindKey(iJedin), iJedin); }
+QByteArray TPopisy::Popis(qint64 iJedin) const
+{
+    return zaznamu(FTabulka.FindKey(iJedin), iJedin);
+}
 
 void TPopisy::Priprav(const TField& iPole, std::span<const int> iRiadky)
 {
@@ -176,12 +180,14 @@ void TPopisy::Priprav(const TField& iPole, std::span<const int> iRiadky)
     // text shared by the rows that name it.
     constexpr std::uint32_t Nepopisany = ~std::uint32_t(0);
     std::vector<std::pair<std::uint32_t, std::uint32_t>> popisaneZaznamy;
-    if (std::size_t(FTabulka.PhysicalCount()) <= n) popisaneZaznamy.assign(std::size_t(FTabulka.PhysicalCount()), {0, Nepopisany});
+    if (std::size_t(FTabulka.PhysicalCount()) <= n)
+        popisaneZaznamy.assign(std::size_t(FTabulka.PhysicalCount()), {0, Nepopisany});
     for (std::size_t i = 0; i < n; ++i) {
         if (i + VopredRiadkov < n) PredNacitaj(prve[i + VopredRiadkov].data());
         if (iRiadky[i] < 0) continue;
         const auto r = std::size_t(iRiadky[i]);
-        auto* popisany = riadky[i] >= 0 && !popisaneZaznamy.empty() ? &popisaneZaznamy[std::size_t(riadky[i])] : nullptr;
+        auto* popisany =
+            riadky[i] >= 0 && !popisaneZaznamy.empty() ? &popisaneZaznamy[std::size_t(riadky[i])] : nullptr;
         if (!popisany || popisany->second == Nepopisany) {
             const std::size_t od = p.Texty.size();
             pripis(i);
@@ -211,8 +217,7 @@ THodnota TPopisy::operator()(const THodnota& iJedin) const
 
 TKody::TKody(const char* iZaradenie)
     : FZaradenie(QLatin1String(iZaradenie)), FZoznam(PonukyProgramu().zoznam(FZaradenie))
-{
-}
+{}
 
 THodnota TKody::operator()(const THodnota& iHodnota) const
 {

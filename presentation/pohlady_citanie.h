@@ -20,15 +20,15 @@ namespace kalden::pohlady {
 // Riadok(j), the first record holding j.
 class TZdroj {
 public:
-    TZdroj(const TViewerData& iData, const char* iTabulka);  // EViewerData for a table not in the model
-    int Riadok(qint64 iJedin) const { return FTabulka.FindKey(iJedin); }  // -1 when absent
+    TZdroj(const TViewerData& iData, const char* iTabulka);              // EViewerData for a table not in the model
+    int Riadok(qint64 iJedin) const { return FTabulka.FindKey(iJedin); } // -1 when absent
     // Where Hodnota reads the record found at iRiadok: that row itself, unless an earlier row holds the
     // same JEDIN (checked only when some JEDIN of the table repeats).
     int RiadokZaznamu(int iRiadok) const { return FJedinecne ? iRiadok : Riadok(Jedin(iRiadok)); }
     // No JEDIN of the table repeats.
     bool Jedinecne() const { return FJedinecne; }
     qint64 Jedin(int iRiadok) const { return FJedin.AsLargeIntAt(iRiadok); }
-    const TField* Pole(const char* iStlpec) const;   // raises when the table has no such field
+    const TField* Pole(const char* iStlpec) const; // raises when the table has no such field
     THodnota Hodnota(const TField* iPole, int iRiadok) const { return {iPole, iPole ? iRiadok : -1}; }
     const TMemTable& Tabulka() const { return FTabulka; }
 
@@ -48,7 +48,7 @@ struct TZaznamy {
     std::vector<int> Riadky;
     std::size_t size() const { return Jediny.size(); }
 };
-TZaznamy Zaznamy(const TZdroj& iZdroj, const char* iStlpec, qint64 iHodnota);  // iStlpec nullptr: all
+TZaznamy Zaznamy(const TZdroj& iZdroj, const char* iStlpec, qint64 iHodnota); // iStlpec nullptr: all
 
 // Records of a child table grouped by a link column, for the parents given: one pass over the link
 // column instead of one per parent. Children keep table order.
@@ -59,8 +59,8 @@ public:
     std::span<const int> Riadky(std::size_t iPoradie) const;
 
 private:
-    std::vector<int> FSkupinaRodica;  // parent's position -> group
-    std::vector<int> FZaciatky;       // group g holds FRiadky[FZaciatky[g] .. FZaciatky[g + 1])
+    std::vector<int> FSkupinaRodica; // parent's position -> group
+    std::vector<int> FZaciatky;      // group g holds FRiadky[FZaciatky[g] .. FZaciatky[g + 1])
     std::vector<int> FRiadky;
 };
 

@@ -8,17 +8,14 @@ namespace {
 struct TTypPohladu {
     char Pismeno;
     TFieldType Typ;
-    const char* Format;  // display format, or display values of a Boolean
+    const char* Format; // display format, or display values of a Boolean
 };
 
 // Any other letter (S is used) gives a string.
 constexpr TTypPohladu TypyPoli[] = {
-    {'I', TFieldType::ftLargeint, ""},
-    {'F', TFieldType::ftFloat, ",0.00"},
-    {'D', TFieldType::ftDate, "dd.mm.yyyy"},
-    {'T', TFieldType::ftDateTime, "dd.mm.yyyy hh:nn"},
-    {'B', TFieldType::ftBoolean, "Áno;Nie"},
-    {'M', TFieldType::ftWideMemo, ""},  // memos show their whole text
+    {'I', TFieldType::ftLargeint, ""},       {'F', TFieldType::ftFloat, ",0.00"},
+    {'D', TFieldType::ftDate, "dd.mm.yyyy"}, {'T', TFieldType::ftDateTime, "dd.mm.yyyy hh:nn"},
+    {'B', TFieldType::ftBoolean, "Áno;Nie"}, {'M', TFieldType::ftWideMemo, ""}, // memos show their whole text
 };
 
 void pridajPole(TMemTable& iTabulka, const TStlpecPohladu& iStlpec)
@@ -54,7 +51,8 @@ void DefinujPohlad(TMemTable& iTabulka, const QString& iSpecifikacia)
         const qsizetype dvojbodka = polozka.indexOf(u':');
         nazvy.push_back((dvojbodka < 0 ? polozka : polozka.left(dvojbodka)).toUtf8());
         const QStringView pismeno = dvojbodka < 0 ? QStringView() : polozka.mid(dvojbodka + 1);
-        stlpce.push_back({nullptr, pismeno.size() == 1 && pismeno[0].unicode() < 0x80 ? char(pismeno[0].unicode()) : 'S'});
+        stlpce.push_back(
+            {nullptr, pismeno.size() == 1 && pismeno[0].unicode() < 0x80 ? char(pismeno[0].unicode()) : 'S'});
     }
     for (std::size_t i = 0; i < stlpce.size(); ++i) stlpce[i].Pole = nazvy[i].constData();
     DefinujPohlad(iTabulka, stlpce);

@@ -57,8 +57,14 @@ void naplnDokumentov(TPlnenie& p)
             if (Pravda({hlavny, ra})) kod = adresati.Hodnota(ciarovyKod, ra);
         }
         p.Riadky.Pridaj(j, "DOKUMENTY", j,
-                        {{pc, r}, {datum, r}, adresar({urad, r}), {predmet, r}, THodnota(podpisany ? "Áno" : "Nie"), kod,
-                         sablony({sablona, r}), {interny, r}});
+                        {{pc, r},
+                         {datum, r},
+                         adresar({urad, r}),
+                         {predmet, r},
+                         THodnota(podpisany ? "Áno" : "Nie"),
+                         kod,
+                         sablony({sablona, r}),
+                         {interny, r}});
     }
 }
 

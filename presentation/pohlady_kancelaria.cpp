@@ -8,8 +8,7 @@ namespace kalden::pohlady {
 namespace {
 
 // Fields of one store table resolved by name, in the order given.
-template <std::size_t N>
-std::array<const TField*, N> polia(const TZdroj& iZdroj, const char* const (&iNazvy)[N])
+template <std::size_t N> std::array<const TField*, N> polia(const TZdroj& iZdroj, const char* const (&iNazvy)[N])
 {
     std::array<const TField*, N> p{};
     for (std::size_t i = 0; i < N; ++i) p[i] = iZdroj.Pole(iNazvy[i]);
@@ -42,18 +41,29 @@ void naplnPokladne(TPlnenie& p)
 {
     const TZdroj pokladna(p.Data, "POKLADNA");
     // The view's columns, each read from its own column but POKLADNA, OPERACIA and SUMA_SPECIAL.
-    static const char* const Stlpce[] = {"DATUM",        "DATUM_ZAUCTOVANIA", "DRUH_DOKLADU", "DOKLAD_CISLO",
-                                         "OPERACIA_TEXT", "POPIS",            "SADZBA_DPH",   "PRIJEM_ZAKLAD",
-                                         "PRIJEM_DPH",   "PRIJEM",            "VYDAJ_ZAKLAD", "VYDAJ_DPH",
-                                         "VYDAJ",        "OSTATNE"};
+    static const char* const Stlpce[] = {
+        "DATUM",         "DATUM_ZAUCTOVANIA", "DRUH_DOKLADU", "DOKLAD_CISLO", "OPERACIA_TEXT", "POPIS", "SADZBA_DPH",
+        "PRIJEM_ZAKLAD", "PRIJEM_DPH",        "PRIJEM",       "VYDAJ_ZAKLAD", "VYDAJ_DPH",     "VYDAJ", "OSTATNE"};
     const auto s = polia(pokladna, Stlpce);
     const TField* zobrazit = pokladna.Pole("ZOBRAZIT");
     PreZaznamySpisu(pokladna, "SPIS", p.Spis, [&](qint64 j, int r) {
         const THodnota z = pokladna.Hodnota(zobrazit, r);
-        if (!z.JeNull() && !Pravda(z)) return;  // hidden on purpose
+        if (!z.JeNull() && !Pravda(z)) return; // hidden on purpose
         p.Riadky.Pridaj(j, "POKLADNA", j,
-                        {{s[0], r}, {s[1], r}, {s[2], r}, {s[3], r}, {s[4], r}, {s[5], r}, {s[6], r}, {s[7], r},
-                         {s[8], r}, {s[9], r}, {s[10], r}, {s[11], r}, {s[12], r}, {s[13], r}});
+                        {{s[0], r},
+                         {s[1], r},
+                         {s[2], r},
+                         {s[3], r},
+                         {s[4], r},
+                         {s[5], r},
+                         {s[6], r},
+                         {s[7], r},
+                         {s[8], r},
+                         {s[9], r},
+                         {s[10], r},
+                         {s[11], r},
+                         {s[12], r},
+                         {s[13], r}});
     });
 }
 
@@ -144,9 +154,9 @@ void naplnNavstev(TPlnenie& p)
     const TZaznamy zoznam = Zaznamy(navstevy, "SPISY", p.Spis);
     adresar.Priprav(*s[3], zoznam.Riadky);
     PreZaznamy(zoznam, [&](qint64 j, int r) {
-        p.Riadky.Pridaj(j, "ADRESAR_NAVSTEVY", j,
-                        {{s[0], r}, {s[1], r}, typy({s[2], r}), adresar({s[3], r}), {s[4], r}, uzivatelia({s[5], r}),
-                         {s[6], r}});
+        p.Riadky.Pridaj(
+            j, "ADRESAR_NAVSTEVY", j,
+            {{s[0], r}, {s[1], r}, typy({s[2], r}), adresar({s[3], r}), {s[4], r}, uzivatelia({s[5], r}), {s[6], r}});
     });
 }
 
@@ -175,9 +185,9 @@ void naplnCiest(TPlnenie& p)
         // A link without a trip is listed with its expenses and stands for no record.
         const qint64 jj = IdOdkazu(linky.Hodnota(jazda, r));
         const int rj = jj ? jazdy.Riadok(jj) : -1;
-        p.Riadky.Pridaj(j, jj ? "JAZDY" : "", jj,
-                        {jazdy.Hodnota(s[0], rj), jazdy.Hodnota(s[1], rj), jazdy.Hodnota(s[2], rj),
-                         linky.Hodnota(suma, r)});
+        p.Riadky.Pridaj(
+            j, jj ? "JAZDY" : "", jj,
+            {jazdy.Hodnota(s[0], rj), jazdy.Hodnota(s[1], rj), jazdy.Hodnota(s[2], rj), linky.Hodnota(suma, r)});
     });
 }
 

@@ -60,8 +60,14 @@ void naplnRozhodnuti(TPlnenie& p)
     adresar.Priprav(*subjekt, zoznam.Riadky);
     PreZaznamy(zoznam, [&](qint64 j, int r) {
         p.Riadky.Pridaj(j, "ROZHODNUTIA_SUDOV", j,
-                        {{vydane, r}, {nazov, r}, adresar({subjekt, r}), {cislo, r}, {er, r}, {prijate, r},
-                         {pravoplatne, r}, {vykonatelne, r}});
+                        {{vydane, r},
+                         {nazov, r},
+                         adresar({subjekt, r}),
+                         {cislo, r},
+                         {er, r},
+                         {prijate, r},
+                         {pravoplatne, r},
+                         {vykonatelne, r}});
     });
 }
 
@@ -120,8 +126,7 @@ void naplnMajetku(TPlnenie& p)
     const TField* predane = predaj.Pole("PREDANE");
     PreZaznamySpisu(predaj, "SPIS", p.Spis, [&](qint64 j, int r) {
         // A Boolean written into a string column reads True or False.
-        p.Riadky.Pridaj(j, "PREDAJ", j,
-                        {{datum, r}, cisloSpisu, {nazov, r}, uzivatelia({vybavuje, r}), {predane, r}});
+        p.Riadky.Pridaj(j, "PREDAJ", j, {{datum, r}, cisloSpisu, {nazov, r}, uzivatelia({vybavuje, r}), {predane, r}});
     });
 }
 

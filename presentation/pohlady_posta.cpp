@@ -80,10 +80,12 @@ TMapaJedin obalkySpisu(const TPlnenie& p)
     for (int r = 0; r < adresati.Tabulka().PhysicalCount(); ++r)
         if (!obalka.IsNullAt(r)) riadky.push_back(r);
     std::vector<qint64> jediny(riadky.size());
-    for (std::size_t i = 0; i < riadky.size(); ++i) jediny[i] = CisloZTextu(adresati.Hodnota(adresat, adresati.RiadokZaznamu(riadky[i])));
+    for (std::size_t i = 0; i < riadky.size(); ++i)
+        jediny[i] = CisloZTextu(adresati.Hodnota(adresat, adresati.RiadokZaznamu(riadky[i])));
     std::vector<int> riadkyAdresatov(riadky.size());
     for (std::size_t i = 0; i < riadky.size(); ++i) riadkyAdresatov[i] = naVedomie.Riadok(jediny[i]);
-    for (std::size_t i = 0; i < riadky.size(); ++i) jediny[i] = CisloZTextu(naVedomie.Hodnota(dokument, riadkyAdresatov[i]));
+    for (std::size_t i = 0; i < riadky.size(); ++i)
+        jediny[i] = CisloZTextu(naVedomie.Hodnota(dokument, riadkyAdresatov[i]));
     TMapaJedin obalky(64);
     for (std::size_t i = 0; i < riadky.size(); ++i)
         if (jeSpisu(jediny[i])) obalky.Vloz(obalka.AsLargeIntAt(riadky[i]), 0);
@@ -146,7 +148,8 @@ void naplnOdoslanejPosty(TPlnenie& p)
     const TField* poznamka = obalky.Pole("DORUCENKA_POZNAMKA");
     const TField* cena = obalky.Pole("CENA");
     const TField* zauctovana = obalky.Pole("ZAUCTOVANA");
-    const std::array<const TField*, 3> riadkyAdresy{obalky.Pole("RIADOK1"), obalky.Pole("RIADOK2"), obalky.Pole("RIADOK3")};
+    const std::array<const TField*, 3> riadkyAdresy{obalky.Pole("RIADOK1"), obalky.Pole("RIADOK2"),
+                                                    obalky.Pole("RIADOK3")};
     if (obalkySpisu.Pocet() == 0) return;
     TZaznamy zoznam = Zaznamy(obalky, nullptr, 0);
     std::size_t k = 0;
@@ -165,13 +168,23 @@ void naplnOdoslanejPosty(TPlnenie& p)
         THodnota adresat = adresar({subjekt, r});
         if (!Vyplnena(adresat)) adresat = Prva({}, textAdresy(riadkyAdresy, r));
         p.Riadky.Pridaj(j, "OBALKY", j,
-                        {{balicek, r}, {odoslana, r}, {kod, r}, adresat, {popis, r}, druhy({druh, r}), {dorucena, r},
-                         {vratena, r}, poznamky({poznamka, r}), {cena, r}, AnoNie({zauctovana, r})});
+                        {{balicek, r},
+                         {odoslana, r},
+                         {kod, r},
+                         adresat,
+                         {popis, r},
+                         druhy({druh, r}),
+                         {dorucena, r},
+                         {vratena, r},
+                         poznamky({poznamka, r}),
+                         {cena, r},
+                         AnoNie({zauctovana, r})});
     });
 }
 
 } // namespace
 
-const TPohlad PohladOdoslanejPosty = {"mtOdoslanaPosta", "tsOdoslanaPosta", 5, StlpceOdoslanejPosty, naplnOdoslanejPosty};
+const TPohlad PohladOdoslanejPosty = {"mtOdoslanaPosta", "tsOdoslanaPosta", 5, StlpceOdoslanejPosty,
+                                      naplnOdoslanejPosty};
 
 } // namespace kalden::pohlady

@@ -134,9 +134,15 @@ void naplnUpvsOdoslanych(TPlnenie& p)
         const qint64 j = zoznam.Jediny[i];
         const int r = zoznam.Riadky[i];
         p.Riadky.Pridaj(j, "ARDACO_OUTBOX", j,
-                        {{vytvorena, r}, adresar({adresat, r}), {predmet, r}, {znackaOdosielatela, r},
-                         {znackaPrijemcu, r}, {odoslana, r}, {dorucena, r},
-                         QVariant::fromValue(qint64(prilohy.Riadky(i).size())), stavy({stav, r})});
+                        {{vytvorena, r},
+                         adresar({adresat, r}),
+                         {predmet, r},
+                         {znackaOdosielatela, r},
+                         {znackaPrijemcu, r},
+                         {odoslana, r},
+                         {dorucena, r},
+                         QVariant::fromValue(qint64(prilohy.Riadky(i).size())),
+                         stavy({stav, r})});
     }
 }
 
@@ -166,7 +172,7 @@ void naplnEmailovPrijatych(TPlnenie& p)
     const TField* prijemca = spravy.Pole("RECIPIENT");
     PreZaznamySpisu(linky, "SPISY", p.Spis, [&](qint64, int r) {
         const qint64 m = IdOdkazu(linky.Hodnota(linkSprava, r));
-        if (m == 0) return;  // a link without a message, as above
+        if (m == 0) return; // a link without a message, as above
         const int rm = spravy.Riadok(m);
         p.Riadky.Pridaj(m, "EMAIL_MESSAGES", m,
                         {spravy.Hodnota(prijata, rm), spravy.Hodnota(predmet, rm), spravy.Hodnota(odosielatel, rm),
@@ -176,7 +182,8 @@ void naplnEmailovPrijatych(TPlnenie& p)
 
 } // namespace
 
-const TPohlad PohladEmailovPrijatych = {"mtEmailPrijate", "tsEmailPrijate", 7, StlpceEmailovPrijatych, naplnEmailovPrijatych};
+const TPohlad PohladEmailovPrijatych = {"mtEmailPrijate", "tsEmailPrijate", 7, StlpceEmailovPrijatych,
+                                        naplnEmailovPrijatych};
 
 namespace {
 
@@ -218,18 +225,25 @@ void naplnEmailovOdoslanych(TPlnenie& p)
     adresar.Priprav(*adresat, zoznam.Riadky);
     PreZaznamy(zoznam, [&](qint64 j, int r) {
         p.Riadky.Pridaj(j, "EMAIL_OUTBOX", j,
-                        {{vytvorena, r}, adresar({adresat, r}), {predmet, r}, {odoslana, r}, {pocet, r},
-                         velkost({bajty, r}, 1024.0), velkost({bajty, r}, 1048576.0), stavy({stav, r})});
+                        {{vytvorena, r},
+                         adresar({adresat, r}),
+                         {predmet, r},
+                         {odoslana, r},
+                         {pocet, r},
+                         velkost({bajty, r}, 1024.0),
+                         velkost({bajty, r}, 1048576.0),
+                         stavy({stav, r})});
     });
 }
 
 } // namespace
 
-const TPohlad PohladEmailovOdoslanych = {"mtEmailOdoslane", "tsEmailOdoslane", 8, StlpceEmailovOdoslanych, naplnEmailovOdoslanych};
+const TPohlad PohladEmailovOdoslanych = {"mtEmailOdoslane", "tsEmailOdoslane", 8, StlpceEmailovOdoslanych,
+                                         naplnEmailovOdoslanych};
 
 namespace {
 
-constexpr qsizetype DlzkaZaciatkuSpravy = 100;  // characters as QString counts them (UTF-16 units)
+constexpr qsizetype DlzkaZaciatkuSpravy = 100; // characters as QString counts them (UTF-16 units)
 
 // Where a well-formed text has had iZnakov UTF-16 units; npos when that would split a character
 // written as two units.
@@ -252,7 +266,8 @@ THodnota zaciatokSpravy(const THodnota& iSprava)
     if (iSprava.JeNull()) return {};
     if (iSprava.Pole && iSprava.Pole->IsTextType()) {
         const std::string_view text = iSprava.Pole->AsUtf8At(iSprava.Riadok);
-        if (const std::size_t koniec = JePlatneUtf8(text) ? poZnakoch(text, DlzkaZaciatkuSpravy) : std::string_view::npos;
+        if (const std::size_t koniec =
+                JePlatneUtf8(text) ? poZnakoch(text, DlzkaZaciatkuSpravy) : std::string_view::npos;
             koniec != std::string_view::npos) {
             QByteArray riadok(qsizetype(koniec), Qt::Uninitialized);
             char* o = riadok.data();
@@ -307,8 +322,14 @@ void naplnSms(TPlnenie& p)
     adresar.Priprav(*adresat, zoznam.Riadky);
     PreZaznamy(zoznam, [&](qint64 j, int r) {
         p.Riadky.Pridaj(j, "SMS", j,
-                        {{datum, r}, adresar({adresat, r}), {prijemca, r}, zaciatokSpravy({sprava, r}), {dlzka, r},
-                         stavy({stav, r}), {odoslana, r}, {zmenena, r}});
+                        {{datum, r},
+                         adresar({adresat, r}),
+                         {prijemca, r},
+                         zaciatokSpravy({sprava, r}),
+                         {dlzka, r},
+                         stavy({stav, r}),
+                         {odoslana, r},
+                         {zmenena, r}});
     });
 }
 

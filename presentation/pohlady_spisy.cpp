@@ -46,8 +46,14 @@ void naplnSpisov(TPlnenie& p)
         // The column holds an integer code: any value other than Null and 0 marks the case.
         const THodnota a = Pravda({aktualizacia, r}) ? THodnota("A") : THodnota();
         p.Riadky.Pridaj(j, "SPISY", j,
-                        {{cislo, r}, a, adresar({opravneny, r}), adresar({povinny, r}), stavy({stav, r}),
-                         uzivatelia({prideleny, r}), {vybaveny, r}, {poznamka, r}});
+                        {{cislo, r},
+                         a,
+                         adresar({opravneny, r}),
+                         adresar({povinny, r}),
+                         stavy({stav, r}),
+                         uzivatelia({prideleny, r}),
+                         {vybaveny, r},
+                         {poznamka, r}});
     }
 }
 
@@ -103,7 +109,10 @@ constexpr TStlpecPohladu StlpcePovinnych[] = {
     {"NAZOV", 'S', "Povinný", 731, TZarovnanie::Pola, true},
 };
 
-void naplnPovinnych(TPlnenie& p) { pohladUcastnikov(p, "SPISY_POV"); }
+void naplnPovinnych(TPlnenie& p)
+{
+    pohladUcastnikov(p, "SPISY_POV");
+}
 
 } // namespace
 
@@ -116,7 +125,10 @@ constexpr TStlpecPohladu StlpceOpravnenych[] = {
     {"NAZOV", 'S', "Oprávnený", 731, TZarovnanie::Pola, true},
 };
 
-void naplnOpravnenych(TPlnenie& p) { pohladUcastnikov(p, "SPISY_OPR"); }
+void naplnOpravnenych(TPlnenie& p)
+{
+    pohladUcastnikov(p, "SPISY_OPR");
+}
 
 } // namespace
 

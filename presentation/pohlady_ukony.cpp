@@ -65,8 +65,8 @@ int indexDokumentov()
 
 } // namespace
 
-bool ZdrojUkonu(const TViewerData& iData, const QString& iTyp, qint64 iZdroj, qint64 iDokument,
-                QString& oTabulka, qint64& oJedin)
+bool ZdrojUkonu(const TViewerData& iData, const QString& iTyp, qint64 iZdroj, qint64 iDokument, QString& oTabulka,
+                qint64& oJedin)
 {
     if (iDokument != 0 && iData.Tabulka(indexDokumentov()).FindKey(iDokument) >= 0) {
         oTabulka = QStringLiteral("DOKUMENTY");
@@ -151,8 +151,20 @@ void naplnUkonov(TPlnenie& p)
             if (tabulka) detail = z;
         }
         p.Riadky.Pridaj(jedin->AsLargeIntAt(r), tabulka ? std::string_view(tabulka) : std::string_view(), detail,
-                        {{datum, r}, {cislo, r}, {typ, r}, {predmet, r}, {adresar, r}, {dorucenie, r}, {odpoved, r},
-                         {vratena, r}, {suvisiaci, r}, {pozitiv, r}, {archiv, r}, {typ, r}, {zdroj, r}, {dokument, r},
+                        {{datum, r},
+                         {cislo, r},
+                         {typ, r},
+                         {predmet, r},
+                         {adresar, r},
+                         {dorucenie, r},
+                         {odpoved, r},
+                         {vratena, r},
+                         {suvisiaci, r},
+                         {pozitiv, r},
+                         {archiv, r},
+                         {typ, r},
+                         {zdroj, r},
+                         {dokument, r},
                          {adresarJedin, r}});
     }
 }

@@ -1,7 +1,7 @@
 // Writing view rows: store cells are copied in their stored form, computed values are converted by
 // the field's type the way the memory table converts anything assigned to it.
-#include "presentation/pohlady.h"
 #include "presentation/pohlady_zapis.h"
+#include "presentation/pohlady.h"
 
 #include "dataset/cell_value.h"
 #include "dataset/field_display.h"
@@ -13,7 +13,10 @@ namespace kalden::pohlady {
 
 namespace {
 
-bool jePrazdna(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool jePrazdna(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
 
 // The text of a value: Booleans as True and False, numbers and dates with the user's separators.
 QString textVariantu(const QVariant& v)
@@ -122,7 +125,8 @@ void ZapisHodnotu(TField& iPole, int iRiadok, const THodnota& iHodnota)
     else zapisVariant(iPole, iRiadok, iHodnota.Variant());
 }
 
-TRiadkyPohladu::TRiadkyPohladu(TMemTable& iTabulka) : FTabulka(iTabulka) {}
+TRiadkyPohladu::TRiadkyPohladu(TMemTable& iTabulka) : FTabulka(iTabulka)
+{}
 
 void TRiadkyPohladu::Pridaj(qint64 iJedin, std::string_view iDetailTabulka, qint64 iDetailJedin,
                             std::initializer_list<THodnota> iHodnoty)
@@ -131,7 +135,9 @@ void TRiadkyPohladu::Pridaj(qint64 iJedin, std::string_view iDetailTabulka, qint
     // program; it is stopped in every build instead of writing cells into the wrong fields.
     if (int(iHodnoty.size()) != FTabulka.FieldCount() - 3)
         throw EKalden(QStringLiteral("Riadok pohľadu %1 má %2 hodnôt, pohľad má %3 polí.")
-                          .arg(FTabulka.Name()).arg(iHodnoty.size()).arg(FTabulka.FieldCount() - 3));
+                          .arg(FTabulka.Name())
+                          .arg(iHodnoty.size())
+                          .arg(FTabulka.FieldCount() - 3));
     FTabulka.Append();
     const int r = FTabulka.CurrentRow();
     FTabulka.Field(0).SetRawAt(r, iJedin);

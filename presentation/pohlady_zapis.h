@@ -14,11 +14,11 @@ namespace kalden::pohlady {
 
 // The value of one view cell.
 struct THodnota {
-    const TField* Pole = nullptr;  // a store cell: this field at Riadok (Null when Riadok < 0)
+    const TField* Pole = nullptr; // a store cell: this field at Riadok (Null when Riadok < 0)
     int Riadok = -1;
-    QByteArray Utf8;               // otherwise a text in UTF-8, when not empty
-    std::optional<QVariant> Hodnota;  // otherwise this value (a view's row holds many cells: most
-                                      // have none, and an empty optional costs nothing to drop)
+    QByteArray Utf8;                 // otherwise a text in UTF-8, when not empty
+    std::optional<QVariant> Hodnota; // otherwise this value (a view's row holds many cells: most
+                                     // have none, and an empty optional costs nothing to drop)
 
     THodnota() = default;
     THodnota(const TField* iPole, int iRiadok) : Pole(iPole), Riadok(iRiadok) {}
@@ -31,8 +31,8 @@ struct THodnota {
     // Null or Empty: PridajRiadok leaves such a cell unset.
     bool JeNull() const;
     QVariant Variant() const;
-    QString Text() const;          // plain text; empty for Null
-    qint64 Cislo() const;          // 64-bit integer; 0 for Null
+    QString Text() const; // plain text; empty for Null
+    qint64 Cislo() const; // 64-bit integer; 0 for Null
 };
 
 // Sets one cell of iPole at physical row iRiadok (a row of a view being filled); Null leaves it unset.

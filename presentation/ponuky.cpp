@@ -11,7 +11,10 @@
 
 namespace {
 
-QString sekciaStlpce() { return QStringLiteral("Stlpce"); }
+QString sekciaStlpce()
+{
+    return QStringLiteral("Stlpce");
+}
 
 QByteArray nacitajZdroj()
 {
@@ -35,9 +38,9 @@ TZoznamPonuky zostavZoznam(const std::vector<TIniPolozka>& iPolozky)
     QSet<QString> videne;
     for (const TIniPolozka& p : iPolozky) {
         const QString kluc = p.Kluc.toUpper();
-        if (videne.contains(kluc)) continue;  // the first of equal keys wins, even when it is empty
+        if (videne.contains(kluc)) continue; // the first of equal keys wins, even when it is empty
         videne.insert(kluc);
-        if (p.Hodnota.isEmpty()) continue;    // an empty text counts as absent
+        if (p.Hodnota.isEmpty()) continue; // an empty text counts as absent
         zoznam.PodlaKluca.insert(kluc, p.Hodnota);
         if (const auto cislo = cisloKluca(p.Kluc)) zoznam.PodlaCisla.insert(*cislo, p.Hodnota);
         zoznam.MaxDlzka = std::max(zoznam.MaxDlzka, int(p.Hodnota.size()));
@@ -66,7 +69,10 @@ bool jeDesatinne(const QVariant& v)
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float;
 }
 
-bool jePrazdna(const QVariant& v) { return !v.isValid() || v.isNull(); }
+bool jePrazdna(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
 
 // A value as the program writes it: numbers with the locale's separator, like the cells show them.
 QString textHodnoty(const QVariant& v)
@@ -95,7 +101,7 @@ std::optional<qint64> akoKod(const QVariant& v)
     return ok ? std::optional<qint64>(kod) : std::nullopt;
 }
 
-}  // namespace
+} // namespace
 
 QString TZoznamPonuky::text(const QString& iKluc) const
 {
@@ -104,8 +110,7 @@ QString TZoznamPonuky::text(const QString& iKluc) const
 
 TPonuky::TPonuky(TIniText iText) : FText(std::move(iText))
 {
-    for (const QString& sekcia : FText.sekcie())
-        FZoznamy.insert(sekcia.toUpper(), zostavZoznam(FText.polozky(sekcia)));
+    for (const QString& sekcia : FText.sekcie()) FZoznamy.insert(sekcia.toUpper(), zostavZoznam(FText.polozky(sekcia)));
 }
 
 QString TPonuky::zaradenieStlpca(const QString& iTabulka, const QString& iStlpec) const

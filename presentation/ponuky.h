@@ -12,9 +12,9 @@ class TField;
 
 // One list of the text, indexed for the per-cell lookups.
 struct TZoznamPonuky {
-    QHash<QString, QString> PodlaKluca;  // upper-cased key -> text (only keys with a text)
-    QHash<qint64, QString> PodlaCisla;   // keys written as plain decimal numbers -> text
-    int MaxDlzka = 0;                    // characters of the longest text
+    QHash<QString, QString> PodlaKluca; // upper-cased key -> text (only keys with a text)
+    QHash<qint64, QString> PodlaCisla;  // keys written as plain decimal numbers -> text
+    int MaxDlzka = 0;                   // characters of the longest text
 
     // The text of a stored number / of a stored word (already trimmed); empty when the list has none.
     QString text(qint64 iKod) const { return PodlaCisla.value(iKod); }
@@ -37,7 +37,7 @@ public:
 
 private:
     TIniText FText;
-    QHash<QString, TZoznamPonuky> FZoznamy;  // upper-cased list name -> list
+    QHash<QString, TZoznamPonuky> FZoznamy; // upper-cased list name -> list
 };
 
 // The built-in code texts, read at the first request and kept to the end of the program;
@@ -66,7 +66,7 @@ public:
 
 private:
     QString FZaradenie;
-    const TZoznamPonuky* FZoznam;  // resolved once; nullptr when the text has no such list
+    const TZoznamPonuky* FZoznam; // resolved once; nullptr when the text has no such list
 };
 
 // Binds iField (a field of a copy of the table iTabulka) to its list when [Stlpce] names one:

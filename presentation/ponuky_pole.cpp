@@ -16,12 +16,11 @@ QString textBunky(const TZoznamPonuky& iZoznam, const TField& iPole, int iRiadok
     }
 }
 
-}  // namespace
+} // namespace
 
 TViewerTextPonuky::TViewerTextPonuky(QString iZaradenie, const TZoznamPonuky* iZoznam)
     : FZaradenie(std::move(iZaradenie)), FZoznam(iZoznam)
-{
-}
+{}
 
 QString TViewerTextPonuky::operator()(const TField& Sender, int iRiadok, bool DisplayText) const
 {

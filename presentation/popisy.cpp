@@ -9,13 +9,31 @@
 
 namespace {
 
-QString sekciaTabulky() { return QStringLiteral("Tabulky"); }
-QString sekciaStlpce() { return QStringLiteral("Stlpce"); }
-QString sekciaSkratky() { return QStringLiteral("Skratky"); }
-QString sekciaSlova() { return QStringLiteral("Slova"); }
+QString sekciaTabulky()
+{
+    return QStringLiteral("Tabulky");
+}
+QString sekciaStlpce()
+{
+    return QStringLiteral("Stlpce");
+}
+QString sekciaSkratky()
+{
+    return QStringLiteral("Skratky");
+}
+QString sekciaSlova()
+{
+    return QStringLiteral("Slova");
+}
 
-bool jeAsciiCislica(QChar c) { return c >= u'0' && c <= u'9'; }
-bool jeAsciiVelke(QChar c) { return c >= u'A' && c <= u'Z'; }
+bool jeAsciiCislica(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool jeAsciiVelke(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
 
 // Only A to Z are lowered: an unknown word keeps any other character exactly as written.
 QString asciiMalymi(const QString& iSlovo)
@@ -46,7 +64,10 @@ QString prvePismenoVelke(const QString& iText)
     return iText.first(dlzka).toUpper() + iText.sliced(dlzka);
 }
 
-bool jeTabulkaModelu(int iTab) { return iTab >= 0 && iTab < PocetPrenosTabuliek; }
+bool jeTabulkaModelu(int iTab)
+{
+    return iTab >= 0 && iTab < PocetPrenosTabuliek;
+}
 
 QByteArray nacitajZdroj()
 {
@@ -54,7 +75,7 @@ QByteArray nacitajZdroj()
     return subor.open(QIODevice::ReadOnly) ? subor.readAll() : QByteArray();
 }
 
-}  // namespace
+} // namespace
 
 QString TPravidlaPopisov::slova(const QString& iSlovo) const
 {
@@ -104,7 +125,19 @@ const TIniText& TextPopisov()
     return text;
 }
 
-QString PopisTabulky(int iTab) { return TPravidlaPopisov(TextPopisov()).tabulky(iTab); }
-QString PopisStlpca(int iTab, const QString& iStlpec) { return TPravidlaPopisov(TextPopisov()).stlpca(iTab, iStlpec); }
-QString PopisNazvu(const QString& iNazov) { return TPravidlaPopisov(TextPopisov()).nazvu(iNazov); }
-QString PopisSlova(const QString& iSlovo) { return TPravidlaPopisov(TextPopisov()).slova(iSlovo); }
+QString PopisTabulky(int iTab)
+{
+    return TPravidlaPopisov(TextPopisov()).tabulky(iTab);
+}
+QString PopisStlpca(int iTab, const QString& iStlpec)
+{
+    return TPravidlaPopisov(TextPopisov()).stlpca(iTab, iStlpec);
+}
+QString PopisNazvu(const QString& iNazov)
+{
+    return TPravidlaPopisov(TextPopisov()).nazvu(iNazov);
+}
+QString PopisSlova(const QString& iSlovo)
+{
+    return TPravidlaPopisov(TextPopisov()).slova(iSlovo);
+}

@@ -99,7 +99,8 @@ TSuhrnStlpca spocitaj(const TMemTable& iTabulka, int iRiadkov, const std::uint64
     }
     const int pocet = iTabulka.RecordCount();
     for (int p = 0; p < pocet; ++p)
-        if (const int r = iTabulka.RowAt(p); r < iRiadkov && (iJe[r >> 6] >> (r & 63) & 1)) s.pridaj(double(iHodnoty[r]));
+        if (const int r = iTabulka.RowAt(p); r < iRiadkov && (iJe[r >> 6] >> (r & 63) & 1))
+            s.pridaj(double(iHodnoty[r]));
     return s.suhrn();
 }
 
@@ -125,7 +126,7 @@ QString TextSuhrnu(const TField& iPole, const TSuhrnStlpca& iSuhrn)
 {
     using namespace kalden::dataset;
     const QLocale jazyk;
-    TNumberFormat format;  // integers as the grid shows them: digits only
+    TNumberFormat format; // integers as the grid shows them: digits only
     if (!iPole.DisplayFormat.isEmpty()) format = compileNumberFormat(iPole.DisplayFormat);
     TNumberFormat priemer = format;
     if (jeCele(iPole) && iPole.DisplayFormat.isEmpty()) priemer.maxDecimals = 2;

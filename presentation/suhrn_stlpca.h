@@ -7,7 +7,7 @@
 #include <QString>
 
 struct TSuhrnStlpca {
-    qint64 Pocet = 0;  // cells with a value
+    qint64 Pocet = 0; // cells with a value
     double Sucet = 0;
     double Min = 0;
     double Max = 0;

@@ -12,12 +12,14 @@ TTextyStlpca::TTextyStlpca(const TBunkyStlpca& iBunky, std::size_t& ioBajty)
     zahod();
 }
 
-TTextyStlpca::~TTextyStlpca() { FBajty -= bajty(); }
+TTextyStlpca::~TTextyStlpca()
+{
+    FBajty -= bajty();
+}
 
 std::size_t TTextyStlpca::bajty() const
 {
-    return FTexty.size() + FHodnoty.size() +
-           (FBloky.size() + FCisla.size() + FZaciatky.size()) * sizeof(std::uint32_t);
+    return FTexty.size() + FHodnoty.size() + (FBloky.size() + FCisla.size() + FZaciatky.size()) * sizeof(std::uint32_t);
 }
 
 std::string_view TTextyStlpca::hodnota(std::size_t iIndex) const
@@ -131,7 +133,8 @@ void TTextyStlpca::Najdi(int iOd, int iPo, std::string_view iHladany, std::vecto
     }
     // Each distinct text is looked at once per search; number 0 (no value) never matches.
     if (ioZhody.empty()) ioZhody.push_back(0);
-    while (ioZhody.size() <= FZaciatky.size()) ioZhody.push_back(ObsahujeText(hodnota(ioZhody.size() - 1), iHladany) ? 1 : 0);
+    while (ioZhody.size() <= FZaciatky.size())
+        ioZhody.push_back(ObsahujeText(hodnota(ioZhody.size() - 1), iHladany) ? 1 : 0);
     for (int r = iOd; r < iPo; ++r)
         if (ioZhody[FCisla[std::size_t(r)]]) oRiadky.push_back(r);
 }
@@ -169,7 +172,8 @@ void TTextyStlpca::najdiVTexte(int iOd, int iPo, std::string_view iHladany, std:
     }
 }
 
-TTextyHladania::TTextyHladania(std::size_t iLimit) : FLimit(iLimit) {}
+TTextyHladania::TTextyHladania(std::size_t iLimit) : FLimit(iLimit)
+{}
 
 TTextyHladania::~TTextyHladania() = default;
 
@@ -183,4 +187,7 @@ TTextyStlpca& TTextyHladania::Stlpec(const TBunkyStlpca& iBunky)
     return *s;
 }
 
-void TTextyHladania::Vycisti() { FStlpce.clear(); }
+void TTextyHladania::Vycisti()
+{
+    FStlpce.clear();
+}

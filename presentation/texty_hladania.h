@@ -47,19 +47,19 @@ public:
                std::vector<int>& oRiadky) const;
 
 private:
-    void pripis(int iRiadok, TBlokTextu& ioCiel) const;  // the cell's text, no zero byte in it
+    void pripis(int iRiadok, TBlokTextu& ioCiel) const; // the cell's text, no zero byte in it
     void pripravText(int iPo);
     void pripravHodnoty(int iPo);
     void naText();
-    void zahod();  // back to nothing prepared
+    void zahod(); // back to nothing prepared
     std::string_view hodnota(std::size_t iIndex) const;
-    const char* miesto(int iRiadok) const;  // where the prepared row's text starts
+    const char* miesto(int iRiadok) const; // where the prepared row's text starts
     void najdiVTexte(int iOd, int iPo, std::string_view iHladany, std::vector<int>& oRiadky) const;
     std::size_t bajty() const;
 
     TBunkyStlpca FBunky;
     std::uint64_t FVerzia;
-    std::size_t& FBajty;  // of all columns, kept up to date
+    std::size_t& FBajty; // of all columns, kept up to date
     int FPripravene = 0;
     bool FPodlaHodnoty;
     // Texts one after another, and where each block of RiadkovBloku rows starts in them.
@@ -70,7 +70,7 @@ private:
     std::vector<std::uint32_t> FCisla;
     TBlokTextu FHodnoty;
     std::vector<std::uint32_t> FZaciatky;
-    std::unique_ptr<TMapaJedin> FKluce;  // value -> index in FZaciatky; dropped once every row is prepared
+    std::unique_ptr<TMapaJedin> FKluce; // value -> index in FZaciatky; dropped once every row is prepared
 };
 
 class TTextyHladania {

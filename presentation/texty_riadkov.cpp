@@ -25,17 +25,17 @@ struct TViewerFilter::TTextyRiadkov::TDavka {
     struct TBunka {
         static constexpr std::uint32_t Null = ~std::uint32_t(0);
         const char* text;
-        std::uint32_t dlzka;  // Null for no value
+        std::uint32_t dlzka; // Null for no value
         bool normalizovat;
     };
     struct TStlpec {
-        TBlokTextu texty;  // the cells written for the batch
+        TBlokTextu texty; // the cells written for the batch
         std::vector<TBunka> bunky = std::vector<TBunka>(Riadkov);
     };
     explicit TDavka(std::size_t iStlpcov) : Stlpce(iStlpcov) {}
 
     std::vector<TStlpec> Stlpce;
-    std::vector<std::size_t> Miesta = std::vector<std::size_t>(Riadkov);  // of the column being read
+    std::vector<std::size_t> Miesta = std::vector<std::size_t>(Riadkov); // of the column being read
 };
 
 std::vector<TViewerFilter::TTextyRiadkov::TNastaveniePola> TViewerFilter::TTextyRiadkov::nastavenia(
@@ -63,8 +63,8 @@ TViewerFilter::TTextyRiadkov::TTextyRiadkov(const TMemTable& iTabulka, const std
 
 bool TViewerFilter::TTextyRiadkov::plati(const TMemTable& iTabulka, const std::vector<int>& iPolia) const
 {
-    return FTabulka == &iTabulka && FVerzia == iTabulka.RowSetVersion() && FPolia == iPolia &&
-           FNastavenia == nastavenia(iTabulka, iPolia);
+    return FTabulka == &iTabulka && FVerzia == iTabulka.RowSetVersion() && FPolia == iPolia
+           && FNastavenia == nastavenia(iTabulka, iPolia);
 }
 
 std::vector<std::uint8_t> TViewerFilter::TTextyRiadkov::zhody(std::string_view iHladany)
@@ -99,7 +99,8 @@ void TViewerFilter::TTextyRiadkov::postav(std::string_view iHladany, std::vector
 }
 
 // The cells of one column over rows [iOd, iPo); returns at most how many bytes the rows will take.
-std::size_t TViewerFilter::TTextyRiadkov::citajStlpec(TStlpec& c, int iOd, int iPo, TDavka& ioDavka, std::size_t iStlpec)
+std::size_t TViewerFilter::TTextyRiadkov::citajStlpec(TStlpec& c, int iOd, int iPo, TDavka& ioDavka,
+                                                      std::size_t iStlpec)
 {
     using TBunka = TDavka::TBunka;
     TDavka::TStlpec& d = ioDavka.Stlpce[iStlpec];
@@ -108,7 +109,8 @@ std::size_t TViewerFilter::TTextyRiadkov::citajStlpec(TStlpec& c, int iOd, int i
     if (c.bunky.JeText()) {
         for (int r = iOd; r < iPo; ++r) {
             const std::string_view text = c.bunky.Pole().AsUtf8At(r);
-            d.bunky[std::size_t(r - iOd)] = {text.data(), text.empty() ? TBunka::Null : std::uint32_t(text.size()), true};
+            d.bunky[std::size_t(r - iOd)] = {text.data(), text.empty() ? TBunka::Null : std::uint32_t(text.size()),
+                                             true};
             if (!text.empty()) bajtov += MiestoNormalizovaneho(text.size()) + 1;
         }
         return bajtov;

@@ -4,9 +4,9 @@
 // zero byte, so that no match runs from one cell into the next. A column shown by its values alone
 // (codes, references, Booleans, amounts) keeps each value's text once and, per row, which value it
 // holds: a text is looked for in its few values, not in every row.
+#include "dataset/mapa_jedin.h"
 #include "presentation/bunky_filtra.h"
 #include "presentation/filter_riadkov.h"
-#include "dataset/mapa_jedin.h"
 
 #include <array>
 #include <cstdint>
@@ -45,8 +45,8 @@ private:
         TMapaJedin zapamatane;                                      // value -> its entry in texty
         std::vector<std::pair<std::uint32_t, std::uint32_t>> texty; // start and length in hodnoty
         TBlokTextu hodnoty;                                         // the texts of the values remembered
-        std::vector<std::uint16_t> hodnotyRiadkov;  // per row its value's entry; BezHodnoty when its text is
-                                                    // among the row texts or it has none
+        std::vector<std::uint16_t> hodnotyRiadkov; // per row its value's entry; BezHodnoty when its text is
+                                                   // among the row texts or it has none
     };
     static constexpr std::uint16_t BezHodnoty = 0xFFFF;
     struct TDavka;
@@ -55,7 +55,8 @@ private:
     std::size_t citajStlpec(TStlpec& ioStlpec, int iOd, int iPo, TDavka& ioDavka, std::size_t iStlpec);
     int zapamatanaHodnota(TStlpec& ioStlpec, int iRiadok);
     void zapisRiadky(int iOd, int iPo, const TDavka& iDavka, std::size_t iBajtov);
-    void oznacZhody(std::string_view iHladany, std::size_t iOd, std::size_t iPo, std::vector<std::uint8_t>& ioZhody) const;
+    void oznacZhody(std::string_view iHladany, std::size_t iOd, std::size_t iPo,
+                    std::vector<std::uint8_t>& ioZhody) const;
     void oznacHodnoty(std::string_view iHladany, std::vector<std::uint8_t>& ioZhody) const;
 
     const TMemTable* FTabulka;
@@ -65,5 +66,5 @@ private:
     std::vector<TStlpec> FStlpce;
     bool FPostavene = false;
     TBlokTextu FText;
-    std::vector<std::size_t> FKonce;  // end of each row's texts in FText
+    std::vector<std::size_t> FKonce; // end of each row's texts in FText
 };

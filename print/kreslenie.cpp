@@ -6,8 +6,8 @@
 #include "transfer/chyby.h"
 
 #include <QFile>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -62,7 +62,8 @@ private:
     void text(const TPrvokStrany& e, const QRectF& r)
     {
         const TPismoTlace& pismo = D.Pisma[e.Pismo];
-        const QRectF vnutro = r.adjusted(MedzeraX * BodovNaMm, MedzeraY * BodovNaMm, -MedzeraX * BodovNaMm, -MedzeraY * BodovNaMm);
+        const QRectF vnutro =
+            r.adjusted(MedzeraX * BodovNaMm, MedzeraY * BodovNaMm, -MedzeraX * BodovNaMm, -MedzeraY * BodovNaMm);
         const double sirka = vnutro.width() / BodovNaMm;
         const bool orez = !e.Zalamovat;
         if (orez) {

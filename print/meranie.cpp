@@ -40,7 +40,11 @@ void potlacOznamyZaloznehoPisma()
 
 // Scripts that Qt draws only with a font whose substitution table (GSUB) names them, with the
 // writing system the font database lists their fonts under and the table's tags for them.
-struct TTvarovanePismo { QChar::Script Skript; QFontDatabase::WritingSystem System; const char* Znacky[2]; };
+struct TTvarovanePismo {
+    QChar::Script Skript;
+    QFontDatabase::WritingSystem System;
+    const char* Znacky[2];
+};
 const TTvarovanePismo TvarovanePisma[] = {
     {QChar::Script_Syriac, QFontDatabase::Syriac, {"syrc", nullptr}},
     {QChar::Script_Thaana, QFontDatabase::Thaana, {"thaa", nullptr}},
@@ -206,7 +210,8 @@ double TMeranie::VyskaRiadku(const TPismoTlace& iPismo)
     return font(iPismo).Vyska;
 }
 
-std::vector<TRiadokTextu> TMeranie::Riadky(const QString& iText, const TPismoTlace& iPismo, double iSirka, bool iZalamovat)
+std::vector<TRiadokTextu> TMeranie::Riadky(const QString& iText, const TPismoTlace& iPismo, double iSirka,
+                                           bool iZalamovat)
 {
     const TFont& f = font(iPismo);
     if (iText.isEmpty() || JedenRiadok(iText, iPismo, iZalamovat ? iSirka : 1e9))

@@ -5,14 +5,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <memory>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPaintDevice;
 class QPainter;
 
-inline constexpr double BodovNaMm = 1200 / 25.4;   // reference dots per millimetre
+inline constexpr double BodovNaMm = 1200 / 25.4; // reference dots per millimetre
 
 // The font a report font stands for (Arial is Liberation Sans where that is installed).
 QFont FontTlace(const TPismoTlace& iPismo);
@@ -28,8 +28,8 @@ QPaintDevice& ReferencneZariadenie();
 struct TRiadokTextu {
     int Zaciatok = 0;
     int Dlzka = 0;
-    double Vrch = 0;     // mm from the text's top
-    double Vyska = 0;    // mm
+    double Vrch = 0;  // mm from the text's top
+    double Vyska = 0; // mm
 };
 
 class TMeranie {
@@ -41,12 +41,21 @@ public:
     double VyskaRiadku(const TPismoTlace& iPismo);
     // Whether the text is one line that fits iSirka mm as it is (the common case, measured cheaply).
     bool JedenRiadok(const QString& iText, const TPismoTlace& iPismo, double iSirka);
-    double SirkaBodov(const QString& iText, const TPismoTlace& iPismo) { return font(iPismo).Metriky.horizontalAdvance(iText); }
+    double SirkaBodov(const QString& iText, const TPismoTlace& iPismo)
+    {
+        return font(iPismo).Metriky.horizontalAdvance(iText);
+    }
     const QFont& Font(const TPismoTlace& iPismo) { return font(iPismo).Font; }
-    double Uplnok(const TPismoTlace& iPismo) { return font(iPismo).Uplnok; }   // ascent, mm
+    double Uplnok(const TPismoTlace& iPismo) { return font(iPismo).Uplnok; } // ascent, mm
 
 private:
-    struct TFont { TPismoTlace Pismo; QFont Font; QFontMetricsF Metriky; double Vyska; double Uplnok; };
+    struct TFont {
+        TPismoTlace Pismo;
+        QFont Font;
+        QFontMetricsF Metriky;
+        double Vyska;
+        double Uplnok;
+    };
     const TFont& font(const TPismoTlace& iPismo);
     std::vector<std::unique_ptr<TFont>> FFonty;
 };

@@ -43,7 +43,8 @@ bool systemovyDialogTlace(QPrinter& iTlaciaren, QWidget* iVlastnik)
 
 QString systemovyVyberPdf(QWidget* iVlastnik, const QString& iNavrh)
 {
-    return QFileDialog::getSaveFileName(iVlastnik, QStringLiteral("Export do PDF"), iNavrh, QStringLiteral("PDF (*.pdf)"));
+    return QFileDialog::getSaveFileName(iVlastnik, QStringLiteral("Export do PDF"), iNavrh,
+                                        QStringLiteral("PDF (*.pdf)"));
 }
 
 // A report's title as a file name: the case number's "/" and the other characters no file name may
@@ -138,7 +139,9 @@ void TfrmNahlad::vytvorPanel()
     });
     panel->addSeparator();
     prikaz("btnPrva", QStringLiteral("|<"), [this] { ChodNaStranu(1); })->setToolTip(QStringLiteral("Prvá strana"));
-    prikaz("btnPredosla", QStringLiteral("<"), [this] { ChodNaStranu(Strana() - 1); })->setToolTip(QStringLiteral("Predošlá strana"));
+    prikaz("btnPredosla", QStringLiteral("<"), [this] {
+        ChodNaStranu(Strana() - 1);
+    })->setToolTip(QStringLiteral("Predošlá strana"));
     FStrana = new QSpinBox(panel);
     FStrana->setObjectName(QStringLiteral("eStrana"));
     FStrana->setMinimum(1);
@@ -150,8 +153,12 @@ void TfrmNahlad::vytvorPanel()
         if (s != Strana()) FNahlad->setCurrentPage(s);
     });
     connect(FNahlad, &QPrintPreviewWidget::previewChanged, this, [this] { FStrana->setValue(Strana()); });
-    prikaz("btnDalsia", QStringLiteral(">"), [this] { ChodNaStranu(Strana() + 1); })->setToolTip(QStringLiteral("Ďalšia strana"));
-    prikaz("btnPosledna", QStringLiteral(">|"), [this] { ChodNaStranu(int(FDokument.Strany.size())); })->setToolTip(QStringLiteral("Posledná strana"));
+    prikaz("btnDalsia", QStringLiteral(">"), [this] {
+        ChodNaStranu(Strana() + 1);
+    })->setToolTip(QStringLiteral("Ďalšia strana"));
+    prikaz("btnPosledna", QStringLiteral(">|"), [this] {
+        ChodNaStranu(int(FDokument.Strany.size()));
+    })->setToolTip(QStringLiteral("Posledná strana"));
     panel->addSeparator();
     prikaz("btnNastavenie", QStringLiteral("Nastavenie strany..."), [this] { NastavenieStrany(); });
     panel->addSeparator();

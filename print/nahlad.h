@@ -23,7 +23,7 @@ public:
 
     const TDokumentTlace& Dokument() const { return FDokument; }
     QPrintPreviewWidget& Nahlad() const { return *FNahlad; }
-    int Strana() const;                    // 1-based
+    int Strana() const; // 1-based
     void ChodNaStranu(int iStrana);
     // Looks for the text (letter case ignored) after the last place found, wrapping to the first page;
     // shows its page. False when no page holds it.

@@ -13,7 +13,7 @@ constexpr double Tolerancia = 1e-6;
 // One object of a band as it prints this time.
 struct TObjektVyskytu {
     const TObjektPasu* Objekt;
-    QRectF Miesto;                   // within the band
+    QRectF Miesto; // within the band
     QString Text;
     std::vector<int> MiestaPoctuStran;
     bool ZavisiOdStrany = false;
@@ -33,8 +33,7 @@ struct TDoplnenie {
 
 class TRozkladac {
 public:
-    TRozkladac(const TZostava& z, const TVstupZostavy& v, int pocetStran)
-        : Z(z), V(v), PocetStran(pocetStran)
+    TRozkladac(const TZostava& z, const TVstupZostavy& v, int pocetStran) : Z(z), V(v), PocetStran(pocetStran)
     {
         D.Nazov = z.Titulok.isEmpty() ? z.Nazov : z.Titulok;
         D.Rozlozenie = z.Rozlozenie();
@@ -43,7 +42,8 @@ public:
         Vrch = tlac.top();
         Spodok = tlac.bottom();
         for (const TDataZostavy& d : V.Data)
-            Riadky.push_back(d.Tabulka && d.Tabulka->Active() && d.Tabulka->RecordCount() > 0 ? d.Tabulka->RowAt(0) : -1);
+            Riadky.push_back(d.Tabulka && d.Tabulka->Active() && d.Tabulka->RecordCount() > 0 ? d.Tabulka->RowAt(0)
+                                                                                              : -1);
         for (const TPas& p : Z.Pasy)
             if (p.Druh == TDruhPasu::PataStrany) VyskaPaty += p.Vyska;
     }
@@ -111,7 +111,8 @@ private:
                 }
                 if (iPas.Rastie && o.Rastie) {
                     if (!ov.MiestaPoctuStran.empty()) MeranyPocetStran = true;
-                    const double h = M.Vyska(ov.Text, o.Pismo, o.Miesto.width() - 2 * MedzeraX, o.Zalamovat) + 2 * MedzeraY;
+                    const double h =
+                        M.Vyska(ov.Text, o.Pismo, o.Miesto.width() - 2 * MedzeraX, o.Zalamovat) + 2 * MedzeraY;
                     ov.Miesto.setHeight(std::max(o.Miesto.height(), h));
                     v.Vyska = std::max(v.Vyska, ov.Miesto.bottom());
                 }
@@ -255,13 +256,16 @@ private:
                 const auto riadky = M.Riadky(o.Text, n.Pismo, r.width() - 2 * MedzeraX, n.Zalamovat);
                 const double miesto = iVyska - r.top() - 2 * MedzeraY;
                 int vojde = 0;
-                while (vojde < int(riadky.size()) && riadky[std::size_t(vojde)].Vrch + riadky[std::size_t(vojde)].Vyska <= miesto + Tolerancia) ++vojde;
+                while (vojde < int(riadky.size())
+                       && riadky[std::size_t(vojde)].Vrch + riadky[std::size_t(vojde)].Vyska <= miesto + Tolerancia)
+                    ++vojde;
                 if (vojde < int(riadky.size())) {
                     const int rez = riadky[std::size_t(vojde)].Zaciatok;
                     prva.Text = o.Text.left(rez);
                     while (prva.Text.endsWith(u'\n') || prva.Text.endsWith(u'\r')) prva.Text.chop(1);
                     druha.Text = o.Text.mid(rez);
-                    const double zvysnyText = riadky.back().Vrch + riadky.back().Vyska - riadky[std::size_t(vojde)].Vrch;
+                    const double zvysnyText =
+                        riadky.back().Vrch + riadky.back().Vyska - riadky[std::size_t(vojde)].Vrch;
                     potrebna = zvysnyText + 2 * MedzeraY;
                     if (vojde > 0) obsah = true;
                 } else {
@@ -306,7 +310,8 @@ private:
             tlacPas(iPas);
             tlacPrislusne(iPas, TDruhPasu::Dcersky);
             for (const TPas& p : Z.Pasy)
-                if (p.Druh == TDruhPasu::DetailData && p.Patri.compare(iPas.Meno, Qt::CaseInsensitive) == 0) tlacData(p);
+                if (p.Druh == TDruhPasu::DetailData && p.Patri.compare(iPas.Meno, Qt::CaseInsensitive) == 0)
+                    tlacData(p);
             Riadok = predosly;
         }
         tlacPrislusne(iPas, TDruhPasu::Pata);

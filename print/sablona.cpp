@@ -10,20 +10,33 @@
 
 namespace {
 
-struct TDruhPasuSablony { const char* Meno; TDruhPasu Druh; };
+struct TDruhPasuSablony {
+    const char* Meno;
+    TDruhPasu Druh;
+};
 const TDruhPasuSablony DruhyPasov[] = {
-    {"nadpis-zostavy", TDruhPasu::NadpisZostavy}, {"hlavicka-strany", TDruhPasu::HlavickaStrany},
-    {"hlavne-data", TDruhPasu::HlavneData},       {"detail-data", TDruhPasu::DetailData},
-    {"dcersky", TDruhPasu::Dcersky},              {"pata", TDruhPasu::Pata},
+    {"nadpis-zostavy", TDruhPasu::NadpisZostavy},
+    {"hlavicka-strany", TDruhPasu::HlavickaStrany},
+    {"hlavne-data", TDruhPasu::HlavneData},
+    {"detail-data", TDruhPasu::DetailData},
+    {"dcersky", TDruhPasu::Dcersky},
+    {"pata", TDruhPasu::Pata},
     {"pata-strany", TDruhPasu::PataStrany},
 };
 
-struct TZarovnanieSablony { const char* Meno; Qt::Alignment Zarovnanie; };
+struct TZarovnanieSablony {
+    const char* Meno;
+    Qt::Alignment Zarovnanie;
+};
 const TZarovnanieSablony Zarovnania[] = {
-    {"vlavo", Qt::AlignLeft}, {"stred", Qt::AlignHCenter}, {"vpravo", Qt::AlignRight},
+    {"vlavo", Qt::AlignLeft},
+    {"stred", Qt::AlignHCenter},
+    {"vpravo", Qt::AlignRight},
 };
 const TZarovnanieSablony ZvisleZarovnania[] = {
-    {"hore", Qt::AlignTop}, {"stred", Qt::AlignVCenter}, {"dole", Qt::AlignBottom},
+    {"hore", Qt::AlignTop},
+    {"stred", Qt::AlignVCenter},
+    {"dole", Qt::AlignBottom},
 };
 
 class TCitanie {
@@ -32,7 +45,8 @@ public:
 
     TZostava citaj()
     {
-        if (!R.readNextStartElement() || R.name() != QLatin1String("zostava")) chyba(QStringLiteral("chýba prvok zostava"));
+        if (!R.readNextStartElement() || R.name() != QLatin1String("zostava"))
+            chyba(QStringLiteral("chýba prvok zostava"));
         zostava();
         while (R.readNextStartElement()) {
             if (R.name() == QLatin1String("data")) {
@@ -46,7 +60,8 @@ public:
         }
         if (R.hasError()) chyba(R.errorString());
         for (const TPas& p : Z.Pasy)
-            if (!p.Patri.isEmpty() && !Z.Pas(p.Patri)) chyba(QStringLiteral("pás ") + p.Patri + QStringLiteral(" neexistuje"));
+            if (!p.Patri.isEmpty() && !Z.Pas(p.Patri))
+                chyba(QStringLiteral("pás ") + p.Patri + QStringLiteral(" neexistuje"));
         kruhPasov();
         return std::move(Z);
     }
@@ -66,8 +81,8 @@ private:
         const std::size_t n = Z.Pasy.size();
         const auto patri = [&](std::size_t iPrislusny, std::size_t iPas) {
             const TPas& p = Z.Pasy[iPrislusny];
-            return (p.Druh == TDruhPasu::DetailData || !p.Patri.isEmpty()) &&
-                   p.Patri.compare(Z.Pasy[iPas].Meno, Qt::CaseInsensitive) == 0;
+            return (p.Druh == TDruhPasu::DetailData || !p.Patri.isEmpty())
+                   && p.Patri.compare(Z.Pasy[iPas].Meno, Qt::CaseInsensitive) == 0;
         };
         enum : std::uint8_t { Novy, Otvoreny, Hotovy };
         std::vector<std::uint8_t> stav(n, Novy);
@@ -89,7 +104,8 @@ private:
                 if (!patri(d, pas)) continue;
                 if (stav[d] == Otvoreny) {
                     const QString& meno = Z.Pasy[d].Meno;
-                    chyba(QStringLiteral("pás %1 patrí sám sebe").arg(meno.isEmpty() ? QStringLiteral("bez mena") : meno));
+                    chyba(QStringLiteral("pás %1 patrí sám sebe")
+                              .arg(meno.isEmpty() ? QStringLiteral("bez mena") : meno));
                 }
                 if (stav[d] == Novy) {
                     stav[d] = Otvoreny;
@@ -115,10 +131,7 @@ private:
         return d;
     }
 
-    bool ano(const char* iMeno) const
-    {
-        return atribut(iMeno) == QLatin1String("1");
-    }
+    bool ano(const char* iMeno) const { return atribut(iMeno) == QLatin1String("1"); }
 
     void zostava()
     {
@@ -127,7 +140,8 @@ private:
         const QString papier = atribut("papier", QStringLiteral("A4"));
         if (papier != QLatin1String("A4")) chyba(QStringLiteral("neznámy papier ") + papier);
         Z.Papier = QPageSize(QPageSize::A4);
-        Z.Orientacia = atribut("orientacia") == QLatin1String("na-sirku") ? QPageLayout::Landscape : QPageLayout::Portrait;
+        Z.Orientacia =
+            atribut("orientacia") == QLatin1String("na-sirku") ? QPageLayout::Landscape : QPageLayout::Portrait;
         const QStringList okraje = atribut("okraje", QStringLiteral("10 10 10 10")).split(u' ', Qt::SkipEmptyParts);
         if (okraje.size() != 4) chyba(QStringLiteral("okraje majú štyri čísla: ľavý, horný, pravý, dolný"));
         Z.Okraje = QMarginsF(okraje[0].toDouble(), okraje[1].toDouble(), okraje[2].toDouble(), okraje[3].toDouble());
@@ -171,8 +185,8 @@ private:
         const QString styl = atribut("styl");
         o.Pismo.Tucne = styl.contains(u'b');
         o.Pismo.Kurziva = styl.contains(u'i');
-        o.Zarovnanie = zarovnanie(Zarovnania, atribut("zarovnanie", QStringLiteral("vlavo"))) |
-                       zarovnanie(ZvisleZarovnania, atribut("zvisle", QStringLiteral("hore")));
+        o.Zarovnanie = zarovnanie(Zarovnania, atribut("zarovnanie", QStringLiteral("vlavo")))
+                       | zarovnanie(ZvisleZarovnania, atribut("zvisle", QStringLiteral("hore")));
         o.Zalamovat = atribut("zalamovat") != QLatin1String("0");
         o.Rastie = ano("rastie");
         o.DoVyskyPasu = ano("do-vysky-pasu");

@@ -24,15 +24,15 @@ enum TStranaRamu : std::uint8_t { RamLavy = 1, RamHorny = 2, RamPravy = 4, RamDo
 
 struct TPrvokStrany {
     TDruhPrvku Druh = TDruhPrvku::Text;
-    QRectF Miesto;                  // a line runs from the top-left to the bottom-right corner
+    QRectF Miesto; // a line runs from the top-left to the bottom-right corner
     QString Text;
-    std::uint16_t Pismo = 0;        // index into TDokumentTlace::Pisma
-    bool Zalamovat = false;         // word wrap within the width
-    std::uint8_t Ramcek = 0;        // TStranaRamu bits
+    std::uint16_t Pismo = 0; // index into TDokumentTlace::Pisma
+    bool Zalamovat = false;  // word wrap within the width
+    std::uint8_t Ramcek = 0; // TStranaRamu bits
     Qt::Alignment Zarovnanie = Qt::AlignLeft | Qt::AlignTop;
-    float HrubkaCiary = 0.2f;       // frames and lines, mm
-    QColor Farba = Qt::black;       // text and lines
-    QColor Vypln;                   // invalid: none
+    float HrubkaCiary = 0.2f; // frames and lines, mm
+    QColor Farba = Qt::black; // text and lines
+    QColor Vypln;             // invalid: none
 };
 
 struct TStranaTlace {
@@ -41,7 +41,7 @@ struct TStranaTlace {
 
 struct TDokumentTlace {
     QString Nazov;
-    QPageLayout Rozlozenie;         // paper, orientation and margins the pages were laid out for
+    QPageLayout Rozlozenie; // paper, orientation and margins the pages were laid out for
     std::vector<TPismoTlace> Pisma;
     std::vector<TStranaTlace> Strany;
 

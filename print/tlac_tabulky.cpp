@@ -56,7 +56,8 @@ void zmensi(std::vector<TTlacStlpec>& ioStlpce, double iSirka)
         const double pomer = (iSirka - pevne) / ostatne;
         bool zmena = false;
         for (std::size_t i = 0; i < ioStlpce.size(); ++i)
-            if (!pevny[i] && ioStlpce[i].Datum && ioStlpce[i].Sirka * pomer < std::min(ioStlpce[i].Sirka, datum)) pevny[i] = zmena = true;
+            if (!pevny[i] && ioStlpce[i].Datum && ioStlpce[i].Sirka * pomer < std::min(ioStlpce[i].Sirka, datum))
+                pevny[i] = zmena = true;
         if (zmena) continue;
         for (std::size_t i = 0; i < ioStlpce.size(); ++i)
             ioStlpce[i].Sirka = pevny[i] ? std::min(ioStlpce[i].Sirka, datum) : ioStlpce[i].Sirka * pomer;
@@ -96,7 +97,9 @@ void KopirujRiadky(TMemTable& iZdroj, const std::vector<TTlacStlpec>& iStlpce, T
         const int ciel = oKopia.AppendRaw();
         for (std::size_t i = 0; i < iStlpce.size(); ++i) {
             const TField& f = iZdroj.Field(iStlpce[i].Pole);
-            const QString hodnota = !f.IsMemo() ? f.DisplayTextAt(r) : f.OnGetText ? f.OnGetText(f, r, false) : f.AsStringAt(r);
+            const QString hodnota = !f.IsMemo()   ? f.DisplayTextAt(r)
+                                    : f.OnGetText ? f.OnGetText(f, r, false)
+                                                  : f.AsStringAt(r);
             if (hodnota.isEmpty()) continue;
             const QByteArray utf8 = hodnota.toUtf8();
             oKopia.Field(int(i)).SetUtf8At(ciel, std::string_view(utf8.constData(), std::size_t(utf8.size())));
@@ -104,7 +107,8 @@ void KopirujRiadky(TMemTable& iZdroj, const std::vector<TTlacStlpec>& iStlpce, T
     }
 }
 
-TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulok, const QPageSize& iPapier, const QDateTime& iCas)
+TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulok, const QPageSize& iPapier,
+                        const QDateTime& iCas)
 {
     TZostava z;
     z.Nazov = QStringLiteral("Tabulka");
@@ -112,7 +116,8 @@ TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulo
     z.Papier = iPapier;
     z.Okraje = QMarginsF(10, 10, 10, 10);
     z.Data = {QStringLiteral("Data")};
-    const double sucet = std::accumulate(iStlpce.begin(), iStlpce.end(), 0.0, [](double s, const TTlacStlpec& c) { return s + c.Sirka; });
+    const double sucet = std::accumulate(iStlpce.begin(), iStlpce.end(), 0.0,
+                                         [](double s, const TTlacStlpec& c) { return s + c.Sirka; });
     if (sucet > SirkaNaVysku) z.Orientacia = QPageLayout::Landscape;
     const double sirka = z.SirkaTlace();
     if (sucet > sirka) zmensi(iStlpce, sirka);
@@ -120,7 +125,8 @@ TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulo
     TPas titul{TDruhPasu::NadpisZostavy, QStringLiteral("ReportTitle1"), {}, {}, 12, false, false, false, {}};
     titul.Objekty.push_back(text({0, 0, sirka, 7}, iTitulok, PismoTitulku, Qt::AlignLeft | Qt::AlignTop));
     TPas hlavicka{TDruhPasu::HlavickaStrany, QStringLiteral("PageHeader1"), {}, {}, 5.5, true, false, false, {}};
-    TPas data{TDruhPasu::HlavneData, QStringLiteral("MasterData1"), QStringLiteral("Data"), {}, 4.5, true, false, false, {}};
+    TPas data{
+        TDruhPasu::HlavneData, QStringLiteral("MasterData1"), QStringLiteral("Data"), {}, 4.5, true, false, false, {}};
     double x = 0;
     for (std::size_t i = 0; i < iStlpce.size(); ++i) {
         const TTlacStlpec& c = iStlpce[i];
@@ -131,7 +137,8 @@ TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulo
         t.Rastie = true;
         t.DoVyskyPasu = true;
         hlavicka.Objekty.push_back(std::move(t));
-        TObjektPasu b = text({x, 0, c.Sirka, 4.5}, QStringLiteral("[Data.P%1]").arg(i), PismoBunky, c.Zarovnanie | Qt::AlignTop);
+        TObjektPasu b =
+            text({x, 0, c.Sirka, 4.5}, QStringLiteral("[Data.P%1]").arg(i), PismoBunky, c.Zarovnanie | Qt::AlignTop);
         b.Doslovny = false;
         b.Ramcek = RamVsetky;
         b.Rastie = true;
@@ -140,8 +147,11 @@ TZostava ZostavaTabulky(std::vector<TTlacStlpec> iStlpce, const QString& iTitulo
         x += c.Sirka;
     }
     TPas pata{TDruhPasu::PataStrany, QStringLiteral("PageFooter1"), {}, {}, 5, false, false, false, {}};
-    pata.Objekty.push_back(text({0, 1, sirka, 4}, TextPatyZostavy() + QStringLiteral("   ") + iCas.toString(QStringLiteral("dd.MM.yyyy HH:mm")), PismoPaty, Qt::AlignLeft | Qt::AlignTop));
-    TObjektPasu strana = text({0, 1, sirka, 4}, QStringLiteral("Strana [Page#] z [TotalPages#]"), PismoPaty, Qt::AlignRight | Qt::AlignTop);
+    pata.Objekty.push_back(text(
+        {0, 1, sirka, 4}, TextPatyZostavy() + QStringLiteral("   ") + iCas.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+        PismoPaty, Qt::AlignLeft | Qt::AlignTop));
+    TObjektPasu strana = text({0, 1, sirka, 4}, QStringLiteral("Strana [Page#] z [TotalPages#]"), PismoPaty,
+                              Qt::AlignRight | Qt::AlignTop);
     strana.Doslovny = false;
     pata.Objekty.push_back(std::move(strana));
     z.Pasy = {std::move(titul), std::move(hlavicka), std::move(data), std::move(pata)};

@@ -13,16 +13,16 @@ class TVLMColumn;
 class TViewerData;
 
 inline constexpr double MmNaPixel = 0.2646;
-inline constexpr int NajmensiaSirkaTlace = 20;   // pixels
-inline constexpr double SirkaNaVysku = 190;      // mm: wider columns turn the page
+inline constexpr int NajmensiaSirkaTlace = 20; // pixels
+inline constexpr double SirkaNaVysku = 190;    // mm: wider columns turn the page
 
 struct TTlacStlpec {
     const TVLMColumn* Stlpec = nullptr;
-    double Sirka = 0;                // mm
-    int Pole = -1;                   // the field it shows
+    double Sirka = 0; // mm
+    int Pole = -1;    // the field it shows
     QString Titulok;
     Qt::Alignment Zarovnanie = Qt::AlignLeft;
-    bool Datum = false;              // shows dates: never scaled narrower than a date
+    bool Datum = false; // shows dates: never scaled narrower than a date
 };
 
 // Visible columns bound to a field, in grid order, at least 20 pixels wide, in millimetres.

@@ -11,12 +11,18 @@
 
 namespace {
 
-struct TPremennaUradu { const char* Meno; const char* Hlavicka; };
+struct TPremennaUradu {
+    const char* Meno;
+    const char* Hlavicka;
+};
 // In the order the office's variables are listed; values not in the transfer stay empty.
 const TPremennaUradu PremenneUradu[] = {
-    {"Meno", "ExekutorNazov"}, {"Adresa", nullptr}, {"POBox", nullptr},  {"PSC", nullptr},
-    {"Mesto", nullptr},        {"email", nullptr},  {"http", nullptr},   {"ICO", "ExekutorIco"},
-    {"DIC", nullptr},          {"ICDPH", nullptr},  {"Telefon", nullptr}, {"Fax", nullptr},
+    {"Meno", "ExekutorNazov"}, {"Adresa", nullptr},
+    {"POBox", nullptr},        {"PSC", nullptr},
+    {"Mesto", nullptr},        {"email", nullptr},
+    {"http", nullptr},         {"ICO", "ExekutorIco"},
+    {"DIC", nullptr},          {"ICDPH", nullptr},
+    {"Telefon", nullptr},      {"Fax", nullptr},
     {"Pouzivatel", nullptr},   {"PouzivatelZnacka", nullptr},
 };
 
@@ -62,7 +68,8 @@ void NastavPremenne(TZostavaTlace& iZostava, const TViewerData& iData)
         return QString();
     };
     // The address line of a header, joined from the parts the office has: never a lone ",".
-    p.push_back({QStringLiteral("Urad"), QStringLiteral("AdresaRiadok"), AdresaUradu(hodnota("Adresa"), hodnota("PSC"), hodnota("Mesto"))});
+    p.push_back({QStringLiteral("Urad"), QStringLiteral("AdresaRiadok"),
+                 AdresaUradu(hodnota("Adresa"), hodnota("PSC"), hodnota("Mesto"))});
     p.push_back({QStringLiteral("Report"), QStringLiteral("FooterString"), TextPatyZostavy()});
 }
 
@@ -99,8 +106,10 @@ void TlacPrehladuSpisu(TViewerData& iData, qint64 iSpis, TMemTable& iDetail, QWi
     master.FieldByName(u"CISLO_TEXT").SetString(iData.Hodnota(spisy, iSpis, QStringLiteral("CISLO_TEXT")).toString());
     for (const char* s : StlpceSubjektov) {
         const QString stlpec = QString::fromLatin1(s);
-        master.FieldByName(stlpec).SetString(iData.Popis(QStringLiteral("ADRESAR"), iData.Hodnota(spisy, iSpis, stlpec)));
+        master.FieldByName(stlpec).SetString(
+            iData.Popis(QStringLiteral("ADRESAR"), iData.Hodnota(spisy, iSpis, stlpec)));
     }
     master.Post();
-    TlacZostavy(iData, QStringLiteral("SpisPrehlad"), {QStringLiteral("Master"), QStringLiteral("Detail")}, {&master, &iDetail}, iVlastnik);
+    TlacZostavy(iData, QStringLiteral("SpisPrehlad"), {QStringLiteral("Master"), QStringLiteral("Detail")},
+                {&master, &iDetail}, iVlastnik);
 }

@@ -8,7 +8,10 @@
 
 namespace {
 
-struct TTypUkonuTlace { const char* Kod; const char* Text; };
+struct TTypUkonuTlace {
+    const char* Kod;
+    const char* Text;
+};
 const TTypUkonuTlace TypyUkonovTlace[] = {
     {"D", "Dokument"},
     {"U", "Úradný záznam"},
@@ -42,11 +45,12 @@ QString textPola(const TField& f, int iRiadok, const QString& iFormat, TRozvinut
     using namespace kalden::dataset;
     const TFieldType t = f.DataType();
     if (datumovy(t) || t == TFieldType::ftTime) {
-        const QDateTime dt = t == TFieldType::ftTime ? QDateTime(QDate(1899, 12, 30), f.AsTimeAt(iRiadok))
-                                                     : f.AsDateTimeAt(iRiadok);
+        const QDateTime dt =
+            t == TFieldType::ftTime ? QDateTime(QDate(1899, 12, 30), f.AsTimeAt(iRiadok)) : f.AsDateTimeAt(iRiadok);
         if (datumovy(t) && dt.date() == NulovyDatum) o.NulovyDatum = true;
         if (!iFormat.isEmpty()) return formatDateTime(compileDateFormat(iFormat), dt.date(), dt.time(), QLocale());
-    } else if (!iFormat.isEmpty() && (t == TFieldType::ftFloat || t == TFieldType::ftInteger || t == TFieldType::ftLargeint)) {
+    } else if (!iFormat.isEmpty()
+               && (t == TFieldType::ftFloat || t == TFieldType::ftInteger || t == TFieldType::ftLargeint)) {
         return formatNumber(compileNumberFormat(iFormat), f.AsFloatAt(iRiadok), QLocale());
     }
     // A memo prints whole.
@@ -62,7 +66,8 @@ public:
     {
         v = v.trimmed();
         const qsizetype zatvorka = v.indexOf(u'(');
-        if (zatvorka > 0 && v.endsWith(u')')) return funkcia(v.left(zatvorka).trimmed(), v.mid(zatvorka + 1).chopped(1), oText);
+        if (zatvorka > 0 && v.endsWith(u')'))
+            return funkcia(v.left(zatvorka).trimmed(), v.mid(zatvorka + 1).chopped(1), oText);
         if (systemova(v, oText)) return true;
         const qsizetype bodka = v.indexOf(u'.');
         if (bodka > 0) {

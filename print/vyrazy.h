@@ -11,33 +11,33 @@
 class TMemTable;
 
 struct TDataZostavy {
-    QString Meno;                    // "Master"
+    QString Meno; // "Master"
     const TMemTable* Tabulka = nullptr;
 };
 
 struct TPremenna {
-    QString Kategoria;               // "Urad", "Report"
+    QString Kategoria; // "Urad", "Report"
     QString Meno;
-    QString Hodnota;                 // the text itself, never read as an expression
+    QString Hodnota; // the text itself, never read as an expression
 };
 
 // What an expression may read while a text is being expanded.
 struct TKontextVyrazu {
     const std::vector<TDataZostavy>* Data = nullptr;
-    const std::vector<int>* Riadky = nullptr;       // current physical row per data set, -1 none
+    const std::vector<int>* Riadky = nullptr; // current physical row per data set, -1 none
     const std::vector<TPremenna>* Premenne = nullptr;
     int Strana = 1;
-    int PocetStran = -1;                            // -1: not known yet (the first pass)
+    int PocetStran = -1; // -1: not known yet (the first pass)
     QDateTime Teraz;
-    int Riadok = 0;                                 // LINE#
-    std::function<int(const QString&)> Pocet;       // COUNT(band)
+    int Riadok = 0;                           // LINE#
+    std::function<int(const QString&)> Pocet; // COUNT(band)
 };
 
 struct TRozvinutyText {
     QString Text;
-    std::vector<int> MiestaPoctuStran;   // where the page count goes once known (first pass only)
-    bool ZavisiOdStrany = false;         // uses the page number or the page count
-    bool NulovyDatum = false;            // a date in it is empty or zero
+    std::vector<int> MiestaPoctuStran; // where the page count goes once known (first pass only)
+    bool ZavisiOdStrany = false;       // uses the page number or the page count
+    bool NulovyDatum = false;          // a date in it is empty or zero
 };
 
 TRozvinutyText RozvinText(const QString& iText, const TKontextVyrazu& iKontext, const QString& iFormat = {});

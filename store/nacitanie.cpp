@@ -1,9 +1,9 @@
 // Nacitaj: one streaming pass over a transfer file into the store's tables.
 #include "store/overovanie_suborov.h"
+#include "store/platforma_suborov.h"
 #include "store/rozpocet_pamate.h"
 #include "store/smerovanie.h"
 #include "store/struktura_tabuliek.h"
-#include "store/platforma_suborov.h"
 #include "store/viewer_data.h"
 #include "store/zapis_tabuliek.h"
 #include "transfer/prenos_hodnoty.h"
@@ -20,7 +20,10 @@ namespace {
 
 const QString Neuplny = QStringLiteral("Súbor XML je neúplný.");
 
-QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString utf8(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // The "id" attribute as a 64-bit integer; 0 when absent or not an integer.
 qint64 identifikator(std::string_view s)
@@ -143,8 +146,10 @@ private:
         const qint64 uvedeny = D.HodnotaHlavicky(QStringLiteral("PocetSpisov")).trimmed().toLongLong(&cislo);
         const int nacitany = D.FTabulky[IndexSpisov]->PhysicalCount();
         if (cislo && uvedeny != nacitany)
-            D.pridajUpozornenie(
-                QStringLiteral("Počet spisov podľa hlavičky je %1, v súbore sa ich načítalo %2.").arg(uvedeny).arg(nacitany), true);
+            D.pridajUpozornenie(QStringLiteral("Počet spisov podľa hlavičky je %1, v súbore sa ich načítalo %2.")
+                                    .arg(uvedeny)
+                                    .arg(nacitany),
+                                true);
     }
 
     // The element's name as a warning quotes it.
@@ -237,7 +242,8 @@ private:
         TPrenosXmlUdalost u;
         while ((u = R.Dalsi()) == xuZaciatok) {
             const std::string_view nazov = R.NazovUtf8();
-            const TSmer smer = FNajnovsia ? SmerElementuNajnovsej(t, nazov, FNavrhy[size_t(t)]) : SmerElementu(D.FVerzia, t, nazov);
+            const TSmer smer =
+                FNajnovsia ? SmerElementuNajnovsej(t, nazov, FNavrhy[size_t(t)]) : SmerElementu(D.FVerzia, t, nazov);
             if (smer.Stlpec >= 0) hodnota(t, smer.Stlpec, mt.Field(prvePole + smer.Stlpec - tab.PrvyStlpec), riadok, j);
             else if (smer.Podtabulka >= 0) zaznam(smer.Podtabulka, j);
             else if (t == IndexSpisov && nazov == "Ukony") ukony(j);
@@ -278,8 +284,9 @@ private:
         try {
             uloz(s.Typ, f, riadok, text);
         } catch (const EConvertError&) {
-            D.pridajUpozornenie(QStringLiteral("Hodnota \"%1\" v elemente %2/%3 nemá správny formát a nezobrazí sa.")
-                                    .arg(SkratenyText(text), QLatin1String(PrenosTabulky[t].Element), QLatin1String(s.Element)));
+            D.pridajUpozornenie(
+                QStringLiteral("Hodnota \"%1\" v elemente %2/%3 nemá správny formát a nezobrazí sa.")
+                    .arg(SkratenyText(text), QLatin1String(PrenosTabulky[t].Element), QLatin1String(s.Element)));
         }
     }
 
@@ -294,7 +301,8 @@ private:
         // Room set aside for the content while it is in flight, so that files verified side by side
         // stay within the budget together; a declared size deflate cannot reach is not believed.
         const qint64 dekodovanych = qint64(u->Base64.size() / 4 * 3 + 2);
-        u->Rezerva = u->Obal.Gzip && u->Obal.Velkost >= 0 ? std::min(u->Obal.Velkost, dekodovanych * 1032) : dekodovanych;
+        u->Rezerva =
+            u->Obal.Gzip && u->Obal.Velkost >= 0 ? std::min(u->Obal.Velkost, dekodovanych * 1032) : dekodovanych;
         u->Strop = FRozpocet < 0 ? -1 : std::max<qint64>(0, FRozpocet - FPouzite - FRezervovane);
         FRezervovane += u->Rezerva;
 
@@ -367,7 +375,8 @@ private:
             if (R.NazovUtf8() == "Ukon") {
                 ukon(s);
             } else {
-                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukony/") + nazov() + QStringLiteral(" bol preskočený."));
+                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukony/") + nazov()
+                                    + QStringLiteral(" bol preskočený."));
                 preskoc();
             }
         }
@@ -383,12 +392,14 @@ private:
         while (R.Dalsi() == xuZaciatok) {
             const int i = poleUkonu(R.NazovUtf8());
             if (i < 0) {
-                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukon/") + nazov() + QStringLiteral(" bol preskočený."));
+                D.pridajUpozornenie(QStringLiteral("Neznámy element Ukon/") + nazov()
+                                    + QStringLiteral(" bol preskočený."));
                 preskoc();
                 continue;
             }
             const TPoleTabulky& p = PolaUkonov[i];
-            lenHodnota(QStringLiteral("Element Ukon/") + QLatin1String(p.Pole) + QStringLiteral(" má obsahovať len hodnotu."));
+            lenHodnota(QStringLiteral("Element Ukon/") + QLatin1String(p.Pole)
+                       + QStringLiteral(" má obsahovať len hodnotu."));
             const std::string_view text = R.TextUtf8();
             try {
                 uloz(typUkonu(p.Typ), mt.Field(i), riadok, text);
@@ -434,8 +445,8 @@ private:
                     preskoc();
                     continue;
                 }
-                lenHodnota(QStringLiteral("Element SuvisiaciSpis/") + QLatin1String(PolaSuvisiacich[i].Pole) +
-                           QStringLiteral(" má obsahovať len hodnotu."));
+                lenHodnota(QStringLiteral("Element SuvisiaciSpis/") + QLatin1String(PolaSuvisiacich[i].Pole)
+                           + QStringLiteral(" má obsahovať len hodnotu."));
                 // Assigned as text: the field converts it, and a malformed number ends the load.
                 const std::string_view text = R.TextUtf8();
                 TField& f = mt.Field(i);
@@ -459,24 +470,23 @@ private:
     qint64 FVelkost;
     int FPercento = -1;
     bool FNajnovsia = false;
-    const qint64 FRozpocet = RozpocetPamate();  // bytes of embedded files the load may keep; -1: any
+    const qint64 FRozpocet = RozpocetPamate(); // bytes of embedded files the load may keep; -1: any
     qint64 FPouzite = 0;
     std::array<int, PocetPrenosTabuliek> FNavrhy{};  // per table, the column expected next
-    std::array<int, PocetPrenosTabuliek> FRiadkov{};  // rows of each table, counted as they are added
+    std::array<int, PocetPrenosTabuliek> FRiadkov{}; // rows of each table, counted as they are added
     int FRiadkovUkonov = 0, FRiadkovSuvisiacich = 0;
 
     TOverovanieSuborov* FOverovanie;
     static constexpr std::size_t MaloBase64 = 1024;
     static constexpr std::size_t MaxBajtovVLete = std::size_t(64) << 20;
     const std::size_t MaxVLete = FOverovanie ? 4 * std::size_t(PocetOverovacichVlakien()) + 4 : 0;
-    std::deque<TViewerSubor*> FCiele;          // files whose content is being verified, in file order
+    std::deque<TViewerSubor*> FCiele; // files whose content is being verified, in file order
     qint64 FRezervovane = 0;
     qint64 FPridanych = 0, FPrevzatych = 0;
-    std::deque<std::pair<int, qint64>> FOdlozenyPriebeh;  // percentage, files that must be verified first
+    std::deque<std::pair<int, qint64>> FOdlozenyPriebeh; // percentage, files that must be verified first
 };
 
-template <class F>
-void TViewerData::zapamatajZlyhanie(F&& iNacitanie)
+template <class F> void TViewerData::zapamatajZlyhanie(F&& iNacitanie)
 {
     // The information about the file tells a failed load from a good one, and why it failed.
     try {

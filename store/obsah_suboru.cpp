@@ -73,21 +73,15 @@ constexpr THladanie XmlSpresnenia[] = {
 };
 
 constexpr TTextovyTvar TextoveTvary[] = {
-    {"{\\rtf"sv, ".rtf"},
-    {"<?xml"sv, ".xml", XmlSpresnenia},
-    {"<!DOCTYPE html"sv, ".html"},
-    {"<html"sv, ".html"},
-    {"<"sv, ".xml"},
-    {"MIME-Version"sv, ".eml"},
-    {"Received:"sv, ".eml"},
-    {"Return-Path:"sv, ".eml"},
+    {"{\\rtf"sv, ".rtf"}, {"<?xml"sv, ".xml", XmlSpresnenia}, {"<!DOCTYPE html"sv, ".html"}, {"<html"sv, ".html"},
+    {"<"sv, ".xml"},      {"MIME-Version"sv, ".eml"},         {"Received:"sv, ".eml"},       {"Return-Path:"sv, ".eml"},
     {"From:"sv, ".eml"},
 };
 
 bool naOdsadeni(std::string_view iObsah, qsizetype iOdsadenie, std::string_view iVzor)
 {
     return qsizetype(iObsah.size()) >= iOdsadenie + qsizetype(iVzor.size())
-        && iObsah.substr(std::size_t(iOdsadenie), iVzor.size()) == iVzor;
+           && iObsah.substr(std::size_t(iOdsadenie), iVzor.size()) == iVzor;
 }
 
 bool obsahuje(std::string_view iObsah, const THladanie& iHladanie)
@@ -112,13 +106,16 @@ std::string_view zaciatokTextu(std::string_view iObsah)
     return prvy == std::string_view::npos ? std::string_view() : iObsah.substr(prvy);
 }
 
-char maleAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char maleAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 bool zacinaBezOhladuNaVelkost(std::string_view iText, std::string_view iZaciatok)
 {
     return iText.size() >= iZaciatok.size()
-        && std::equal(iZaciatok.begin(), iZaciatok.end(), iText.begin(),
-                      [](char a, char b) { return maleAscii(a) == maleAscii(b); });
+           && std::equal(iZaciatok.begin(), iZaciatok.end(), iText.begin(),
+                         [](char a, char b) { return maleAscii(a) == maleAscii(b); });
 }
 
 const char* priponaPodpisu(std::string_view iObsah)

@@ -18,7 +18,8 @@ int PocetOverovacichVlakien()
     return n > 1 ? std::min(n, 64) : 0;
 }
 
-TOverovanieSuborov::TOverovanieSuborov(int iVlakien) : FPocetVlakien(iVlakien) {}
+TOverovanieSuborov::TOverovanieSuborov(int iVlakien) : FPocetVlakien(iVlakien)
+{}
 
 // The threads start with the first file handed over: a transfer without large files never pays for
 // them, in time or in address space.

@@ -28,11 +28,11 @@ public:
         TObalSuboru Obal;
         QString Element;
         qint64 Strop = -1;
-        std::size_t Bajtov = 0;  // Base64 bytes, counted while in flight
-        qint64 Rezerva = 0;      // what the loader set aside for the content while it is in flight
-        TOverenyObsah Obsah;     // the verified content
+        std::size_t Bajtov = 0; // Base64 bytes, counted while in flight
+        qint64 Rezerva = 0;     // what the loader set aside for the content while it is in flight
+        TOverenyObsah Obsah;    // the verified content
         std::exception_ptr Chyba;
-        bool Hotova = false;     // guarded by the pool's lock
+        bool Hotova = false; // guarded by the pool's lock
     };
 
     explicit TOverovanieSuborov(int iVlakien);
@@ -59,12 +59,12 @@ private:
     std::mutex FZamok;
     std::condition_variable FPraca;
     std::condition_variable FHotovo;
-    std::deque<std::unique_ptr<TUloha>> FPoradie;  // every job not yet taken back, in file order
-    std::deque<TUloha*> FCakajuce;                 // not yet started
-    std::vector<std::string> FVolne;               // text buffers to reuse
+    std::deque<std::unique_ptr<TUloha>> FPoradie; // every job not yet taken back, in file order
+    std::deque<TUloha*> FCakajuce;                // not yet started
+    std::vector<std::string> FVolne;              // text buffers to reuse
     bool FKoniec = false;
     int FPocetVlakien;
-    std::size_t FVLete = 0;         // touched by the loader's thread only
-    std::size_t FBajtovVLete = 0;   // likewise
+    std::size_t FVLete = 0;       // touched by the loader's thread only
+    std::size_t FBajtovVLete = 0; // likewise
     std::vector<std::thread> FVlakna;
 };

@@ -280,7 +280,7 @@ bool nastavPriznaky(int iPopisovac)
     const int subor = ::fcntl(iPopisovac, F_GETFL);
     const int popisovac = ::fcntl(iPopisovac, F_GETFD);
     return subor != -1 && popisovac != -1 && ::fcntl(iPopisovac, F_SETFL, subor | O_NONBLOCK) != -1
-        && ::fcntl(iPopisovac, F_SETFD, popisovac | FD_CLOEXEC) != -1;
+           && ::fcntl(iPopisovac, F_SETFD, popisovac | FD_CLOEXEC) != -1;
 }
 
 } // namespace
@@ -297,8 +297,8 @@ bool OtvorBeznySubor(QFile& ioSubor, TDruhCesty& oDruh, QString& oChyba)
     oDruh = TDruhCesty::Subor;
     // Non-blocking, so that a FIFO without a writer does not hold the open; the kind is checked on the
     // handle itself before a byte is read.
-    const int fd = ::open(QFile::encodeName(ioSubor.fileName()).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd =
+        ::open(QFile::encodeName(ioSubor.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         oChyba = textChyby(errno);
         // A socket cannot be opened at all: say what it is all the same.

@@ -13,10 +13,12 @@ std::vector<std::vector<TVazbaZaznamu>> vsetkyVazby()
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         // The model lists child tables after their parent.
         for (int d = t + 1; d < PocetPrenosTabuliek; ++d)
-            if (PrenosTabulky[d].Nadradena == t) v[std::size_t(t)].push_back({d, QLatin1String(PrenosTabulky[d].StlpecNadradenej), true});
+            if (PrenosTabulky[d].Nadradena == t)
+                v[std::size_t(t)].push_back({d, QLatin1String(PrenosTabulky[d].StlpecNadradenej), true});
     }
     for (int t = 0; t < PocetPrenosTabuliek; ++t)
-        for (int c = PrenosTabulky[t].PrvyStlpec; c < PrenosTabulky[t].PrvyStlpec + PrenosTabulky[t].PocetStlpcov; ++c) {
+        for (int c = PrenosTabulky[t].PrvyStlpec; c < PrenosTabulky[t].PrvyStlpec + PrenosTabulky[t].PocetStlpcov;
+             ++c) {
             const int ciel = PrenosStlpce[c].Odkaz;
             if (PrenosStlpce[c].Typ == ptId && ciel >= 0 && ciel < PocetPrenosTabuliek)
                 v[std::size_t(ciel)].push_back({t, QLatin1String(PrenosStlpce[c].Stlpec), false});
@@ -26,8 +28,7 @@ std::vector<std::vector<TVazbaZaznamu>> vsetkyVazby()
 
 // The cells of a column that hold iJedin: 64 rows at a time, their equal cells as a mask kept where
 // the presence bits are set.
-template <class T>
-int pocetRovnych(const T* iBunky, const std::uint64_t* iPritomne, int iRiadkov, qint64 iJedin)
+template <class T> int pocetRovnych(const T* iBunky, const std::uint64_t* iPritomne, int iRiadkov, qint64 iJedin)
 {
     int pocet = 0;
     const int slov = iRiadkov / 64;
@@ -50,8 +51,7 @@ int pocetRovnych(const TField::TRawInts& iStlpec, qint64 iJedin)
 }
 
 // Every present cell of the column, in row order.
-template <class F>
-void prePritomne(const TField::TRawInts& iStlpec, F&& iRob)
+template <class F> void prePritomne(const TField::TRawInts& iStlpec, F&& iRob)
 {
     for (int w = 0; w * 64 < iStlpec.Rows; ++w) {
         for (std::uint64_t bity = iStlpec.Present[w]; bity; bity &= bity - 1) {
@@ -69,10 +69,11 @@ void prePritomne(const TField::TRawInts& iStlpec, F&& iRob)
 struct TPoctyVazieb::TIndex {
     explicit TIndex(std::size_t iKlucov) : Cisla(iKlucov) {}
     TMapaJedin Cisla;
-    std::vector<int> Pocty;    // id number * relations + relation
+    std::vector<int> Pocty; // id number * relations + relation
 };
 
-TPoctyVazieb::TPoctyVazieb(const TViewerData& iData) : FData(iData), FIndexy(PocetPrenosTabuliek) {}
+TPoctyVazieb::TPoctyVazieb(const TViewerData& iData) : FData(iData), FIndexy(PocetPrenosTabuliek)
+{}
 
 TPoctyVazieb::~TPoctyVazieb() = default;
 
@@ -99,7 +100,8 @@ std::vector<int> TPoctyVazieb::Pocty(int iTab, qint64 iJedin) const
     if (const TIndex* index = FIndexy[std::size_t(iTab)].get()) {
         const int cislo = index->Cisla.Najdi(iJedin);
         if (cislo >= 0)
-            for (std::size_t v = 0; v < vazby.size(); ++v) pocty[v] = index->Pocty[std::size_t(cislo) * vazby.size() + v];
+            for (std::size_t v = 0; v < vazby.size(); ++v)
+                pocty[v] = index->Pocty[std::size_t(cislo) * vazby.size() + v];
         return pocty;
     }
     for (std::size_t v = 0; v < vazby.size(); ++v)

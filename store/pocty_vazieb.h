@@ -12,9 +12,9 @@ class TMapaJedin;
 class TViewerData;
 
 struct TVazbaZaznamu {
-    int Tab = -1;             // the related table
-    QString Stlpec;           // its column that holds the record's id
-    bool Podriadena = false;  // a child table through its link column; otherwise a reference
+    int Tab = -1;            // the related table
+    QString Stlpec;          // its column that holds the record's id
+    bool Podriadena = false; // a child table through its link column; otherwise a reference
 };
 
 class TPoctyVazieb {
@@ -39,5 +39,5 @@ public:
 private:
     struct TIndex;
     const TViewerData& FData;
-    std::vector<std::unique_ptr<TIndex>> FIndexy;   // per table, built on demand
+    std::vector<std::unique_ptr<TIndex>> FIndexy; // per table, built on demand
 };

@@ -51,13 +51,14 @@ constexpr TMimePripona MimeTypy[] = {
 // Types that run code when the desktop opens them: programs, scripts, shortcuts, installers,
 // disk images that mount and start things.
 constexpr std::u16string_view SpustitelnePripony[] = {
-    u".exe", u".com", u".bat", u".cmd", u".ps1", u".psm1", u".psd1", u".vbs", u".vbe", u".vb",
-    u".js", u".jse", u".wsf", u".wsh", u".wsc", u".ws", u".msi", u".msp", u".mst", u".msix",
-    u".msixbundle", u".appx", u".appxbundle", u".scr", u".pif", u".lnk", u".url", u".website",
-    u".reg", u".hta", u".cpl", u".msc", u".inf", u".scf", u".chm", u".gadget", u".application",
-    u".appref-ms", u".jar", u".jnlp", u".sh", u".bash", u".csh", u".ksh", u".zsh", u".command",
-    u".desktop", u".appimage", u".run", u".py", u".pyw", u".pl", u".rb", u".php", u".app", u".dmg",
-    u".pkg", u".deb", u".rpm", u".apk", u".xbap", u".iso", u".img", u".vhd", u".vhdx",
+    u".exe",         u".com",       u".bat",        u".cmd",  u".ps1",        u".psm1", u".psd1", u".vbs", u".vbe",
+    u".vb",          u".js",        u".jse",        u".wsf",  u".wsh",        u".wsc",  u".ws",   u".msi", u".msp",
+    u".mst",         u".msix",      u".msixbundle", u".appx", u".appxbundle", u".scr",  u".pif",  u".lnk", u".url",
+    u".website",     u".reg",       u".hta",        u".cpl",  u".msc",        u".inf",  u".scf",  u".chm", u".gadget",
+    u".application", u".appref-ms", u".jar",        u".jnlp", u".sh",         u".bash", u".csh",  u".ksh", u".zsh",
+    u".command",     u".desktop",   u".appimage",   u".run",  u".py",         u".pyw",  u".pl",   u".rb",  u".php",
+    u".app",         u".dmg",       u".pkg",        u".deb",  u".rpm",        u".apk",  u".xbap", u".iso", u".img",
+    u".vhd",         u".vhdx",
 };
 
 // Characters that a file name may not keep, besides the control characters.
@@ -67,8 +68,14 @@ constexpr QFile::Permissions LenVlastnik =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
 constexpr QFile::Permissions LenNaCitanie = QFile::ReadOwner | QFile::ReadUser;
 
-bool jeAsciiPismeno(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
-bool jeAsciiCislica(QChar c) { return c >= u'0' && c <= u'9'; }
+bool jeAsciiPismeno(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+bool jeAsciiCislica(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 // Trimming as names and MIME types have always been trimmed: blanks and control characters.
 QString orezany(const QString& iText)
@@ -137,7 +144,7 @@ QString pripravDocasnyPriecinok()
     QString& cesta = cestaDocasnehoPriecinka();
     if (cesta.isEmpty())
         cesta = PriecinokKopiiPouzivatela() + u'/' + QString::number(QCoreApplication::applicationPid()) + u'_'
-              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+                + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
     if (!QFileInfo(cesta).isDir()) {
         // The user's folder is checked again: it may have been removed, or replaced, since.
         const QString rodic = QFileInfo(cesta).path();
@@ -167,19 +174,24 @@ void zapisKopiu(const QString& iCesta, const QByteArray& iData)
     QFile subor(iCesta);
     errno = 0;
     const bool zapisane = subor.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)
-                       && subor.write(iData) == iData.size() && subor.flush();
+                          && subor.write(iData) == iData.size() && subor.flush();
     const QString dovod = DovodChybySuboru(errno, subor.errorString());
     subor.close();
     // Read-only and never executable, whatever the content.
     if (!zapisane || !subor.setPermissions(LenNaCitanie))
-        throw EFileError(QStringLiteral("Súbor %1 sa nepodarilo zapísať: %2").arg(QDir::toNativeSeparators(iCesta), dovod));
+        throw EFileError(
+            QStringLiteral("Súbor %1 sa nepodarilo zapísať: %2").arg(QDir::toNativeSeparators(iCesta), dovod));
 }
 
 } // namespace
 
 QString TextVelkosti(qint64 iVelkost)
 {
-    struct TJednotka { qint64 Od; double Delitel; const char* Znacka; };
+    struct TJednotka {
+        qint64 Od;
+        double Delitel;
+        const char* Znacka;
+    };
     static constexpr TJednotka Jednotky[] = {{1 << 20, 1 << 20, " MB"}, {1 << 10, 1 << 10, " kB"}};
     for (const TJednotka& j : Jednotky) {
         if (iVelkost < j.Od) continue;
@@ -218,7 +230,7 @@ QString SanitizujNazov(const QString& iNazov)
     for (QChar& c : nazov)
         if (c.unicode() < 32 || ZakazaneZnaky.find(c.unicode()) != std::u16string_view::npos) c = u'_';
     qsizetype dlzka = std::min(nazov.size(), NajdlhsiNazov);
-    if (dlzka < nazov.size() && nazov.at(dlzka - 1).isHighSurrogate()) --dlzka;  // never half a character
+    if (dlzka < nazov.size() && nazov.at(dlzka - 1).isHighSurrogate()) --dlzka; // never half a character
     nazov.truncate(dlzka);
     return nazov;
 }
@@ -268,7 +280,10 @@ namespace {
 
 constexpr qsizetype MaxBajtovNazvu = 255;
 
-qsizetype bajtovUtf8(char32_t iKod) { return iKod < 0x80 ? 1 : iKod < 0x800 ? 2 : iKod < 0x10000 ? 3 : 4; }
+qsizetype bajtovUtf8(char32_t iKod)
+{
+    return iKod < 0x80 ? 1 : iKod < 0x800 ? 2 : iKod < 0x10000 ? 3 : 4;
+}
 
 // The longest start of iText whose UTF-8 takes at most iBajtov bytes; characters stay whole.
 QString zaciatokVBajtoch(const QString& iText, qsizetype iBajtov)
@@ -293,7 +308,7 @@ QString NazovVLimite(const QString& iNazov, int iPoradie)
     QString pripona = bodka > 0 ? iNazov.mid(bodka) : QString();
     const QString poradie = iPoradie > 1 ? QStringLiteral(" (%1)").arg(iPoradie) : QString();
     qsizetype volne = MaxBajtovNazvu - (poradie + pripona).toUtf8().size();
-    if (volne < 1) {  // an "extension" too long to keep is part of the base
+    if (volne < 1) { // an "extension" too long to keep is part of the base
         zaklad = iNazov;
         pripona.clear();
         volne = MaxBajtovNazvu - poradie.toUtf8().size();
@@ -303,7 +318,10 @@ QString NazovVLimite(const QString& iNazov, int iPoradie)
 
 QString DovodChybySuboru(int iChyba, const QString& iSystemovy)
 {
-    static const struct { std::errc chyba; const char* text; } Dovody[] = {
+    static const struct {
+        std::errc chyba;
+        const char* text;
+    } Dovody[] = {
         {std::errc::file_exists, "súbor s týmto názvom už existuje"},
         {std::errc::permission_denied, "chýba oprávnenie na zápis"},
         {std::errc::operation_not_permitted, "chýba oprávnenie na zápis"},
@@ -370,7 +388,8 @@ void ZmazOpusteneKopie() noexcept
         for (const QString& miesto : miestaKopii()) {
             // Only a folder that is this user's and closed to others is looked into.
             if (!QFileInfo(miesto).isDir() || !PripravSukromnyPriecinok(miesto).isEmpty()) continue;
-            const QFileInfoList priecinky = QDir(miesto).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+            const QFileInfoList priecinky =
+                QDir(miesto).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
             for (const QFileInfo& p : priecinky) {
                 const qint64 proces = procesPriecinka(p.fileName());
                 if (proces == 0 || proces == tento || p.isSymLink() || ProcesBezi(proces)) continue;

@@ -20,9 +20,12 @@ qint64 citajVelkost(QByteArray iText)
     int posun = 0;
     if (!iText.isEmpty()) {
         switch (iText.back()) {
-        case 'k': case 'K': posun = 10; break;
-        case 'm': case 'M': posun = 20; break;
-        case 'g': case 'G': posun = 30; break;
+        case 'k':
+        case 'K': posun = 10; break;
+        case 'm':
+        case 'M': posun = 20; break;
+        case 'g':
+        case 'G': posun = 30; break;
         default: break;
         }
         if (posun) iText.chop(1);

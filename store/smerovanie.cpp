@@ -17,8 +17,8 @@ std::uint64_t hashElementu(int iTab, std::string_view e)
     const size_t n = e.size();
     std::memcpy(&a, e.data(), n < 8 ? n : 8);
     if (n > 8) std::memcpy(&b, e.data() + n - (n < 16 ? n - 8 : 8), n < 16 ? n - 8 : 8);
-    std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ (std::uint64_t(n) << 48) ^
-                      std::uint64_t(iTab) * 0x165667B19E3779F9ull;
+    std::uint64_t h = (a * 0x9E3779B97F4A7C15ull) ^ (b * 0xC2B2AE3D27D4EB4Full) ^ (std::uint64_t(n) << 48)
+                      ^ std::uint64_t(iTab) * 0x165667B19E3779F9ull;
     return h ^ (h >> 29);
 }
 
@@ -43,8 +43,8 @@ public:
         for (size_t i = h & (FSloty.size() - 1);; i = (i + 1) & (FSloty.size() - 1)) {
             const TSlot& s = FSloty[i];
             if (!s.Meno) return nullptr;
-            if (s.Hash == h && s.Tab == iTab && s.Meno->size() == e.size() &&
-                std::memcmp(s.Meno->data(), e.data(), e.size()) == 0)
+            if (s.Hash == h && s.Tab == iTab && s.Meno->size() == e.size()
+                && std::memcmp(s.Meno->data(), e.data(), e.size()) == 0)
                 return &s.Smer;
         }
     }
@@ -95,8 +95,8 @@ TSmer SmerElementuNajnovsej(int iTab, std::string_view iElement, int& ioNavrh)
     const auto& elementy = elementyStlpcov();
     const int koniec = std::min(t.PrvyStlpec + t.PocetStlpcov, std::max(ioNavrh, t.PrvyStlpec) + 8);
     for (int c = std::max(ioNavrh, t.PrvyStlpec); c < koniec; ++c)
-        if (const std::string_view e = elementy[size_t(c)];
-            e.size() == iElement.size() && e[0] == iElement[0] && std::memcmp(e.data(), iElement.data(), e.size()) == 0) {
+        if (const std::string_view e = elementy[size_t(c)]; e.size() == iElement.size() && e[0] == iElement[0]
+                                                            && std::memcmp(e.data(), iElement.data(), e.size()) == 0) {
             ioNavrh = c + 1;
             return {c, -1};
         }

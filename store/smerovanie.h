@@ -6,8 +6,8 @@
 #include <string_view>
 
 struct TSmer {
-    int Stlpec = -1;      // index into PrenosStlpce, or -1
-    int Podtabulka = -1;  // child table index, or -1
+    int Stlpec = -1;     // index into PrenosStlpce, or -1
+    int Podtabulka = -1; // child table index, or -1
 };
 
 TSmer SmerElementu(const QString& iVerzia, int iTab, std::string_view iElement);

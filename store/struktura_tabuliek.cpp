@@ -24,12 +24,9 @@ const TPoleTabulky PolaUkonov[20] = {
 };
 
 const TPoleTabulky PolaSuvisiacich[6] = {
-    {"JEDIN", TFieldType::ftLargeint, 0, {}},
-    {"CISLO_TEXT", TFieldType::ftWideString, 50, "CisloText"},
-    {"CISLO", TFieldType::ftLargeint, 0, "Cislo"},
-    {"ROK", TFieldType::ftLargeint, 0, "Rok"},
-    {"URAD", TFieldType::ftWideString, 20, "Urad"},
-    {"UID", TFieldType::ftLargeint, 0, "Uid"},
+    {"JEDIN", TFieldType::ftLargeint, 0, {}},       {"CISLO_TEXT", TFieldType::ftWideString, 50, "CisloText"},
+    {"CISLO", TFieldType::ftLargeint, 0, "Cislo"},  {"ROK", TFieldType::ftLargeint, 0, "Rok"},
+    {"URAD", TFieldType::ftWideString, 20, "Urad"}, {"UID", TFieldType::ftLargeint, 0, "Uid"},
 };
 
 TFieldType TypPola(const TPrenosStlpec& iStlpec)
@@ -43,8 +40,7 @@ TFieldType TypPola(const TPrenosStlpec& iStlpec)
     case ptDatum: return TFieldType::ftDate;
     case ptCas: return TFieldType::ftTime;
     case ptDatumCas: return TFieldType::ftDateTime;
-    case ptText:
-        return iStlpec.Dlzka >= 1 && iStlpec.Dlzka <= 2000 ? TFieldType::ftWideString : TFieldType::ftWideMemo;
+    case ptText: return iStlpec.Dlzka >= 1 && iStlpec.Dlzka <= 2000 ? TFieldType::ftWideString : TFieldType::ftWideMemo;
     case ptBinarny: return TFieldType::ftInteger;
     }
     return TFieldType::ftWideMemo;
@@ -101,7 +97,7 @@ void NastavZobrazenie(TMemTable& iTabulka)
         case TFieldType::ftDate: f.DisplayFormat = QStringLiteral("dd.mm.yyyy"); break;
         case TFieldType::ftTime: f.DisplayFormat = QStringLiteral("hh:nn:ss"); break;
         case TFieldType::ftDateTime: f.DisplayFormat = QStringLiteral("dd.mm.yyyy hh:nn:ss"); break;
-        default: break;  // memos show their whole text by default; integers and strings stay plain
+        default: break; // memos show their whole text by default; integers and strings stay plain
         }
     }
 }

@@ -14,8 +14,8 @@ struct TPoleTabulky {
     int Velkost;
     std::string_view Element;
 };
-extern const TPoleTabulky PolaUkonov[20];       // children of "Ukon"
-extern const TPoleTabulky PolaSuvisiacich[6];   // children of "SuvisiaciSpis"
+extern const TPoleTabulky PolaUkonov[20];     // children of "Ukon"
+extern const TPoleTabulky PolaSuvisiacich[6]; // children of "SuvisiaciSpis"
 
 TFieldType TypPola(const TPrenosStlpec& iStlpec);
 int VelkostPola(const TPrenosStlpec& iStlpec);

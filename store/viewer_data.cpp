@@ -57,7 +57,8 @@ void TViewerData::pridajUpozornenie(const QString& iText, bool iVzdy)
 void TViewerData::uzavriUpozornenia()
 {
     if (FVynechaneUpozornenia > 0)
-        FUpozornenia.append(QStringLiteral("Ďalšie upozornenia (%1) sa pre ich množstvo nezaznamenali.").arg(FVynechaneUpozornenia));
+        FUpozornenia.append(
+            QStringLiteral("Ďalšie upozornenia (%1) sa pre ich množstvo nezaznamenali.").arg(FVynechaneUpozornenia));
     FVynechaneUpozornenia = 0;
 }
 

@@ -19,7 +19,9 @@
 #include <vector>
 
 // A transfer that breaks the model's structure.
-class EViewerData : public EKalden { using EKalden::EKalden; };
+class EViewerData : public EKalden {
+    using EKalden::EKalden;
+};
 
 // Progress of a load: the whole percentage read, 0 to 100.
 using TViewerPriebeh = std::function<void(int)>;
@@ -43,7 +45,7 @@ public:
 
     TMemTable& Ukony() const { return *FUkony; }
     TMemTable& Suvisiace() const { return *FSuvisiace; }
-    THlavicka Hlavicka() const;  // name=value pairs in order of first appearance
+    THlavicka Hlavicka() const; // name=value pairs in order of first appearance
     QString HodnotaHlavicky(const QString& iNazov) const;
     const QStringList& Upozornenia() const { return FUpozornenia; }
     const QString& Verzia() const { return FVerzia; }
@@ -66,7 +68,7 @@ public:
     int PocetSuborov() const { return int(FSubory.size()); }
     TViewerSubor* Subor(int iCislo) const;
     TViewerSubor* SuborZPola(const TField* iField, int iRiadok) const;
-    TViewerSubor* SuborZPola(const TField* iField) const;  // at its table's current row
+    TViewerSubor* SuborZPola(const TField* iField) const; // at its table's current row
     // How many rows of other tables hang on or refer to a record; made on first use, dropped by a load.
     TPoctyVazieb& PoctyVazieb() const;
 
@@ -74,8 +76,7 @@ private:
     class TNacitanie;
     friend class TNacitanie;
 
-    template <class F>
-    void zapamatajZlyhanie(F&& iNacitanie);
+    template <class F> void zapamatajZlyhanie(F&& iNacitanie);
     void nacitajZo(QIODevice& iVstup, TViewerPriebeh iPriebeh);
     void nacitajSoVlaknami(QIODevice& iVstup, TViewerPriebeh iPriebeh);
     // iVlakien: workers that verify embedded files; 0 keeps the whole load on this thread.
@@ -91,18 +92,18 @@ private:
     std::vector<std::unique_ptr<TMemTable>> FTabulky;
     std::unique_ptr<TMemTable> FUkony;
     std::unique_ptr<TMemTable> FSuvisiace;
-    THlavicka FHlavicka;              // a removed entry stays as a pair with an empty value
-    QHash<QString, qsizetype> FIndexHlavicky;  // lower-cased name -> live entry
+    THlavicka FHlavicka;                      // a removed entry stays as a pair with an empty value
+    QHash<QString, qsizetype> FIndexHlavicky; // lower-cased name -> live entry
     std::vector<std::unique_ptr<TViewerSubor>> FSubory;
     QStringList FUpozornenia;
-    QSet<QString> FUpozorneniaKluce;  // lower-cased texts, so each warning is kept once
+    QSet<QString> FUpozorneniaKluce; // lower-cased texts, so each warning is kept once
     // A damaged file can produce a warning per element; past this many they are only counted.
     static constexpr qsizetype MaxUpozorneni = 10000;
     qsizetype FVynechaneUpozornenia = 0;
     QString FVerzia;
     QString FSubor;
     QString FChybaNacitania;
-    TChranenySubor FChraneny;   // the file read last: no output may be written into it
-    mutable std::vector<std::optional<std::vector<int>>> FKandidatiPopisu;  // per model table, on first use
+    TChranenySubor FChraneny; // the file read last: no output may be written into it
+    mutable std::vector<std::optional<std::vector<int>>> FKandidatiPopisu; // per model table, on first use
     mutable std::unique_ptr<TPoctyVazieb> FPoctyVazieb;
 };

@@ -10,11 +10,11 @@ class TViewerSubor {
 public:
     TViewerSubor();
 
-    QString NazovSuboru;   // file name, possibly with a path; may be empty
-    QString Mime;          // MIME type; may be empty
-    int Tab = -1;          // model table index of the record that holds the file
-    int Stlpec = -1;       // model column index of the binary column
-    qint64 Jedin = 0;      // JEDIN of that record
+    QString NazovSuboru; // file name, possibly with a path; may be empty
+    QString Mime;        // MIME type; may be empty
+    int Tab = -1;        // model table index of the record that holds the file
+    int Stlpec = -1;     // model column index of the binary column
+    qint64 Jedin = 0;    // JEDIN of that record
 
     // The content. A file the transfer carried compressed is kept so and inflated here, each time it
     // is asked for but for the last few, which are remembered.
@@ -33,5 +33,5 @@ public:
 
 private:
     TOverenyObsah FObsah;
-    quint64 FCislo;        // names the file in the cache of inflated contents
+    quint64 FCislo; // names the file in the cache of inflated contents
 };

@@ -100,14 +100,14 @@ private:
     static constexpr std::size_t MaxTextVDavke = std::size_t(64) << 10;
 
     const bool FVoVlakne;
-    std::unique_ptr<TDavka> FDavka;                     // the batch being filled
+    std::unique_ptr<TDavka> FDavka; // the batch being filled
 
     std::mutex FZamok;
-    std::condition_variable FPraca;   // a batch waits, or the end
-    std::condition_variable FHotovo;  // a batch is done
-    std::deque<std::unique_ptr<TDavka>> FRad;       // handed over, oldest first
-    std::vector<std::unique_ptr<TDavka>> FVolne;    // done, kept for reuse
-    bool FPracuje = false;            // the thread carries out a batch taken from FRad
+    std::condition_variable FPraca;              // a batch waits, or the end
+    std::condition_variable FHotovo;             // a batch is done
+    std::deque<std::unique_ptr<TDavka>> FRad;    // handed over, oldest first
+    std::vector<std::unique_ptr<TDavka>> FVolne; // done, kept for reuse
+    bool FPracuje = false;                       // the thread carries out a batch taken from FRad
     bool FKoniec = false;
     std::exception_ptr FChyba;
     std::thread FVlakno;

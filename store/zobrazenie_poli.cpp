@@ -20,9 +20,12 @@ QString textMema(const TField& iPole, int iRiadok, bool iZobrazenie)
     return QString::fromUtf8(cast.data(), qsizetype(cast.size()));
 }
 
-bool jeTabulkaModelu(int iTab) { return iTab >= 0 && iTab < PocetPrenosTabuliek; }
+bool jeTabulkaModelu(int iTab)
+{
+    return iTab >= 0 && iTab < PocetPrenosTabuliek;
+}
 
-}  // namespace
+} // namespace
 
 QString TextNaJedenRiadok(const QString& iText)
 {

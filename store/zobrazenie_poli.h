@@ -27,9 +27,9 @@ enum class TDruhZobrazenia { Bezne, Subor, Memo, Odkaz };
 // What a field of a grid over a store table gets.
 struct TZobrazeniePola {
     TDruhZobrazenia Druh = TDruhZobrazenia::Bezne;
-    bool JeSubor = false;     // the field is a binary (embedded file) column of the table
-    int Odkaz = -1;           // model table the field refers to, -1 for none
-    int Tag = 0;              // tag the field gets: Odkaz + 1 when it displays as a reference
+    bool JeSubor = false; // the field is a binary (embedded file) column of the table
+    int Odkaz = -1;       // model table the field refers to, -1 for none
+    int Tag = 0;          // tag the field gets: Odkaz + 1 when it displays as a reference
     bool ZarovnatVlavo = false;
 };
 

@@ -1,12 +1,12 @@
 // Shared main of the test executables: a Qt application on the offscreen platform, so that widget
 // code runs without a display, a fixed locale so no test depends on the machine's, and settings in a
 // temporary folder.
-#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #ifdef KALDEN_APLIKACIA
 #include "ui/aplikacia.h"
 #elif defined(KALDEN_GUI_TESTS)
@@ -19,9 +19,11 @@ int main(int argc, char** argv)
     // sizes and a test of what fits a screen has a real one; the program run by a test reads the same.
     QTemporaryDir obrazovka;
     QFile popis(obrazovka.filePath(QStringLiteral("obrazovka.json")));
-    if (obrazovka.isValid() && popis.open(QIODevice::WriteOnly) &&
-        popis.write(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96,)"
-                    R"( "logicalBaseDpi": 96, "dpr": 1}]})") > 0) {
+    if (obrazovka.isValid() && popis.open(QIODevice::WriteOnly)
+        && popis.write(
+               R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96,)"
+               R"( "logicalBaseDpi": 96, "dpr": 1}]})")
+               > 0) {
         popis.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(popis.fileName()));
     } else {

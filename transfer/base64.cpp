@@ -11,8 +11,7 @@ constexpr std::array<std::uint8_t, 256> vytvorTabulku()
 {
     std::array<std::uint8_t, 256> t{};
     t.fill(Neplatny);
-    constexpr std::string_view abeceda =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr std::string_view abeceda = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     for (std::size_t i = 0; i < abeceda.size(); ++i)
         t[static_cast<unsigned char>(abeceda[i])] = static_cast<std::uint8_t>(i);
     return t;
@@ -20,7 +19,10 @@ constexpr std::array<std::uint8_t, 256> vytvorTabulku()
 
 constexpr std::array<std::uint8_t, 256> Hodnoty = vytvorTabulku();
 
-inline std::uint8_t hodnota(char c) { return Hodnoty[static_cast<unsigned char>(c)]; }
+inline std::uint8_t hodnota(char c)
+{
+    return Hodnoty[static_cast<unsigned char>(c)];
+}
 
 } // namespace
 
@@ -33,15 +35,15 @@ QByteArray DekodujBase64(std::string_view iText)
     const char* const koniec = p + iText.size();
 
     std::uint32_t akumulator = 0;
-    int pocet = 0;  // characters of the current group read one by one
+    int pocet = 0; // characters of the current group read one by one
     while (p < koniec) {
         // Wrapped text is mostly whole groups: take them four characters at a time.
         if (pocet == 0) {
             while (koniec - p >= 4) {
                 const std::uint8_t a = hodnota(p[0]), b = hodnota(p[1]), c = hodnota(p[2]), d = hodnota(p[3]);
                 if ((a | b | c | d) & Neplatny) break;
-                const std::uint32_t skupina = (std::uint32_t(a) << 18) | (std::uint32_t(b) << 12)
-                                            | (std::uint32_t(c) << 6) | d;
+                const std::uint32_t skupina =
+                    (std::uint32_t(a) << 18) | (std::uint32_t(b) << 12) | (std::uint32_t(c) << 6) | d;
                 ciel[0] = static_cast<unsigned char>(skupina >> 16);
                 ciel[1] = static_cast<unsigned char>(skupina >> 8);
                 ciel[2] = static_cast<unsigned char>(skupina);

@@ -28,13 +28,14 @@ class TZlibPrud {
 public:
     TZlibPrud()
     {
-        const int rc = inflateInit2(&FZ, 16 + MAX_WBITS);  // 16: gzip framing only
+        const int rc = inflateInit2(&FZ, 16 + MAX_WBITS); // 16: gzip framing only
         if (rc != Z_OK) chyba(QString::fromUtf8(FZ.msg ? FZ.msg : zError(rc)));
     }
     ~TZlibPrud() { inflateEnd(&FZ); }
     TZlibPrud(const TZlibPrud&) = delete;
     TZlibPrud& operator=(const TZlibPrud&) = delete;
     z_stream& z() { return FZ; }
+
 private:
     z_stream FZ{};
 };
@@ -82,7 +83,8 @@ qint64 rozbalZlib(QByteArrayView iData, qint64 iVelkost, qint64 iStrop, QByteArr
         } else {
             if (vysledok.capacity() < vyrobene + krok) {
                 qsizetype nova = std::max<qsizetype>(vysledok.capacity() * 2, vyrobene + krok);
-                if (iVelkost >= 0) nova = std::min<qsizetype>(nova, std::max<qsizetype>(iVelkost + Krok, vyrobene + krok));
+                if (iVelkost >= 0)
+                    nova = std::min<qsizetype>(nova, std::max<qsizetype>(iVelkost + Krok, vyrobene + krok));
                 if (iStrop >= 0) nova = std::min<qsizetype>(nova, std::max<qsizetype>(iStrop + 1, vyrobene + krok));
                 try {
                     vysledok.reserve(nova);
@@ -101,7 +103,7 @@ qint64 rozbalZlib(QByteArrayView iData, qint64 iVelkost, qint64 iStrop, QByteArr
         if (iKus && kus > 0 && rc != Z_DATA_ERROR) (*iKus)(QByteArrayView(ciel, kus));
         if (rc == Z_STREAM_END) break;
         if (rc != Z_OK && rc != Z_BUF_ERROR) chyba(QString::fromUtf8(z.msg ? z.msg : zError(rc)));
-        if (iVelkost >= 0 && vyrobene > iVelkost) {  // more than declared: stop, the size check reports it
+        if (iVelkost >= 0 && vyrobene > iVelkost) { // more than declared: stop, the size check reports it
             prekroceny = true;
             break;
         }
@@ -130,7 +132,7 @@ libdeflate_decompressor* dekompresor()
 bool velkostVopred(QByteArrayView iData, qint64 iVelkost, qint64 iStrop, qint64 iNajviac)
 {
     return iVelkost >= 0 && iVelkost <= iNajviac && (iStrop < 0 || iVelkost <= iStrop)
-        && iVelkost <= qint64(iData.size()) * NajvacsiPomer + Krok;
+           && iVelkost <= qint64(iData.size()) * NajvacsiPomer + Krok;
 }
 
 // Known size: libdeflate inflates the whole member at once into exactly that much room and checks
@@ -144,9 +146,9 @@ bool rozbalNaraz(QByteArrayView iData, qint64 iVelkost, QByteArray& oVysledok)
         nedostatok(iVelkost);
     }
     std::size_t precitane = 0, vyrobene = 0;
-    const libdeflate_result rc = libdeflate_gzip_decompress_ex(
-        dekompresor(), iData.data(), std::size_t(iData.size()), oVysledok.data(), std::size_t(oVysledok.size()),
-        &precitane, &vyrobene);
+    const libdeflate_result rc =
+        libdeflate_gzip_decompress_ex(dekompresor(), iData.data(), std::size_t(iData.size()), oVysledok.data(),
+                                      std::size_t(oVysledok.size()), &precitane, &vyrobene);
     if (rc != LIBDEFLATE_SUCCESS) {
         oVysledok = QByteArray();
         return false;

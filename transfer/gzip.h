@@ -7,7 +7,9 @@
 #include <functional>
 
 // The inflater rejected the stream; the message carries the compression library's own words.
-class EZlibError : public EKalden { using EKalden::EKalden; };
+class EZlibError : public EKalden {
+    using EKalden::EKalden;
+};
 
 // Inflates one gzip member; anything after it is an error. iVelkost is the declared size of the result,
 // negative when unknown. Memory grows as output arrives, never on the declared size's word alone, and

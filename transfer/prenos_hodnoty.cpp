@@ -32,14 +32,20 @@ const char* const ChybaRozsah = "'%1' je mimo povoleného rozsahu.";
 
 template <class C> using TText = std::basic_string_view<C>;
 
-template <class C> unsigned kod(C c) { return static_cast<std::make_unsigned_t<C>>(c); }
+template <class C> unsigned kod(C c)
+{
+    return static_cast<std::make_unsigned_t<C>>(c);
+}
 
 TText<char16_t> pohlad(const QString& s)
 {
     return {reinterpret_cast<const char16_t*>(s.utf16()), static_cast<size_t>(s.size())};
 }
 
-QString naQString(TText<char> s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString naQString(TText<char> s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 QString naQString(TText<char16_t> s)
 {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
@@ -69,7 +75,7 @@ template <class C> bool celeCislo(TText<C> s, qint64& oHodnota)
     if (i < s.size() && (s[i] == C('+') || s[i] == C('-'))) zaporne = s[i++] == C('-');
     if (i == s.size()) return false;
     constexpr quint64 desatina = quint64(std::numeric_limits<qint64>::max()) / 10;
-    const unsigned poslednaCifra = zaporne ? 8 : 7;  // of 9223372036854775807 / ...808
+    const unsigned poslednaCifra = zaporne ? 8 : 7; // of 9223372036854775807 / ...808
     quint64 v = 0;
     for (; i < s.size(); ++i) {
         const unsigned cifra = kod(s[i]) - unsigned('0');
@@ -97,11 +103,17 @@ long long radCisla(TText<char> s)
     long long rad = 0;
     bool cifra = false;
     for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
-        if (cifra || s[i] != '0') { cifra = true; ++rad; }
+        if (cifra || s[i] != '0') {
+            cifra = true;
+            ++rad;
+        }
     if (i < s.size() && s[i] == '.')
         for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i)
-            if (!cifra) { if (s[i] == '0') --rad; else cifra = true; }
-    if (i < s.size()) {  // exponent: from_chars has already checked its form
+            if (!cifra) {
+                if (s[i] == '0') --rad;
+                else cifra = true;
+            }
+    if (i < s.size()) { // exponent: from_chars has already checked its form
         ++i;
         const bool zaporny = s[i] == '-';
         if (s[i] == '-' || s[i] == '+') ++i;
@@ -116,7 +128,7 @@ long long radCisla(TText<char> s)
 // are both exact doubles, so one multiplication or division rounds correctly, as a full parse would.
 bool jednoducheDesatinne(TText<char> s, double& oHodnota)
 {
-    static const double mocniny[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    static const double mocniny[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     size_t i = 0;
     const bool zaporne = !s.empty() && s[0] == '-';
@@ -126,10 +138,16 @@ bool jednoducheDesatinne(TText<char> s, double& oHodnota)
     bool bodka = false, cifra = false;
     for (; i < s.size(); ++i) {
         const char c = s[i];
-        if (c == '.' && !bodka) { bodka = true; continue; }
+        if (c == '.' && !bodka) {
+            bodka = true;
+            continue;
+        }
         if (c < '0' || c > '9') return false;
         cifra = true;
-        if (cislice == 0 && c == '0') { desatinnych += bodka; continue; }
+        if (cislice == 0 && c == '0') {
+            desatinnych += bodka;
+            continue;
+        }
         if (++pocet > 15) return false;
         cislice = cislice * 10 + unsigned(c - '0');
         desatinnych += bodka;
@@ -149,8 +167,7 @@ bool desatinneCislo(TText<char> s, double& oHodnota)
     }
     if (s.empty()) return false;
     for (char c : s)
-        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'))
-            return false;
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-')) return false;
     if (jednoducheDesatinne(s, oHodnota)) return true;
     const auto [koniec, chyba] = std::from_chars(s.data(), s.data() + s.size(), oHodnota);
     if (koniec != s.data() + s.size()) return false;
@@ -177,7 +194,7 @@ template <class C> TVysledok citajCas(TText<C> s, qint32& oMs)
 {
     qint64 h = 0, m = 0, sek = 0;
     if (!celeCislo(usek(s, 1, 2), h) || !celeCislo(usek(s, 4, 2), m)) return TVysledok::Format;
-    if (!celeCislo(usek(s, 7, 2), sek)) sek = 0;  // seconds are optional
+    if (!celeCislo(usek(s, 7, 2), sek)) sek = 0; // seconds are optional
     if (h < 0 || m < 0 || sek < 0) return TVysledok::Rozsah;
     if (h > 23 || m > 59 || sek > 59) return TVysledok::Format;
     oMs = qint32(((h * 60 + m) * 60 + sek) * 1000);
@@ -197,14 +214,12 @@ template <class C> TVysledok citajDatumCas(TText<C> s, qint64& oHodnota)
 
 template <class C> [[noreturn]] void chyba(TVysledok iVysledok, const char* iSprava, TText<C> iText)
 {
-    if (iVysledok == TVysledok::Rozsah)
-        throw ERangeError(QString::fromUtf8(ChybaRozsah).arg(naQString(iText)));
+    if (iVysledok == TVysledok::Rozsah) throw ERangeError(QString::fromUtf8(ChybaRozsah).arg(naQString(iText)));
     throw EConvertError(QString::fromUtf8(iSprava).arg(naQString(iText)));
 }
 
 // Runs a date or time reader on the trimmed UTF-8 text, on UTF-16 when it is not plain ASCII.
-template <class T, class Citac>
-T podlaZnakov(std::string_view iText, const char* iSprava, Citac citac)
+template <class T, class Citac> T podlaZnakov(std::string_view iText, const char* iSprava, Citac citac)
 {
     const TText<char> s = orez(iText);
     T hodnota{};
@@ -233,7 +248,10 @@ qint64 TextNaCele(std::string_view iText)
     return v;
 }
 
-bool TextNaBool(std::string_view iText) { return jePravda(orez(iText)); }
+bool TextNaBool(std::string_view iText)
+{
+    return jePravda(orez(iText));
+}
 
 double TextNaDesatinne(std::string_view iText)
 {
@@ -243,9 +261,15 @@ double TextNaDesatinne(std::string_view iText)
     return v;
 }
 
-qint32 TextNaDatum(std::string_view iText) { return podlaZnakov<qint32>(iText, ChybaDatum, CitacDatumu); }
+qint32 TextNaDatum(std::string_view iText)
+{
+    return podlaZnakov<qint32>(iText, ChybaDatum, CitacDatumu);
+}
 
-qint32 TextNaCas(std::string_view iText) { return podlaZnakov<qint32>(iText, ChybaCas, CitacCasu); }
+qint32 TextNaCas(std::string_view iText)
+{
+    return podlaZnakov<qint32>(iText, ChybaCas, CitacCasu);
+}
 
 qint64 TextNaDatumCas(std::string_view iText)
 {
@@ -257,8 +281,7 @@ QVariant HodnotaZTextu(TPrenosTypStlpca iTyp, const QString& iText)
     if (iTyp == ptText) return iText;
     const TText<char16_t> s = orez(pohlad(iText));
     switch (iTyp) {
-    case ptBool:
-        return jePravda(s);
+    case ptBool: return jePravda(s);
     case ptId:
     case ptCele: {
         qint64 v = 0;
@@ -269,7 +292,7 @@ QVariant HodnotaZTextu(TPrenosTypStlpca iTyp, const QString& iText)
     case ptRealne: {
         double v = 0;
         QVarLengthArray<char, 64> ascii;
-        for (char16_t c : s) ascii.append(kod(c) < 0x80 ? char(c) : '\x7f');  // non-ASCII never converts
+        for (char16_t c : s) ascii.append(kod(c) < 0x80 ? char(c) : '\x7f'); // non-ASCII never converts
         if (!desatinneCislo(TText<char>(ascii.data(), size_t(ascii.size())), v))
             chyba(TVysledok::Format, ChybaDesatinne, s);
         return v;
@@ -290,7 +313,7 @@ QVariant HodnotaZTextu(TPrenosTypStlpca iTyp, const QString& iText)
         return QDateTime(QDate::fromJulianDay(hodnota / MsZaDen),
                          QTime::fromMSecsSinceStartOfDay(int(hodnota % MsZaDen)));
     }
-    default:  // ptBinarny carries a payload, not a value text
+    default: // ptBinarny carries a payload, not a value text
         return {};
     }
 }

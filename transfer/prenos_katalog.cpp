@@ -56,7 +56,8 @@ const TPrenosTabulka PrenosTabulky[PocetPrenosTabuliek] = {
     /*  48 */ {"ZRSR", "ZrsrVypis", psAdresar, 27, "ADRESAR", 548, 8, "", true},
     /*  49 */ {"ZRSR_CORPORATE_BODY", "ZrsrCorporateBody", psAdresar, 48, "ZRSR", 556, 7, "", false},
     /*  50 */ {"ZRSR_ACTIVITY", "ZrsrActivity", psAdresar, 49, "ZRSR_CORPORATE_BODY", 563, 6, "", false},
-    /*  51 */ {"ZRSR_ORGANIZATION_UNIT", "ZrsrOrganizationUnit", psAdresar, 49, "ZRSR_CORPORATE_BODY", 569, 8, "", false},
+    /*  51 */
+    {"ZRSR_ORGANIZATION_UNIT", "ZrsrOrganizationUnit", psAdresar, 49, "ZRSR_CORPORATE_BODY", 569, 8, "", false},
     /*  52 */ {"ZRSR_PHYSICAL_ADDRESS", "ZrsrPhysicalAddress", psAdresar, 49, "ZRSR_CORPORATE_BODY", 577, 6, "", false},
     /*  53 */ {"ZRSR_PHYSICAL_PERSON", "ZrsrPhysicalPerson", psAdresar, 49, "ZRSR_CORPORATE_BODY", 583, 7, "", false},
     /*  54 */ {"ZVJS", "Zvjs", psAdresar, 27, "ADRESAR", 590, 6, "", false},
@@ -73,7 +74,8 @@ const TPrenosTabulka PrenosTabulky[PocetPrenosTabuliek] = {
     /*  65 */ {"ARDACO_MESSAGES", "ArdacoMessages", psSpolocneZaznamy, -1, "", 667, 27, "", true},
     /*  66 */ {"ARDACO_MESSAGES_OBJ", "ArdacoMessagesObj", psSpolocneZaznamy, 65, "ARDACO_MESSAGES", 694, 8, "", true},
     /*  67 */ {"EMAIL_MESSAGES", "EmailMessages", psSpolocneZaznamy, -1, "", 702, 10, "", true},
-    /*  68 */ {"EMAIL_MESSAGES_OBJ", "EmailMessagesObj", psSpolocneZaznamy, 67, "EMAIL_MESSAGES", 712, 2, "BIN_PACKED", true},
+    /*  68 */
+    {"EMAIL_MESSAGES_OBJ", "EmailMessagesObj", psSpolocneZaznamy, 67, "EMAIL_MESSAGES", 712, 2, "BIN_PACKED", true},
     /*  69 */ {"SOC_POIST_PLATBY", "SocPoistPlatby", psSpolocneZaznamy, -1, "", 714, 4, "BLOB_PACKED", true},
     /*  70 */ {"CRE_INV", "CreInv", psSpolocneZaznamy, -1, "", 718, 9, "", false},
     /*  71 */ {"IRIS_VPO", "IrisVpo", psSpolocneZaznamy, -1, "", 727, 21, "", false},
@@ -83,12 +85,16 @@ const TPrenosTabulka PrenosTabulky[PocetPrenosTabuliek] = {
     /*  75 */ {"PODACI_HAROK_OBALKY", "PodaciHarokObalka", psSpolocneZaznamy, 73, "OBALKY", 776, 1, "", false},
     /*  76 */ {"PODACI_HAROK", "PodaciHarok", psSpolocneZaznamy, -1, "", 777, 4, "", false},
     /*  77 */ {"PPRIKAZY", "PrevodnyPrikaz", psSpolocneZaznamy, -1, "", 781, 22, "", false},
-    /*  78 */ {"PPRIKAZY_POLOZKY", "PrevodnyPrikazPolozka", psSpolocneZaznamy, 77, "PPRIKAZY_JEDIN", 803, 13, "", false},
+    /*  78 */
+    {"PPRIKAZY_POLOZKY", "PrevodnyPrikazPolozka", psSpolocneZaznamy, 77, "PPRIKAZY_JEDIN", 803, 13, "", false},
     /*  79 */ {"HOMEBANKING_EXPORT", "HomebankingExport", psSpolocneZaznamy, -1, "", 816, 6, "", false},
-    /*  80 */ {"HOMEBANKING_EXPORT_POLOZKY", "HomebankingExportPolozky", psSpolocneZaznamy, 79, "HOMEBANKING_EXPORT", 822, 7, "", false},
+    /*  80 */
+    {"HOMEBANKING_EXPORT_POLOZKY", "HomebankingExportPolozky", psSpolocneZaznamy, 79, "HOMEBANKING_EXPORT", 822, 7, "",
+     false},
     /*  81 */ {"HOMEBANKING", "HomebankingPolozka", psSpolocneZaznamy, -1, "", 829, 22, "", false},
     /*  82 */ {"POKLADNA_EXPORT", "PokladnaExport", psSpolocneZaznamy, -1, "", 851, 3, "", false},
-    /*  83 */ {"POKLADNA_EXPORT_POLOZKY", "PokladnaExportPolozky", psSpolocneZaznamy, 82, "POKLADNA_EXPORT", 854, 2, "", false},
+    /*  83 */
+    {"POKLADNA_EXPORT_POLOZKY", "PokladnaExportPolozky", psSpolocneZaznamy, 82, "POKLADNA_EXPORT", 854, 2, "", false},
     /*  84 */ {"OV_OSOBY", "OvOsoby", psSpolocneZaznamy, -1, "", 856, 22, "", false},
     /*  85 */ {"OV", "Ov", psSpolocneZaznamy, -1, "", 878, 11, "", false},
     /*  86 */ {"OV_OSOBY_OV", "OvOsobyOv", psSpolocneZaznamy, 85, "OV", 889, 3, "", false},
@@ -111,7 +117,8 @@ const TPrenosTabulka PrenosTabulky[PocetPrenosTabuliek] = {
     /* 103 */ {"ADRESAR_NAVSTEVY", "Navsteva", psSpisy, 102, "SPISY", 1197, 8, "", false},
     /* 104 */ {"ARDACO_MESSAGES_SPISY", "ArdacoMessagesSpisy", psSpisy, 102, "SPISY", 1205, 2, "", false},
     /* 105 */ {"ARDACO_OUTBOX", "ArdacoOutbox", psSpisy, 102, "SPISY", 1207, 37, "", true},
-    /* 106 */ {"ARDACO_MESSAGES_DORUCENKY", "ArdacoMessagesDorucenky", psSpisy, 105, "ARDACO_OUTBOX", 1244, 5, "", false},
+    /* 106 */
+    {"ARDACO_MESSAGES_DORUCENKY", "ArdacoMessagesDorucenky", psSpisy, 105, "ARDACO_OUTBOX", 1244, 5, "", false},
     /* 107 */ {"ARDACO_OUTBOX_FILES", "ArdacoOutboxFiles", psSpisy, 105, "ARDACO_OUTBOX", 1249, 12, "", true},
     /* 108 */ {"ARDACO_OUTBOX_PARAMS", "ArdacoOutboxParams", psSpisy, 105, "ARDACO_OUTBOX", 1261, 2, "", false},
     /* 109 */ {"BANKA", "BankovyDoklad", psSpisy, 102, "SPIS", 1263, 17, "", false},
@@ -210,9 +217,11 @@ const TPrenosTabulka PrenosTabulky[PocetPrenosTabuliek] = {
     /* 202 */ {"SOC_POIST_ODVADZATELIA", "SocPoistOdvadzatelia", psSpisy, 199, "SOC_POIST", 2305, 11, "", false},
     /* 203 */ {"SOC_POIST_PLATBY_POLOZKY", "SocPoistPlatbyPolozky", psSpisy, 102, "SPISY", 2316, 20, "", false},
     /* 204 */ {"SOC_POIST_PRIKAZY", "SocPoistPrikazy", psSpisy, 102, "SPISY", 2336, 23, "", true},
-    /* 205 */ {"SOC_POIST_PRIKAZY_OSOBY", "SocPoistPrikazyOsoby", psSpisy, 204, "SOC_POIST_PRIKAZY", 2359, 13, "", false},
+    /* 205 */
+    {"SOC_POIST_PRIKAZY_OSOBY", "SocPoistPrikazyOsoby", psSpisy, 204, "SOC_POIST_PRIKAZY", 2359, 13, "", false},
     /* 206 */ {"SOC_POIST_PRIKAZY_POUK", "SocPoistPrikazyPouk", psSpisy, 204, "SOC_POIST_PRIKAZY", 2372, 11, "", false},
-    /* 207 */ {"SOC_POIST_PRIKAZY_PRISL", "SocPoistPrikazyPrisl", psSpisy, 204, "SOC_POIST_PRIKAZY", 2383, 13, "", false},
+    /* 207 */
+    {"SOC_POIST_PRIKAZY_PRISL", "SocPoistPrikazyPrisl", psSpisy, 204, "SOC_POIST_PRIKAZY", 2383, 13, "", false},
     /* 208 */ {"SPISY_DETAILY", "SpisDetaily", psSpisy, 102, "SPISY", 2396, 20, "", false},
     /* 209 */ {"SPISY_KATEGORIE", "SpisKategoria", psSpisy, 102, "SPISY", 2416, 1, "", false},
     /* 210 */ {"SPISY_OPERACIE", "SpisOperacia", psSpisy, 102, "SPISY", 2417, 6, "", false},

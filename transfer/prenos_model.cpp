@@ -29,8 +29,7 @@ public:
     {
         TSlot& slot = FSloty[hladaj(iVlastnik, iMeno)];
         if (slot.Meno) return;
-        slot = {iMeno.data(), static_cast<std::uint32_t>(iMeno.size()), hash(iVlastnik, iMeno), iVlastnik,
-                iHodnota};
+        slot = {iMeno.data(), static_cast<std::uint32_t>(iMeno.size()), hash(iVlastnik, iMeno), iVlastnik, iHodnota};
     }
 
     int Najdi(int iVlastnik, std::string_view iMeno) const
@@ -41,7 +40,7 @@ public:
 
 private:
     struct TSlot {
-        const char* Meno = nullptr;  // null: free
+        const char* Meno = nullptr; // null: free
         std::uint32_t Dlzka = 0;
         std::uint32_t Hash = 0;
         int Vlastnik = -1;
@@ -114,8 +113,7 @@ const TIndexMien& tabulkySkupin()
     static const TIndexMien index = [] {
         TIndexMien i(PocetPrenosTabuliek);
         for (int t = 0; t < PocetPrenosTabuliek; ++t)
-            if (PrenosTabulky[t].Nadradena == -1)
-                i.Pridaj(PrenosTabulky[t].Skupina, PrenosTabulky[t].Element, t);
+            if (PrenosTabulky[t].Nadradena == -1) i.Pridaj(PrenosTabulky[t].Skupina, PrenosTabulky[t].Element, t);
         return i;
     }();
     return index;
@@ -153,9 +151,11 @@ const char* const NazvyTypov[] = {"ptId",    "ptBool", "ptCele",     "ptDesatinn
 const char* const NazvySkupin[] = {"psCiselniky", "psAdresar", "psSpolocneZaznamy", "psSpisy"};
 
 // Fields of the acts overview that point into the model.
-struct TOdkazUkonu { const char* Pole; const char* Tabulka; };
-const TOdkazUkonu OdkazyUkonov[] = {
-    {"ADRESAR_JEDIN", "ADRESAR"}, {"SPIS_JEDIN", "SPISY"}, {"SPIS_VLASTNY", "SPISY"}};
+struct TOdkazUkonu {
+    const char* Pole;
+    const char* Tabulka;
+};
+const TOdkazUkonu OdkazyUkonov[] = {{"ADRESAR_JEDIN", "ADRESAR"}, {"SPIS_JEDIN", "SPISY"}, {"SPIS_VLASTNY", "SPISY"}};
 
 int indexTabulky(std::string_view iTabulka)
 {
@@ -216,6 +216,12 @@ int OdkazStlpca(int iTab, std::string_view iStlpec)
     return PrenosStlpce[s].Odkaz >= 0 ? PrenosStlpce[s].Odkaz : -1;
 }
 
-const char* NazovTypu(TPrenosTypStlpca iTyp) { return NazvyTypov[iTyp]; }
+const char* NazovTypu(TPrenosTypStlpca iTyp)
+{
+    return NazvyTypov[iTyp];
+}
 
-const char* NazovSkupiny(TPrenosSkupina iSkupina) { return NazvySkupin[iSkupina]; }
+const char* NazovSkupiny(TPrenosSkupina iSkupina)
+{
+    return NazvySkupin[iSkupina];
+}

@@ -6,14 +6,23 @@
 #include <string_view>
 
 enum TPrenosTypStlpca : std::uint8_t {
-    ptId, ptBool, ptCele, ptDesatinne, ptRealne, ptDatum, ptCas, ptDatumCas, ptText, ptBinarny
+    ptId,
+    ptBool,
+    ptCele,
+    ptDesatinne,
+    ptRealne,
+    ptDatum,
+    ptCas,
+    ptDatumCas,
+    ptText,
+    ptBinarny
 };
 
 enum TPrenosSkupina : std::uint8_t { psCiselniky, psAdresar, psSpolocneZaznamy, psSpisy };
 
 struct TPrenosStlpec {
-    const char* Stlpec;   // database column name (ASCII)
-    const char* Element;  // XML element name (ASCII)
+    const char* Stlpec;  // database column name (ASCII)
+    const char* Element; // XML element name (ASCII)
     TPrenosTypStlpca Typ;
     std::uint8_t Skala;
     std::int32_t Dlzka;
@@ -34,8 +43,16 @@ struct TPrenosTabulka {
     bool MaSubory;
 };
 
-struct TPrenosVerzia { const char* Verzia; const char* MennyPriestor; };
-struct TPrenosPremenovanie { const char* DoVerzie; const char* Kontext; const char* Povodny; const char* Novy; };
+struct TPrenosVerzia {
+    const char* Verzia;
+    const char* MennyPriestor;
+};
+struct TPrenosPremenovanie {
+    const char* DoVerzie;
+    const char* Kontext;
+    const char* Povodny;
+    const char* Novy;
+};
 
 inline constexpr int PocetPrenosTabuliek = 221;
 inline constexpr int PocetPrenosStlpcov = 2550;
@@ -70,5 +87,5 @@ int PorovnajVerzie(const QString& iA, const QString& iB);
 QString OverVerziu(const QString& iMennyPriestor, const QString& iVerzia);
 QString NazovElementu(const QString& iVerzia, const QString& iKontext, const QString& iElement);
 
-const char* NazovTypu(TPrenosTypStlpca iTyp);       // "ptText"
-const char* NazovSkupiny(TPrenosSkupina iSkupina);  // "psSpisy"
+const char* NazovTypu(TPrenosTypStlpca iTyp);      // "ptText"
+const char* NazovSkupiny(TPrenosSkupina iSkupina); // "psSpisy"

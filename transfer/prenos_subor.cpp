@@ -19,7 +19,10 @@ qint64 precitajVelkost(std::string_view iText)
     return hodnota;
 }
 
-char maleAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char maleAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 bool rovnakeBezOhladuNaVelkost(QByteArrayView iMaleHex, std::string_view iText)
 {

@@ -35,8 +35,7 @@ int PorovnajVerzie(const QString& iA, const QString& iB)
 QString OverVerziu(const QString& iMennyPriestor, const QString& iVerzia)
 {
     for (const TPrenosVerzia& v : PrenosVerzie)
-        if (iVerzia == QLatin1String(v.Verzia) && iMennyPriestor == QLatin1String(v.MennyPriestor))
-            return iVerzia;
+        if (iVerzia == QLatin1String(v.Verzia) && iMennyPriestor == QLatin1String(v.MennyPriestor)) return iVerzia;
     if (!iMennyPriestor.startsWith(QLatin1String(PrefixMennehoPriestoru)))
         throw EPrenosCitac(QStringLiteral("Súbor nie je XML prenosu spisu (iný menný priestor)."));
     if (PorovnajVerzie(iVerzia, QLatin1String(NajnovsiaVerzia)) <= 0)

@@ -7,7 +7,10 @@
 
 namespace {
 
-[[noreturn]] void chyba() { throw EKalden(QStringLiteral("SHA-256 sa nepodarilo vypočítať.")); }
+[[noreturn]] void chyba()
+{
+    throw EKalden(QStringLiteral("SHA-256 sa nepodarilo vypočítať."));
+}
 
 QByteArray hex(const unsigned char* iOdtlacok, unsigned int iDlzka)
 {
@@ -34,7 +37,10 @@ TSha256::TSha256() : FCtx(EVP_MD_CTX_new())
     }
 }
 
-TSha256::~TSha256() { EVP_MD_CTX_free(FCtx); }
+TSha256::~TSha256()
+{
+    EVP_MD_CTX_free(FCtx);
+}
 
 void TSha256::Pridaj(QByteArrayView iData)
 {

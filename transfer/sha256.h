@@ -13,7 +13,7 @@ public:
     TSha256(const TSha256&) = delete;
     TSha256& operator=(const TSha256&) = delete;
     void Pridaj(QByteArrayView iData);
-    QByteArray Hex();  // once, after the last piece
+    QByteArray Hex(); // once, after the last piece
 private:
     struct evp_md_ctx_st* FCtx;
 };

@@ -12,7 +12,7 @@ QString SkratenyText(const QString& iText)
 {
     if (iText.size() <= NajviacZnakovVSprave) return iText;
     qsizetype n = NajviacZnakovVSprave;
-    if (iText[n - 1].isHighSurrogate()) --n;  // a pair stays whole or goes whole
+    if (iText[n - 1].isHighSurrogate()) --n; // a pair stays whole or goes whole
     return iText.first(n) + QStringLiteral("…");
 }
 

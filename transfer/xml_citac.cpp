@@ -15,7 +15,10 @@ namespace {
 
 const QString NeocakavanyKoniec = QStringLiteral("Súbor XML je neúplný (neočakávaný koniec).");
 
-constexpr bool jeBiely(char c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
+constexpr bool jeBiely(char c)
+{
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+}
 
 // Name terminators; a byte of a multi-byte UTF-8 character is never one of them.
 constexpr std::array<bool, 256> tabulkaUkoncovacov()
@@ -67,12 +70,12 @@ inline const char* koniecNazvu(const char* p, const char* koniec, bool& dvojbodk
 #if defined(__SSE2__)
     while (koniec - p >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i biele = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
-            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
-        const __m128i ine = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('/')), _mm_cmpeq_epi8(v, _mm_set1_epi8('='))),
-            _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
+        const __m128i biele =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(' ')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\r'))));
+        const __m128i ine =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('/')), _mm_cmpeq_epi8(v, _mm_set1_epi8('='))),
+                         _mm_cmpeq_epi8(v, _mm_set1_epi8('>')));
         const unsigned koniecMaska = unsigned(_mm_movemask_epi8(_mm_or_si128(biele, ine)));
         const unsigned dvojbodky = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8(':'))));
         if (koniecMaska) {
@@ -209,9 +212,8 @@ bool TPrenosXmlReader::nacitajBlok()
         } else {
             // UTF-16 input is turned into UTF-8 a block at a time; the decoder keeps a split unit.
             if (!FDekoder)
-                FDekoder = std::make_unique<QStringDecoder>(FKodovanie == TKodovanie::Utf16LE
-                                                                ? QStringConverter::Utf16LE
-                                                                : QStringConverter::Utf16BE);
+                FDekoder = std::make_unique<QStringDecoder>(
+                    FKodovanie == TKodovanie::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
             const QString znaky = FDekoder->decode(QByteArrayView(zac, qsizetype(dlzka)));
             FBuf = znaky.toStdString();
             FBlokZac = FPos = FBuf.data();
@@ -255,7 +257,7 @@ std::string_view TPrenosXmlReader::citajNazov(std::string& zaloha, char& ukoncov
         return {zac, size_t(p - zac)};
     }
     zaloha.assign(zac, p);
-    if (&zaloha == &FNazov) FNazovV = {};  // the name being read replaces it; nothing to keep
+    if (&zaloha == &FNazov) FNazovV = {}; // the name being read replaces it; nothing to keep
     FPos = p;
     for (;;) {
         if (!refill()) throw EPrenosCitac(NeocakavanyKoniec);
@@ -292,11 +294,12 @@ void TPrenosXmlReader::citajEntitu(std::string& ciel)
                 if (!JePokracovanie(static_cast<unsigned char>(*FPos))) break;
                 meno.push_back(*FPos++);
             }
-            throw EPrenosCitac(QStringLiteral("Chybná entita v XML: &") + QString::fromUtf8(meno.data(), qsizetype(meno.size())));
+            throw EPrenosCitac(QStringLiteral("Chybná entita v XML: &")
+                               + QString::fromUtf8(meno.data(), qsizetype(meno.size())));
         }
     }
-    static const std::array<std::pair<std::string_view, char>, 5> pomenovane{{
-        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}}};
+    static const std::array<std::pair<std::string_view, char>, 5> pomenovane{
+        {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}}};
     for (const auto& [m, z] : pomenovane)
         if (meno == m) {
             ciel.push_back(z);
@@ -306,7 +309,8 @@ void TPrenosXmlReader::citajEntitu(std::string& ciel)
     if (meno.starts_with("#x")) kod = cisloReferencie(std::string_view(meno).substr(2), 16, meno);
     else if (meno.starts_with('#')) kod = cisloReferencie(std::string_view(meno).substr(1), 10, meno);
     else
-        throw EPrenosCitac(QStringLiteral("Neznáma entita v XML: &") + QString::fromUtf8(meno.data(), qsizetype(meno.size())) + u';');
+        throw EPrenosCitac(QStringLiteral("Neznáma entita v XML: &")
+                           + QString::fromUtf8(meno.data(), qsizetype(meno.size())) + u';');
     if (kod < 0 || kod > 0x10FFFF || (kod >= 0xD800 && kod <= 0xDFFF))
         throw ERangeError(QStringLiteral("Kódový bod %1 je mimo povoleného rozsahu.").arg(kod));
     PripojKodovyBod(ciel, char32_t(kod));
@@ -349,8 +353,7 @@ void TPrenosXmlReader::ulozAtribut(std::string_view plnyNazov, std::string_view 
         a.Hodnota.assign(h);
         if (FPocetAtributov == MaloAtributov + 1)
             for (size_t j = 0; j < FPocetAtributov; ++j) FIndexAtributov[FAtributy[j].Nazov] = j;
-        else if (FPocetAtributov > MaloAtributov + 1)
-            FIndexAtributov[a.Nazov] = FPocetAtributov - 1;
+        else if (FPocetAtributov > MaloAtributov + 1) FIndexAtributov[a.Nazov] = FPocetAtributov - 1;
     };
     klucAtributu(lokalnyNazov(plnyNazov), FKluc);
     nastav(FKluc, hodnota);
@@ -370,7 +373,7 @@ void TPrenosXmlReader::citajAtributy(char c)
         } else if (c == '>') {
             return;
         } else if (c == '/') {
-            povinne();  // taken to be the ">"
+            povinne(); // taken to be the ">"
             FCakaKoniec = true;
             return;
         } else {
@@ -425,7 +428,6 @@ void TPrenosXmlReader::preskocSpecialny()
     }
 }
 
-
 // Ends the collection of character data at koniec: a single piece stays a view into the block.
 void TPrenosXmlReader::ukonciText(const char* koniec)
 {
@@ -450,7 +452,7 @@ TPrenosXmlUdalost TPrenosXmlReader::dalsiZoStreamu()
     FZbieram = true;
     for (;;) {
         if (FPos == FEnd && !refill()) {
-            FTextV = FText;  // the refill took what was collected
+            FTextV = FText; // the refill took what was collected
             FZbieram = false;
             return xuKoniecDokumentu;
         }
@@ -472,7 +474,7 @@ TPrenosXmlUdalost TPrenosXmlReader::dalsiZoStreamu()
             FText.push_back('\n');
             FUsek = FPos;
             FZbieram = true;
-        } else {  // '<'
+        } else { // '<'
             ukonciText(FPos - 1);
             char dalsi;
             if (!nahliadni(dalsi)) throw EPrenosCitac(QStringLiteral("Súbor XML je neúplný."));
@@ -516,5 +518,3 @@ QString TPrenosXmlReader::Atribut(QStringView iNazov) const
     const auto h = AtributUtf8(std::string_view(nazov.constData(), size_t(nazov.size())));
     return QString::fromUtf8(h.data(), qsizetype(h.size()));
 }
-
-

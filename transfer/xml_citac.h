@@ -7,11 +7,11 @@
 // ahead on a second thread (CitajVopred); callers see the same events, texts and errors either way.
 #include "transfer/chyby.h"
 #include <QIODevice>
-#include <memory>
 #include <QString>
+#include <memory>
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 enum TPrenosXmlUdalost { xuZaciatok, xuKoniec, xuKoniecDokumentu };
@@ -65,12 +65,15 @@ private:
     std::string_view atributVopred(const std::string& iKluc) const;
     void vymenTextVopred(std::string& ioText);
 
-    struct TAtribut { std::string Nazov; std::string Hodnota; };  // Nazov: the folded local name
+    struct TAtribut {
+        std::string Nazov;
+        std::string Hodnota;
+    }; // Nazov: the folded local name
 
     bool refill();
     bool citaj(char& c);
     bool nahliadni(char& c);
-    char povinne();                      // a required read
+    char povinne(); // a required read
     std::string_view citajNazov(std::string& zaloha, char& ukoncovac, bool& dvojbodka);
     std::string_view citajLokalnyNazov(char& ukoncovac);
     bool vBloku(std::string_view v) const { return !v.empty() && v.data() >= FBlokZac && v.data() < FEnd; }
@@ -85,29 +88,29 @@ private:
     static constexpr qint64 BlokVstupu = 65536;
     QIODevice* FStream;
     enum class TKodovanie { Utf8, Utf16LE, Utf16BE } FKodovanie = TKodovanie::Utf8;
-    bool FZaciatok = true;               // the byte-order mark is looked for once
-    std::vector<char> FSurove;           // raw bytes of the current block
-    std::string FBuf;                    // UTF-8 characters of the current block
+    bool FZaciatok = true;     // the byte-order mark is looked for once
+    std::vector<char> FSurove; // raw bytes of the current block
+    std::string FBuf;          // UTF-8 characters of the current block
     const char* FBlokZac = nullptr;
     const char* FPos = nullptr;
     const char* FEnd = nullptr;
     // Names and texts are views into the current block while they fit in it; a refill first copies
     // whatever still points into the block into its own string.
-    const char* FUsek = nullptr;         // start of character data not yet copied, while collecting
+    const char* FUsek = nullptr; // start of character data not yet copied, while collecting
     bool FZbieram = false;
     std::string_view FTextV;
     std::string_view FNazovV;
-    std::unique_ptr<QStringDecoder> FDekoder;  // UTF-16 input only
+    std::unique_ptr<QStringDecoder> FDekoder; // UTF-16 input only
     std::string FText;
-    std::vector<TAtribut> FAtributy;     // the first FPocetAtributov slots are in use
+    std::vector<TAtribut> FAtributy; // the first FPocetAtributov slots are in use
     size_t FPocetAtributov = 0;
     static constexpr size_t MaloAtributov = 16;
-    std::unordered_map<std::string, size_t> FIndexAtributov;  // only beyond MaloAtributov
+    std::unordered_map<std::string, size_t> FIndexAtributov; // only beyond MaloAtributov
     size_t najdiAtribut(const std::string& kluc) const;
     std::string FNazov;
-    std::string FPomocny;                // attribute name
-    std::string FHodnota;                // attribute value
-    std::string FKluc;                   // folded attribute name
+    std::string FPomocny; // attribute name
+    std::string FHodnota; // attribute value
+    std::string FKluc;    // folded attribute name
     bool FCakaKoniec = false;
-    std::unique_ptr<TVopred> FVopred;  // reading ahead: the thread, its own reader and the events it read
+    std::unique_ptr<TVopred> FVopred; // reading ahead: the thread, its own reader and the events it read
 };

@@ -30,13 +30,15 @@ class TPrenosXmlReader::TVopred {
 public:
     struct TUdalost {
         TPrenosXmlUdalost Druh;
-        int DlhyText;                  // index into DlheTexty; -1: the text is in Znaky
-        int DlhyNazov;                 // the same for the name
-        qint64 Pozicia;                // the stream's position once the event was read
+        int DlhyText;   // index into DlheTexty; -1: the text is in Znaky
+        int DlhyNazov;  // the same for the name
+        qint64 Pozicia; // the stream's position once the event was read
         std::size_t NazovOd, NazovDlzka, TextOd, TextDlzka;
-        std::size_t AtributyOd, AtributyDo;  // the last start tag's, as the reader keeps them: range in Atributy
+        std::size_t AtributyOd, AtributyDo; // the last start tag's, as the reader keeps them: range in Atributy
     };
-    struct TAtribut { std::size_t KlucOd, KlucDlzka, HodnotaOd, HodnotaDlzka; };
+    struct TAtribut {
+        std::size_t KlucOd, KlucDlzka, HodnotaOd, HodnotaDlzka;
+    };
     struct TDavka {
         std::vector<TUdalost> Udalosti;
         std::vector<TAtribut> Atributy;
@@ -59,7 +61,10 @@ public:
         if (FVlakno.joinable()) FVlakno.join();
     }
 
-    void spusti() { FVlakno = std::thread([this] { citaj(); }); }
+    void spusti()
+    {
+        FVlakno = std::thread([this] { citaj(); });
+    }
 
     // The next event, or none once the document ended; the stream's failure is raised in its place.
     const TUdalost* dalsia()
@@ -73,11 +78,13 @@ public:
 
     std::string_view nazov(const TUdalost& u) const
     {
-        return u.DlhyNazov >= 0 ? std::string_view(FAktualna->DlheTexty[size_t(u.DlhyNazov)]) : FAktualna->usek(u.NazovOd, u.NazovDlzka);
+        return u.DlhyNazov >= 0 ? std::string_view(FAktualna->DlheTexty[size_t(u.DlhyNazov)])
+                                : FAktualna->usek(u.NazovOd, u.NazovDlzka);
     }
     std::string_view text(const TUdalost& u) const
     {
-        return u.DlhyText >= 0 ? std::string_view(FAktualna->DlheTexty[size_t(u.DlhyText)]) : FAktualna->usek(u.TextOd, u.TextDlzka);
+        return u.DlhyText >= 0 ? std::string_view(FAktualna->DlheTexty[size_t(u.DlhyText)])
+                               : FAktualna->usek(u.TextOd, u.TextDlzka);
     }
     // The long text of the current event, swapped out; false when it has none of its own.
     bool vymen(std::string& ioText)
@@ -132,7 +139,8 @@ private:
                 zaznamenaj(*davka, u);
                 if (u == xuKoniecDokumentu) break;
                 // Not while the reader still names its element from a buffer the batch took over.
-                if ((davka->Udalosti.size() >= UdalostiVDavke || davka->Bajtov() >= BajtovVDavke) && !nazovVDavke(*davka)) {
+                if ((davka->Udalosti.size() >= UdalostiVDavke || davka->Bajtov() >= BajtovVDavke)
+                    && !nazovVDavke(*davka)) {
                     if (!odovzdaj(davka)) return;
                     davka = novaDavka();
                 }
@@ -157,8 +165,8 @@ private:
 
     bool nazovVDavke(const TDavka& d) const
     {
-        return !d.Udalosti.empty() && d.Udalosti.back().DlhyNazov >= 0 &&
-               FCitac.FNazovV.data() == d.DlheTexty[size_t(d.Udalosti.back().DlhyNazov)].data();
+        return !d.Udalosti.empty() && d.Udalosti.back().DlhyNazov >= 0
+               && FCitac.FNazovV.data() == d.DlheTexty[size_t(d.Udalosti.back().DlhyNazov)].data();
     }
 
     void zaznamenaj(TDavka& d, TPrenosXmlUdalost iDruh)
@@ -207,7 +215,8 @@ private:
             u.AtributyOd = d.Atributy.size();
             for (std::size_t i = 0; i < FCitac.FPocetAtributov; ++i) {
                 const TPrenosXmlReader::TAtribut& a = FCitac.FAtributy[i];
-                d.Atributy.push_back({d.Znaky.size(), a.Nazov.size(), d.Znaky.size() + a.Nazov.size(), a.Hodnota.size()});
+                d.Atributy.push_back(
+                    {d.Znaky.size(), a.Nazov.size(), d.Znaky.size() + a.Nazov.size(), a.Hodnota.size()});
                 d.Znaky.append(a.Nazov);
                 d.Znaky.append(a.Hodnota);
             }
@@ -222,8 +231,8 @@ private:
         {
             std::unique_lock zamok(FZamok);
             FVolne.wait(zamok, [this] {
-                return FZastav.load(std::memory_order_relaxed) || FRad.empty() ||
-                       (FRad.size() < MaxDavokVRade && FBajtovVRade < MaxBajtovVRade);
+                return FZastav.load(std::memory_order_relaxed) || FRad.empty()
+                       || (FRad.size() < MaxDavokVRade && FBajtovVRade < MaxBajtovVRade);
             });
             if (FZastav.load(std::memory_order_relaxed)) return false;
             FBajtovVRade += ioDavka->Bajtov();
@@ -250,7 +259,8 @@ private:
         if (d->Znaky.capacity() > 2 * BajtovVDavke) std::string().swap(d->Znaky);
         d->Znaky.clear();
         for (std::string& t : d->DlheTexty)
-            if (FVolneTexty.size() < MaxVolnychTextov && t.capacity() <= NajvacsiVolnyText) FVolneTexty.push_back(std::move(t));
+            if (FVolneTexty.size() < MaxVolnychTextov && t.capacity() <= NajvacsiVolnyText)
+                FVolneTexty.push_back(std::move(t));
         d->DlheTexty.clear();
         d->FDlhych = 0;
         return d;
@@ -264,14 +274,14 @@ private:
         return t;
     }
 
-    TPrenosXmlReader FCitac;  // the thread's own reader
+    TPrenosXmlReader FCitac; // the thread's own reader
     std::thread FVlakno;
     std::atomic<bool> FZastav{false};
-    std::vector<std::string> FVolneTexty;  // the thread's
+    std::vector<std::string> FVolneTexty; // the thread's
 
     std::mutex FZamok;
-    std::condition_variable FPripravene;  // a batch is ready, or reading ended
-    std::condition_variable FVolne;       // room in the queue, or the reader goes
+    std::condition_variable FPripravene; // a batch is ready, or reading ended
+    std::condition_variable FVolne;      // room in the queue, or the reader goes
     std::deque<std::unique_ptr<TDavka>> FRad;
     std::size_t FBajtovVRade = 0;
     std::vector<std::unique_ptr<TDavka>> FRecyklovane;

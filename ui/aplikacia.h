@@ -12,8 +12,7 @@ class QWidget;
 void ZobrazNeosetrenuChybu(QWidget* iVlastnik, const QString& iSprava);
 
 // Runs iPraca; an exception it raises is shown by ZobrazNeosetrenuChybu. False when it failed.
-template <class F>
-bool VykonajSOsetrenim(QWidget* iVlastnik, F&& iPraca)
+template <class F> bool VykonajSOsetrenim(QWidget* iVlastnik, F&& iPraca)
 {
     try {
         iPraca();

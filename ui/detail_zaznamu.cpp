@@ -14,7 +14,10 @@
 
 namespace {
 
-QString nazovTabulky(int iTab) { return QLatin1String(PrenosTabulky[iTab].Tabulka); }
+QString nazovTabulky(int iTab)
+{
+    return QLatin1String(PrenosTabulky[iTab].Tabulka);
+}
 
 QString textOdkazu(const TViewerData& iData, const TPrenosStlpec& iStlpec, qint64 iId, TTextPolozky& ioPolozka)
 {
@@ -37,7 +40,10 @@ QString textDesatinneho(double iHodnota, int iSkala)
 const QString NapovedaSuboru = QStringLiteral(" - otvoríte dvojklikom");
 
 // Whether the item's file is one a double click opens: it has bytes and is no text shown as its text.
-bool otvaraSa(const TViewerSubor& iSubor) { return iSubor.Velkost() > 0 && !iSubor.JeText(); }
+bool otvaraSa(const TViewerSubor& iSubor)
+{
+    return iSubor.Velkost() > 0 && !iSubor.JeText();
+}
 
 // A short text file shows as its text; an empty file by name and size only; any other file by name and
 // size, and the item opens it. Each of them is the item's file, to be saved.
@@ -117,7 +123,8 @@ TDetailZaznamu::TDetailZaznamu()
     FPolia.AddField(QStringLiteral("POLOZKA"), TFieldType::ftWideString, 200);
     // On screen one line, cut; as the field's text (print, export) the value without the hint that
     // belongs to the screen.
-    FPolia.AddField(QStringLiteral("HODNOTA"), TFieldType::ftWideMemo).OnGetText = [this](const TField& f, int r, bool d) {
+    FPolia.AddField(QStringLiteral("HODNOTA"), TFieldType::ftWideMemo).OnGetText = [this](const TField& f, int r,
+                                                                                          bool d) {
         if (d) return TextMemo(f, r, true);
         QString text = f.AsStringAt(r);
         const TViewerSubor* subor = SuborPolozky(r);
@@ -170,7 +177,8 @@ void TDetailZaznamu::ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok)
     FSuvisiace.EmptyTable();
 }
 
-void TDetailZaznamu::PridajPolozku(const QString& iPolozka, const QString& iHodnota, int iTab, qint64 iJedin, int iSubor)
+void TDetailZaznamu::PridajPolozku(const QString& iPolozka, const QString& iHodnota, int iTab, qint64 iJedin,
+                                   int iSubor)
 {
     zacniPolozku(iPolozka, iTab, iJedin, iSubor);
     FPolia.Field(1).SetString(iHodnota);
@@ -208,8 +216,8 @@ void TDetailZaznamu::NaplnPolia()
         const TField* odkaz = t.Nadradena >= 0 ? tabulka.FindField(QString::fromLatin1(t.StlpecNadradenej)) : nullptr;
         if (odkaz && !odkaz->IsNull()) {
             const qint64 rodic = odkaz->AsLargeInt();
-            PridajPolozku(PopisTabulky(t.Nadradena) + QStringLiteral(" (nadradený záznam)"), FData->Popis(t.Nadradena, rodic),
-                          t.Nadradena, rodic, 0);
+            PridajPolozku(PopisTabulky(t.Nadradena) + QStringLiteral(" (nadradený záznam)"),
+                          FData->Popis(t.Nadradena, rodic), t.Nadradena, rodic, 0);
         }
         for (int c = t.PrvyStlpec; c < t.PrvyStlpec + t.PocetStlpcov; ++c) {
             // Describing another record may have moved this table.
@@ -267,7 +275,9 @@ void TDetailZaznamu::NaplnSuvisiace()
         for (std::size_t v = 0; v < vazby.size(); ++v) {
             if (pocty[v] <= 0) continue;
             const TVazbaZaznamu& z = vazby[v];
-            pridaj(z.Tab, z.Podriadena ? QStringLiteral("podriadené záznamy") : QStringLiteral("odkaz cez: ") + PopisStlpca(z.Tab, z.Stlpec),
+            pridaj(z.Tab,
+                   z.Podriadena ? QStringLiteral("podriadené záznamy")
+                                : QStringLiteral("odkaz cez: ") + PopisStlpca(z.Tab, z.Stlpec),
                    pocty[v], z.Stlpec);
         }
     }

@@ -13,9 +13,9 @@ class TViewerSubor;
 // The text of one item and what it leads to.
 struct TTextPolozky {
     QString Text;
-    int Tab = -1;       // table of the record the value refers to; -1 when it cannot be followed
-    qint64 Jedin = 0;   // that record's id
-    int Subor = 0;      // number of the store's file the value is (text files too, empty ones not); 0 for none
+    int Tab = -1;     // table of the record the value refers to; -1 when it cannot be followed
+    qint64 Jedin = 0; // that record's id
+    int Subor = 0;    // number of the store's file the value is (text files too, empty ones not); 0 for none
 };
 
 // The text of the field iPole at the physical row iRiadok of the store table iTab, whose model column
@@ -49,8 +49,8 @@ public:
     // and leaves the related-records list empty.
     void ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok);
 
-    int Tab() const { return FTab; }            // -1 in row mode
-    qint64 Jedin() const { return FJedin; }     // 0 in row mode
+    int Tab() const { return FTab; }        // -1 in row mode
+    qint64 Jedin() const { return FJedin; } // 0 in row mode
     TMemTable* Riadok() const { return FRiadok; }
 
     // The file of the item at the physical row iRiadok of mtPolia, or none.
@@ -61,12 +61,12 @@ public:
     void PridajPolozku(const QString& iPolozka, const QString& iHodnota, int iTab, qint64 iJedin, int iSubor);
     // An item whose value is a stored UTF-8 text that leads nowhere.
     void PridajPolozkuUtf8(const QString& iPolozka, std::string_view iHodnota);
-    void NaplnPolia();          // record mode
-    void NaplnPoliaRiadku();    // row mode
-    void NaplnSuvisiace();      // record mode
+    void NaplnPolia();       // record mode
+    void NaplnPoliaRiadku(); // row mode
+    void NaplnSuvisiace();   // record mode
 
 private:
-    void zacniPolozku(const QString& iPolozka, int iTab, qint64 iJedin, int iSubor);  // appended, not posted
+    void zacniPolozku(const QString& iPolozka, int iTab, qint64 iJedin, int iSubor); // appended, not posted
     const TViewerData* FData = nullptr;
     int FTab = -1;
     qint64 FJedin = 0;

@@ -10,21 +10,20 @@ namespace {
 
 struct Polozka {
     int index;
-    const char* subor;   // in the compiled-in resources
+    const char* subor; // in the compiled-in resources
 };
 
 const Polozka Zoznam32[] = {
-    {3, "tlac"},       {8, "kopirovat"}, {9, "zoznam"},     {10, "upozornenie"}, {12, "info"},
-    {15, "ulozit"},    {16, "hladaj"},   {28, "detail"},    {30, "otvor"},       {31, "dokument"},
-    {41, "koniec"},    {59, "povinny"},  {60, "opravneny"},
+    {3, "tlac"},    {8, "kopirovat"}, {9, "zoznam"},     {10, "upozornenie"}, {12, "info"},
+    {15, "ulozit"}, {16, "hladaj"},   {28, "detail"},    {30, "otvor"},       {31, "dokument"},
+    {41, "koniec"}, {59, "povinny"},  {60, "opravneny"},
 };
 
 // The small list reuses the large pictures' indices, except where its own sort marks sit.
 const Polozka Zoznam16[] = {
-    {3, "tlac"},       {8, "kopirovat"}, {9, "zoznam"},     {10, "upozornenie"}, {12, "info"},
-    {15, "ulozit"},    {16, "hladaj"},   {28, "detail"},    {29, "zoradit_vzostupne"},
-    {30, "zoradit_zostupne"},            {31, "dokument"},  {41, "koniec"},      {59, "povinny"},
-    {60, "opravneny"},
+    {3, "tlac"},      {8, "kopirovat"}, {9, "zoznam"},   {10, "upozornenie"},       {12, "info"},
+    {15, "ulozit"},   {16, "hladaj"},   {28, "detail"},  {29, "zoradit_vzostupne"}, {30, "zoradit_zostupne"},
+    {31, "dokument"}, {41, "koniec"},   {59, "povinny"}, {60, "opravneny"},
 };
 
 QPixmap vykresli(QSvgRenderer& iKresba, int iStrana)
@@ -75,10 +74,22 @@ QIcon TdmViewer::ikona(const Zoznam& iZoznam, int index)
     return vysledok;
 }
 
-QPixmap TdmViewer::il32(int index) const { return z(F32, index); }
-QPixmap TdmViewer::il16(int index) const { return z(F16, index); }
-QIcon TdmViewer::Ikona32(int index) const { return ikona(F32, index); }
-QIcon TdmViewer::Ikona16(int index) const { return ikona(F16, index); }
+QPixmap TdmViewer::il32(int index) const
+{
+    return z(F32, index);
+}
+QPixmap TdmViewer::il16(int index) const
+{
+    return z(F16, index);
+}
+QIcon TdmViewer::Ikona32(int index) const
+{
+    return ikona(F32, index);
+}
+QIcon TdmViewer::Ikona16(int index) const
+{
+    return ikona(F16, index);
+}
 
 TdmViewer& dmViewer()
 {

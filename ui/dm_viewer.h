@@ -35,7 +35,7 @@ public:
 private:
     struct Obrazok {
         QPixmap normalny;
-        QPixmap dvojity;    // twice the size, for a device pixel ratio of 2
+        QPixmap dvojity; // twice the size, for a device pixel ratio of 2
     };
     using Zoznam = std::map<int, Obrazok>;
     static void pridaj(Zoznam& iZoznam, int index, const QString& iSubor, int iStrana);

@@ -10,9 +10,9 @@ bool JePrenosPodlaTypu(const QString& iCesta)
     return QMimeDatabase().mimeTypeForFile(iCesta).inherits(QLatin1String(TypPrenosu));
 }
 
-TFilterPrenosov::TFilterPrenosov(TJePrenos iJePrenos, QObject* iRodic) : QSortFilterProxyModel(iRodic), FJePrenos(std::move(iJePrenos))
-{
-}
+TFilterPrenosov::TFilterPrenosov(TJePrenos iJePrenos, QObject* iRodic)
+    : QSortFilterProxyModel(iRodic), FJePrenos(std::move(iJePrenos))
+{}
 
 void TFilterPrenosov::NastavLenPrenosy(bool iLenPrenosy)
 {

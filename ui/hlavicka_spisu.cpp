@@ -8,11 +8,15 @@
 
 namespace {
 
-QString textHodnoty(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString textHodnoty(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
 
 QString stavSpisu(const TViewerData& iData, qint64 iSpis)
 {
-    QString stav = iData.Popis(QStringLiteral("STAVY_EK"), iData.Hodnota(QStringLiteral("SPISY"), iSpis, QStringLiteral("STAV_EK")));
+    QString stav = iData.Popis(QStringLiteral("STAVY_EK"),
+                               iData.Hodnota(QStringLiteral("SPISY"), iSpis, QStringLiteral("STAV_EK")));
     const QVariant vybaveny = iData.Hodnota(QStringLiteral("SPISY"), iSpis, QStringLiteral("VYBAVENY"));
     if (!vybaveny.isNull() && vybaveny.toBool()) {
         stav += QStringLiteral(", spis je ukončený");
@@ -33,7 +37,7 @@ QString RiadokExportu(const QString& iVytvorene, const QString& iExekutorNazov, 
         const qsizetype t = cas.indexOf(u'T');
         if (t >= 0) cas[t] = u' ';
         text = QStringLiteral("Export zo dňa ") + iVytvorene.mid(8, 2) + u'.' + iVytvorene.mid(5, 2) + u'.'
-             + iVytvorene.mid(0, 4) + u' ' + cas;
+               + iVytvorene.mid(0, 4) + u' ' + cas;
     }
     if (!iExekutorNazov.isEmpty()) {
         text += QStringLiteral(", exportoval: ") + iExekutorNazov;
@@ -53,8 +57,10 @@ THlavickaSpisu HlavickaSpisu(const TViewerData& iData, qint64 iSpis)
     const QString spisy = QStringLiteral("SPISY");
     const QString adresar = QStringLiteral("ADRESAR");
     h.Spis = textHodnoty(iData.Hodnota(spisy, iSpis, QStringLiteral("CISLO_TEXT")));
-    h.Opravneny = QStringLiteral("Oprávnený: ") + iData.Popis(adresar, iData.Hodnota(spisy, iSpis, QStringLiteral("OPRAVNENY")));
-    h.Povinny = QStringLiteral("Povinný: ") + iData.Popis(adresar, iData.Hodnota(spisy, iSpis, QStringLiteral("POVINNY")));
+    h.Opravneny =
+        QStringLiteral("Oprávnený: ") + iData.Popis(adresar, iData.Hodnota(spisy, iSpis, QStringLiteral("OPRAVNENY")));
+    h.Povinny =
+        QStringLiteral("Povinný: ") + iData.Popis(adresar, iData.Hodnota(spisy, iSpis, QStringLiteral("POVINNY")));
     h.Stav = QStringLiteral("Stav: ") + stavSpisu(iData, iSpis);
     h.Export = RiadokExportu(iData.HodnotaHlavicky(QStringLiteral("Vytvorene")),
                              iData.HodnotaHlavicky(QStringLiteral("ExekutorNazov")),
@@ -84,7 +90,8 @@ std::vector<TUzolStromu> UzlyStromuTabuliek(const TViewerData& iData)
         const TPrenosTabulka& tab = PrenosTabulky[t];
         // The model lists every parent before its children, so a parent with records has its node.
         const int rodic = tab.Nadradena >= 0 && uzolTabulky[std::size_t(tab.Nadradena)] >= 0
-                              ? uzolTabulky[std::size_t(tab.Nadradena)] : int(tab.Skupina);
+                              ? uzolTabulky[std::size_t(tab.Nadradena)]
+                              : int(tab.Skupina);
         uzolTabulky[std::size_t(t)] = int(uzly.size());
         uzly.push_back({QStringLiteral("%1 (%2)").arg(PopisTabulky(t)).arg(pocet), t, rodic});
     }

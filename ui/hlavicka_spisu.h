@@ -9,7 +9,7 @@ class TViewerData;
 
 struct THlavickaSpisu {
     QString Spis, Opravneny, Povinny, Stav, Export;
-    QString Panely[3];           // status bar: file, schema version, read-only or warnings
+    QString Panely[3]; // status bar: file, schema version, read-only or warnings
 };
 
 // The header strip and status bar for the case iSpis (0: none shown).

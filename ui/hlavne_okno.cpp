@@ -10,8 +10,8 @@
 #include "ui/hlavne_okno_strana.h"
 #include "ui/posledne_subory.h"
 #include "ui/skrateny_napis.h"
-#include "ui/sucty_gridu.h"
 #include "ui/spolocne_okna.h"
+#include "ui/sucty_gridu.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/zalozky_okna.h"
 
@@ -45,8 +45,7 @@ Qt::Alignment zarovnanie(TZarovnanie iZarovnanie)
 
 } // namespace
 
-TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent)
-    : QMainWindow(parent), FData(std::make_unique<TViewerData>())
+TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent) : QMainWindow(parent), FData(std::make_unique<TViewerData>())
 {
     setObjectName(QStringLiteral("frmViewerSpisy"));
     resize(1280, 720);
@@ -118,7 +117,7 @@ QWidget* TfrmViewerSpisy::vytvorHlavicku()
     auto stitok = [&](const char* meno) {
         auto* l = new QLabel(hlavicka);
         l->setObjectName(QString::fromLatin1(meno));
-        l->setTextFormat(Qt::PlainText);   // "&" is a character, never an access key
+        l->setTextFormat(Qt::PlainText); // "&" is a character, never an access key
         return l;
     };
     FSpisLabel = stitok("lSpis");
@@ -160,8 +159,8 @@ void TfrmViewerSpisy::vytvorStrany()
         strana->Rola = z.Rola;
         strana->Popis = QString::fromUtf8(z.Popis);
         strana->Tabulka = std::make_unique<TMemTable>(z.Tag == TagVsetkychUdajov ? QStringLiteral("mtVsetko")
-                                                      : z.Tag == 0 ? QStringLiteral("mt1")
-                                                                   : QString());
+                                                      : z.Tag == 0               ? QStringLiteral("mt1")
+                                                                                 : QString());
         FStrany.push_back(std::move(strana));
     }
     for (std::size_t i = 0; i < FStrany.size(); ++i) {

@@ -134,8 +134,8 @@ private:
     QString FSuborPriStarte;
     bool FSpustene = false;
     bool FNacitava = false;
-    std::vector<std::unique_ptr<TStrana>> FStrany;   // one per page, in page order
-    std::unique_ptr<TMemTable> FSuvisiace;           // mtSuvisiaceSpisy
+    std::vector<std::unique_ptr<TStrana>> FStrany; // one per page, in page order
+    std::unique_ptr<TMemTable> FSuvisiace;         // mtSuvisiaceSpisy
     TDbGridVLM* FGridSuvisiace = nullptr;
     TViacriadkoveZalozky* FZalozky = nullptr;
     QTreeWidget* FStrom = nullptr;
@@ -147,12 +147,12 @@ private:
     QLabel* FPanely[3] = {};
     QToolButton* FTlac = nullptr;
     QMenu* FPonukaTlace = nullptr;
-    std::vector<QAction*> FPrikazySpisu;             // enabled only while a case is shown
-    std::vector<QAction*> FPrikazyInformacii;        // enabled while the store holds a file name
+    std::vector<QAction*> FPrikazySpisu;      // enabled only while a case is shown
+    std::vector<QAction*> FPrikazyInformacii; // enabled while the store holds a file name
     std::unique_ptr<QPixmap> FZnackaVzostupne, FZnackaZostupne;
     int FPozorovatelSpisov = 0;
-    TfrmHladanieVPrenose* FOknoHladania = nullptr;   // a child window; none until first used
+    TfrmHladanieVPrenose* FOknoHladania = nullptr; // a child window; none until first used
     std::unique_ptr<TPosledneSubory> FPosledne;
-    TSuctyGridu* FSucty = nullptr;                   // the status bar's totals of the page's grid
-    std::vector<QAction*> FPrikazyPoslednych;        // the Súbor menu's entries of FPosledne
+    TSuctyGridu* FSucty = nullptr;            // the status bar's totals of the page's grid
+    std::vector<QAction*> FPrikazyPoslednych; // the Súbor menu's entries of FPosledne
 };

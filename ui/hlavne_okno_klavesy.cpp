@@ -30,7 +30,7 @@ bool TfrmViewerSpisy::eventFilter(QObject* o, QEvent* e)
 bool TfrmViewerSpisy::klavesFiltra(QLineEdit& iEdit, int iKlaves)
 {
     if (iKlaves == Qt::Key_Escape && !iEdit.text().isEmpty()) {
-        iEdit.clear();   // the change applies the empty filter
+        iEdit.clear(); // the change applies the empty filter
         return true;
     }
     if (iKlaves == Qt::Key_Down || iKlaves == Qt::Key_Return || iKlaves == Qt::Key_Enter) {

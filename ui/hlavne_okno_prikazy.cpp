@@ -51,17 +51,20 @@ struct TPonuka {
 };
 
 const TPonuka Ponuky[] = {
-    {"mSubor", "Súbor",
+    {"mSubor",
+     "Súbor",
      {{"miOtvor", "&Otvoriť súbor...", -1, Qt::CTRL | Qt::Key_O},
       {"miInfo", "&Informácie o súbore...", -1, {}},
       {nullptr, nullptr, 0, {}},
       {"miKoniec", "&Koniec", -1, Qt::ALT | Qt::Key_F4}}},
-    {"mZaznam", "Záznam",
+    {"mZaznam",
+     "Záznam",
      {{"miDetail", "&Detail záznamu", -1, {}},
       {"miDokument", "Otvoriť &dokument / prílohu", -1, Qt::CTRL | Qt::Key_D},
       {"miHladaj", "&Hľadať v tabuľke", -1, Qt::CTRL | Qt::Key_F},
       {"miHladajVsade", "Hľadať v celom súbore...", -1, Qt::CTRL | Qt::SHIFT | Qt::Key_F}}},
-    {"mTlac", "Tlač",
+    {"mTlac",
+     "Tlač",
      {{"miTlacTabulky", "Tlač zobrazenej &tabuľky", -1, Qt::CTRL | Qt::Key_P},
       {"miPrehladSpisu", "&Prehľad spisu", -1, {}},
       {"miPrehladUkonov", "Prehľad &úkonov", -1, {}},
@@ -79,10 +82,10 @@ const TPrikaz PonukaTlace[] = {
 };
 
 // Commands that need a shown case; the menu "Tlač" goes with them as a whole.
-const char* const PrikazySpisu[] = {"btnDetail", "btnDokument", "btnTlac", "btnDetailOpravneny", "btnDetailPovinny",
-                                    "btnHladaj", "miDetail", "miDokument", "miHladaj"};
+const char* const PrikazySpisu[] = {"btnDetail",          "btnDokument",      "btnTlac",
+                                    "btnDetailOpravneny", "btnDetailPovinny", "btnHladaj",
+                                    "miDetail",           "miDokument",       "miHladaj"};
 const char* const PrikazyInformacii[] = {"btnInfo", "miInfo", "btnHladajVsade", "miHladajVsade"};
-
 
 } // namespace
 

@@ -7,12 +7,12 @@
 
 struct TfrmViewerSpisy::TStrana {
     int Tag = 0;
-    int Pohlad = -1;                     // the view its grid shows
+    int Pohlad = -1; // the view its grid shows
     TRolaStrany Rola = TRolaStrany::Zaznamy;
-    QString Popis;                       // the designed caption
+    QString Popis; // the designed caption
     QWidget* Strana = nullptr;
-    TDbGridVLM* Grid = nullptr;          // the page's first grid
+    TDbGridVLM* Grid = nullptr; // the page's first grid
     std::unique_ptr<TMemTable> Tabulka;
-    QLineEdit* Filter = nullptr;         // none on "Spisy"
+    QLineEdit* Filter = nullptr; // none on "Spisy"
     QLabel* Info = nullptr;
 };

@@ -2,10 +2,10 @@
 #include "ui/hlavne_okno.h"
 
 #include "grid/db_grid_vlm.h"
+#include "grid/filter_gridu.h"
 #include "grid/oznam.h"
 #include "grid/presypacie_hodiny.h"
 #include "grid/progress_bar.h"
-#include "grid/filter_gridu.h"
 #include "presentation/pohlady.h"
 #include "store/viewer_data.h"
 #include "ui/aplikacia.h"
@@ -53,7 +53,8 @@ void TfrmViewerSpisy::OtvorSubor(const QString& iSubor, bool iTichy)
     hladanieVSubore(true);
     struct TKoniec {
         TfrmViewerSpisy* o;
-        ~TKoniec() {
+        ~TKoniec()
+        {
             o->FNacitava = false;
             o->menuBar()->setEnabled(true);
             o->centralWidget()->setEnabled(true);

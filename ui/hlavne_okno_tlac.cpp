@@ -36,8 +36,7 @@ void TfrmViewerSpisy::tlacBezpecne(const std::function<void()>& iTlac)
 QString TfrmViewerSpisy::NadpisTlace(const TDbGridVLM& iGrid) const
 {
     if (&iGrid == FGridSuvisiace) return QStringLiteral("Súvisiace spisy povinného");
-    if (&iGrid == FStrany.back()->Grid && FStrom && FStrom->currentItem())
-        return FStrom->currentItem()->text(0);
+    if (&iGrid == FStrany.back()->Grid && FStrom && FStrom->currentItem()) return FStrom->currentItem()->text(0);
     QString nadpis = FZalozky->tabText(FZalozky->currentIndex());
     return nadpis.remove(u'&');
 }
@@ -65,12 +64,17 @@ void TfrmViewerSpisy::TlacPrehladuSpisu()
 
 void TfrmViewerSpisy::TlacUkonov()
 {
-    tlacBezpecne([&] { TlacZostavy(*FData, QStringLiteral("Ukony"), {QStringLiteral("Master")}, {tabulkaStrany(TagUkonov)}, this); });
+    tlacBezpecne([&] {
+        TlacZostavy(*FData, QStringLiteral("Ukony"), {QStringLiteral("Master")}, {tabulkaStrany(TagUkonov)}, this);
+    });
 }
 
 void TfrmViewerSpisy::TlacDennikaUloh()
 {
-    tlacBezpecne([&] { TlacZostavy(*FData, QStringLiteral("DennikUloh"), {QStringLiteral("Master")}, {tabulkaStrany(TagDennika)}, this); });
+    tlacBezpecne([&] {
+        TlacZostavy(*FData, QStringLiteral("DennikUloh"), {QStringLiteral("Master")}, {tabulkaStrany(TagDennika)},
+                    this);
+    });
 }
 
 TDbGridVLM* TfrmViewerSpisy::GridPohladu(int iPohlad) const

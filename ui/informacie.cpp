@@ -28,7 +28,11 @@ QString VerziaProgramu()
 {
     const QStringList casti = QStringLiteral(KALDEN_VERSION_TEXT).split(u'.');
     if (casti.size() != 4) return {};
-    return QStringLiteral("%1.%2.%3.%4").arg(casti[0].toInt()).arg(casti[1].toInt()).arg(casti[2].toInt()).arg(casti[3].toInt());
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(casti[0].toInt())
+        .arg(casti[1].toInt())
+        .arg(casti[2].toInt())
+        .arg(casti[3].toInt());
 }
 
 int RokZostavenia()
@@ -56,10 +60,11 @@ QStringList RiadkyInformacii(const TViewerData& iData)
     // A FIFO or a device has no size to tell.
     if (!iData.SuborXml().isEmpty() && subor.isFile())
         r << QStringLiteral("Veľkosť súboru: ") + TextVelkosti(subor.size());
-    r << QStringLiteral("Verzia schémy XML: ") + iData.Verzia() + QStringLiteral("   (prehliadač pozná verzie do ") +
-             QLatin1String(NajnovsiaVerzia) + u')';
+    r << QStringLiteral("Verzia schémy XML: ") + iData.Verzia() + QStringLiteral("   (prehliadač pozná verzie do ")
+             + QLatin1String(NajnovsiaVerzia) + u')';
     r << QString() << QStringLiteral("Hlavička exportu:");
-    for (const auto& [nazov, hodnota] : iData.Hlavicka()) r << QStringLiteral("  ") + PopisNazvu(nazov) + QStringLiteral(": ") + hodnota;
+    for (const auto& [nazov, hodnota] : iData.Hlavicka())
+        r << QStringLiteral("  ") + PopisNazvu(nazov) + QStringLiteral(": ") + hodnota;
     r << QString() << QStringLiteral("Počty záznamov v súbore:");
     for (int t = 0; t < PocetPrenosTabuliek; ++t)
         if (iData.Pocet(t) > 0) r << riadokPoctu(PopisTabulky(t), iData.Pocet(t));
@@ -71,8 +76,8 @@ QStringList RiadkyInformacii(const TViewerData& iData)
         velkost += s->Velkost();
         ++pocet;
     }
-    r << riadokPoctu(QStringLiteral("Vložené súbory (dokumenty, prílohy, XML)"), pocet) + QStringLiteral("  (") +
-             TextVelkosti(velkost) + u')';
+    r << riadokPoctu(QStringLiteral("Vložené súbory (dokumenty, prílohy, XML)"), pocet) + QStringLiteral("  (")
+             + TextVelkosti(velkost) + u')';
     r << QString();
     const QStringList& upozornenia = iData.Upozornenia();
     const QString& chyba = iData.ChybaNacitania();

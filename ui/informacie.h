@@ -6,12 +6,12 @@
 
 class TViewerData;
 
-QStringList RiadkyInformacii(const TViewerData& iData);  // the file information, line for line
-QStringList RiadkyOPrograme();                           // the about text
-QString VerziaProgramu();                                // "major.minor.release.build", or empty
+QStringList RiadkyInformacii(const TViewerData& iData); // the file information, line for line
+QStringList RiadkyOPrograme();                          // the about text
+QString VerziaProgramu();                               // "major.minor.release.build", or empty
 int RokZostavenia();
 QString TitulokProgramu();
-QString PoznamkaProduktu(const QString& iRoky);          // product notice carrying a year part
+QString PoznamkaProduktu(const QString& iRoky); // product notice carrying a year part
 
 // Texts of the load command's messages.
 QString TextChybyNacitania(const QString& iSprava);

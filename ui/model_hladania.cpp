@@ -32,9 +32,15 @@ const TVysledokHladania* TModelHladania::Vysledok(int iRiadok) const
     return &FHladanie->Vysledky()[std::size_t(iRiadok)];
 }
 
-int TModelHladania::rowCount(const QModelIndex& iRodic) const { return iRodic.isValid() ? 0 : FPocet; }
+int TModelHladania::rowCount(const QModelIndex& iRodic) const
+{
+    return iRodic.isValid() ? 0 : FPocet;
+}
 
-int TModelHladania::columnCount(const QModelIndex& iRodic) const { return iRodic.isValid() ? 0 : PocetStlpcov; }
+int TModelHladania::columnCount(const QModelIndex& iRodic) const
+{
+    return iRodic.isValid() ? 0 : PocetStlpcov;
+}
 
 QString TModelHladania::Text(int iRiadok, int iStlpec) const
 {

@@ -92,7 +92,8 @@ void TfrmHladanieVPrenose::zacni()
 {
     FCasovac.stop();
     FModel->Nastav(nullptr);
-    FHladanie = std::make_unique<THladanieVPrenose>(FData, FText->text(), THladanieVPrenose::MaxZobrazenych, FTexty.get());
+    FHladanie =
+        std::make_unique<THladanieVPrenose>(FData, FText->text(), THladanieVPrenose::MaxZobrazenych, FTexty.get());
     FModel->Nastav(FHladanie.get());
     FZastavene = false;
     FMs = 0;
@@ -160,7 +161,8 @@ QString TfrmHladanieVPrenose::Stav() const
 void TfrmHladanieVPrenose::zobrazStav()
 {
     FZastav->setEnabled(FCasovac.isActive());
-    const bool nic = !FHladanie || (FHladanie->Hotovo() && FHladanie->Vysledky().empty() && FText->text().trimmed().isEmpty());
+    const bool nic =
+        !FHladanie || (FHladanie->Hotovo() && FHladanie->Vysledky().empty() && FText->text().trimmed().isEmpty());
     if (nic) {
         FStav->clear();
         return;

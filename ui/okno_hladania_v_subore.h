@@ -53,7 +53,7 @@ private:
     void zobrazStav();
 
     const TViewerData& FData;
-    std::unique_ptr<TTextyHladania> FTexty;  // kept between searches of one loaded store
+    std::unique_ptr<TTextyHladania> FTexty; // kept between searches of one loaded store
     std::unique_ptr<THladanieVPrenose> FHladanie;
     TModelHladania* FModel = nullptr;
     QLineEdit* FText = nullptr;
@@ -62,6 +62,6 @@ private:
     QLabel* FStav = nullptr;
     QTimer FCasovac;
     QElapsedTimer FCas;
-    qint64 FMs = 0;            // time the search took, once it ended or was stopped
+    qint64 FMs = 0; // time the search took, once it ended or was stopped
     bool FZastavene = false;
 };

@@ -71,8 +71,8 @@ void TfrmViewerInfo::ZobrazOPrograme()
     const QFontMetrics pismo(FInfo->font());
     int najdlhsi = 0;
     for (const QString& r : FRiadky) najdlhsi = std::max(najdlhsi, pismo.horizontalAdvance(r));
-    const int okraje = 2 * FInfo->frameWidth() + 2 * int(FInfo->document()->documentMargin()) +
-                       FInfo->verticalScrollBar()->sizeHint().width() + pismo.averageCharWidth();
+    const int okraje = 2 * FInfo->frameWidth() + 2 * int(FInfo->document()->documentMargin())
+                       + FInfo->verticalScrollBar()->sizeHint().width() + pismo.averageCharWidth();
     resize(std::max(620, najdlhsi + okraje), 360);
     ObmedzNaObrazovku(*this);
 }

@@ -1,9 +1,9 @@
 #include "ui/okno_zaznamu.h"
 
 #include "grid/db_grid_vlm.h"
+#include "grid/filter_gridu.h"
 #include "grid/oznam.h"
 #include "grid/velkost_okna.h"
-#include "grid/filter_gridu.h"
 #include "presentation/popisy.h"
 #include "store/pocty_vazieb.h"
 #include "store/prilohy.h"
@@ -13,8 +13,8 @@
 #include "ui/otvarac_priloh.h"
 #include "ui/skrateny_napis.h"
 #include "ui/spolocne_okna.h"
-#include "ui/sucty_gridu.h"
 #include "ui/subory_zaznamu.h"
+#include "ui/sucty_gridu.h"
 #include "ui/tlac_okien.h"
 #include "ui/vyber_suboru.h"
 
@@ -37,10 +37,11 @@ namespace {
 
 const QString NieJeVSubore = QStringLiteral("Záznam sa v súbore nenachádza (export ho neprenáša).");
 const QString ZiadnySubor = QStringLiteral("Záznam nemá uložený žiadny súbor.");
-const QString ViacSuborov = QStringLiteral("Záznam má viac súborov - vyberte v zozname položku so súborom a uložte ju.");
+const QString ViacSuborov =
+    QStringLiteral("Záznam má viac súborov - vyberte v zozname položku so súborom a uložte ju.");
 const QString NieJeSubor = QStringLiteral("Vybraná položka nie je súbor.");
 const QString NadpisHodnoty = QStringLiteral(" Hodnota: ");
-constexpr int SirkaSuvisiacich = 460;   // the related-records group, designed
+constexpr int SirkaSuvisiacich = 460; // the related-records group, designed
 
 struct TStlpecOkna {
     const char* Pole;
@@ -126,13 +127,15 @@ TfrmViewerZaznam::TfrmViewerZaznam(QWidget* iVlastnik) : QDialog(iVlastnik), FDe
     FSuvisiace->OnDblClick = [this] { SpustiPrikaz(this, [this] { OtvorSuvisiace(); }); };
 
     auto spoj = [this](const char* meno, void (TfrmViewerZaznam::*prikaz)()) {
-        connect(AkciaOkna(*this, meno), &QAction::triggered, this, [this, prikaz] { SpustiPrikaz(this, [this, prikaz] { (this->*prikaz)(); }); });
+        connect(AkciaOkna(*this, meno), &QAction::triggered, this,
+                [this, prikaz] { SpustiPrikaz(this, [this, prikaz] { (this->*prikaz)(); }); });
     };
     spoj("btnOtvorSubor", &TfrmViewerZaznam::OtvorSubor);
     spoj("btnUlozSubor", &TfrmViewerZaznam::UlozSubor);
     spoj("btnTlac", &TfrmViewerZaznam::Tlac);
     connect(AkciaOkna(*this, "btnZavriet"), &QAction::triggered, this, &QDialog::close);
-    connect(FPrazdne, &QCheckBox::toggled, this, [this](bool zapnute) { SpustiPrikaz(this, [this, zapnute] { prepniPrazdne(zapnute); }); });
+    connect(FPrazdne, &QCheckBox::toggled, this,
+            [this](bool zapnute) { SpustiPrikaz(this, [this, zapnute] { prepniPrazdne(zapnute); }); });
     connect(FFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
         SpustiPrikaz(this, [this, &text] {
             NastavFilter(*FPolia, text, FFilterInfo);
@@ -186,7 +189,8 @@ void TfrmViewerZaznam::vytvorHlavicku(QWidget* iRodic)
     FFilter = new QLineEdit(pas);
     FFilter->setObjectName(QStringLiteral("eFilter"));
     FFilter->setFixedWidth(280);
-    FFilter->setToolTip(QStringLiteral("Zobrazí len položky, ktoré obsahujú zadaný text v názve alebo hodnote. Esc filter zruši."));
+    FFilter->setToolTip(
+        QStringLiteral("Zobrazí len položky, ktoré obsahujú zadaný text v názve alebo hodnote. Esc filter zruši."));
     riadok->addWidget(FFilter);
     FPrazdne = new QCheckBox(QStringLiteral("Zobraziť aj nevyplnené položky"), pas);
     FPrazdne->setObjectName(QStringLiteral("cbPrazdne"));
@@ -246,9 +250,10 @@ void TfrmViewerZaznam::rozsirVazbu()
     for (int i = 0; i < FSuvisiace->Columns().Count(); ++i)
         if (FSuvisiace->Columns()[i].FieldName() == QLatin1String("VAZBA")) stlpec = i;
     if (stlpec < 0) return;
-    const QFontMetrics pismo(FSuvisiace->font());   // the column has no font of its own
+    const QFontMetrics pismo(FSuvisiace->font()); // the column has no font of its own
     int najsirsi = 0;
-    for (int i = 0; i < s.RecordCount(); ++i) najsirsi = std::max(najsirsi, pismo.horizontalAdvance(vazba.AsStringAt(s.RowAt(i))));
+    for (int i = 0; i < s.RecordCount(); ++i)
+        najsirsi = std::max(najsirsi, pismo.horizontalAdvance(vazba.AsStringAt(s.RowAt(i))));
     // The cell's text keeps 2 pixels from each edge; a little air beyond that.
     const int pridat = najsirsi + 4 + pismo.averageCharWidth() - FSuvisiace->ColumnWidth(stlpec);
     if (pridat <= 0) return;
@@ -259,8 +264,14 @@ void TfrmViewerZaznam::rozsirVazbu()
     FDelicDolny->setSizes({width() - suvisiace, suvisiace});
 }
 
-int TfrmViewerZaznam::Tab() const { return FDetail->Tab(); }
-qint64 TfrmViewerZaznam::Jedin() const { return FDetail->Jedin(); }
+int TfrmViewerZaznam::Tab() const
+{
+    return FDetail->Tab();
+}
+qint64 TfrmViewerZaznam::Jedin() const
+{
+    return FDetail->Jedin();
+}
 
 void TfrmViewerZaznam::Zobraz(const TViewerData& iData, int iTab, qint64 iJedin)
 {
@@ -279,7 +290,8 @@ void TfrmViewerZaznam::Zobraz(const TViewerData& iData, int iTab, qint64 iJedin)
     // Once the window is painted, the counts of every record of the table are indexed, so that the
     // next detail of this table does not walk the referring tables again.
     if (iTab >= 0 && iTab < PocetPrenosTabuliek && !iData.PoctyVazieb().MaIndex(iTab))
-        QTimer::singleShot(0, this, [this, iTab] { SpustiPrikaz(this, [this, iTab] { FData->PoctyVazieb().PripravIndex(iTab); }); });
+        QTimer::singleShot(
+            0, this, [this, iTab] { SpustiPrikaz(this, [this, iTab] { FData->PoctyVazieb().PripravIndex(iTab); }); });
 }
 
 void TfrmViewerZaznam::nastavTitulkyExportu()
@@ -333,7 +345,8 @@ void TfrmViewerZaznam::OtvorPolozku()
     if (!polia.Active() || polia.CurrentRow() < 0) return;
     if (hodnota(polia, "SUBOR")) {
         // A text shown as the value, or an empty file, is nothing to hand to an application.
-        if (const TViewerSubor* s = FDetail->OtvaranySubor(polia.CurrentRow())) OtvorPrilohu(*s, FPodnadpis->text(), OtvaracPriloh());
+        if (const TViewerSubor* s = FDetail->OtvaranySubor(polia.CurrentRow()))
+            OtvorPrilohu(*s, FPodnadpis->text(), OtvaracPriloh());
         return;
     }
     if (const auto tab = hodnota(polia, "ODKAZ_TAB"))
@@ -353,8 +366,7 @@ void TfrmViewerZaznam::OtvorSuvisiace()
 
 void TfrmViewerZaznam::OtvorSubor()
 {
-    if (!FData || Tab() < 0 || !OtvorSuborZaznamuOkna(this, *FData, Tab(), Jedin()))
-        ZobrazOznam(this, ZiadnySubor);
+    if (!FData || Tab() < 0 || !OtvorSuborZaznamuOkna(this, *FData, Tab(), Jedin())) ZobrazOznam(this, ZiadnySubor);
 }
 
 void TfrmViewerZaznam::UlozSubor()
@@ -382,7 +394,8 @@ void TfrmViewerZaznam::UlozSubor()
 void TfrmViewerZaznam::Tlac()
 {
     // Row mode has no subtitle: the title is the heading alone, without a dangling " -".
-    const QString titulok = FPodnadpis->text().isEmpty() ? FNadpis->text() : FNadpis->text() + QStringLiteral(" - ") + FPodnadpis->text();
+    const QString titulok =
+        FPodnadpis->text().isEmpty() ? FNadpis->text() : FNadpis->text() + QStringLiteral(" - ") + FPodnadpis->text();
     if (FData) TlacTabulkyOkna(this, *FData, *FPolia, titulok, {});
 }
 

@@ -30,11 +30,11 @@ public:
     // Row mode: the current row of iRiadok under the heading iNadpis.
     void ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok, const QString& iNadpis);
 
-    void ZobrazHodnotu();     // the current item's whole value in the lower text box
-    void OtvorPolozku();      // the current item's file, or the record it refers to
-    void OtvorSuvisiace();    // the list of the current related-records row
-    void OtvorSubor();        // the record's file (or the chooser of its files)
-    void UlozSubor();         // a copy of the current item's file, or of the record's only file
+    void ZobrazHodnotu();  // the current item's whole value in the lower text box
+    void OtvorPolozku();   // the current item's file, or the record it refers to
+    void OtvorSuvisiace(); // the list of the current related-records row
+    void OtvorSubor();     // the record's file (or the chooser of its files)
+    void UlozSubor();      // a copy of the current item's file, or of the record's only file
     void Tlac();
 
     TDetailZaznamu& Detail() const { return *FDetail; }

@@ -2,13 +2,13 @@
 
 #include "dataset/mem_table.h"
 #include "grid/db_grid_vlm.h"
+#include "grid/filter_gridu.h"
 #include "grid/oznam.h"
 #include "grid/velkost_okna.h"
-#include "grid/filter_gridu.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/spolocne_okna.h"
-#include "ui/sucty_gridu.h"
 #include "ui/stlpce_gridu.h"
+#include "ui/sucty_gridu.h"
 #include "ui/tlac_okien.h"
 #include "ui/vazba_tabulky.h"
 #include "ui/vyber_suboru.h"
@@ -46,8 +46,9 @@ TfrmViewerZoznam::TfrmViewerZoznam(QWidget* iVlastnik)
     FFilter = new QLineEdit(riadok);
     FFilter->setObjectName(QStringLiteral("eFilter"));
     FFilter->setFixedWidth(260);
-    FFilter->setToolTip(QStringLiteral("Zobrazí len riadky, ktoré obsahujú zadaný text v ktoromkoľvek stĺpci (bez ohľadu "
-                                       "na veľké písmená a diakritiku). Esc filter zruši."));
+    FFilter->setToolTip(
+        QStringLiteral("Zobrazí len riadky, ktoré obsahujú zadaný text v ktoromkoľvek stĺpci (bez ohľadu "
+                       "na veľké písmená a diakritiku). Esc filter zruši."));
     FFilterInfo = new QLabel(riadok);
     FFilterInfo->setObjectName(QStringLiteral("lFilterInfo"));
     FFilterInfo->setTextFormat(Qt::PlainText);
@@ -68,7 +69,8 @@ TfrmViewerZoznam::TfrmViewerZoznam(QWidget* iVlastnik)
     sucty->Sleduj(FGrid);
 
     auto spoj = [this](const char* meno, void (TfrmViewerZoznam::*prikaz)()) {
-        connect(AkciaOkna(*this, meno), &QAction::triggered, this, [this, prikaz] { SpustiPrikaz(this, [this, prikaz] { (this->*prikaz)(); }); });
+        connect(AkciaOkna(*this, meno), &QAction::triggered, this,
+                [this, prikaz] { SpustiPrikaz(this, [this, prikaz] { (this->*prikaz)(); }); });
     };
     spoj("btnDetail", &TfrmViewerZoznam::Detail);
     spoj("btnOtvorSubor", &TfrmViewerZoznam::OtvorSubor);
@@ -86,7 +88,8 @@ TfrmViewerZoznam::~TfrmViewerZoznam()
     FGrid->SetDataSource(nullptr);
 }
 
-void TfrmViewerZoznam::Zobraz(const TViewerData& iData, int iTab, const QString& iPole, qint64 iHodnota, const QString& iNadpis)
+void TfrmViewerZoznam::Zobraz(const TViewerData& iData, int iTab, const QString& iPole, qint64 iHodnota,
+                              const QString& iNadpis)
 {
     FData = &iData;
     FTab = iTab;

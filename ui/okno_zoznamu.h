@@ -21,8 +21,8 @@ public:
 
     void Zobraz(const TViewerData& iData, int iTab, const QString& iPole, qint64 iHodnota, const QString& iNadpis);
 
-    void Detail();        // the current record's detail window
-    void OtvorSubor();    // the current record's file, or the chooser of its files
+    void Detail();     // the current record's detail window
+    void OtvorSubor(); // the current record's file, or the chooser of its files
     void Tlac();
     void Hladaj();
 
@@ -33,7 +33,7 @@ public:
 private:
     const TViewerData* FData = nullptr;
     int FTab = -1;
-    std::unique_ptr<TMemTable> FTabulka;   // mt
+    std::unique_ptr<TMemTable> FTabulka; // mt
     TDbGridVLM* FGrid = nullptr;
     QLineEdit* FFilter = nullptr;
     QLabel* FFilterInfo = nullptr;

@@ -13,8 +13,8 @@
 
 #if defined(KALDEN_DBUS)
 #include <QDBusInterface>
-#include <QDBusReply>
 #include <QDBusObjectPath>
+#include <QDBusReply>
 #endif
 
 namespace {
@@ -46,8 +46,7 @@ QWidget* TDesktopovyOtvarac::vlastnik() const
 
 TDesktopovyOtvarac::TDesktopovyOtvarac(QWidget* iVlastnik, const QString& iProgram)
     : FVlastnik(iVlastnik), FProgram(iProgram), FSledovanie(std::make_unique<QObject>())
-{
-}
+{}
 
 TDesktopovyOtvarac::~TDesktopovyOtvarac() = default;
 
@@ -94,12 +93,13 @@ void TDesktopovyOtvarac::VyberAplikaciu(const QString& cesta)
 {
 #if defined(KALDEN_DBUS)
     // The portal asks the user which application should open the file; its answer is its own business.
-    QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+    QDBusInterface portal(QStringLiteral("org.freedesktop.portal.Desktop"),
+                          QStringLiteral("/org/freedesktop/portal/desktop"),
                           QStringLiteral("org.freedesktop.portal.OpenURI"));
     if (portal.isValid()) {
-        const QDBusReply<QDBusObjectPath> r = portal.call(QStringLiteral("OpenURI"), QString(),
-                                                          QUrl::fromLocalFile(cesta).toString(),
-                                                          QVariantMap{{QStringLiteral("ask"), true}});
+        const QDBusReply<QDBusObjectPath> r =
+            portal.call(QStringLiteral("OpenURI"), QString(), QUrl::fromLocalFile(cesta).toString(),
+                        QVariantMap{{QStringLiteral("ask"), true}});
         if (r.isValid()) return;
     }
 #endif

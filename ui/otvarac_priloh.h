@@ -32,7 +32,7 @@ private:
     QWidget* FVlastnik;
     QString FProgram;
     int FBeziacich = 0;
-    std::unique_ptr<QObject> FSledovanie;  // what hears the openers end; gone with this object
+    std::unique_ptr<QObject> FSledovanie; // what hears the openers end; gone with this object
 };
 
 // The opener the windows use: the desktop's, unless replaced (tests put a fake in its place).

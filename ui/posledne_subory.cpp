@@ -10,10 +10,16 @@ namespace {
 
 const char* const Kluc = "PosledneSubory";
 
-QSettings nastavenia() { return QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")); }
+QSettings nastavenia()
+{
+    return QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden"));
+}
 
 // One path written one way: absolute, with the platform's own separators cleaned.
-QString tvar(const QString& iCesta) { return QDir::cleanPath(QFileInfo(iCesta).absoluteFilePath()); }
+QString tvar(const QString& iCesta)
+{
+    return QDir::cleanPath(QFileInfo(iCesta).absoluteFilePath());
+}
 
 // Windows names files without regard to letter case.
 Qt::CaseSensitivity velkostPismen()

@@ -31,6 +31,6 @@ bool NacitajPrekladyQt()
     // Every text of the program is Slovak, whatever the user's locale: the standard ones follow it.
     if (!novy->load(QStringLiteral("qtbase_sk"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return false;
     QCoreApplication::installTranslator(novy.get());
-    preklad = novy.release();   // owned by the application object
+    preklad = novy.release(); // owned by the application object
     return true;
 }

@@ -1,7 +1,7 @@
 #include "ui/signaly_ukoncenia.h"
 
-#include "store/prilohy.h"
 #include "store/platforma_suborov.h"
+#include "store/prilohy.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>

@@ -59,7 +59,9 @@ int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba)
             if (!tabulka(data, iSnimka, false, tab, oChyba)) return 2;
             TfrmViewerZoznam okno;
             okno.Zobraz(data, tab, iSnimka.Stlpec, iSnimka.Jedin,
-                        QStringLiteral("%1 (%2 = %3)").arg(PopisTabulky(tab), PopisStlpca(tab, iSnimka.Stlpec)).arg(iSnimka.Jedin));
+                        QStringLiteral("%1 (%2 = %3)")
+                            .arg(PopisTabulky(tab), PopisStlpca(tab, iSnimka.Stlpec))
+                            .arg(iSnimka.Jedin));
             return uloz(okno, iSnimka.Obrazok, oChyba);
         }
         if (iSnimka.Okno == QLatin1String("--files")) {

@@ -14,7 +14,10 @@
 
 namespace {
 
-bool jeEnter(int iKlaves) { return iKlaves == Qt::Key_Return || iKlaves == Qt::Key_Enter; }
+bool jeEnter(int iKlaves)
+{
+    return iKlaves == Qt::Key_Return || iKlaves == Qt::Key_Enter;
+}
 
 TZobrazenieOkna& zobrazenie()
 {
@@ -95,7 +98,7 @@ bool TKlavesyOkna::eventFilter(QObject* o, QEvent* e)
     const auto* k = static_cast<QKeyEvent*>(e);
     if (FFilter && w == FFilter) {
         if (k->key() == Qt::Key_Escape && !FFilter->text().isEmpty()) {
-            FFilter->clear();   // the change applies the empty filter
+            FFilter->clear(); // the change applies the empty filter
             return true;
         }
         if (k->key() == Qt::Key_Down || jeEnter(k->key())) {

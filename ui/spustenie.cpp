@@ -2,10 +2,10 @@
 
 #include "dataset/mem_table.h"
 #include "grid/db_grid_vlm.h"
-#include "ui/hlavne_okno.h"
 #include "grid/oznam.h"
 #include "store/bezpecny_zapis.h"
 #include "store/prilohy.h"
+#include "ui/hlavne_okno.h"
 #include "ui/informacie.h"
 #include "ui/preklady_qt.h"
 #include "ui/signaly_ukoncenia.h"
@@ -90,7 +90,8 @@ int UlozObrazok(const QPixmap& iObrazok, const QString& iCesta, QString& oChyba)
 {
     try {
         TDocasnyVedla docasny(iCesta);
-        if (!iObrazok.save(docasny.Cesta(), "PNG")) throw EFileError(QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iCesta));
+        if (!iObrazok.save(docasny.Cesta(), "PNG"))
+            throw EFileError(QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iCesta));
         docasny.Umiestni();
     } catch (const EKalden& e) {
         oChyba = e.Message();

@@ -22,10 +22,10 @@ int OtvorNaSpise(TfrmViewerSpisy& iOkno, const QString& iSubor, std::optional<qi
 int SpustiOkno(const QString& iSubor);
 
 struct TSnimka {
-    QString Obrazok;             // PNG to write
-    QString Subor;               // the transfer
-    QString Zalozka;             // designed caption of the page to show; empty: "Spisy"
-    std::optional<qint64> Spis;  // JEDIN of the case to show; none: the first
+    QString Obrazok;            // PNG to write
+    QString Subor;              // the transfer
+    QString Zalozka;            // designed caption of the page to show; empty: "Spisy"
+    std::optional<qint64> Spis; // JEDIN of the case to show; none: the first
     // Another window instead of the main one: "--detail" (Tabulka, Jedin, Prazdne), "--list" (Tabulka,
     // Stlpec, Jedin), "--window" (Druh "info"), "--search" (Hladany, searched to its end) or "--files"
     // (Tabulka, Jedin: the chooser of the record's files).

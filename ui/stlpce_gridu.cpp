@@ -11,9 +11,9 @@ void NastavStlpce(const TViewerData& iData, TDbGridVLM& iGrid, int iTab)
     TMemTable* tabulka = iGrid.DataSource();
     if (!tabulka) return;
     const QFontMetrics pismo(iGrid.font());
-    const std::vector<TStlpecTabulky> stlpce =
-        StlpceTabulky(iData, *tabulka, iTab, [&pismo](const QString& s) { return pismo.horizontalAdvance(s); },
-                      MierkaNavrhu(iGrid.font()));
+    const std::vector<TStlpecTabulky> stlpce = StlpceTabulky(
+        iData, *tabulka, iTab, [&pismo](const QString& s) { return pismo.horizontalAdvance(s); },
+        MierkaNavrhu(iGrid.font()));
     TVLMColumns& c = iGrid.Columns();
     c.BeginUpdate();
     c.Clear();

@@ -11,9 +11,9 @@
 class TViewerData;
 
 struct TViewerSuborZaznamu {
-    TViewerSubor* Subor = nullptr;  // owned by the store
-    QString Popis;                  // the chooser's entry
-    QString Zaklad;                 // fallback base name for OtvorPrilohu
+    TViewerSubor* Subor = nullptr; // owned by the store
+    QString Popis;                 // the chooser's entry
+    QString Zaklad;                // fallback base name for OtvorPrilohu
 };
 
 using TSuboryZaznamu = std::vector<TViewerSuborZaznamu>;

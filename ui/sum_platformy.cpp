@@ -25,8 +25,8 @@ void spracuj(QtMsgType iDruh, const QMessageLogContext& iKontext, const QString&
 
 bool JeSumPlatformy(const QString& iSprava)
 {
-    return iSprava.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
-           iSprava.startsWith(QLatin1String("This plugin does not support "));
+    return iSprava.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))
+           || iSprava.startsWith(QLatin1String("This plugin does not support "));
 }
 
 void PotlacSumPlatformy()

@@ -7,10 +7,10 @@
 #include "print/nahlad.h"
 #include "print/tlac_tabulky.h"
 #include "print/zostava_tlace.h"
+#include "transfer/chyby.h"
 #include "ui/hlavne_okno.h"
 #include "ui/informacie.h"
 #include "ui/spustenie.h"
-#include "transfer/chyby.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -67,7 +67,8 @@ int vytlac(const TTlacBezOkna& iTlac, const TVystupTlace& iVystup, QString& oChy
         } else if (iTlac.Zostava == QLatin1String("DennikUloh")) {
             okno.TlacDennikaUloh();
         } else {
-            oChyba = QStringLiteral("Neznáma zostava %1 (zostavy sú SpisPrehlad, Ukony a DennikUloh).").arg(iTlac.Zostava);
+            oChyba =
+                QStringLiteral("Neznáma zostava %1 (zostavy sú SpisPrehlad, Ukony a DennikUloh).").arg(iTlac.Zostava);
             return 2;
         }
     }
@@ -82,17 +83,21 @@ int vytlac(const TTlacBezOkna& iTlac, const TVystupTlace& iVystup, QString& oChy
 
 int UlozPdfTlace(const TTlacBezOkna& iTlac, QString& oChyba)
 {
-    return vytlac(iTlac, [&iTlac](TZostavaTlace& z) { UlozPdf(z.Priprav(), iTlac.Pdf); }, oChyba);
+    return vytlac(
+        iTlac, [&iTlac](TZostavaTlace& z) { UlozPdf(z.Priprav(), iTlac.Pdf); }, oChyba);
 }
 
 int UlozSnimkuNahladu(const TTlacBezOkna& iTlac, QString& oChyba)
 {
-    return vytlac(iTlac, [&iTlac](TZostavaTlace& z) {
-        TfrmNahlad nahlad(z, z.Priprav());
-        nahlad.resize(1000, 760);
-        nahlad.show();
-        QApplication::processEvents();
-        QString chyba;
-        if (UlozObrazok(nahlad.grab(), iTlac.Pdf, chyba) != 0) throw EFileError(chyba);
-    }, oChyba);
+    return vytlac(
+        iTlac,
+        [&iTlac](TZostavaTlace& z) {
+            TfrmNahlad nahlad(z, z.Priprav());
+            nahlad.resize(1000, 760);
+            nahlad.show();
+            QApplication::processEvents();
+            QString chyba;
+            if (UlozObrazok(nahlad.grab(), iTlac.Pdf, chyba) != 0) throw EFileError(chyba);
+        },
+        oChyba);
 }

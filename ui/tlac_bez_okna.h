@@ -5,11 +5,11 @@
 #include <optional>
 
 struct TTlacBezOkna {
-    QString Pdf;                 // the PDF (or, for the preview's picture, the PNG) to write
-    QString Subor;               // the transfer
-    QString Zostava;             // "SpisPrehlad", "Ukony", "DennikUloh"; empty with a view
-    int Pohlad = -1;             // the table report of the grid that shows view N (0 to 22)
-    std::optional<qint64> Spis;  // JEDIN of the case; none: the first
+    QString Pdf;                // the PDF (or, for the preview's picture, the PNG) to write
+    QString Subor;              // the transfer
+    QString Zostava;            // "SpisPrehlad", "Ukony", "DennikUloh"; empty with a view
+    int Pohlad = -1;            // the table report of the grid that shows view N (0 to 22)
+    std::optional<qint64> Spis; // JEDIN of the case; none: the first
 };
 
 inline constexpr const char* ZostavyProgramu[] = {"SpisPrehlad", "Ukony", "DennikUloh"};

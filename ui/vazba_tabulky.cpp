@@ -12,8 +12,10 @@ namespace {
 constexpr int MaxSirkaPonuky = 220;
 constexpr int MaxSirkaTitulku = 160;
 
-
-bool jeCele(TFieldType iTyp) { return iTyp == TFieldType::ftLargeint || iTyp == TFieldType::ftInteger; }
+bool jeCele(TFieldType iTyp)
+{
+    return iTyp == TFieldType::ftLargeint || iTyp == TFieldType::ftInteger;
+}
 
 // Whether the cell holds the id: integers compare as numbers, anything else by its value's number.
 bool drziId(const TField& iPole, int iRiadok, qint64 iJedin)
@@ -61,7 +63,7 @@ void kopirujStlpec(const TField& iZ, TField& iDo, const std::vector<int>& iRiadk
         for (int i = 0; i < n; ++i)
             if (!iZ.IsNullAt(iRiadky[std::size_t(i)])) iDo.SetFloatAt(i, iZ.AsFloatAt(iRiadky[std::size_t(i)]));
         break;
-    default:  // integers, Booleans, dates and times in their raw form
+    default: // integers, Booleans, dates and times in their raw form
         for (int i = 0; i < n; ++i)
             if (!iZ.IsNullAt(iRiadky[std::size_t(i)])) iDo.SetRawAt(i, iZ.AsLargeIntAt(iRiadky[std::size_t(i)]));
         break;
@@ -107,7 +109,8 @@ int SirkaStlpca(const TField& iPole, bool iOdkaz, bool iSubor)
 
 namespace {
 
-TStlpecTabulky stlpec(const TViewerData& iData, TField& iPole, int iTab, const TSirkaTextu& iSirkaTitulku, double iMierka)
+TStlpecTabulky stlpec(const TViewerData& iData, TField& iPole, int iTab, const TSirkaTextu& iSirkaTitulku,
+                      double iMierka)
 {
     TStlpecTabulky s;
     s.Pole = iPole.Index();
@@ -120,7 +123,7 @@ TStlpecTabulky stlpec(const TViewerData& iData, TField& iPole, int iTab, const T
     // A file column holds a number but shows a file's name and size: read from the left like any text
     // (aligned right, the names cut at the width stood out at the left among the others).
     s.ZarovnatVlavo = z.ZarovnatVlavo || z.JeSubor;
-    int dlzkaPonuky = -1;  // characters of the longest code text, when a list is attached
+    int dlzkaPonuky = -1; // characters of the longest code text, when a list is attached
     if (z.Druh == TDruhZobrazenia::Bezne && iTab >= 0) {
         const QString tabulka = QLatin1String(PrenosTabulky[iTab].Tabulka);
         if (PripojTextPonuky(iPole, tabulka)) {
@@ -135,7 +138,8 @@ TStlpecTabulky stlpec(const TViewerData& iData, TField& iPole, int iTab, const T
     if (dlzkaPonuky >= 0) sirka = std::max(sirka, std::min(6 * dlzkaPonuky + 12, MaxSirkaPonuky));
     s.Sirka = int(std::lround(sirka * iMierka));
     if (iSirkaTitulku)
-        s.Sirka = std::max(s.Sirka, std::min(iSirkaTitulku(s.Titulok) + 12, int(std::lround(MaxSirkaTitulku * iMierka))));
+        s.Sirka =
+            std::max(s.Sirka, std::min(iSirkaTitulku(s.Titulok) + 12, int(std::lround(MaxSirkaTitulku * iMierka))));
     return s;
 }
 
@@ -146,6 +150,7 @@ std::vector<TStlpecTabulky> StlpceTabulky(const TViewerData& iData, TMemTable& i
 {
     std::vector<TStlpecTabulky> stlpce;
     stlpce.reserve(std::size_t(iTabulka.FieldCount()));
-    for (int i = 0; i < iTabulka.FieldCount(); ++i) stlpce.push_back(stlpec(iData, iTabulka.Field(i), iTab, iSirkaTitulku, iMierka));
+    for (int i = 0; i < iTabulka.FieldCount(); ++i)
+        stlpce.push_back(stlpec(iData, iTabulka.Field(i), iTab, iSirkaTitulku, iMierka));
     return stlpce;
 }

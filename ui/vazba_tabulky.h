@@ -22,14 +22,14 @@ int SirkaStlpca(const TField& iPole, bool iOdkaz, bool iSubor);
 
 // One grid column as it is set up. Titles are centred and no column sizes its alignment itself.
 struct TStlpecTabulky {
-    int Pole = -1;                  // the bound field's index in the memory table
+    int Pole = -1; // the bound field's index in the memory table
     QString Titulok;
-    bool Viditelny = true;          // JEDIN is bound but hidden
-    TDruhZobrazenia Zobrazenie = TDruhZobrazenia::Bezne;  // the display handler installed, if any
-    int Odkaz = -1;                 // model table the field refers to, -1 for none
-    QString Zaradenie;              // code list whose texts the field shows, or empty
-    bool ZarovnatVlavo = false;     // references and code columns; others keep their type's alignment
-    int Sirka = 0;                  // pixels
+    bool Viditelny = true;                               // JEDIN is bound but hidden
+    TDruhZobrazenia Zobrazenie = TDruhZobrazenia::Bezne; // the display handler installed, if any
+    int Odkaz = -1;                                      // model table the field refers to, -1 for none
+    QString Zaradenie;                                   // code list whose texts the field shows, or empty
+    bool ZarovnatVlavo = false; // references and code columns; others keep their type's alignment
+    int Sirka = 0;              // pixels
 };
 
 // Measures a caption in the grid's font, in pixels.

@@ -29,7 +29,8 @@ public:
         tucne.setBold(true);
         QFont obycajne = font();
         obycajne.setBold(false);
-        const int navyse = QFontMetrics(tucne).horizontalAdvance(text()) - QFontMetrics(obycajne).horizontalAdvance(text());
+        const int navyse =
+            QFontMetrics(tucne).horizontalAdvance(text()) - QFontMetrics(obycajne).horizontalAdvance(text());
         if (!font().bold()) s.rwidth() += std::max(navyse, 0);
         return s;
     }
@@ -109,12 +110,30 @@ int TViacriadkoveZalozky::addTab(QWidget* iStrana, const QString& iPopis)
     return index;
 }
 
-QWidget* TViacriadkoveZalozky::widget(int i) const { return FStrany->widget(i); }
-int TViacriadkoveZalozky::indexOf(const QWidget* iStrana) const { return FStrany->indexOf(const_cast<QWidget*>(iStrana)); }
-QString TViacriadkoveZalozky::tabText(int i) const { return i >= 0 && i < count() ? FTlacidla[std::size_t(i)]->text() : QString(); }
-int TViacriadkoveZalozky::currentIndex() const { return FStrany->currentIndex(); }
-QWidget* TViacriadkoveZalozky::currentWidget() const { return FStrany->currentWidget(); }
-int TViacriadkoveZalozky::rowCount() const { return FRiadky; }
+QWidget* TViacriadkoveZalozky::widget(int i) const
+{
+    return FStrany->widget(i);
+}
+int TViacriadkoveZalozky::indexOf(const QWidget* iStrana) const
+{
+    return FStrany->indexOf(const_cast<QWidget*>(iStrana));
+}
+QString TViacriadkoveZalozky::tabText(int i) const
+{
+    return i >= 0 && i < count() ? FTlacidla[std::size_t(i)]->text() : QString();
+}
+int TViacriadkoveZalozky::currentIndex() const
+{
+    return FStrany->currentIndex();
+}
+QWidget* TViacriadkoveZalozky::currentWidget() const
+{
+    return FStrany->currentWidget();
+}
+int TViacriadkoveZalozky::rowCount() const
+{
+    return FRiadky;
+}
 
 void TViacriadkoveZalozky::setTabText(int i, const QString& iPopis)
 {

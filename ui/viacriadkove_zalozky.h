@@ -25,7 +25,7 @@ public:
     int currentIndex() const;
     QWidget* currentWidget() const;
     void setCurrentIndex(int i);
-    int rowCount() const;           // rows the tabs take at the current width
+    int rowCount() const; // rows the tabs take at the current width
     // The next page (the previous one when iDopredu is false), round from the last to the first.
     void selectNextPage(bool iDopredu);
 

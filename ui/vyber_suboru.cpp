@@ -35,7 +35,8 @@ public:
 } // namespace
 
 TViewerVyberSuboru::TViewerVyberSuboru(QObject* iVlastnik, const TSuboryZaznamu& iSubory)
-    : QObject(iVlastnik), FStyl(std::make_unique<TPosuvnaPonuka>()), FPonuka(std::make_unique<QMenu>()), FSubory(iSubory)
+    : QObject(iVlastnik), FStyl(std::make_unique<TPosuvnaPonuka>()), FPonuka(std::make_unique<QMenu>()),
+      FSubory(iSubory)
 {
     FPonuka->setObjectName(QStringLiteral("pmVyberSuboru"));
     FPonuka->setStyle(FStyl.get());
@@ -67,8 +68,7 @@ int SirkaPolozkyVyberu(const QFontMetrics& iPismo)
     int sirka = 80 * iPismo.averageCharWidth();
     const QScreen* obrazovka = QGuiApplication::screenAt(QCursor::pos());
     if (!obrazovka) obrazovka = QGuiApplication::primaryScreen();
-    if (obrazovka)
-        sirka = std::min(sirka, obrazovka->availableGeometry().width() / 3);
+    if (obrazovka) sirka = std::min(sirka, obrazovka->availableGeometry().width() / 3);
     return sirka;
 }
 
@@ -93,6 +93,7 @@ bool OtvorSuborZaznamuOkna(QWidget* iVlastnik, const TViewerData& iData, int iTa
 {
     // A file that failed to open was offered all the same: the error box says why.
     bool ponuknute = true;
-    SpustiPrikaz(iVlastnik, [&] { ponuknute = OtvorSuborZaznamu(iData, iTab, iJedin, OtvaracPriloh(), PonukniSubory); });
+    SpustiPrikaz(iVlastnik,
+                 [&] { ponuknute = OtvorSuborZaznamu(iData, iTab, iJedin, OtvaracPriloh(), PonukniSubory); });
     return ponuknute;
 }

@@ -4,8 +4,8 @@
 // or the end of the program.
 #include "ui/subory_zaznamu.h"
 
-#include <QObject>
 #include <QFontMetrics>
+#include <QObject>
 #include <memory>
 
 class QMenu;
@@ -23,7 +23,7 @@ public:
     const TSuboryZaznamu& Subory() const { return FSubory; }
 
 private:
-    std::unique_ptr<QStyle> FStyl;   // outlives the menu that uses it
+    std::unique_ptr<QStyle> FStyl; // outlives the menu that uses it
     std::unique_ptr<QMenu> FPonuka;
     TSuboryZaznamu FSubory;
 };

@@ -34,7 +34,8 @@ std::vector<TStlpecZalozky> StlpceZalozky(const TZalozkaOkna& iZalozka)
     if (iZalozka.Pohlad < 0 || iZalozka.Pohlad >= PocetPohladov) return stlpce;
     for (const TStlpecPohladu& s : Pohlady[iZalozka.Pohlad]->Stlpce) {
         if (!s.Titulok) continue;
-        stlpce.push_back({QString::fromLatin1(s.Pole), QString::fromUtf8(s.Titulok), s.Sirka, s.Zarovnanie, s.Prisposobit});
+        stlpce.push_back(
+            {QString::fromLatin1(s.Pole), QString::fromUtf8(s.Titulok), s.Sirka, s.Zarovnanie, s.Prisposobit});
     }
     return stlpce;
 }

@@ -9,24 +9,24 @@
 struct TStlpecZalozky {
     QString Pole;
     QString Titulok;
-    int Sirka = -1;          // -1: the grid's default width for the field
+    int Sirka = -1; // -1: the grid's default width for the field
     TZarovnanie Zarovnanie = TZarovnanie::Pola;
-    bool Prisposobit = false;  // takes a share of spare width when the grid fits its width
+    bool Prisposobit = false; // takes a share of spare width when the grid fits its width
 };
 
 // What a page's rows stand for, which decides what Enter and a double click on a row ask for.
 enum class TRolaStrany {
-    Zaznamy,    // records: both ask for the record's detail when the row names one
-    Dokumenty,  // documents or attachments: a double click asks for the file instead
-    Ukony,      // acts and whole tables: the detail is asked for also when a row names no record
+    Zaznamy,   // records: both ask for the record's detail when the row names one
+    Dokumenty, // documents or attachments: a double click asks for the file instead
+    Ukony,     // acts and whole tables: the detail is asked for also when a row names no record
 };
 
 struct TZalozkaOkna {
-    const char* Meno;        // tsDokumenty
-    const char* Popis;       // "Dokumenty"
-    int Tag;                 // the area tab's tag; 0 for "Spisy", 100 for the all-data page
-    const char* Grid;        // gr3
-    int Pohlad;              // the view its grid shows (NaplnPohlad); -1 for the all-data page
+    const char* Meno;  // tsDokumenty
+    const char* Popis; // "Dokumenty"
+    int Tag;           // the area tab's tag; 0 for "Spisy", 100 for the all-data page
+    const char* Grid;  // gr3
+    int Pohlad;        // the view its grid shows (NaplnPohlad); -1 for the all-data page
     TRolaStrany Rola = TRolaStrany::Zaznamy;
 };
 

@@ -21,7 +21,8 @@ struct Vysledok {
 Vysledok spusti(const QStringList& iArgumenty)
 {
     QProcess p;
-    p.start(QStringLiteral(KALDEN_VIEWER), QStringList{QStringLiteral("--locale"), QStringLiteral("sk_SK")} + iArgumenty);
+    p.start(QStringLiteral(KALDEN_VIEWER),
+            QStringList{QStringLiteral("--locale"), QStringLiteral("sk_SK")} + iArgumenty);
     Vysledok v;
     if (!p.waitForStarted() || !p.waitForFinished(300000)) return v;
     v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -43,8 +44,8 @@ protected:
     {
         dir = std::make_unique<QTemporaryDir>();
         QProcess gen;
-        gen.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("11"),
-                                                     QStringLiteral("--output"), prenos()});
+        gen.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--full"), QStringLiteral("--seed"),
+                                                     QStringLiteral("11"), QStringLiteral("--output"), prenos()});
         gen.waitForFinished(300000);
     }
     static void TearDownTestSuite() { dir.reset(); }
@@ -63,7 +64,8 @@ TEST_F(ExportPrikazu, SuborMaHlavickuABunkyAkoVypis)
         {QStringLiteral("--view"), QStringLiteral("0")},
         {QStringLiteral("--table"), QStringLiteral("ADRESAR")},
         {QStringLiteral("--table"), QStringLiteral("ukony")},
-        {QStringLiteral("--table"), QStringLiteral("NA_VEDOMIE"), QStringLiteral("--where"), QStringLiteral("DOKUMENT=-1")},
+        {QStringLiteral("--table"), QStringLiteral("NA_VEDOMIE"), QStringLiteral("--where"),
+         QStringLiteral("DOKUMENT=-1")},
     };
     for (const QStringList& prikaz : prikazy) {
         const Vysledok vypis = spusti(prikaz + QStringList{prenos()});
@@ -73,7 +75,8 @@ TEST_F(ExportPrikazu, SuborMaHlavickuABunkyAkoVypis)
         QStringList subory;
         for (const char* pripona : {"xlsx", "docx", "htm", "html", "csv", "xml"}) {
             subory << dir->filePath(QStringLiteral("export.") + QLatin1String(pripona));
-            const Vysledok v = spusti(QStringList{QStringLiteral("--export"), subory.back()} + prikaz + QStringList{prenos()});
+            const Vysledok v =
+                spusti(QStringList{QStringLiteral("--export"), subory.back()} + prikaz + QStringList{prenos()});
             ASSERT_EQ(v.stav, 0) << v.err.toStdString();
             EXPECT_TRUE(v.out.isEmpty());
         }
@@ -95,22 +98,25 @@ TEST_F(ExportPrikazu, SuborMaHlavickuABunkyAkoVypis)
 TEST_F(ExportPrikazu, DlhaPoznamkaCelaAStlpceSoSirkami)
 {
     QString poznamka;
-    for (int i = 0; poznamka.size() < 51600; ++i) poznamka += QStringLiteral("Poznámka č. %1 k úlohe, ktorá pokračuje ďalej.\n").arg(i);
+    for (int i = 0; poznamka.size() < 51600; ++i)
+        poznamka += QStringLiteral("Poznámka č. %1 k úlohe, ktorá pokračuje ďalej.\n").arg(i);
     poznamka.truncate(51600);
     const QString cesta = dir->filePath(QStringLiteral("dennik-prenos.xml"));
     {
         QFile f(cesta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Hlavicka></Hlavicka><Spisy>"
-                "<Spis id=\"117000000100\"><CisloText>EX 1/2024</CisloText>"
-                "<DennikZaznam id=\"117000000400\"><Datum>2025-01-10</Datum><Predmet>Zavolať banke</Predmet><Poznamka>" +
-                poznamka.toUtf8() + "</Poznamka></DennikZaznam></Spis></Spisy></PrenosSpisov>");
+        f.write(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Hlavicka></Hlavicka><Spisy>"
+            "<Spis id=\"117000000100\"><CisloText>EX 1/2024</CisloText>"
+            "<DennikZaznam id=\"117000000400\"><Datum>2025-01-10</Datum><Predmet>Zavolať banke</Predmet><Poznamka>"
+            + poznamka.toUtf8() + "</Poznamka></DennikZaznam></Spis></Spisy></PrenosSpisov>");
     }
     QStringList subory;
     for (const char* pripona : {"xlsx", "docx", "htm", "csv", "xml"}) {
         subory << dir->filePath(QStringLiteral("dennik.") + QLatin1String(pripona));
-        const Vysledok v = spusti({QStringLiteral("--export"), subory.back(), QStringLiteral("--table"), QStringLiteral("DENNIK"), cesta});
+        const Vysledok v = spusti(
+            {QStringLiteral("--export"), subory.back(), QStringLiteral("--table"), QStringLiteral("DENNIK"), cesta});
         ASSERT_EQ(v.stav, 0) << v.err.toStdString();
     }
     for (const auto& [subor, c] : citanie_exportu::CitajVsetky(subory)) {
@@ -142,9 +148,12 @@ TEST_F(ExportPrikazu, NeznamaPriponaAVolbaBezPrikazuSuChybouPouzitia)
     const QString nic = dir->filePath(QStringLiteral("nic"));
     QDir().mkpath(nic);
     const QStringList pripady[] = {
-        {QStringLiteral("--export"), nic + QStringLiteral("/a.xls"), QStringLiteral("--view"), QStringLiteral("2"), prenos()},
-        {QStringLiteral("--export"), nic + QStringLiteral("/a.doc"), QStringLiteral("--table"), QStringLiteral("SPISY"), prenos()},
-        {QStringLiteral("--export"), nic + QStringLiteral("/bez"), QStringLiteral("--table"), QStringLiteral("SPISY"), prenos()},
+        {QStringLiteral("--export"), nic + QStringLiteral("/a.xls"), QStringLiteral("--view"), QStringLiteral("2"),
+         prenos()},
+        {QStringLiteral("--export"), nic + QStringLiteral("/a.doc"), QStringLiteral("--table"), QStringLiteral("SPISY"),
+         prenos()},
+        {QStringLiteral("--export"), nic + QStringLiteral("/bez"), QStringLiteral("--table"), QStringLiteral("SPISY"),
+         prenos()},
         {QStringLiteral("--export"), nic + QStringLiteral("/a.csv"), QStringLiteral("--info"), prenos()},
         {QStringLiteral("--export"), nic + QStringLiteral("/a.csv"), prenos()},
     };
@@ -159,7 +168,8 @@ TEST_F(ExportPrikazu, NeznamaPriponaAVolbaBezPrikazuSuChybouPouzitia)
 TEST_F(ExportPrikazu, NezapisatelnyCielKonci1BezSuboru)
 {
     const QString subor = dir->filePath(QStringLiteral("plny.xml/x.csv"));
-    const Vysledok v = spusti({QStringLiteral("--export"), subor, QStringLiteral("--table"), QStringLiteral("SPISY"), prenos()});
+    const Vysledok v =
+        spusti({QStringLiteral("--export"), subor, QStringLiteral("--table"), QStringLiteral("SPISY"), prenos()});
     EXPECT_EQ(v.stav, 1);
     EXPECT_TRUE(v.err.contains(QStringLiteral("x.csv"))) << v.err.toStdString();
 }

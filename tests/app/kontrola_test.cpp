@@ -9,7 +9,7 @@
 namespace {
 
 struct Beh {
-    int stav = -1;  // -1: did not start, did not end, or crashed
+    int stav = -1; // -1: did not start, did not end, or crashed
     QString out, err;
 };
 
@@ -32,12 +32,14 @@ TEST(Kontrola, GenerovanePrenosyNemajuChyby)
         {QStringLiteral("--full"), QStringLiteral("--sparse"), QStringLiteral("--seed"), QStringLiteral("1")},
         {QStringLiteral("--full"), QStringLiteral("--sparse"), QStringLiteral("--seed"), QStringLiteral("2")},
         {QStringLiteral("--full"), QStringLiteral("--sparse"), QStringLiteral("--seed"), QStringLiteral("3")},
-        {QStringLiteral("--sparse"), QStringLiteral("--seed"), QStringLiteral("4"), QStringLiteral("--cases"), QStringLiteral("12")},
+        {QStringLiteral("--sparse"), QStringLiteral("--seed"), QStringLiteral("4"), QStringLiteral("--cases"),
+         QStringLiteral("12")},
         {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("1")},
     };
     for (const QStringList& argumenty : pripady) {
         const QString cesta = dir.filePath(argumenty.join(u'_') + QStringLiteral(".xml"));
-        const Beh g = spusti(QStringLiteral(KALDEN_GENERATOR), argumenty + QStringList{QStringLiteral("--output"), cesta});
+        const Beh g =
+            spusti(QStringLiteral(KALDEN_GENERATOR), argumenty + QStringList{QStringLiteral("--output"), cesta});
         ASSERT_EQ(g.stav, 0) << g.err.toStdString();
         const Beh k = spusti(QStringLiteral(KALDEN_CHECK), {cesta});
         EXPECT_EQ(k.stav, 0) << argumenty.join(u' ').toStdString();
@@ -68,12 +70,14 @@ TEST(Kontrola, PohladSPrazdnymOdkazomSaVypise)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Spisy><Spis id=\"1\">"
-            "<EmailMessagesSpisy id=\"2\"><EmailMessages></EmailMessages></EmailMessagesSpisy></Spis></Spisy></PrenosSpisov>");
+            "<EmailMessagesSpisy "
+            "id=\"2\"><EmailMessages></EmailMessages></EmailMessagesSpisy></Spis></Spisy></PrenosSpisov>");
     f.close();
-    const Beh v = spusti(QStringLiteral(KALDEN_VIEWER), {QStringLiteral("--view"), QStringLiteral("8"), QStringLiteral("--case"),
-                                                         QStringLiteral("1"), cesta});
+    const Beh v = spusti(QStringLiteral(KALDEN_VIEWER), {QStringLiteral("--view"), QStringLiteral("8"),
+                                                         QStringLiteral("--case"), QStringLiteral("1"), cesta});
     EXPECT_EQ(v.stav, 0) << v.err.toStdString();
-    EXPECT_EQ(v.out, QStringLiteral("JEDIN\tDETAIL_TABULKA\tDETAIL_JEDIN\tRECEIVED\tMESSAGE_SUBJECT\tSENDER\tCC\tRECIPIENT\n"));
+    EXPECT_EQ(v.out, QStringLiteral(
+                         "JEDIN\tDETAIL_TABULKA\tDETAIL_JEDIN\tRECEIVED\tMESSAGE_SUBJECT\tSENDER\tCC\tRECIPIENT\n"));
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 namespace {
 
 struct Vystup {
-    int stav = -1;  // -1: did not start, did not end, or crashed (an abort)
+    int stav = -1; // -1: did not start, did not end, or crashed (an abort)
     QByteArray out, err;
 };
 
@@ -26,13 +26,15 @@ Vystup spusti(const QStringList& iArgumenty, const QStringList& iPremenne = {}, 
     QProcess p;
     if (!iVystupDoSuboru.isEmpty()) p.setStandardOutputFile(iVystupDoSuboru);
     QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
-    for (const QString& premenna : iPremenne) prostredie.insert(premenna.section(u'=', 0, 0), premenna.section(u'=', 1));
+    for (const QString& premenna : iPremenne)
+        prostredie.insert(premenna.section(u'=', 0, 0), premenna.section(u'=', 1));
     p.setProcessEnvironment(prostredie);
     if (iPamatKiB > 0)
-        p.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(iPamatKiB),
-                                                       QStringLiteral(KALDEN_VIEWER)} + iArgumenty);
-    else
-        p.start(QStringLiteral(KALDEN_VIEWER), iArgumenty);
+        p.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(iPamatKiB),
+                            QStringLiteral(KALDEN_VIEWER)}
+                    + iArgumenty);
+    else p.start(QStringLiteral(KALDEN_VIEWER), iArgumenty);
     Vystup v;
     if (!p.waitForStarted() || !p.waitForFinished(300000)) return v;
     v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -41,7 +43,10 @@ Vystup spusti(const QStringList& iArgumenty, const QStringList& iPremenne = {}, 
     return v;
 }
 
-std::string s(const QByteArray& iUtf8) { return iUtf8.toStdString(); }
+std::string s(const QByteArray& iUtf8)
+{
+    return iUtf8.toStdString();
+}
 
 const QByteArray Hlava = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">";
@@ -74,8 +79,8 @@ QByteArray gzip(const QByteArray& iData, qint64 iNuly = 0)
 // A case with one document whose payload element carries the attributes and Base64 text given.
 QByteArray sDokumentom(const QByteArray& iAtributy, const QByteArray& iBase64)
 {
-    return Hlava + "<Spisy><Spis id=\"1\"><CisloText>EX 1/2024</CisloText><Dokument id=\"2\"><Dokument " + iAtributy + ">" +
-           iBase64 + "</Dokument></Dokument></Spis></Spisy></PrenosSpisov>";
+    return Hlava + "<Spisy><Spis id=\"1\"><CisloText>EX 1/2024</CisloText><Dokument id=\"2\"><Dokument " + iAtributy
+           + ">" + iBase64 + "</Dokument></Dokument></Spis></Spisy></PrenosSpisov>";
 }
 
 bool maRiadiaceZnaky(const QByteArray& iUtf8)
@@ -123,18 +128,34 @@ TEST_F(NepriatelskePrenosy, NedostatokPamateAleboRozpoctuKonciNacitanieSpravou)
     QByteArray nahodne(256 * 1024, Qt::Uninitialized);
     QRandomGenerator generator(7);
     generator.fillRange(reinterpret_cast<quint32*>(nahodne.data()), nahodne.size() / 4);
-    const QString bomba = zapis(QStringLiteral("bomba.xml"),
-                                sDokumentom("nazovSuboru=\"bomba.bin\" kompresia=\"gzip\"", gzip({}, qint64(256) << 20).toBase64()));
+    const QString bomba = zapis(QStringLiteral("bomba.xml"), sDokumentom("nazovSuboru=\"bomba.bin\" kompresia=\"gzip\"",
+                                                                         gzip({}, qint64(256) << 20).toBase64()));
     const QString klamar = zapis(QStringLiteral("klamar.xml"),
                                  sDokumentom("kompresia=\"gzip\" velkost=\"209715200\"", gzip(nahodne).toBase64()));
     const qint64 limit = pamatSNavysenim(128);
     ASSERT_GT(limit, 0);
     const QByteArray neNacitany = "Súbor sa nepodarilo načítať:\n\n";
-    const struct { const char* nazov; QString subor; QStringList premenne; qint64 pamat; QByteArray sprava; } pripady[] = {
-        {"rozpočet z prostredia", bomba, {QStringLiteral("KALDEN_ROZPOCET_PAMATE=1M")}, 0,
+    const struct {
+        const char* nazov;
+        QString subor;
+        QStringList premenne;
+        qint64 pamat;
+        QByteArray sprava;
+    } pripady[] = {
+        {"rozpočet z prostredia",
+         bomba,
+         {QStringLiteral("KALDEN_ROZPOCET_PAMATE=1M")},
+         0,
          neNacitany + "Nedostatok pamäte pri rozbaľovaní súboru bomba.bin (1048577 bajtov).\n"},
-        {"rozpočet podľa pamäte procesu", bomba, {}, limit, neNacitany + "Nedostatok pamäte pri rozbaľovaní súboru bomba.bin ("},
-        {"klamlivá veľkosť", klamar, {QStringLiteral("KALDEN_ROZPOCET_PAMATE=100G")}, limit,
+        {"rozpočet podľa pamäte procesu",
+         bomba,
+         {},
+         limit,
+         neNacitany + "Nedostatok pamäte pri rozbaľovaní súboru bomba.bin ("},
+        {"klamlivá veľkosť",
+         klamar,
+         {QStringLiteral("KALDEN_ROZPOCET_PAMATE=100G")},
+         limit,
          neNacitany + "Súbor v elemente Dokument má inú veľkosť (262144), než uvádza XML (209715200).\n"},
     };
     for (const auto& p : pripady) {
@@ -155,8 +176,9 @@ TEST_F(NepriatelskePrenosy, NedostatokPamateAleboRozpoctuKonciNacitanieSpravou)
     // inflates. Memory runs out only when the file is opened, and that ends with a message.
     const QStringList velkyRozpocet{QStringLiteral("KALDEN_ROZPOCET_PAMATE=100G")};
     EXPECT_EQ(spusti({QStringLiteral("--info"), bomba}, velkyRozpocet, limit).stav, 0);
-    const Vystup v = spusti({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("2"), dir.path(), bomba},
-                            velkyRozpocet, limit);
+    const Vystup v =
+        spusti({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("2"), dir.path(), bomba},
+               velkyRozpocet, limit);
     EXPECT_EQ(v.stav, 1) << s(v.err);
     EXPECT_TRUE(v.err.startsWith("Nedostatok pamäte")) << s(v.err);
 }
@@ -166,14 +188,19 @@ TEST_F(NepriatelskePrenosy, RiadiaceZnakyNedojduNaTerminal)
     // ESC sequences that would retitle and clear a terminal, BEL, DEL and the C1 CSI, in a value (raw
     // and as references), in an element name and so in a warning, and in an error message.
     const QByteArray esc = "\x1b]0;ovladnuty\x07\x1b[2J";
-    const QString subor = zapis(QStringLiteral("riadiace.xml"),
-                                Hlava + "<Nez\x1b[31mname/><Spisy><Spis id=\"1\"><CisloText>EX" + esc + "\x7f\xc2\x9b" +
-                                    "&#27;[5m1/2024\tb</CisloText><Poznamka>a\x1b[8mb</Poznamka></Spis></Spisy></PrenosSpisov>");
-    const QString chybny = zapis(QStringLiteral("chybny.xml"), Hlava + "<Spisy><Spis id=\"1\"><CisloText>&\x1b[2J;</CisloText>");
-    const QByteArray nahrada = "\xef\xbf\xbd";  // U+FFFD
-    const struct { QStringList args; QByteArray obsahuje; } pripady[] = {
-        {{QStringLiteral("--table"), QStringLiteral("SPISY"), subor}, "EX" + nahrada + "]0;ovladnuty" + nahrada + nahrada + "[2J" + nahrada +
-                                                                          nahrada + nahrada + "[5m1/2024 b\t"},
+    const QString subor =
+        zapis(QStringLiteral("riadiace.xml"),
+              Hlava + "<Nez\x1b[31mname/><Spisy><Spis id=\"1\"><CisloText>EX" + esc + "\x7f\xc2\x9b"
+                  + "&#27;[5m1/2024\tb</CisloText><Poznamka>a\x1b[8mb</Poznamka></Spis></Spisy></PrenosSpisov>");
+    const QString chybny =
+        zapis(QStringLiteral("chybny.xml"), Hlava + "<Spisy><Spis id=\"1\"><CisloText>&\x1b[2J;</CisloText>");
+    const QByteArray nahrada = "\xef\xbf\xbd"; // U+FFFD
+    const struct {
+        QStringList args;
+        QByteArray obsahuje;
+    } pripady[] = {
+        {{QStringLiteral("--table"), QStringLiteral("SPISY"), subor},
+         "EX" + nahrada + "]0;ovladnuty" + nahrada + nahrada + "[2J" + nahrada + nahrada + nahrada + "[5m1/2024 b\t"},
         {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("1"), subor}, "a" + nahrada + "[8mb\n"},
         {{QStringLiteral("--info"), subor}, "Neznámy element Nez" + nahrada + "[31mname bol preskočený."},
         {{QStringLiteral("--info"), chybny}, "Neznáma entita v XML: &" + nahrada + "[2J;"},
@@ -192,12 +219,17 @@ TEST_F(NepriatelskePrenosy, RiadiaceZnakyNedojduNaTerminal)
 TEST_F(NepriatelskePrenosy, NeplatneUtf8NaVystupeJeNahradou)
 {
     const QString subor = zapis(QStringLiteral("cp1250.xml"),
-                                Hlava + "<Spisy><Spis id=\"1\"><CisloText>EX \xe1 1/2024 \xe2\x82</CisloText>"
-                                        "<Poznamka>Kov\xe1\xe8 \xe2\x82</Poznamka></Spis></Spisy></PrenosSpisov>");
-    const QByteArray n = "\xef\xbf\xbd";  // U+FFFD
-    const struct { QStringList args; QByteArray obsahuje; } pripady[] = {
+                                Hlava
+                                    + "<Spisy><Spis id=\"1\"><CisloText>EX \xe1 1/2024 \xe2\x82</CisloText>"
+                                      "<Poznamka>Kov\xe1\xe8 \xe2\x82</Poznamka></Spis></Spisy></PrenosSpisov>");
+    const QByteArray n = "\xef\xbf\xbd"; // U+FFFD
+    const struct {
+        QStringList args;
+        QByteArray obsahuje;
+    } pripady[] = {
         {{QStringLiteral("--table"), QStringLiteral("SPISY"), subor}, "\tEX " + n + " 1/2024 " + n + n + "\t"},
-        {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("1"), subor}, "\tKov" + n + n + " " + n + n + "\n"},
+        {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("1"), subor},
+         "\tKov" + n + n + " " + n + n + "\n"},
         {{QStringLiteral("--view"), QStringLiteral("0"), subor}, "EX " + n + " 1/2024 " + n + n},
         {{QStringLiteral("--search"), QStringLiteral("kov"), subor}, "Kov" + n + n + " " + n + n + "\n"},
     };
@@ -215,17 +247,19 @@ TEST_F(NepriatelskePrenosy, ExtrahujObideObsadeneNazvyASkratiDlhe)
     // "€" takes three bytes: 110 of them and ".pdf" are within the 120-character limit but past 255 bytes.
     const QString dlhy = QString(110, QChar(0x20AC)) + QStringLiteral(".pdf");
     const QByteArray pdf = "%PDF-1.4\n" + QByteArray(100, 'x');
-    const QString subor = zapis(QStringLiteral("subory.xml"),
-                                Hlava + "<Spisy><Spis id=\"1\"><Dokument id=\"2\"><Dokument nazovSuboru=\"zmluva.pdf\">" + pdf.toBase64() +
-                                    "</Dokument></Dokument><Dokument id=\"3\"><Dokument nazovSuboru=\"" + dlhy.toUtf8() + "\">" +
-                                    pdf.toBase64() + "</Dokument></Dokument></Spis></Spisy></PrenosSpisov>");
+    const QString subor =
+        zapis(QStringLiteral("subory.xml"),
+              Hlava + "<Spisy><Spis id=\"1\"><Dokument id=\"2\"><Dokument nazovSuboru=\"zmluva.pdf\">" + pdf.toBase64()
+                  + "</Dokument></Dokument><Dokument id=\"3\"><Dokument nazovSuboru=\"" + dlhy.toUtf8() + "\">"
+                  + pdf.toBase64() + "</Dokument></Dokument></Spis></Spisy></PrenosSpisov>");
     const QString ciel = dir.filePath(QStringLiteral("ciel"));
     ASSERT_TRUE(QDir().mkpath(ciel));
     // A link at the first name that leads nowhere: never followed, never written through.
     const QString mimo = dir.filePath(QStringLiteral("mimo.pdf"));
     ASSERT_TRUE(QFile::link(mimo, ciel + QStringLiteral("/zmluva.pdf")));
 
-    const QStringList zmluva{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("2"), ciel, subor};
+    const QStringList zmluva{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("2"), ciel,
+                             subor};
     const Vystup v = spusti(zmluva);
     ASSERT_EQ(v.stav, 0) << s(v.err);
     EXPECT_EQ(s(v.out), s(QDir::toNativeSeparators(ciel + QStringLiteral("/zmluva (2).pdf\n")).toUtf8()));
@@ -234,7 +268,8 @@ TEST_F(NepriatelskePrenosy, ExtrahujObideObsadeneNazvyASkratiDlhe)
 
     // The base is shortened on a character boundary to fit 255 bytes with its extension, also with " (2)".
     const QStringList dlhe{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("3"), ciel, subor};
-    const QString prvy = QString(83, QChar(0x20AC)) + QStringLiteral(".pdf"), druhy = QString(82, QChar(0x20AC)) + QStringLiteral(" (2).pdf");
+    const QString prvy = QString(83, QChar(0x20AC)) + QStringLiteral(".pdf"),
+                  druhy = QString(82, QChar(0x20AC)) + QStringLiteral(" (2).pdf");
     for (const QString& nazov : {prvy, druhy}) {
         const Vystup d = spusti(dlhe);
         ASSERT_EQ(d.stav, 0) << s(d.err);
@@ -252,10 +287,12 @@ TEST_F(NepriatelskePrenosy, ExtrahujObideObsadeneNazvyASkratiDlhe)
     QFile::setPermissions(zakazany, QFile::ReadOwner | QFile::ExeOwner);
     QFile skuska(zakazany + QStringLiteral("/skuska"));
     if (!skuska.open(QIODevice::WriteOnly)) {
-        const Vystup z = spusti({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("2"), zakazany, subor});
+        const Vystup z =
+            spusti({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("2"), zakazany, subor});
         EXPECT_EQ(z.stav, 1);
         EXPECT_EQ(s(z.err), s(QStringLiteral("Súbor %1 sa nedá zapísať: chýba oprávnenie na zápis\n")
-                                  .arg(zakazany + QStringLiteral("/zmluva.pdf")).toUtf8()));
+                                  .arg(zakazany + QStringLiteral("/zmluva.pdf"))
+                                  .toUtf8()));
     }
     QFile::setPermissions(zakazany, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -266,8 +303,8 @@ TEST_F(NepriatelskePrenosy, JednaVelkaHodnotaStojiOkoloSvojejVelkosti)
     // beyond what it needs to start.
     constexpr qsizetype Velkost = qsizetype(64) << 20;
     const QByteArray hodnota(Velkost, 'h');
-    const QString text = zapis(QStringLiteral("hodnota.xml"), Hlava + "<Spisy><Spis id=\"1\"><CisloText>" + hodnota +
-                                                                  "</CisloText></Spis></Spisy></PrenosSpisov>");
+    const QString text = zapis(QStringLiteral("hodnota.xml"), Hlava + "<Spisy><Spis id=\"1\"><CisloText>" + hodnota
+                                                                  + "</CisloText></Spis></Spisy></PrenosSpisov>");
     const QString nazov = zapis(QStringLiteral("nazov.xml"), Hlava + "<" + hodnota + "/></PrenosSpisov>");
     const qint64 limit = pamatSNavysenim(3 * 64);
     ASSERT_GT(limit, 0);
@@ -285,7 +322,8 @@ TEST_F(NepriatelskePrenosy, JednaVelkaHodnotaStojiOkoloSvojejVelkosti)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray out = f.readAll();
         if (args[0] == QLatin1String("--info")) {
-            EXPECT_TRUE(out.contains("Neznámy element " + QByteArray(200, 'h') + "… bol preskočený.")) << s(out.left(300));
+            EXPECT_TRUE(out.contains("Neznámy element " + QByteArray(200, 'h') + "… bol preskočený."))
+                << s(out.left(300));
             continue;
         }
         // The value whole, right after the cell before it.

@@ -25,7 +25,8 @@ struct Vystup {
     QByteArray out, err;
 };
 
-Vystup spusti(const QStringList& iArgumenty, const QProcessEnvironment& iProstredie = QProcessEnvironment::systemEnvironment())
+Vystup spusti(const QStringList& iArgumenty,
+              const QProcessEnvironment& iProstredie = QProcessEnvironment::systemEnvironment())
 {
     QProcess p;
     p.setProcessEnvironment(iProstredie);
@@ -38,7 +39,10 @@ Vystup spusti(const QStringList& iArgumenty, const QProcessEnvironment& iProstre
     return v;
 }
 
-QString text(const QByteArray& iUtf8) { return QString::fromUtf8(iUtf8); }
+QString text(const QByteArray& iUtf8)
+{
+    return QString::fromUtf8(iUtf8);
+}
 
 const char* const Hlava = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">";
@@ -71,10 +75,7 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(QFile::exists(ukazka()));
-    }
+    void SetUp() override { ASSERT_TRUE(QFile::exists(ukazka())); }
     TStrazLokality lokalita{TStrazLokality::Slovenska()};
 
     static std::unique_ptr<QTemporaryDir> dir;
@@ -87,23 +88,35 @@ std::unique_ptr<QTemporaryDir> PrikazovyRiadok::dir;
 QStringList ocakavanyModel()
 {
     static const char* const skupiny[] = {"psCiselniky", "psAdresar", "psSpolocneZaznamy", "psSpisy"};
-    static const char* const typy[] = {"ptId",  "ptBool",     "ptCele", "ptDesatinne", "ptRealne",
-                                       "ptDatum", "ptCas", "ptDatumCas", "ptText", "ptBinarny"};
+    static const char* const typy[] = {"ptId",    "ptBool", "ptCele",     "ptDesatinne", "ptRealne",
+                                       "ptDatum", "ptCas",  "ptDatumCas", "ptText",      "ptBinarny"};
     const QString tab = QStringLiteral("\t");
     QStringList riadky;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         const TPrenosTabulka& pt = PrenosTabulky[t];
-        riadky << QStringList{QStringLiteral("T"), QString::number(t), QLatin1String(pt.Tabulka), QLatin1String(pt.Element),
-                              QLatin1String(skupiny[pt.Skupina]), QString::number(pt.Nadradena),
-                              QLatin1String(pt.StlpecNadradenej), QString::number(pt.PrvyStlpec),
-                              QString::number(pt.PocetStlpcov), QLatin1String(pt.StlpecZbalenia),
+        riadky << QStringList{QStringLiteral("T"),
+                              QString::number(t),
+                              QLatin1String(pt.Tabulka),
+                              QLatin1String(pt.Element),
+                              QLatin1String(skupiny[pt.Skupina]),
+                              QString::number(pt.Nadradena),
+                              QLatin1String(pt.StlpecNadradenej),
+                              QString::number(pt.PrvyStlpec),
+                              QString::number(pt.PocetStlpcov),
+                              QLatin1String(pt.StlpecZbalenia),
                               QString::number(pt.MaSubory ? 1 : 0)}
                       .join(tab);
         for (int s = pt.PrvyStlpec; s < pt.PrvyStlpec + pt.PocetStlpcov; ++s) {
             const TPrenosStlpec& ps = PrenosStlpce[s];
-            riadky << QStringList{QStringLiteral("C"), QString::number(s), QLatin1String(ps.Stlpec), QLatin1String(ps.Element),
-                                  QLatin1String(typy[ps.Typ]), QString::number(ps.Skala), QString::number(ps.Dlzka),
-                                  QString::number(ps.Odkaz), QString::number(ps.Zbalene ? 1 : 0),
+            riadky << QStringList{QStringLiteral("C"),
+                                  QString::number(s),
+                                  QLatin1String(ps.Stlpec),
+                                  QLatin1String(ps.Element),
+                                  QLatin1String(typy[ps.Typ]),
+                                  QString::number(ps.Skala),
+                                  QString::number(ps.Dlzka),
+                                  QString::number(ps.Odkaz),
+                                  QString::number(ps.Zbalene ? 1 : 0),
                                   QString::number(ps.Povinny ? 1 : 0)}
                           .join(tab);
         }
@@ -146,7 +159,8 @@ TEST_F(PrikazovyRiadok, VystupJeUtf8SLfAjVPostrediC)
     QProcessEnvironment c = QProcessEnvironment::systemEnvironment();
     c.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     c.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-    for (const QStringList& args : {QStringList{QStringLiteral("--info"), ukazka()}, QStringList{QStringLiteral("--help")}}) {
+    for (const QStringList& args :
+         {QStringList{QStringLiteral("--info"), ukazka()}, QStringList{QStringLiteral("--help")}}) {
         const Vystup v = spusti(args, c);
         ASSERT_EQ(v.stav, 0) << args.join(u' ').toStdString();
         EXPECT_FALSE(v.out.contains('\r'));
@@ -160,16 +174,21 @@ TEST_F(PrikazovyRiadok, VystupJeUtf8SLfAjVPostrediC)
 
 TEST_F(PrikazovyRiadok, LocaleUrcujeDesatinnyOddelovac)
 {
-    struct Pripad { const char* locale; QString oddelovac; };
+    struct Pripad {
+        const char* locale;
+        QString oddelovac;
+    };
     const Pripad pripady[] = {{"sk_SK", QStringLiteral(",")}, {"en_US", QStringLiteral("\\.")}};
     for (const Pripad& p : pripady) {
-        const Vystup v = spusti({QStringLiteral("--info"), ukazka(), QStringLiteral("--locale"), QLatin1String(p.locale)});
+        const Vystup v =
+            spusti({QStringLiteral("--info"), ukazka(), QStringLiteral("--locale"), QLatin1String(p.locale)});
         ASSERT_EQ(v.stav, 0) << p.locale;
         const QString out = text(v.out);
         const QRegularExpression velkost(QStringLiteral("^Veľkosť súboru: \\d+%1\\d (kB|MB)$").arg(p.oddelovac),
                                          QRegularExpression::MultilineOption);
-        const QRegularExpression subory(QStringLiteral("^  Vložené súbory .* \\(\\d+%1\\d (kB|MB)\\)$").arg(p.oddelovac),
-                                        QRegularExpression::MultilineOption);
+        const QRegularExpression subory(
+            QStringLiteral("^  Vložené súbory .* \\(\\d+%1\\d (kB|MB)\\)$").arg(p.oddelovac),
+            QRegularExpression::MultilineOption);
         EXPECT_TRUE(velkost.match(out).hasMatch()) << p.locale << '\n' << out.left(200).toStdString();
         EXPECT_TRUE(subory.match(out).hasMatch()) << p.locale;
     }
@@ -181,22 +200,31 @@ TEST_F(PrikazovyRiadok, NeuspesneNacitanieKonci1AVypiseCoPrecital)
     // Cut right after the first case's start tag: everything before it is whole, the case is not.
     const qsizetype spis = ukazkaXml.indexOf("<Spis id=");
     ASSERT_GT(spis, 0);
-    struct Pripad { const char* nazov; QByteArray obsah; QString sprava; bool zapisat; };
+    struct Pripad {
+        const char* nazov;
+        QByteArray obsah;
+        QString sprava;
+        bool zapisat;
+    };
     const Pripad pripady[] = {
-        {"neuplny.xml", ukazkaXml.left(ukazkaXml.indexOf('\n', spis) + 1), QStringLiteral("Súbor XML je neúplný."), true},
+        {"neuplny.xml", ukazkaXml.left(ukazkaXml.indexOf('\n', spis) + 1), QStringLiteral("Súbor XML je neúplný."),
+         true},
         {"iny.xml", QByteArray("<?xml version=\"1.0\"?><Iny/>"),
-         QStringLiteral("Súbor nie je XML prenosu spisu z programu Kalden (chýba koreňový element PrenosSpisov)."), true},
+         QStringLiteral("Súbor nie je XML prenosu spisu z programu Kalden (chýba koreňový element PrenosSpisov)."),
+         true},
         {"chyba.xml", {}, {}, false},
         {"prazdny.xml", {}, {}, true},
     };
     for (const Pripad& p : pripady) {
-        const QString cesta = p.zapisat ? zapis(QLatin1String(p.nazov), p.obsah) : dir->filePath(QLatin1String(p.nazov));
+        const QString cesta =
+            p.zapisat ? zapis(QLatin1String(p.nazov), p.obsah) : dir->filePath(QLatin1String(p.nazov));
         const Vystup v = spusti({QStringLiteral("--info"), cesta});
         EXPECT_EQ(v.stav, 1) << p.nazov;
         const QString err = text(v.err);
-        if (!p.sprava.isEmpty()) EXPECT_EQ(err, QStringLiteral("Súbor sa nepodarilo načítať:\n\n") + p.sprava + u'\n') << p.nazov;
+        if (!p.sprava.isEmpty())
+            EXPECT_EQ(err, QStringLiteral("Súbor sa nepodarilo načítať:\n\n") + p.sprava + u'\n') << p.nazov;
         EXPECT_TRUE(err.startsWith(QStringLiteral("Súbor sa nepodarilo načítať:\n\n"))) << p.nazov;
-        EXPECT_GT(err.size(), 32) << p.nazov;  // a message follows the empty line
+        EXPECT_GT(err.size(), 32) << p.nazov; // a message follows the empty line
         // The information text still shows what was read.
         const QString out = text(v.out);
         EXPECT_TRUE(out.startsWith(QStringLiteral("Súbor: ") + cesta + u'\n')) << p.nazov;
@@ -205,7 +233,8 @@ TEST_F(PrikazovyRiadok, NeuspesneNacitanieKonci1AVypiseCoPrecital)
         // ... and ends with why the load failed, as standard error says it, never as a good load.
         const QString sprava = err.mid(QStringLiteral("Súbor sa nepodarilo načítať:\n\n").size()).chopped(1);
         EXPECT_TRUE(out.endsWith(QStringLiteral("\n\nSúbor sa nepodarilo načítať:\n  ") + sprava + u'\n'))
-            << p.nazov << '\n' << out.toStdString();
+            << p.nazov << '\n'
+            << out.toStdString();
         EXPECT_FALSE(out.contains(QStringLiteral("bez upozornení"))) << p.nazov;
     }
     const Vystup v = spusti({QStringLiteral("--info"), dir->filePath(QStringLiteral("neuplny.xml"))});
@@ -224,14 +253,17 @@ TEST_F(PrikazovyRiadok, CoNieJeSuborOdmietneSoSpravou)
     ASSERT_TRUE(QFile::link(rura, odkaz));
     const QString priecinok = dir->filePath(QStringLiteral("priecinok.xml"));
     ASSERT_TRUE(QDir().mkdir(priecinok));
-    const struct { QString subor, sprava; } pripady[] = {
+    const struct {
+        QString subor, sprava;
+    } pripady[] = {
         {rura, rura + QStringLiteral(" je pomenovaná rúra (FIFO), nie súbor.")},
         {odkaz, odkaz + QStringLiteral(" je pomenovaná rúra (FIFO), nie súbor.")},
         {QStringLiteral("/dev/zero"), QStringLiteral("/dev/zero je zariadenie, nie súbor.")},
         {priecinok, priecinok + QStringLiteral(" je priečinok, nie súbor.")},
     };
     for (const auto& p : pripady) {
-        for (const QStringList& prikaz : {QStringList{QStringLiteral("--info")}, QStringList{QStringLiteral("--view"), QStringLiteral("0")}}) {
+        for (const QStringList& prikaz :
+             {QStringList{QStringLiteral("--info")}, QStringList{QStringLiteral("--view"), QStringLiteral("0")}}) {
             SCOPED_TRACE((prikaz.join(u' ') + u' ' + p.subor).toStdString());
             QProcess program;
             program.start(QStringLiteral(KALDEN_VIEWER), prikaz + QStringList{p.subor});
@@ -258,7 +290,11 @@ TEST_F(PrikazovyRiadok, CoNieJeSuborOdmietneSoSpravou)
 // never started. The command ends with the out-of-memory message instead; with threads it draws.
 TEST_F(PrikazovyRiadok, PdfBezVlakienSkonciSpravouONedostatkuPamate)
 {
-    const struct { const char* nazov; rlim_t zasobnik; int stav; } pripady[] = {
+    const struct {
+        const char* nazov;
+        rlim_t zasobnik;
+        int stav;
+    } pripady[] = {
         {"vlákno sa nespustí", rlim_t(1) << 30, 1},
         {"vlákna sa spustia", rlim_t(8) << 20, 0},
     };
@@ -270,8 +306,8 @@ TEST_F(PrikazovyRiadok, PdfBezVlakienSkonciSpravouONedostatkuPamate)
             const rlimit adresy{rlim_t(512) << 20, rlim_t(512) << 20}, vlakna{zasobnik, zasobnik};
             if (::setrlimit(RLIMIT_AS, &adresy) != 0 || ::setrlimit(RLIMIT_STACK, &vlakna) != 0) ::_exit(99);
         });
-        program.start(QStringLiteral(KALDEN_VIEWER),
-                      {QStringLiteral("--pdf"), pdf, QStringLiteral("--report"), QStringLiteral("SpisPrehlad"), ukazka()});
+        program.start(QStringLiteral(KALDEN_VIEWER), {QStringLiteral("--pdf"), pdf, QStringLiteral("--report"),
+                                                      QStringLiteral("SpisPrehlad"), ukazka()});
         ASSERT_TRUE(program.waitForStarted());
         // A guard against a hang, not a measure of speed.
         if (!program.waitForFinished(120000)) {
@@ -284,7 +320,10 @@ TEST_F(PrikazovyRiadok, PdfBezVlakienSkonciSpravouONedostatkuPamate)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), p.stav) << err.toStdString();
         if (p.stav == 0) EXPECT_EQ(obsah(pdf).left(5), QByteArray("%PDF-"));
-        else EXPECT_TRUE(err.endsWith(QStringLiteral("\nNedostatok pamäte.\n")) || err == QStringLiteral("Nedostatok pamäte.\n")) << err.toStdString();
+        else
+            EXPECT_TRUE(err.endsWith(QStringLiteral("\nNedostatok pamäte.\n"))
+                        || err == QStringLiteral("Nedostatok pamäte.\n"))
+                << err.toStdString();
     }
 }
 #endif
@@ -292,16 +331,18 @@ TEST_F(PrikazovyRiadok, PdfBezVlakienSkonciSpravouONedostatkuPamate)
 TEST_F(PrikazovyRiadok, UpozorneniaIduNaChybovyVystupAStavJe0)
 {
     const QString cesta = zapis(QStringLiteral("upozornenia.xml"),
-                                QByteArray(Hlava) + "<Novinka/><Spisy><Spis id=\"1\"><Neznamy>x</Neznamy>"
-                                                    "<CisloText>EX 1/2024</CisloText></Spis></Spisy></PrenosSpisov>");
+                                QByteArray(Hlava)
+                                    + "<Novinka/><Spisy><Spis id=\"1\"><Neznamy>x</Neznamy>"
+                                      "<CisloText>EX 1/2024</CisloText></Spis></Spisy></PrenosSpisov>");
     const Vystup v = spusti({QStringLiteral("--info"), cesta});
     EXPECT_EQ(v.stav, 0);
-    EXPECT_EQ(text(v.err), QStringLiteral("Súbor bol načítaný, ale pri čítaní vzniklo 2 upozornení (napr. údaje z novšej verzie "
-                                          "programu, ktoré tento prehliadač nepozná). Podrobnosti sú v informáciách o súbore.\n"));
-    EXPECT_TRUE(text(v.out).endsWith(
-        QStringLiteral("\n\nUpozornenia pri načítaní (2):\n"
-                       "  - Neznámy element Novinka bol preskočený.\n"
-                       "  - Neznámy element Spis/Neznamy bol preskočený (súbor je pravdepodobne z novšej verzie programu).\n")))
+    EXPECT_EQ(text(v.err),
+              QStringLiteral("Súbor bol načítaný, ale pri čítaní vzniklo 2 upozornení (napr. údaje z novšej verzie "
+                             "programu, ktoré tento prehliadač nepozná). Podrobnosti sú v informáciách o súbore.\n"));
+    EXPECT_TRUE(text(v.out).endsWith(QStringLiteral(
+        "\n\nUpozornenia pri načítaní (2):\n"
+        "  - Neznámy element Novinka bol preskočený.\n"
+        "  - Neznámy element Spis/Neznamy bol preskočený (súbor je pravdepodobne z novšej verzie programu).\n")))
         << v.out.toStdString();
 }
 

@@ -27,14 +27,15 @@
 namespace {
 
 struct Vysledok {
-    int stav = -1;  // -1: did not start, did not end, or crashed
+    int stav = -1; // -1: did not start, did not end, or crashed
     QString out, err;
 };
 
 // Runs the program with the locale the expected texts are made in, unless the arguments name one.
 Vysledok spusti(QStringList iArgumenty)
 {
-    if (!iArgumenty.contains(QStringLiteral("--locale"))) iArgumenty << QStringLiteral("--locale") << QStringLiteral("sk_SK");
+    if (!iArgumenty.contains(QStringLiteral("--locale")))
+        iArgumenty << QStringLiteral("--locale") << QStringLiteral("sk_SK");
     QProcess p;
     p.start(QStringLiteral(KALDEN_VIEWER), iArgumenty);
     Vysledok v;
@@ -45,12 +46,24 @@ Vysledok spusti(QStringList iArgumenty)
     return v;
 }
 
-std::string popis(const QStringList& iArgumenty) { return iArgumenty.join(u' ').toStdString(); }
+std::string popis(const QStringList& iArgumenty)
+{
+    return iArgumenty.join(u' ').toStdString();
+}
 // Texts compared as std::string read as texts in failure messages.
-std::string s(const QString& iText) { return iText.toStdString(); }
-std::string s(const QStringList& iTexty) { return iTexty.join(QStringLiteral(" | ")).toStdString(); }
+std::string s(const QString& iText)
+{
+    return iText.toStdString();
+}
+std::string s(const QStringList& iTexty)
+{
+    return iTexty.join(QStringLiteral(" | ")).toStdString();
+}
 
-int tab(const char* iNazov) { return TViewerData::IndexTabulky(QLatin1String(iNazov)); }
+int tab(const char* iNazov)
+{
+    return TViewerData::IndexTabulky(QLatin1String(iNazov));
+}
 
 // One output line: the cells as the program must write them, written here independently of it.
 QString riadok(const QStringList& iBunky)
@@ -72,8 +85,9 @@ QString riadok(const QStringList& iBunky)
     const QStringList a = iVystup.split(u'\n'), b = iOcakavany.split(u'\n');
     qsizetype i = 0;
     while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    return ::testing::AssertionFailure() << "line " << i + 1 << " of " << a.size() << " / " << b.size() << ":\n  printed:  "
-                                         << a.value(i).toStdString() << "\n  expected: " << b.value(i).toStdString();
+    return ::testing::AssertionFailure() << "line " << i + 1 << " of " << a.size() << " / " << b.size()
+                                         << ":\n  printed:  " << a.value(i).toStdString()
+                                         << "\n  expected: " << b.value(i).toStdString();
 }
 
 QString ocakavanyPohlad(TViewerData& iData, int iPohlad, qint64 iSpis)
@@ -187,7 +201,10 @@ QStringList riadkyVystupu(const QString& iOut)
 }
 
 // Binary contents no type is recognised in, told apart by their first byte.
-QByteArray binarny(char iZnacka, int iVelkost) { return QByteArray(1, iZnacka) + QByteArray(iVelkost - 1, '\0'); }
+QByteArray binarny(char iZnacka, int iVelkost)
+{
+    return QByteArray(1, iZnacka) + QByteArray(iVelkost - 1, '\0');
+}
 
 QByteArray payload(const char* iElement, const QByteArray& iNazov, const QByteArray& iData)
 {
@@ -211,18 +228,25 @@ QByteArray malyPrenos()
                       "<Spis id=\"100\"><CisloText>EX 1/2024</CisloText><Opravneny>10</Opravneny><Povinny>999</Povinny>"
                       "<ZalohaNaVykonEk>1234.5</ZalohaNaVykonEk>"
                       "<PoznamkaShort>a&#13;&#10;b&#9;c&#13;d&#10;&#10;e</PoznamkaShort>"
-                      "<Poznamka>") + dlhaPoznamka + QByteArray("</Poznamka>"
-                      "<Dokument id=\"200\"><Predmet>Upovedomenie</Predmet><Vytvoril>1</Vytvoril><Urad>10</Urad>") +
-           payload("Dokument", "..\\..\\x.pdf", PdfBajty) +
-           QByteArray("<DokumentPodpisany id=\"210\">") + payload("Content", "/etc/passwd", binarny('1', 300)) +
-           QByteArray("</DokumentPodpisany><DokumentPodpisany id=\"211\">") + payload("Content", "/etc/passwd", binarny('2', 310)) +
-           QByteArray("</DokumentPodpisany><DokumentPodpisany id=\"212\">") + payload("Content", "../../y.bin", binarny('3', 320)) +
-           QByteArray("</DokumentPodpisany><DokumentPodpisany id=\"213\">") + payload("Content", "..", binarny('4', 330)) +
-           QByteArray("</DokumentPodpisany><DokumentPodpisany id=\"214\">") + payload("Content", "C:\\Windows\\z.dll", binarny('5', 340)) +
-           QByteArray("</DokumentPodpisany></Dokument>"
-                      "</Spis>"
-                      "<Spis id=\"101\"><CisloText>EX 2/2024</CisloText><SpisDoslaPosta id=\"300\"><Cislo>7</Cislo></SpisDoslaPosta></Spis>"
-                      "</Spisy></PrenosSpisov>");
+                      "<Poznamka>")
+           + dlhaPoznamka
+           + QByteArray("</Poznamka>"
+                        "<Dokument id=\"200\"><Predmet>Upovedomenie</Predmet><Vytvoril>1</Vytvoril><Urad>10</Urad>")
+           + payload("Dokument", "..\\..\\x.pdf", PdfBajty) + QByteArray("<DokumentPodpisany id=\"210\">")
+           + payload("Content", "/etc/passwd", binarny('1', 300))
+           + QByteArray("</DokumentPodpisany><DokumentPodpisany id=\"211\">")
+           + payload("Content", "/etc/passwd", binarny('2', 310))
+           + QByteArray("</DokumentPodpisany><DokumentPodpisany id=\"212\">")
+           + payload("Content", "../../y.bin", binarny('3', 320))
+           + QByteArray("</DokumentPodpisany><DokumentPodpisany id=\"213\">")
+           + payload("Content", "..", binarny('4', 330))
+           + QByteArray("</DokumentPodpisany><DokumentPodpisany id=\"214\">")
+           + payload("Content", "C:\\Windows\\z.dll", binarny('5', 340))
+           + QByteArray("</DokumentPodpisany></Dokument>"
+                        "</Spis>"
+                        "<Spis id=\"101\"><CisloText>EX 2/2024</CisloText><SpisDoslaPosta "
+                        "id=\"300\"><Cislo>7</Cislo></SpisDoslaPosta></Spis>"
+                        "</Spisy></PrenosSpisov>");
 }
 
 class PrikazyPripadu : public ::testing::Test {
@@ -230,13 +254,17 @@ protected:
     static void SetUpTestSuite()
     {
         dir = std::make_unique<QTemporaryDir>();
-        const struct { const char* subor; QStringList volby; } subory[] = {
+        const struct {
+            const char* subor;
+            QStringList volby;
+        } subory[] = {
             {"ukazka.xml", {QStringLiteral("--sample")}},
             {"plny.xml", {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("11")}},
         };
         for (const auto& s : subory) {
             QProcess gen;
-            gen.start(QStringLiteral(KALDEN_GENERATOR), s.volby + QStringList{QStringLiteral("--output"), cesta(s.subor)});
+            gen.start(QStringLiteral(KALDEN_GENERATOR),
+                      s.volby + QStringList{QStringLiteral("--output"), cesta(s.subor)});
             gen.waitForFinished(300000);
         }
         QFile f(cesta("maly.xml"));
@@ -273,7 +301,10 @@ protected:
         return d;
     }
 
-    static qint64 jedin(const TMemTable& iTabulka, int iRiadok) { return iTabulka.FieldByName(u"JEDIN").AsLargeIntAt(iRiadok); }
+    static qint64 jedin(const TMemTable& iTabulka, int iRiadok)
+    {
+        return iTabulka.FieldByName(u"JEDIN").AsLargeIntAt(iRiadok);
+    }
     // The cases in store order: the first is what a view shows without --case.
     static qint64 spis(const char* iSubor, int iRiadok) { return jedin(prenos(iSubor).Tabulka(tab("SPISY")), iRiadok); }
 
@@ -293,10 +324,13 @@ TEST_F(PrikazyPripadu, PohladJeAkoVKniznici)
     int riadkovPrvehoSpisu = 0;
     for (int n = 0; n < PocetPohladov; ++n) {
         // Without --case the first case; with it, the case named.
-        const struct { QStringList volby; qint64 spis; } pripady[] = {
-            {{}, prvy}, {{QStringLiteral("--case"), QString::number(posledny)}, posledny}};
+        const struct {
+            QStringList volby;
+            qint64 spis;
+        } pripady[] = {{{}, prvy}, {{QStringLiteral("--case"), QString::number(posledny)}, posledny}};
         for (const auto& p : pripady) {
-            const QStringList args = QStringList{QStringLiteral("--view"), QString::number(n)} + p.volby + QStringList{cesta("plny.xml")};
+            const QStringList args =
+                QStringList{QStringLiteral("--view"), QString::number(n)} + p.volby + QStringList{cesta("plny.xml")};
             const Vysledok v = spusti(args);
             ASSERT_EQ(v.stav, 0) << popis(args) << '\n' << v.err.toStdString();
             EXPECT_TRUE(v.err.isEmpty()) << popis(args);
@@ -306,15 +340,18 @@ TEST_F(PrikazyPripadu, PohladJeAkoVKniznici)
             if (p.spis == prvy && n >= 2) riadkovPrvehoSpisu += int(riadkyVystupu(v.out).size()) - 1;
         }
     }
-    EXPECT_GT(riadkovPrvehoSpisu, 21);  // the comparison saw rows, not only headers
+    EXPECT_GT(riadkovPrvehoSpisu, 21); // the comparison saw rows, not only headers
 }
 
 TEST_F(PrikazyPripadu, PohladDokumentovMenujeZaznamVSkrytychPoliach)
 {
-    const QStringList riadky = riadkyVystupu(spusti({QStringLiteral("--view"), QStringLiteral("2"), cesta("maly.xml")}).out);
+    const QStringList riadky =
+        riadkyVystupu(spusti({QStringLiteral("--view"), QStringLiteral("2"), cesta("maly.xml")}).out);
     ASSERT_EQ(riadky.size(), 2);
-    EXPECT_TRUE(riadky[0].startsWith(QStringLiteral("JEDIN\tDETAIL_TABULKA\tDETAIL_JEDIN\tPC\tDATUM\tNAZOV\tPREDMET\t")));
-    EXPECT_TRUE(riadky[1].startsWith(QStringLiteral("200\tDOKUMENTY\t200\t\t\tFirma s.r.o.\tUpovedomenie\t"))) << riadky[1].toStdString();
+    EXPECT_TRUE(
+        riadky[0].startsWith(QStringLiteral("JEDIN\tDETAIL_TABULKA\tDETAIL_JEDIN\tPC\tDATUM\tNAZOV\tPREDMET\t")));
+    EXPECT_TRUE(riadky[1].startsWith(QStringLiteral("200\tDOKUMENTY\t200\t\t\tFirma s.r.o.\tUpovedomenie\t")))
+        << riadky[1].toStdString();
 }
 
 TEST_F(PrikazyPripadu, ZlomyATabulatoryVBunkachSuMedzery)
@@ -322,13 +359,20 @@ TEST_F(PrikazyPripadu, ZlomyATabulatoryVBunkachSuMedzery)
     TViewerData& d = prenos("maly.xml");
     const QString poznamka = QStringLiteral("a b c d  e");
     const QString dlha = QStringLiteral("začiatok ") + QString(300, u'x') + QStringLiteral(" koniec");
-    struct Pripad { QStringList args; QString ocakavany; QString obsahuje; };
+    struct Pripad {
+        QStringList args;
+        QString ocakavany;
+        QString obsahuje;
+    };
     const QString m = cesta("maly.xml");
     const Pripad pripady[] = {
         {{QStringLiteral("--view"), QStringLiteral("0"), m}, ocakavanyPohlad(d, 0, 0), u'\t' + poznamka + u'\n'},
-        {{QStringLiteral("--table"), QStringLiteral("SPISY"), m}, ocakavanaTabulka(d, tab("SPISY")), u'\t' + poznamka + u'\t'},
+        {{QStringLiteral("--table"), QStringLiteral("SPISY"), m},
+         ocakavanaTabulka(d, tab("SPISY")),
+         u'\t' + poznamka + u'\t'},
         // The detail's value is whole: the note is not cut as the grid cuts it.
-        {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("100"), m}, ocakavanyDetail(d, tab("SPISY"), 100, false),
+        {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("100"), m},
+         ocakavanyDetail(d, tab("SPISY"), 100, false),
          u'\t' + dlha + u'\n'},
         {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("100"), m}, {}, u'\t' + poznamka + u'\n'},
     };
@@ -341,7 +385,8 @@ TEST_F(PrikazyPripadu, ZlomyATabulatoryVBunkachSuMedzery)
         // Every line of a table has as many cells as its header.
         const QStringList riadky = riadkyVystupu(v.out);
         if (p.args[0] != QLatin1String("--detail"))
-            for (const QString& r : riadky) EXPECT_EQ(r.count(u'\t'), riadky[0].count(u'\t')) << popis(p.args) << ": " << r.toStdString();
+            for (const QString& r : riadky)
+                EXPECT_EQ(r.count(u'\t'), riadky[0].count(u'\t')) << popis(p.args) << ": " << r.toStdString();
     }
 }
 
@@ -350,7 +395,13 @@ TEST_F(PrikazyPripadu, TabulkaJeAkoVKniznici)
     const TViewerData& d = prenos("plny.xml");
     const TMemTable& dokumenty = d.Tabulka(tab("DOKUMENTY"));
     const qint64 prvy = spis("plny.xml", 0), dokument = jedin(dokumenty, 0);
-    struct Pripad { const char* nazov; int tab; const char* stlpec; qint64 id; const TMemTable* zdroj; };
+    struct Pripad {
+        const char* nazov;
+        int tab;
+        const char* stlpec;
+        qint64 id;
+        const TMemTable* zdroj;
+    };
     const Pripad pripady[] = {
         {"SPISY", tab("SPISY"), "", 0, &d.Tabulka(tab("SPISY"))},
         {"ADRESAR", tab("ADRESAR"), "", 0, &d.Tabulka(tab("ADRESAR"))},
@@ -361,7 +412,8 @@ TEST_F(PrikazyPripadu, TabulkaJeAkoVKniznici)
     };
     for (const Pripad& p : pripady) {
         QStringList args{QStringLiteral("--table"), QLatin1String(p.nazov)};
-        if (*p.stlpec) args << QStringLiteral("--where") << QStringLiteral("%1=%2").arg(QLatin1String(p.stlpec)).arg(p.id);
+        if (*p.stlpec)
+            args << QStringLiteral("--where") << QStringLiteral("%1=%2").arg(QLatin1String(p.stlpec)).arg(p.id);
         args << cesta("plny.xml");
         const Vysledok v = spusti(args);
         ASSERT_EQ(v.stav, 0) << popis(args) << v.err.toStdString();
@@ -371,7 +423,8 @@ TEST_F(PrikazyPripadu, TabulkaJeAkoVKniznici)
         const QStringList riadky = riadkyVystupu(v.out);
         const int jedinStlpec = p.zdroj->FieldByName(u"JEDIN").Index();
         QList<qint64> vypisane, ocakavane;
-        for (qsizetype i = 1; i < riadky.size(); ++i) vypisane << riadky[i].split(u'\t').value(jedinStlpec).toLongLong();
+        for (qsizetype i = 1; i < riadky.size(); ++i)
+            vypisane << riadky[i].split(u'\t').value(jedinStlpec).toLongLong();
         const TField* kde = *p.stlpec ? &p.zdroj->FieldByName(QString::fromLatin1(p.stlpec)) : nullptr;
         for (int r = 0; r < p.zdroj->PhysicalCount(); ++r)
             if (!kde || (!kde->IsNullAt(r) && kde->AsLargeIntAt(r) == p.id)) ocakavane << jedin(*p.zdroj, r);
@@ -388,7 +441,8 @@ TEST_F(PrikazyPripadu, LocaleUrcujeCislaVTabulke)
     for (int i = 0; i < 2; ++i) {
         lokalita.Nastav(QLocale(QLatin1String(jazyky[i])));
         const QString ocakavany = ocakavanaTabulka(prenos("maly.xml"), tab("SPISY"));
-        const Vysledok v = spusti({QStringLiteral("--locale"), QLatin1String(jazyky[i]), QStringLiteral("--table"), QStringLiteral("SPISY"), m});
+        const Vysledok v = spusti({QStringLiteral("--locale"), QLatin1String(jazyky[i]), QStringLiteral("--table"),
+                                   QStringLiteral("SPISY"), m});
         ASSERT_EQ(v.stav, 0) << jazyky[i];
         EXPECT_TRUE(rovnake(v.out, ocakavany)) << jazyky[i];
         vystupy[i] = v.out;
@@ -400,7 +454,10 @@ TEST_F(PrikazyPripadu, LocaleUrcujeCislaVTabulke)
 TEST_F(PrikazyPripadu, DetailJeAkoVKniznici)
 {
     const TViewerData& d = prenos("plny.xml");
-    struct Pripad { const char* tabulka; qint64 id; };
+    struct Pripad {
+        const char* tabulka;
+        qint64 id;
+    };
     const Pripad pripady[] = {
         {"SPISY", spis("plny.xml", 0)},
         {"DOKUMENTY", jedin(d.Tabulka(tab("DOKUMENTY")), 0)},
@@ -420,12 +477,15 @@ TEST_F(PrikazyPripadu, DetailJeAkoVKniznici)
             const qsizetype oddelovac = riadky.indexOf(QStringLiteral("--"));
             ASSERT_GT(oddelovac, 0) << popis(args);
             for (qsizetype i = 0; i < riadky.size(); ++i)
-                if (i != oddelovac) EXPECT_EQ(riadky[i].count(u'\t'), i < oddelovac ? 1 : 2) << popis(args) << ": " << riadky[i].toStdString();
+                if (i != oddelovac)
+                    EXPECT_EQ(riadky[i].count(u'\t'), i < oddelovac ? 1 : 2)
+                        << popis(args) << ": " << riadky[i].toStdString();
             if (!prazdne) bezPrazdnych = v.out;
             // "Zobraziť aj nevyplnené položky" adds the empty items and ends them with the record's id.
             if (prazdne) {
                 EXPECT_GT(v.out.size(), bezPrazdnych.size()) << popis(args);
-                EXPECT_EQ(s(riadky[oddelovac - 1]), s(QStringLiteral("Identifikátor záznamu v súbore\t%1").arg(p.id))) << popis(args);
+                EXPECT_EQ(s(riadky[oddelovac - 1]), s(QStringLiteral("Identifikátor záznamu v súbore\t%1").arg(p.id)))
+                    << popis(args);
             }
         }
     }
@@ -439,7 +499,8 @@ TEST_F(PrikazyPripadu, SuboryAkoVKniznici)
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         if (!PrenosTabulky[t].MaSubory || d.Pocet(t) == 0) continue;
         const qint64 id = jedin(d.Tabulka(t), 0);
-        const QStringList args{QStringLiteral("--files"), QLatin1String(PrenosTabulky[t].Tabulka), QString::number(id), cesta("ukazka.xml")};
+        const QStringList args{QStringLiteral("--files"), QLatin1String(PrenosTabulky[t].Tabulka), QString::number(id),
+                               cesta("ukazka.xml")};
         const Vysledok v = spusti(args);
         ASSERT_EQ(v.stav, 0) << popis(args) << v.err.toStdString();
         EXPECT_TRUE(rovnake(v.out, ocakavaneSubory(d, t, id))) << popis(args);
@@ -460,7 +521,8 @@ TEST_F(PrikazyPripadu, ExtrahujZapiseSuboryLenDoPriecinka)
     const TSuboryZaznamu subory = SuboryZaznamu(d, tab("DOKUMENTY"), 200);
     ASSERT_EQ(subory.size(), 6u);
 
-    const QStringList args{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), priecinok, cesta("maly.xml")};
+    const QStringList args{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), priecinok,
+                           cesta("maly.xml")};
     const Vysledok v = spusti(args);
     ASSERT_EQ(v.stav, 0) << v.err.toStdString();
     const QStringList cesty = riadkyVystupu(v.out);
@@ -489,7 +551,8 @@ TEST_F(PrikazyPripadu, ExtrahujNikdyNeprepise)
     const QString nazov = NazovPrilohy(*subory[0].Subor, subory[0].Zaklad);
     zapis(priecinok.filePath(nazov), "pôvodný obsah");
 
-    const QStringList args{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), priecinok.path(), cesta("maly.xml")};
+    const QStringList args{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"),
+                           priecinok.path(), cesta("maly.xml")};
     const Vysledok prvy = spusti(args);
     ASSERT_EQ(prvy.stav, 0) << prvy.err.toStdString();
     const Vysledok druhy = spusti(args);
@@ -507,7 +570,8 @@ TEST_F(PrikazyPripadu, ExtrahujNikdyNeprepise)
     }
     // Each run wrote every file anew, none twice, each with its own bytes.
     EXPECT_EQ(QSet<QString>(cesty.begin(), cesty.end()).size(), cesty.size());
-    for (qsizetype i = 0; i < cesty.size(); ++i) EXPECT_TRUE(obsah(cesty[i]) == subory[std::size_t(i) % subory.size()].Subor->Data()) << s(cesty[i]);
+    for (qsizetype i = 0; i < cesty.size(); ++i)
+        EXPECT_TRUE(obsah(cesty[i]) == subory[std::size_t(i) % subory.size()].Subor->Data()) << s(cesty[i]);
     EXPECT_EQ(QDir(priecinok.path()).entryList(QDir::Files | QDir::Hidden).size(), cesty.size() + 1);
 }
 
@@ -536,22 +600,29 @@ TEST_F(PrikazyPripadu, NeznameTabulkyZaznamyAPohladyKoncia2SoSpravou)
     const QString p = priecinok.path();
     const QString nieJe = QStringLiteral("Záznam sa v súbore nenachádza (export ho neprenáša).");
     const QString nic = QStringLiteral("Tabuľka NIC nie je v modeli prenosu.");
-    struct Pripad { QStringList args; QString sprava; };
+    struct Pripad {
+        QStringList args;
+        QString sprava;
+    };
     const Pripad pripady[] = {
-        {{QStringLiteral("--view"), QStringLiteral("23"), m}, QStringLiteral("Neznámy pohľad 23 (pohľady sú 0 až 22).")},
-        {{QStringLiteral("--view"), QStringLiteral("-1"), m}, QStringLiteral("Neznámy pohľad -1 (pohľady sú 0 až 22).")},
+        {{QStringLiteral("--view"), QStringLiteral("23"), m},
+         QStringLiteral("Neznámy pohľad 23 (pohľady sú 0 až 22).")},
+        {{QStringLiteral("--view"), QStringLiteral("-1"), m},
+         QStringLiteral("Neznámy pohľad -1 (pohľady sú 0 až 22).")},
         {{QStringLiteral("--view"), QStringLiteral("x"), m}, QStringLiteral("Neznámy pohľad x (pohľady sú 0 až 22).")},
         {{QStringLiteral("--view"), QStringLiteral("2"), QStringLiteral("--case"), QStringLiteral("999"), m},
          QStringLiteral("Spis 999 sa v súbore nenachádza.")},
         {{QStringLiteral("--table"), QStringLiteral("NIC"), m}, nic},
         {{QStringLiteral("--table"), QStringLiteral("SPISY"), QStringLiteral("--where"), QStringLiteral("NIC=1"), m},
          QStringLiteral("Pole NIC sa nenašlo.")},
-        {{QStringLiteral("--table"), QStringLiteral("SPISY"), QStringLiteral("--where"), QStringLiteral("OPRAVNENY"), m},
+        {{QStringLiteral("--table"), QStringLiteral("SPISY"), QStringLiteral("--where"), QStringLiteral("OPRAVNENY"),
+          m},
          QStringLiteral("Voľba --where má tvar STĹPEC=ID.")},
         {{QStringLiteral("--detail"), QStringLiteral("NIC"), QStringLiteral("1"), m}, nic},
         {{QStringLiteral("--files"), QStringLiteral("NIC"), QStringLiteral("1"), m}, nic},
         {{QStringLiteral("--extract"), QStringLiteral("NIC"), QStringLiteral("1"), p, m}, nic},
-        {{QStringLiteral("--detail"), QStringLiteral("ukony"), QStringLiteral("1"), m}, QStringLiteral("Tabuľka ukony nie je v modeli prenosu.")},
+        {{QStringLiteral("--detail"), QStringLiteral("ukony"), QStringLiteral("1"), m},
+         QStringLiteral("Tabuľka ukony nie je v modeli prenosu.")},
         {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("x"), m},
          QStringLiteral("Identifikátor záznamu x nie je celé číslo.")},
         // 999 is the first case's debtor: referred to, but not carried by the export.
@@ -559,7 +630,8 @@ TEST_F(PrikazyPripadu, NeznameTabulkyZaznamyAPohladyKoncia2SoSpravou)
         {{QStringLiteral("--detail"), QStringLiteral("SPISY"), QStringLiteral("200"), m}, nieJe},
         {{QStringLiteral("--files"), QStringLiteral("DOKUMENTY"), QStringLiteral("999"), m}, nieJe},
         {{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("999"), p, m}, nieJe},
-        {{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), p + QStringLiteral("/chyba"), m},
+        {{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), p + QStringLiteral("/chyba"),
+          m},
          QStringLiteral("Priečinok %1 neexistuje.").arg(p + QStringLiteral("/chyba"))},
         {{QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), m, m},
          QStringLiteral("%1 nie je priečinok.").arg(m)},
@@ -592,7 +664,8 @@ TEST_F(PrikazyPripadu, NenacitanySuborKonci1)
         const Vysledok v = spusti(args);
         EXPECT_EQ(v.stav, 1) << popis(args);
         EXPECT_TRUE(v.out.isEmpty()) << popis(args);
-        EXPECT_TRUE(v.err.startsWith(QStringLiteral("Súbor sa nepodarilo načítať:\n\n"))) << popis(args) << v.err.toStdString();
+        EXPECT_TRUE(v.err.startsWith(QStringLiteral("Súbor sa nepodarilo načítať:\n\n")))
+            << popis(args) << v.err.toStdString();
         EXPECT_GT(v.err.size(), 32) << popis(args);
     }
 }
@@ -600,7 +673,8 @@ TEST_F(PrikazyPripadu, NenacitanySuborKonci1)
 TEST_F(PrikazyPripadu, OdkazBezZaznamuJeRiadokBezZaznamu)
 {
     // The post link of case 101 names no post: it is listed with its own number and stands for no record.
-    const QStringList args{QStringLiteral("--view"), QStringLiteral("4"), QStringLiteral("--case"), QStringLiteral("101"), cesta("maly.xml")};
+    const QStringList args{QStringLiteral("--view"), QStringLiteral("4"), QStringLiteral("--case"),
+                           QStringLiteral("101"), cesta("maly.xml")};
     const Vysledok v = spusti(args);
     EXPECT_EQ(v.stav, 0) << s(v.err);
     EXPECT_EQ(s(v.err), "");

@@ -36,16 +36,16 @@ TEST_P(FieldRoundTrip, ValueSurvivesBetweenNullsAndNullsStayNull)
     TMemTable t;
     TField& f = t.AddField("POLE", c.type);
     t.Open();
-    t.Append();          // row 0 stays null
+    t.Append(); // row 0 stays null
     t.Post();
-    t.Append();          // row 1 gets the value
+    t.Append(); // row 1 gets the value
     f.SetValue(c.value);
     t.Post();
-    t.Append();          // row 2 is written and then cleared
+    t.Append(); // row 2 is written and then cleared
     f.SetValue(c.value);
     f.Clear();
     t.Post();
-    t.AppendRaw();       // row 3 lies beyond what the column ever stored
+    t.AppendRaw(); // row 3 lies beyond what the column ever stored
 
     EXPECT_EQ(f.ValueAt(1), c.value);
     EXPECT_EQ(f.ValueAt(1).typeId(), c.value.typeId());
@@ -158,7 +158,7 @@ struct Conversion {
     const char* name;
     TFieldType type;
     QVariant input;
-    QVariant expected;  // invalid: the cell is null
+    QVariant expected; // invalid: the cell is null
 };
 
 const Conversion Conversions[] = {

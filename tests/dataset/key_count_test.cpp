@@ -13,11 +13,11 @@ TEST(KeyCount, CountsDistinctKeysAndFollowsAppendsEditsAndEmptying)
     EXPECT_EQ(t.KeyCount(), 0);
     for (qint64 k : {4, 8, 15}) jedin.SetRawAt(t.AppendRaw(), k);
     EXPECT_EQ(t.KeyCount(), 3);
-    jedin.SetRawAt(t.AppendRaw(), 8);   // a repeated key
-    t.AppendRaw();                      // a row without one
+    jedin.SetRawAt(t.AppendRaw(), 8); // a repeated key
+    t.AppendRaw();                    // a row without one
     EXPECT_EQ(t.KeyCount(), 3);
     EXPECT_LT(t.KeyCount(), t.PhysicalCount());
-    jedin.SetRawAt(3, 16);              // the repeat becomes a key of its own
+    jedin.SetRawAt(3, 16); // the repeat becomes a key of its own
     EXPECT_EQ(t.KeyCount(), 4);
     t.EmptyTable();
     EXPECT_EQ(t.KeyCount(), 0);

@@ -9,7 +9,7 @@ class KeyIndexTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        jedin = &t.AddField("Jedin", TFieldType::ftLargeint);  // found whatever its letter case
+        jedin = &t.AddField("Jedin", TFieldType::ftLargeint); // found whatever its letter case
         t.Open();
     }
 
@@ -56,13 +56,13 @@ TEST_F(KeyIndexTest, EditsOfIndexedKeysAreSeen)
     add(10);
     ASSERT_EQ(t.FindKey(10), 0);
 
-    jedin->SetRawAt(0, 11);  // raw path
+    jedin->SetRawAt(0, 11); // raw path
     EXPECT_EQ(t.FindKey(10), 2);
     EXPECT_EQ(t.FindKey(11), 0);
 
     ASSERT_TRUE(t.GotoBookmark(1));
     t.Edit();
-    jedin->Clear();  // edit path
+    jedin->Clear(); // edit path
     t.Post();
     EXPECT_EQ(t.FindKey(20), -1);
 }

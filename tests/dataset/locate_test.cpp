@@ -40,7 +40,7 @@ struct LocateCase {
     const char* field;
     QVariant value;
     TLocateOptions options;
-    int row;  // -1: not found
+    int row; // -1: not found
 };
 
 class LocateCases : public LocateTest, public ::testing::WithParamInterface<LocateCase> {};
@@ -55,26 +55,27 @@ TEST_P(LocateCases, FindTheFirstMatchingRow)
     EXPECT_EQ(t.CurrentRow(), found ? c.row : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LocateCases, ::testing::Values(
-    LocateCase{"exact", "NAZOV", QString("Novák"), {}, 2},
-    LocateCase{"exact_is_case_sensitive", "NAZOV", QString("novák"), {}, -1},
-    LocateCase{"exact_needs_the_whole_text", "NAZOV", QString("Nov"), {}, -1},
-    LocateCase{"case_insensitive_with_diacritics", "NAZOV", QString("ŠŤASTNÁ EVA"), {false, true}, 1},
-    LocateCase{"partial", "NAZOV", QString("Šťast"), {true, false}, 0},
-    LocateCase{"partial_case_insensitive", "NAZOV", QString("šťastn"), {true, true}, 0},
-    LocateCase{"empty_text_finds_null", "NAZOV", QString(), {}, 3},
-    LocateCase{"number_by_value", "CISLO", QVariant::fromValue<qint64>(12), {}, 1},
-    LocateCase{"number_from_text", "CISLO", QString("7"), {}, 0},
-    LocateCase{"number_partial_is_still_exact", "CISLO", QString("1"), {true, false}, -1},
-    LocateCase{"number_null", "CISLO", QVariant(), {}, 3},
-    LocateCase{"unconvertible_value", "CISLO", QString("x"), {}, -1},
-    LocateCase{"date", "datum", QDate(2024, 3, 6), {}, 1},
-    LocateCase{"date_from_text", "DATUM", QString("5.3.2024"), {}, 0}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LocateCases,
+    ::testing::Values(LocateCase{"exact", "NAZOV", QString("Novák"), {}, 2},
+                      LocateCase{"exact_is_case_sensitive", "NAZOV", QString("novák"), {}, -1},
+                      LocateCase{"exact_needs_the_whole_text", "NAZOV", QString("Nov"), {}, -1},
+                      LocateCase{"case_insensitive_with_diacritics", "NAZOV", QString("ŠŤASTNÁ EVA"), {false, true}, 1},
+                      LocateCase{"partial", "NAZOV", QString("Šťast"), {true, false}, 0},
+                      LocateCase{"partial_case_insensitive", "NAZOV", QString("šťastn"), {true, true}, 0},
+                      LocateCase{"empty_text_finds_null", "NAZOV", QString(), {}, 3},
+                      LocateCase{"number_by_value", "CISLO", QVariant::fromValue<qint64>(12), {}, 1},
+                      LocateCase{"number_from_text", "CISLO", QString("7"), {}, 0},
+                      LocateCase{"number_partial_is_still_exact", "CISLO", QString("1"), {true, false}, -1},
+                      LocateCase{"number_null", "CISLO", QVariant(), {}, 3},
+                      LocateCase{"unconvertible_value", "CISLO", QString("x"), {}, -1},
+                      LocateCase{"date", "datum", QDate(2024, 3, 6), {}, 1},
+                      LocateCase{"date_from_text", "DATUM", QString("5.3.2024"), {}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocateTest, SearchesTheCurrentOrderFromItsStart)
 {
-    t.SetSort(1, true);  // 12, 7 (row 0), 7 (row 2), null
+    t.SetSort(1, true); // 12, 7 (row 0), 7 (row 2), null
     t.Last();
     ASSERT_TRUE(t.Locate(u"CISLO", 7));
     EXPECT_EQ(t.CurrentRow(), 0);

@@ -21,5 +21,6 @@ TEST(MapaJedin, AkoMapaAjPoZvacseni)
             }
     EXPECT_EQ(mapa.Pocet(), ocakavane.size());
     for (const auto& [kluc, cislo] : ocakavane) EXPECT_EQ(mapa.Najdi(kluc), cislo) << kluc;
-    for (qint64 chyba : {qint64(3000), qint64(-3000), qint64(1000000008), qint64(1) << 62}) EXPECT_EQ(mapa.Najdi(chyba), -1) << chyba;
+    for (qint64 chyba : {qint64(3000), qint64(-3000), qint64(1000000008), qint64(1) << 62})
+        EXPECT_EQ(mapa.Najdi(chyba), -1) << chyba;
 }

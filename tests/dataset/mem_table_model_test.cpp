@@ -3,8 +3,8 @@
 #include "dataset/mem_table_model.h"
 
 #include <QModelIndex>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -13,8 +13,11 @@ protected:
     void SetUp() override
     {
         t.AddField(QStringLiteral("JEDIN"), TFieldType::ftLargeint);
-        t.AddField(QStringLiteral("MENO"), TFieldType::ftWideString, 20).OnGetText =
-            [this](const TField& f, int row, bool) { ++citania; return f.AsStringAt(row).toUpper(); };
+        t.AddField(QStringLiteral("MENO"), TFieldType::ftWideString, 20).OnGetText = [this](const TField& f, int row,
+                                                                                            bool) {
+            ++citania;
+            return f.AsStringAt(row).toUpper();
+        };
         t.AddField(QStringLiteral("DATUM"), TFieldType::ftDate).DisplayFormat = QStringLiteral("dd.mm.yyyy");
         t.Open();
         const char* mena[] = {"eva", "adam", "cyril", "boris", "dana"};
@@ -51,7 +54,7 @@ TEST_F(Model, RiadkyVPoradiTabulkyABunkyAkoIchPoleUkazuje)
     EXPECT_FALSE(m.data(m.index(0, 3), Qt::DisplayRole).isValid());
     EXPECT_EQ(m.PhysicalRow(1), 3);
     EXPECT_EQ(m.ModelRow(3), 1);
-    EXPECT_EQ(m.ModelRow(2), -1);   // filtered out
+    EXPECT_EQ(m.ModelRow(2), -1); // filtered out
     EXPECT_EQ(m.ModelRow(0), 3);
     EXPECT_EQ(m.ColumnField(2), 0);
     EXPECT_EQ(m.ColumnField(7), -1);
@@ -59,16 +62,21 @@ TEST_F(Model, RiadkyVPoradiTabulkyABunkyAkoIchPoleUkazuje)
 
 TEST_F(Model, ZarovnaniePodlaTypu)
 {
-    const auto zarovnanie = [this](int c) { return m.data(m.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>(); };
+    const auto zarovnanie = [this](int c) {
+        return m.data(m.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
+    };
     EXPECT_EQ(zarovnanie(0), Qt::AlignLeft | Qt::AlignVCenter);
-    EXPECT_EQ(zarovnanie(1), Qt::AlignLeft | Qt::AlignVCenter);   // a date
+    EXPECT_EQ(zarovnanie(1), Qt::AlignLeft | Qt::AlignVCenter); // a date
     EXPECT_EQ(zarovnanie(2), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // Only numbers lean right; dates and times read from the left like the texts beside them.
 TEST(ModelZarovnanie, KazdyTypPola)
 {
-    const struct { TFieldType Typ; Qt::Alignment Zarovnanie; } pripady[] = {
+    const struct {
+        TFieldType Typ;
+        Qt::Alignment Zarovnanie;
+    } pripady[] = {
         {TFieldType::ftLargeint, Qt::AlignRight}, {TFieldType::ftInteger, Qt::AlignRight},
         {TFieldType::ftFloat, Qt::AlignRight},    {TFieldType::ftBoolean, Qt::AlignLeft},
         {TFieldType::ftDate, Qt::AlignLeft},      {TFieldType::ftTime, Qt::AlignLeft},
@@ -88,7 +96,8 @@ TEST(ModelZarovnanie, KazdyTypPola)
     m.SetColumns(stlpce);
     for (std::size_t i = 0; i < std::size(pripady); ++i)
         EXPECT_EQ(m.data(m.index(0, int(i)), Qt::TextAlignmentRole).value<Qt::Alignment>(),
-                  pripady[i].Zarovnanie | Qt::AlignVCenter) << i;
+                  pripady[i].Zarovnanie | Qt::AlignVCenter)
+            << i;
 }
 
 TEST_F(Model, BunkySaCitajuLenNaZiadost)
@@ -109,9 +118,9 @@ TEST_F(Model, OznamyTabulky)
     QObject::connect(&m, &QAbstractItemModel::dataChanged,
                      [&](const QModelIndex& a, const QModelIndex& b) { zmeny.emplace_back(a, b); });
     QObject::connect(&m, &TMemTableModel::currentMoved, [&](int r) { posuny.push_back(r); });
-    t.SetSort(1, false);                 // adam boris cyril dana eva
+    t.SetSort(1, false); // adam boris cyril dana eva
     EXPECT_EQ(resety, 1);
-    ASSERT_TRUE(t.GotoBookmark(2));      // cyril
+    ASSERT_TRUE(t.GotoBookmark(2)); // cyril
     ASSERT_EQ(posuny.size(), 1u);
     EXPECT_EQ(posuny[0], 2);
     t.Edit();

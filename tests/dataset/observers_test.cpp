@@ -25,19 +25,21 @@ protected:
 
 TEST_F(ObserverTest, EachKindOfChangeIsTold)
 {
-    t.First();                 // already there: nothing
+    t.First(); // already there: nothing
     t.Next();
     t.Edit();
-    a->SetInteger(9);          // heard only when posted
+    a->SetInteger(9); // heard only when posted
     EXPECT_EQ(heard.size(), 1u);
     t.Post();
     t.SetSort(0, false);
     t.Append();
     t.Post();
     t.EmptyTable();
-    const std::vector<std::pair<TChange, int>> expected = {
-        {TChange::CurrentMoved, 1}, {TChange::RowChanged, 1}, {TChange::Reset, -1},
-        {TChange::Reset, 3}, {TChange::Reset, -1}};
+    const std::vector<std::pair<TChange, int>> expected = {{TChange::CurrentMoved, 1},
+                                                           {TChange::RowChanged, 1},
+                                                           {TChange::Reset, -1},
+                                                           {TChange::Reset, 3},
+                                                           {TChange::Reset, -1}};
     EXPECT_EQ(heard, expected);
 }
 
@@ -55,7 +57,7 @@ TEST_F(ObserverTest, BulkWorkIsToldOnceWhenTheOutermostEnableComes)
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].first, TChange::Reset);
 
-    t.EnableControls();        // unbalanced: ignored
+    t.EnableControls(); // unbalanced: ignored
     EXPECT_EQ(heard.size(), 1u);
 }
 

@@ -20,8 +20,8 @@ protected:
         name = &t.AddField("NAZOV", TFieldType::ftWideString, 20);
         amount = &t.AddField("SUMA", TFieldType::ftFloat);
         t.Open();
-        const std::vector<std::pair<const char*, double>> rows = {
-            {"beta", 2}, {nullptr, 5}, {"Alfa", 2}, {"alfa", -1}, {"gama", 1}, {nullptr, -1}, {"Beta", 2}};
+        const std::vector<std::pair<const char*, double>> rows = {{"beta", 2}, {nullptr, 5},  {"Alfa", 2}, {"alfa", -1},
+                                                                  {"gama", 1}, {nullptr, -1}, {"Beta", 2}};
         for (const auto& [n, a] : rows) {
             const int r = t.AppendRaw();
             if (n) name->SetUtf8At(r, n);
@@ -66,12 +66,13 @@ TEST_P(SortOrder, IsStableWithNullsFirstAscendingAndLastDescending)
     EXPECT_EQ(walk(), c.rows);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SortOrder, ::testing::Values(
-    SortCase{"text_ascending_case_after_letters", 0, false, {1, 5, 3, 2, 0, 6, 4}},
-    SortCase{"text_descending", 0, true, {4, 6, 0, 2, 3, 1, 5}},
-    SortCase{"number_ascending", 1, false, {3, 5, 4, 0, 2, 6, 1}},
-    SortCase{"number_descending", 1, true, {1, 0, 2, 6, 4, 3, 5}},
-    SortCase{"switched_off", -1, false, {0, 1, 2, 3, 4, 5, 6}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SortOrder,
+    ::testing::Values(SortCase{"text_ascending_case_after_letters", 0, false, {1, 5, 3, 2, 0, 6, 4}},
+                      SortCase{"text_descending", 0, true, {4, 6, 0, 2, 3, 1, 5}},
+                      SortCase{"number_ascending", 1, false, {3, 5, 4, 0, 2, 6, 1}},
+                      SortCase{"number_descending", 1, true, {1, 0, 2, 6, 4, 3, 5}},
+                      SortCase{"switched_off", -1, false, {0, 1, 2, 3, 4, 5, 6}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrderTest, FilterAndSortTogetherGiveCountRecNoAndBookmarks)
@@ -84,7 +85,7 @@ TEST_F(OrderTest, FilterAndSortTogetherGiveCountRecNoAndBookmarks)
 
     ASSERT_TRUE(t.GotoBookmark(0));
     EXPECT_EQ(t.RecNo(), 3);
-    EXPECT_FALSE(t.GotoBookmark(4));  // filtered out: the cursor stays
+    EXPECT_FALSE(t.GotoBookmark(4)); // filtered out: the cursor stays
     EXPECT_EQ(t.GetBookmark(), 0);
 
     t.SetRecNo(1);
@@ -119,7 +120,7 @@ TEST_F(OrderTest, CursorStaysOnItsRowWhenTheOrderChanges)
 TEST_F(OrderTest, EditedAndAppendedRowsTakeTheirPlaceInTheSortedOrder)
 {
     t.SetSort(1, false);
-    ASSERT_TRUE(t.GotoBookmark(4));  // 1.0
+    ASSERT_TRUE(t.GotoBookmark(4)); // 1.0
     t.Edit();
     amount->SetFloat(9);
     t.Post();
@@ -149,7 +150,7 @@ TEST(OrderText, TextsFollowTheLocalesAlphabet)
 {
     struct Pripad {
         const char* popis;
-        std::vector<const char*> texty;  // in the order expected
+        std::vector<const char*> texty; // in the order expected
     };
     const Pripad pripady[] = {
         {"c_then_c_caron_then_d", {"Cibuľa", "Čierna", "Dobrá", "Spotrebný"}},
@@ -184,7 +185,11 @@ TEST(OrderText, MalformedBytesAndLongSequencesSortAsTheirCharacters)
     TField& f = t.AddField("T", TFieldType::ftWideMemo);
     t.Open();
     // A cut sequence, a stray byte, a four-byte letter with a lower case (U+10400 -> U+10428), plain text.
-    for (const char* s : {"\xC3", "a\xFF" "b", "\xF0\x90\x90\x80", "AB", "\xF0\x90\x90\xA8x"}) f.SetUtf8At(t.AppendRaw(), s);
+    for (const char* s : {"\xC3",
+                          "a\xFF"
+                          "b",
+                          "\xF0\x90\x90\x80", "AB", "\xF0\x90\x90\xA8x"})
+        f.SetUtf8At(t.AppendRaw(), s);
     t.SetSort(0, false);
     std::vector<int> rows;
     for (int p = 0; p < t.RecordCount(); ++p) rows.push_back(t.RowAt(p));

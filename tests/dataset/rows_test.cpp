@@ -47,9 +47,9 @@ TEST(Rows, MovingTheCursorPostsAPendingEdit)
     t.Open();
     t.Append();
     a.SetInteger(1);
-    t.Append();  // posts the first row
+    t.Append(); // posts the first row
     a.SetInteger(2);
-    t.First();   // posts the second
+    t.First(); // posts the second
     EXPECT_EQ(t.State(), TDataSetState::dsBrowse);
     EXPECT_EQ(a.AsLargeIntAt(0), 1);
     EXPECT_EQ(a.AsLargeIntAt(1), 2);
@@ -74,7 +74,7 @@ TEST(Rows, AppendRawAddsRowsWithoutMovingTheCursor)
     EXPECT_EQ(t.AppendRaw(), 1);
     EXPECT_EQ(t.State(), TDataSetState::dsBrowse);
     EXPECT_EQ(t.RecordCount(), 2);
-    EXPECT_EQ(t.CurrentRow(), 0);  // a table with rows stands on its first one
+    EXPECT_EQ(t.CurrentRow(), 0); // a table with rows stands on its first one
 }
 
 TEST(Rows, EmptyTableKeepsFieldsSettingsAndOrder)

@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (u == xuZaciatok) (void)r.Atribut(u"id");
             else (void)r.TextUtf8();
         }
-    } catch (const EKalden&) {
-    }
+    } catch (const EKalden&) {}
     return 0;
 }

@@ -4,13 +4,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static TViewerData store;  // reused, as the window reuses its store for every file
+    static TViewerData store; // reused, as the window reuses its store for every file
     QBuffer b;
     b.setData(reinterpret_cast<const char*>(data), qsizetype(size));
     b.open(QIODevice::ReadOnly);
     try {
         store.Nacitaj(b, QStringLiteral("fuzz.xml"), [](int) {});
-    } catch (const EKalden&) {
-    }
+    } catch (const EKalden&) {}
     return 0;
 }

@@ -65,7 +65,8 @@ QStringList udalosti(const QByteArray& iVstup, bool iVopred)
         for (int koniec = 0; koniec < 2;) {
             const TPrenosXmlUdalost u = r.Dalsi();
             if (u == xuKoniecDokumentu) ++koniec;
-            s << QString::number(int(u)) << r.Nazov() << r.Text() << QString::number(r.PoziciaVstupu()) << r.Atribut(u"id");
+            s << QString::number(int(u)) << r.Nazov() << r.Text() << QString::number(r.PoziciaVstupu())
+              << r.Atribut(u"id");
         }
     } catch (const EKalden& e) {
         s << e.Message();
@@ -77,7 +78,7 @@ QStringList udalosti(const QByteArray& iVstup, bool iVopred)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static TViewerData jedno, viac;  // reused, as the window reuses its store for every file
+    static TViewerData jedno, viac; // reused, as the window reuses its store for every file
     const QByteArray vstup(reinterpret_cast<const char*>(data), qsizetype(size));
     // Batches of a few writes: a small input crosses many, and the reader waits for the writing thread.
     TZapisTabuliek::NastavPrikazovVDavke(5);

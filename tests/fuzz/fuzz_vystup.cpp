@@ -67,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FILE* kam = open_memstream(&text, &dlzka);
     try {
         vypisVsetko(store, kam);
-    } catch (const EKalden&) {
-    }
+    } catch (const EKalden&) {}
     std::fclose(kam);
     overVystup(text, dlzka);
     std::free(text);

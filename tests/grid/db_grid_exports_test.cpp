@@ -45,7 +45,7 @@ public:
     int Dialogov = 0;
     QStringList Otvorene;
     QString Titulok;
-    QStringList Kroky;          // "show 0/4", ..., "hide"
+    QStringList Kroky; // "show 0/4", ..., "hide"
     bool Viditelny = false;
 
 private:
@@ -55,8 +55,17 @@ private:
         void SetCaption(const QString& t) override { O.Titulok = t; }
         void SetMin(int) override {}
         void SetMax(int m) override { FMax = m; }
-        void SetPosition(int p) override { O.Viditelny = true; O.Kroky << QStringLiteral("%1/%2").arg(p).arg(FMax); }
-        void Hide() override { O.Viditelny = false; O.Kroky << QStringLiteral("hide"); }
+        void SetPosition(int p) override
+        {
+            O.Viditelny = true;
+            O.Kroky << QStringLiteral("%1/%2").arg(p).arg(FMax);
+        }
+        void Hide() override
+        {
+            O.Viditelny = false;
+            O.Kroky << QStringLiteral("hide");
+        }
+
     private:
         TOkolie& O;
         int FMax = 100;
@@ -66,16 +75,22 @@ private:
     TTvorbaPriebehu FPriebeh;
 };
 
-QStringList subory(const QTemporaryDir& d) { return QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); }
+QStringList subory(const QTemporaryDir& d)
+{
+    return QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 } // namespace
 
 TEST(ExportGridu, NastaveniaDialoguHovoriaOSuborochOfficeOpenXml)
 {
-    EXPECT_EQ(FilterExportu(), QString::fromUtf8("MS Word (*.docx)|*.docx|MS Excel (*.xlsx)|*.xlsx|HTML (*.htm;*.html)|*.htm;*.html|"
-                                                 "CSV (*.csv;*.txt)|*.csv;*.txt|XML súbory (*.xml)|*.xml"));
-    EXPECT_EQ(NavrhovanyNazovExportu(QDateTime(QDate(2024, 1, 31), QTime(15, 45, 0))), QStringLiteral("20240131-154500 - Export.xlsx"));
-    EXPECT_EQ(NavrhovanyNazovExportu(QDateTime(QDate(2025, 12, 5), QTime(9, 3, 7))), QStringLiteral("20251205-090307 - Export.xlsx"));
+    EXPECT_EQ(FilterExportu(),
+              QString::fromUtf8("MS Word (*.docx)|*.docx|MS Excel (*.xlsx)|*.xlsx|HTML (*.htm;*.html)|*.htm;*.html|"
+                                "CSV (*.csv;*.txt)|*.csv;*.txt|XML súbory (*.xml)|*.xml"));
+    EXPECT_EQ(NavrhovanyNazovExportu(QDateTime(QDate(2024, 1, 31), QTime(15, 45, 0))),
+              QStringLiteral("20240131-154500 - Export.xlsx"));
+    EXPECT_EQ(NavrhovanyNazovExportu(QDateTime(QDate(2025, 12, 5), QTime(9, 3, 7))),
+              QStringLiteral("20251205-090307 - Export.xlsx"));
 
     auto t = styriOsoby();
     TDbGridVLM g;
@@ -114,7 +129,10 @@ TEST(ExportGridu, DialogUkazeSuboryKazdehoVzoru)
                                    QStringLiteral("HTML (*.htm;*.html)"), QStringLiteral("CSV (*.csv;*.txt)"),
                                    QString::fromUtf8("XML súbory (*.xml)")}));
     EXPECT_EQ(TypVDialogu(d), 2);
-    struct Pripad { int Typ; QStringList Ukazane; };
+    struct Pripad {
+        int Typ;
+        QStringList Ukazane;
+    };
     const Pripad pripady[] = {
         {1, {QStringLiteral("a.docx")}},
         {2, {QStringLiteral("b.xlsx")}},
@@ -122,8 +140,9 @@ TEST(ExportGridu, DialogUkazeSuboryKazdehoVzoru)
         {4, {QStringLiteral("e.csv"), QStringLiteral("f.txt")}},
         {5, {QStringLiteral("g.xml")}},
     };
-    const QStringList vsetky{QStringLiteral("a.docx"), QStringLiteral("b.xlsx"), QStringLiteral("c.htm"), QStringLiteral("d.html"),
-                             QStringLiteral("e.csv"), QStringLiteral("f.txt"), QStringLiteral("g.xml"), QStringLiteral("h.pdf")};
+    const QStringList vsetky{QStringLiteral("a.docx"), QStringLiteral("b.xlsx"), QStringLiteral("c.htm"),
+                             QStringLiteral("d.html"), QStringLiteral("e.csv"),  QStringLiteral("f.txt"),
+                             QStringLiteral("g.xml"),  QStringLiteral("h.pdf")};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.Typ);
         d.selectNameFilter(d.nameFilters().value(p.Typ - 1));
@@ -138,7 +157,11 @@ TEST(ExportGridu, DialogUkazeSuboryKazdehoVzoru)
 
 TEST(ExportGridu, ZmenaTypuMeniPriponuMena)
 {
-    struct Pripad { const char* nazov; int filter; const char* vysledok; };
+    struct Pripad {
+        const char* nazov;
+        int filter;
+        const char* vysledok;
+    };
     const Pripad pripady[] = {
         {"20240131-154500 - Export.xlsx", 4, "20240131-154500 - Export.csv"},
         {"20240131-154500 - Export.xlsx", 1, "20240131-154500 - Export.docx"},
@@ -150,7 +173,8 @@ TEST(ExportGridu, ZmenaTypuMeniPriponuMena)
         {"", 4, ""},
     };
     for (const Pripad& p : pripady)
-        EXPECT_EQ(NazovPoZmeneTypu(QString::fromUtf8(p.nazov), p.filter), QString::fromUtf8(p.vysledok)) << p.nazov << " " << p.filter;
+        EXPECT_EQ(NazovPoZmeneTypu(QString::fromUtf8(p.nazov), p.filter), QString::fromUtf8(p.vysledok))
+            << p.nazov << " " << p.filter;
 }
 
 TEST(ExportGridu, ZvolenySuborSaZapiseUkazePriebehAOtvori)
@@ -198,7 +222,8 @@ TEST(ExportGridu, ZrusenieAZlyhanieNenechajuSuborANicNeotvoria)
     EXPECT_TRUE(o.Otvorene.isEmpty());
     EXPECT_FALSE(o.Viditelny);
     ASSERT_EQ(oznamy.Texty.size(), 1);
-    EXPECT_TRUE(oznamy.Texty[0].startsWith(QStringLiteral("Export sa nepodaril:\n\n"))) << oznamy.Texty[0].toStdString();
+    EXPECT_TRUE(oznamy.Texty[0].startsWith(QStringLiteral("Export sa nepodaril:\n\n")))
+        << oznamy.Texty[0].toStdString();
     EXPECT_TRUE(oznamy.Texty[0].contains(QStringLiteral("export.xlsx"))) << oznamy.Texty[0].toStdString();
     EXPECT_EQ(subory(d), QStringList{QStringLiteral("subor.txt")});
 }
@@ -233,7 +258,11 @@ TEST(ExportGridu, OtvorenyPrenosAniSuborLenNaCitanieNeprepise)
     QFile otvoreny(prenos);
     ASSERT_TRUE(otvoreny.open(QIODevice::ReadOnly));
     const TChranenySubor chraneny(otvoreny.handle());
-    const struct { QString cesta; int filter; const char* dovod; } pripady[] = {
+    const struct {
+        QString cesta;
+        int filter;
+        const char* dovod;
+    } pripady[] = {
         {prenos, 5, "je to otvorený súbor prenosu, ten sa nikdy neprepisuje"},
         {len, 4, "súbor je len na čítanie"},
     };

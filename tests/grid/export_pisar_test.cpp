@@ -37,16 +37,19 @@ const std::size_t Bloky[] = {16, 100, std::size_t(1) << 20};
 
 TEST(PisarExportu, XmlUnikZnakovAVynechanieZakazanych)
 {
-    struct Pripad { std::string text, xml; };
+    struct Pripad {
+        std::string text, xml;
+    };
     const Pripad pripady[] = {
         {"", ""},
         {"Novák, Ján", "Novák, Ján"},
         {"\"Ďurica\" & <syn>", "&quot;Ďurica&quot; &amp; &lt;syn&gt;"},
         {"a\r\nb\tc", "a&#13;\nb\tc"},
         {std::string("x\x01y\x1f\0z", 6), "xyz"},
-        {"\xEF\xBF\xBE|\xEF\xBF\xBF|\xEF\xBF\xBD|\xEF\xAC\x80", "||\xEF\xBF\xBD|\xEF\xAC\x80"},   // U+FFFE, U+FFFF out; U+FFFD, U+FB00 kept
+        {"\xEF\xBF\xBE|\xEF\xBF\xBF|\xEF\xBF\xBD|\xEF\xAC\x80",
+         "||\xEF\xBF\xBD|\xEF\xAC\x80"}, // U+FFFE, U+FFFF out; U+FFFD, U+FB00 kept
         {"koniec \xEF\xBF", "koniec \xEF\xBF"},
-        {opakuj("ž&\xEF\xBF\xBE", 50), opakuj("ž&amp;", 50)},   // longer than the small blocks, cut between characters
+        {opakuj("ž&\xEF\xBF\xBE", 50), opakuj("ž&amp;", 50)}, // longer than the small blocks, cut between characters
     };
     for (const Pripad& p : pripady) {
         for (const std::size_t blok : Bloky) {
@@ -61,7 +64,9 @@ TEST(PisarExportu, XmlUnikZnakovAVynechanieZakazanych)
 
 TEST(PisarExportu, CsvUvodzovkyLenKdeTrebaAKusyVPoradi)
 {
-    struct Pripad { std::string text, csv; };
+    struct Pripad {
+        std::string text, csv;
+    };
     const Pripad pripady[] = {
         {"", ""},
         {"Ján Novák", "Ján Novák"},
@@ -80,15 +85,16 @@ TEST(PisarExportu, CsvUvodzovkyLenKdeTrebaAKusyVPoradi)
     const TKus zaciatok("<r>"), dlhy(opakuj("0123456789", 5)), koniec("</r>\n");
     const std::string riadok = "<r>" + opakuj("0123456789", 5) + "a&amp;b</r>\n";
     for (const std::size_t blok : Bloky)
-        EXPECT_EQ(zapisane(blok, [&](TPisar& w) {
-                      for (int i = 0; i < 30; ++i) {
-                          w.Kus(zaciatok);
-                          w.Kus(dlhy);
-                          w.Xml("a&b");
-                          w.Kus(koniec);
-                          w.Posli();
-                      }
-                  }),
+        EXPECT_EQ(zapisane(blok,
+                           [&](TPisar& w) {
+                               for (int i = 0; i < 30; ++i) {
+                                   w.Kus(zaciatok);
+                                   w.Kus(dlhy);
+                                   w.Xml("a&b");
+                                   w.Kus(koniec);
+                                   w.Posli();
+                               }
+                           }),
                   opakuj(riadok, 30))
             << blok;
 }
@@ -98,7 +104,11 @@ TEST(PisarExportu, CsvUvodzovkyLenKdeTrebaAKusyVPoradi)
 // is looked at.
 TEST(PisarExportu, CsvVzorecAkoTextARiadiaceZnakyVynechane)
 {
-    struct Pripad { std::string text; bool jeText; std::string csv; };
+    struct Pripad {
+        std::string text;
+        bool jeText;
+        std::string csv;
+    };
     const Pripad pripady[] = {
         {"=HYPERLINK(\"http://x\",\"klik\")", true, "\"'=HYPERLINK(\"\"http://x\"\",\"\"klik\"\")\""},
         {"=1+1", true, "'=1+1"},
@@ -111,7 +121,10 @@ TEST(PisarExportu, CsvVzorecAkoTextARiadiaceZnakyVynechane)
         {"\r\n=1", true, "\"'\r\n=1\""},
         {std::string("\0=1", 3), true, "'=1"},
         {std::string("\x01\x1f-", 3), true, "'-"},
-        {std::string("a\0b\x01" "c\x1f\x7f", 7), true, "abc\x7f"},
+        {std::string("a\0b\x01"
+                     "c\x1f\x7f",
+                     7),
+         true, "abc\x7f"},
         {std::string("\"a\0\"", 4), true, "\"\"\"a\"\"\""},
         {"a=b", true, "a=b"},
         {" =1", true, " =1"},
@@ -131,9 +144,11 @@ TEST(PisarExportu, ChybaOdberuNaPozadiVyjdeZPisara)
     // meets it first, and the writer still closes.
     for (const std::size_t blok : {std::size_t(16), std::size_t(1) << 20}) {
         int bloky = 0;
-        TPisar p([&](const char*, std::size_t) {
-            if (++bloky == 2) throw EFileError(QStringLiteral("Disk je plný."));
-        }, blok, true);
+        TPisar p(
+            [&](const char*, std::size_t) {
+                if (++bloky == 2) throw EFileError(QStringLiteral("Disk je plný."));
+            },
+            blok, true);
         const auto pis = [&] {
             for (int i = 0; i < 1000; ++i) {
                 p.Xml("riadok & dosť dlhý, aby zaplnil blok");

@@ -35,7 +35,9 @@ std::unique_ptr<TMemTable> pestraTabulka()
     t->AddField(QStringLiteral("ZMENA"), TFieldType::ftDateTime).DisplayFormat = QStringLiteral("dd.mm.yyyy hh:nn:ss");
     TField& stav = t->AddField(QStringLiteral("STAV"), TFieldType::ftInteger);
     stav.OnGetText = [](const TField& f, int r, bool) {
-        return f.IsNullAt(r) ? QString() : f.AsLargeIntAt(r) == 1 ? QStringLiteral("Otvorený") : QStringLiteral("Uzavretý");
+        return f.IsNullAt(r)            ? QString()
+               : f.AsLargeIntAt(r) == 1 ? QStringLiteral("Otvorený")
+                                        : QStringLiteral("Uzavretý");
     };
     t->AddField(QStringLiteral("POCET"), TFieldType::ftInteger);
     // As a grid over a store table shows a memo: on one line, cut; its text is whole.
@@ -47,13 +49,46 @@ std::unique_ptr<TMemTable> pestraTabulka()
     };
     t->AddField(QStringLiteral("AKTIVNY"), TFieldType::ftBoolean).DisplayValues = QStringLiteral("Áno;Nie");
     t->Open();
-    struct R { qint64 j; QString nazov; double suma; QDate d; QDateTime z; int stav; int pocet; QString pozn; bool akt; };
+    struct R {
+        qint64 j;
+        QString nazov;
+        double suma;
+        QDate d;
+        QDateTime z;
+        int stav;
+        int pocet;
+        QString pozn;
+        bool akt;
+    };
     const R riadky[] = {
-        {1, QStringLiteral("Novák, Ján"), 1234.5, {2024, 1, 31}, {{2024, 1, 31}, {15, 45, 0}}, 1, 3, QStringLiteral("riadok\r\ndruhý"), true},
-        {2, QStringLiteral("\"Ďurica\" & <syn>"), -0.25, {1900, 2, 28}, {{1999, 12, 31}, {23, 59, 59}}, 2, 42, Dlhy, false},
+        {1,
+         QStringLiteral("Novák, Ján"),
+         1234.5,
+         {2024, 1, 31},
+         {{2024, 1, 31}, {15, 45, 0}},
+         1,
+         3,
+         QStringLiteral("riadok\r\ndruhý"),
+         true},
+        {2,
+         QStringLiteral("\"Ďurica\" & <syn>"),
+         -0.25,
+         {1900, 2, 28},
+         {{1999, 12, 31}, {23, 59, 59}},
+         2,
+         42,
+         Dlhy,
+         false},
         {3, QString(), 0, {}, {}, 0, 0, QString(), false},
-        {4, QStringLiteral("tab\tznak\x01 a CR\rkoniec"), 1e9, {1899, 12, 1}, {{2000, 2, 29}, {0, 0, 1}}, 1, -7,
-         QStringLiteral(" ľščťžýáíéúäôň ĽŠČŤŽÝÁÍÉÚÄÔŇ _x0041_ "), true},   // blanks at the ends, a spreadsheet escape as text
+        {4,
+         QStringLiteral("tab\tznak\x01 a CR\rkoniec"),
+         1e9,
+         {1899, 12, 1},
+         {{2000, 2, 29}, {0, 0, 1}},
+         1,
+         -7,
+         QStringLiteral(" ľščťžýáíéúäôň ĽŠČŤŽÝÁÍÉÚÄÔŇ _x0041_ "),
+         true}, // blanks at the ends, a spreadsheet escape as text
         {5, QStringLiteral("vyfiltrovaný"), 5, {2020, 5, 5}, {}, 1, 1, QString(), true},
     };
     for (const R& r : riadky) {
@@ -86,9 +121,9 @@ void nastavGrid(TDbGridVLM& g, TMemTable& t)
     g.SetTitle(QStringLiteral("Pestrá <tabuľka> & spol."));
     g.Columns().BeginUpdate();
     g.Columns().Clear();
-    const char* const polia[][2] = {{"JEDIN", "Id"}, {"POCET", "Počet"}, {"NAZOV", "Názov, meno"}, {"SUMA", "Suma \"€\""},
-                                    {"DATUM", "Dátum"}, {"ZMENA", "Zmena"}, {"STAV", "Stav"}, {"POZNAMKA", "Poznámka"},
-                                    {"AKTIVNY", "Aktívny"}};
+    const char* const polia[][2] = {{"JEDIN", "Id"},        {"POCET", "Počet"},       {"NAZOV", "Názov, meno"},
+                                    {"SUMA", "Suma \"€\""}, {"DATUM", "Dátum"},       {"ZMENA", "Zmena"},
+                                    {"STAV", "Stav"},       {"POZNAMKA", "Poznámka"}, {"AKTIVNY", "Aktívny"}};
     for (const auto& p : polia) {
         TVLMColumn& c = g.Columns().Add();
         c.SetFieldName(QLatin1String(p[0]));
@@ -190,18 +225,21 @@ TEST_F(Export, MarkupJeDobreFormovanyATitulokGriduJeTitulkomStrany)
         ASSERT_TRUE(Exportuj(ZdrojGridu(g), *FormatPodlaPripony(subor), subor));
     }
     QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), cesta(QStringLiteral("a.htm")), cesta(QStringLiteral("a.xml"))});
+    xmllint.start(QStringLiteral("xmllint"),
+                  {QStringLiteral("--noout"), cesta(QStringLiteral("a.htm")), cesta(QStringLiteral("a.xml"))});
     ASSERT_TRUE(xmllint.waitForFinished());
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 
-    const auto c = CitajVsetky({cesta(QStringLiteral("a.htm")), cesta(QStringLiteral("a.xml")), cesta(QStringLiteral("a.docx"))});
+    const auto c =
+        CitajVsetky({cesta(QStringLiteral("a.htm")), cesta(QStringLiteral("a.xml")), cesta(QStringLiteral("a.docx"))});
     const QJsonObject html = c.at(cesta(QStringLiteral("a.htm"))).Json;
     EXPECT_EQ(html[QStringLiteral("title")].toString(), g.Title());
     const QJsonObject xml = c.at(cesta(QStringLiteral("a.xml"))).Json;
     EXPECT_EQ(xml[QStringLiteral("title")].toString(), g.Title());
     EXPECT_EQ(xml[QStringLiteral("root")].toString(), QStringLiteral("Export"));
     const QStringList polia{"POCET", "NAZOV", "SUMA", "DATUM", "ZMENA", "STAV", "POZNAMKA", "AKTIVNY"};
-    EXPECT_EQ(xml[QStringLiteral("elements")].toVariant().toStringList(), polia) << "one element per column, named after its field";
+    EXPECT_EQ(xml[QStringLiteral("elements")].toVariant().toStringList(), polia)
+        << "one element per column, named after its field";
     EXPECT_EQ(xml[QStringLiteral("fields")].toVariant().toStringList(), polia);
     const QJsonObject docx = c.at(cesta(QStringLiteral("a.docx"))).Json;
     EXPECT_EQ(docx[QStringLiteral("title")].toString(), g.Title());
@@ -215,7 +253,10 @@ TEST_F(Export, MarkupJeDobreFormovanyATitulokGriduJeTitulkomStrany)
 
 TEST_F(Export, CsvUvodzovkyPodlaRfc4180BomACrLf)
 {
-    struct Pripad { const char* hodnota; const char* zapis; };
+    struct Pripad {
+        const char* hodnota;
+        const char* zapis;
+    };
     const Pripad pripady[] = {
         {"obyčajný text", "obyčajný text"},
         {"čiarka, v texte", "\"čiarka, v texte\""},
@@ -230,7 +271,8 @@ TEST_F(Export, CsvUvodzovkyPodlaRfc4180BomACrLf)
     t->AddField(QStringLiteral("A"), TFieldType::ftWideString, 100);
     t->AddField(QStringLiteral("B"), TFieldType::ftInteger);
     t->Open();
-    QByteArray ocakavany = "\xEF\xBB\xBF" "A,\"B, \"\"druhý\"\"\"\r\n";
+    QByteArray ocakavany = "\xEF\xBB\xBF"
+                           "A,\"B, \"\"druhý\"\"\"\r\n";
     for (const Pripad& p : pripady) {
         t->Append();
         t->Field(0).SetString(QString::fromUtf8(p.hodnota));
@@ -284,7 +326,8 @@ TEST_F(Export, ExcelMaTypoveBunkyTucnyZmrazenyTitulokASirky)
     const auto riadky = precitany.Riadky();
     auto druhy = [&](const char* iPocet) {
         for (std::size_t i = 1; i < riadky.size(); ++i)
-            if (riadky[i][0] == QLatin1String(iPocet)) return x[QStringLiteral("kinds")].toArray()[qsizetype(i)].toVariant().toStringList();
+            if (riadky[i][0] == QLatin1String(iPocet))
+                return x[QStringLiteral("kinds")].toArray()[qsizetype(i)].toVariant().toStringList();
         return QStringList();
     };
     EXPECT_EQ(druhy("-7"), (QStringList{"n:0", "s", "n:#,##0.00", "s", "n:dd.mm.yyyy hh:mm:ss", "s", "s", "s"}))
@@ -315,7 +358,10 @@ TEST_F(Export, ExcelIdentifikatorNadPresnostDoubleJeText)
 TEST_F(Export, WordNaSirkuLenPriSirokychStlpcochTitulokSaOpakujeTucne)
 {
     auto t = styriOsoby();
-    struct Pripad { int sirka; bool naSirku; };
+    struct Pripad {
+        int sirka;
+        bool naSirku;
+    };
     const Pripad pripady[] = {{100, false}, {400, true}};
     QStringList subory;
     for (const Pripad p : pripady) {
@@ -345,7 +391,10 @@ TEST_F(Export, NeplatneUtf8JeVKazdomFormateNahradouAVsetkyRiadkySuCele)
     t->AddField(QStringLiteral("POZNAMKA"), TFieldType::ftWideMemo);
     t->Open();
     const QString n(QChar(0xFFFD));
-    struct R { std::string nazov, poznamka; QString nazovPrecitany, poznamkaPrecitana; };
+    struct R {
+        std::string nazov, poznamka;
+        QString nazovPrecitany, poznamkaPrecitana;
+    };
     const R riadky[] = {
         {"Nov\xE1k", "ok", "Nov" + n + "k", "ok"},
         {"Kov\xE1\xE8 J\xE1n", "koniec \xE2\x82", "Kov" + n + n + " J" + n + "n", "koniec " + n + n},
@@ -360,7 +409,8 @@ TEST_F(Export, NeplatneUtf8JeVKazdomFormateNahradouAVsetkyRiadkySuCele)
         t->Post();
         ocakavane.push_back({r.nazovPrecitany, r.poznamkaPrecitana});
     }
-    const TExportZdroj z{t.get(), {{0, QStringLiteral("Názov"), 100}, {1, QStringLiteral("Poznámka"), 100}}, QStringLiteral("Osoby")};
+    const TExportZdroj z{
+        t.get(), {{0, QStringLiteral("Názov"), 100}, {1, QStringLiteral("Poznámka"), 100}}, QStringLiteral("Osoby")};
     QStringList subory;
     for (const char* p : Pripony) {
         subory << cesta(QStringLiteral("neplatne.") + QLatin1String(p));
@@ -386,7 +436,12 @@ TEST_F(Export, CsvVzorecJeTextCisloNieExcelMaTexty)
     t->AddField(QStringLiteral("SUMA"), TFieldType::ftFloat).DisplayFormat = QStringLiteral(",0.00");
     t->AddField(QStringLiteral("POCET"), TFieldType::ftInteger);
     t->Open();
-    struct R { const char* text; double suma; int pocet; const char* csv; };
+    struct R {
+        const char* text;
+        double suma;
+        int pocet;
+        const char* csv;
+    };
     const R riadky[] = {
         {"=HYPERLINK(\"http://priklad.sk\",\"klik\")", -5, -3, "'=HYPERLINK(\"http://priklad.sk\",\"klik\")"},
         {"+421 900 000 000", 1, 1, "'+421 900 000 000"},
@@ -403,7 +458,8 @@ TEST_F(Export, CsvVzorecJeTextCisloNieExcelMaTexty)
         t->Field(2).SetInteger(r.pocet);
         t->Post();
     }
-    const TExportZdroj z{t.get(), {{0, QStringLiteral("Text"), 0}, {1, QStringLiteral("Suma"), 0}, {2, QStringLiteral("Počet"), 0}}, {}};
+    const TExportZdroj z{
+        t.get(), {{0, QStringLiteral("Text"), 0}, {1, QStringLiteral("Suma"), 0}, {2, QStringLiteral("Počet"), 0}}, {}};
     const QString csv = cesta(QStringLiteral("v.csv")), xlsx = cesta(QStringLiteral("v.xlsx"));
     ASSERT_TRUE(Exportuj(z, TFormatExportu::Csv, csv));
     ASSERT_TRUE(Exportuj(z, TFormatExportu::Excel, xlsx));
@@ -422,7 +478,9 @@ TEST_F(Export, CsvVzorecJeTextCisloNieExcelMaTexty)
     ASSERT_EQ(rx.size(), std::size(riadky) + 1);
     for (std::size_t i = 0; i < std::size(riadky); ++i) {
         EXPECT_EQ(rx[i + 1][0], QString::fromUtf8(riadky[i].text)) << i;
-        EXPECT_EQ(x.Json[QStringLiteral("kinds")].toArray()[qsizetype(i + 1)].toArray()[0].toString(), QStringLiteral("s")) << i;
+        EXPECT_EQ(x.Json[QStringLiteral("kinds")].toArray()[qsizetype(i + 1)].toArray()[0].toString(),
+                  QStringLiteral("s"))
+            << i;
     }
 }
 
@@ -446,7 +504,7 @@ TEST_F(Export, WordAExcelPisuPrvkyVPoradiNormyAVlastnostiBalika)
     TDbGridVLM g;
     nastavGrid(g, *t);
     auto osoby = styriOsoby();
-    TExportZdroj siroky{osoby.get(), {}, {}};   // landscape, no title
+    TExportZdroj siroky{osoby.get(), {}, {}}; // landscape, no title
     for (int i = 0; i < 4; ++i) siroky.Stlpce.push_back({i, osoby->Field(i).FieldName(), 400});
     QStringList subory;
     for (const char* p : {"docx", "xlsx"}) {
@@ -461,7 +519,8 @@ TEST_F(Export, WordAExcelPisuPrvkyVPoradiNormyAVlastnostiBalika)
     for (const QString& s : subory) {
         SCOPED_TRACE(s.toStdString());
         const QJsonObject j = c.at(s).Json;
-        EXPECT_EQ(j[QStringLiteral("core_title")].toString(), s.contains(QLatin1String("pestry")) ? g.Title() : QString());
+        EXPECT_EQ(j[QStringLiteral("core_title")].toString(),
+                  s.contains(QLatin1String("pestry")) ? g.Title() : QString());
         EXPECT_EQ(j[QStringLiteral("application")].toString(), QStringLiteral("Prehliadač spisu - Kalden"));
         EXPECT_TRUE(QDateTime::fromString(j[QStringLiteral("created")].toString(), Qt::ISODate).isValid());
     }
@@ -469,11 +528,14 @@ TEST_F(Export, WordAExcelPisuPrvkyVPoradiNormyAVlastnostiBalika)
 
 TEST_F(Export, ExcelHarokMenoPodlaTitulkuGridu)
 {
-    struct Pripad { const char* titulok; const char* harok; };
+    struct Pripad {
+        const char* titulok;
+        const char* harok;
+    };
     const Pripad pripady[] = {
         {"Dokumenty", "Dokumenty"},
         {"Spis EX 1/2016: [dlžník] *?\\", "Spis EX 1_2016_ _dlžník_ ___"},
-        {"Prehľad úkonov spisu a všetkých jeho dokumentov", "Prehľad úkonov spisu a všetkých"},   // 31 characters
+        {"Prehľad úkonov spisu a všetkých jeho dokumentov", "Prehľad úkonov spisu a všetkých"}, // 31 characters
         {"'v apostrofoch'", "v apostrofoch"},
         {"", "Sheet1"},
         {" \t ", "Sheet1"},
@@ -482,12 +544,13 @@ TEST_F(Export, ExcelHarokMenoPodlaTitulkuGridu)
     QStringList subory;
     for (std::size_t i = 0; i < std::size(pripady); ++i) {
         subory << cesta(QStringLiteral("h%1.xlsx").arg(i));
-        ASSERT_TRUE(Exportuj({t.get(), {{0, QStringLiteral("A"), 0}}, QString::fromUtf8(pripady[i].titulok)}, TFormatExportu::Excel,
-                             subory.back()));
+        ASSERT_TRUE(Exportuj({t.get(), {{0, QStringLiteral("A"), 0}}, QString::fromUtf8(pripady[i].titulok)},
+                             TFormatExportu::Excel, subory.back()));
     }
     const auto c = CitajVsetky(subory);
     for (std::size_t i = 0; i < std::size(pripady); ++i)
-        EXPECT_EQ(c.at(subory[qsizetype(i)]).Json[QStringLiteral("sheet")].toString(), QString::fromUtf8(pripady[i].harok))
+        EXPECT_EQ(c.at(subory[qsizetype(i)]).Json[QStringLiteral("sheet")].toString(),
+                  QString::fromUtf8(pripady[i].harok))
             << pripady[i].titulok;
 }
 
@@ -497,9 +560,14 @@ namespace {
 class TPadajuci : public TZapisovacExportu {
 public:
     explicit TPadajuci(const QString& iCesta) : FSubor(iCesta) {}
-    void Zaciatok() override { FSubor.Buffer().append("začiatok"); FSubor.Posli(true); }
+    void Zaciatok() override
+    {
+        FSubor.Buffer().append("začiatok");
+        FSubor.Posli(true);
+    }
     void Riadok(int) override { throw EFileError(QStringLiteral("Disk je plný.")); }
     void Koniec() override { FSubor.Zavri(); }
+
 private:
     TVystupnySubor FSubor;
 };
@@ -516,10 +584,16 @@ TEST_F(Export, ZlyhanieAleboZrusenieNenechaSuborANepokaziExistujuci)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("povodny obsah");
     }
-    const auto padajuci = [](TFormatExportu, const TExportZdroj&, const QString& c) -> std::unique_ptr<TZapisovacExportu> {
+    const auto padajuci = [](TFormatExportu, const TExportZdroj&,
+                             const QString& c) -> std::unique_ptr<TZapisovacExportu> {
         return std::make_unique<TPadajuci>(c);
     };
-    struct Pripad { const char* co; QString ciel; bool zrus; TTvorbaZapisovaca tvorba; };
+    struct Pripad {
+        const char* co;
+        QString ciel;
+        bool zrus;
+        TTvorbaZapisovaca tvorba;
+    };
     const Pripad pripady[] = {
         {"failing writer, new file", cesta(QStringLiteral("novy.csv")), false, padajuci},
         {"failing writer over an existing file", existujuci, false, padajuci},

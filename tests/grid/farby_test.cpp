@@ -91,12 +91,12 @@ TEST_F(Farby, OznaceneRiadkyACervene)
 {
     zameraj(false);
     grid.SetOznacNaCerveno(true);
-    EXPECT_EQ(pozadie(0), farby::clRed);    // no marks: the current row
+    EXPECT_EQ(pozadie(0), farby::clRed); // no marks: the current row
     EXPECT_EQ(pozadie(1), farby::RiadokParny);
     t->SetRecNo(3);
     grid.CheckRow();
     t->SetRecNo(1);
-    EXPECT_EQ(pozadie(2), farby::clRed);    // marks: only the marked rows
+    EXPECT_EQ(pozadie(2), farby::clRed); // marks: only the marked rows
     EXPECT_EQ(pozadie(0), farby::RiadokNeparny);
     grid.SetOznacNaCerveno(false);
     EXPECT_EQ(pozadie(2), grid.CheckedColor());
@@ -127,7 +127,7 @@ TEST_F(Farby, IndikatorOznacenychRiadkov)
     const int trojuholnik = tmaveBody(grid, 0);
     EXPECT_GT(trojuholnik, 0);
     grid.SetCheckedSignum(true);
-    EXPECT_GT(tmaveBody(grid, 1), 0);                  // the check mark
-    EXPECT_NE(tmaveBody(grid, 0), trojuholnik);        // triangle with check mark
+    EXPECT_GT(tmaveBody(grid, 1), 0);           // the check mark
+    EXPECT_NE(tmaveBody(grid, 0), trojuholnik); // triangle with check mark
     EXPECT_EQ(tmaveBody(grid, 2), 0);
 }

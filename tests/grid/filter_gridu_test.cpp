@@ -1,8 +1,8 @@
 // The filter of a grid: owned by the grid, one per grid, applied over the visible columns, its count
 // in the info label, applied again after the table is refilled.
-#include "grid/filter_gridu.h"
 #include "dataset/mem_table_model.h"
 #include "grid/db_grid_vlm.h"
+#include "grid/filter_gridu.h"
 #include "presentation/filter_riadkov.h"
 
 #include <QLabel>
@@ -10,7 +10,10 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -58,9 +61,9 @@ TEST_F(FilterNaGride, PocetVInfoARiadkyGridu)
     const TPripad pripady[] = {
         {"cislo", "zobrazené 3 z 12", 3},
         {"ČÍS", "zobrazené 3 z 12", 3},
-        {"skryte", "zobrazené 0 z 12", 0},   // only a hidden column holds it
-        {"   ", "", 12},                      // blanks only remove the filter
-        {"text 1", "zobrazené 2 z 12", 2},    // text 10, text 11 (row 1 is a Číslo)
+        {"skryte", "zobrazené 0 z 12", 0}, // only a hidden column holds it
+        {"   ", "", 12},                   // blanks only remove the filter
+        {"text 1", "zobrazené 2 z 12", 2}, // text 10, text 11 (row 1 is a Číslo)
         {"", "", 12},
     };
     for (const TPripad& p : pripady) {

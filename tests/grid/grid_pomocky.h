@@ -14,7 +14,10 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace grid_pomocky {
 
@@ -22,7 +25,8 @@ namespace grid_pomocky {
 class TZachyteneOznamy {
 public:
     TZachyteneOznamy()
-        : FPredosly(NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy, const QString& t) { Texty << t; })) {}
+        : FPredosly(NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy, const QString& t) { Texty << t; }))
+    {}
     ~TZachyteneOznamy() { NastavZobrazenieSpravy(FPredosly); }
     QStringList Texty;
 

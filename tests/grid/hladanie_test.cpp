@@ -36,10 +36,11 @@ TEST_F(Hladanie, PodmienkyHladania)
     grid.setEnabled(true);
     t->SetFilter([](int) { return false; });
     grid.Find();
-    EXPECT_EQ(oznamy.Texty, (QStringList{QString::fromUtf8("Nie je zvolený žiadny stĺpec, nie je možné vyhľadávať."),
-                                         QString::fromUtf8("Grid nie je viditeľný, vyhľadávanie sa neprevedie."),
-                                         QString::fromUtf8("Grid nie je viditeľný, vyhľadávanie sa neprevedie."),
-                                         QString::fromUtf8("Nie sú zobrazené žiadne údaje, nie je v čom vyhľadávať.")}));
+    EXPECT_EQ(oznamy.Texty,
+              (QStringList{QString::fromUtf8("Nie je zvolený žiadny stĺpec, nie je možné vyhľadávať."),
+                           QString::fromUtf8("Grid nie je viditeľný, vyhľadávanie sa neprevedie."),
+                           QString::fromUtf8("Grid nie je viditeľný, vyhľadávanie sa neprevedie."),
+                           QString::fromUtf8("Nie sú zobrazené žiadne údaje, nie je v čom vyhľadávať.")}));
 }
 
 // The search field is FindByField when set; a field the find window cannot search, or none, is named

@@ -66,8 +66,8 @@ TEST_F(Klavesy, MedzernikPreVlastnika)
 TEST_F(Klavesy, DvojklikNaRiadok)
 {
     const QRect r = grid.visualRect(grid.Model().index(2, 1));
-    QMouseEvent dvoj(QEvent::MouseButtonDblClick, QPointF(r.center()), grid.viewport()->mapToGlobal(QPointF(r.center())),
-                     Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent dvoj(QEvent::MouseButtonDblClick, QPointF(r.center()),
+                     grid.viewport()->mapToGlobal(QPointF(r.center())), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(grid.viewport(), &dvoj);
     EXPECT_EQ(udalosti, QStringList{"Dbl"});
 }

@@ -20,8 +20,15 @@ std::unique_ptr<TMemTable> tabulkaKopii()
     t->AddField(QStringLiteral("POZN"), TFieldType::ftWideMemo);
     t->AddField(QStringLiteral("DATUM"), TFieldType::ftDate).DisplayFormat = QStringLiteral("dd.mm.yyyy");
     t->Open();
-    struct R { qint64 j; const char* meno; const char* pozn; QDate d; };
-    const R riadky[] = {{1, "a\r\nb\rc\nd\te", "x", QDate(2024, 3, 1)}, {2, "Ďurica", nullptr, {}}, {3, nullptr, "y\r\nz", QDate(2023, 1, 2)}};
+    struct R {
+        qint64 j;
+        const char* meno;
+        const char* pozn;
+        QDate d;
+    };
+    const R riadky[] = {{1, "a\r\nb\rc\nd\te", "x", QDate(2024, 3, 1)},
+                        {2, "Ďurica", nullptr, {}},
+                        {3, nullptr, "y\r\nz", QDate(2023, 1, 2)}};
     for (const R& r : riadky) {
         t->Append();
         t->Field(0).SetLargeInt(r.j);
@@ -49,7 +56,10 @@ protected:
         d1 = t->Field(3).AsStringAt(0);
         d3 = t->Field(3).AsStringAt(2);
     }
-    QString text(const char* s) const { return QString::fromUtf8(s).replace(QStringLiteral("<d1>"), d1).replace(QStringLiteral("<d3>"), d3); }
+    QString text(const char* s) const
+    {
+        return QString::fromUtf8(s).replace(QStringLiteral("<d1>"), d1).replace(QStringLiteral("<d3>"), d3);
+    }
     std::unique_ptr<TMemTable> t = tabulkaKopii();
     TDbGridVLM grid;
     QString d1, d3;
@@ -66,13 +76,18 @@ TEST_F(Kopie, TextyKopii)
         const char* text;
     };
     const TPripad pripady[] = {
-        {"row: CR LF made a blank, so are a lone CR, LF and TAB; memo as (BLOB)", {}, &TDbGridVLM::RowText, "1\ta b c d e\t(BLOB)\t<d1>"},
+        {"row: CR LF made a blank, so are a lone CR, LF and TAB; memo as (BLOB)",
+         {},
+         &TDbGridVLM::RowText,
+         "1\ta b c d e\t(BLOB)\t<d1>"},
         {"row: a hidden last column leaves its TAB",
-         [](TDbGridVLM& g, TMemTable&) { g.Columns()[3].SetVisible(false); }, &TDbGridVLM::RowText, "1\ta b c d e\t(BLOB)\t"},
+         [](TDbGridVLM& g, TMemTable&) { g.Columns()[3].SetVisible(false); }, &TDbGridVLM::RowText,
+         "1\ta b c d e\t(BLOB)\t"},
         {"row: a hidden first column leaves nothing",
-         [](TDbGridVLM& g, TMemTable&) { g.Columns()[0].SetVisible(false); }, &TDbGridVLM::RowText, "a b c d e\t(BLOB)\t<d1>"},
-        {"row: empty cells stay empty, a null memo is (BLOB) too",
-         [](TDbGridVLM&, TMemTable& t) { t.Next(); }, &TDbGridVLM::RowText, "2\tĎurica\t(BLOB)\t"},
+         [](TDbGridVLM& g, TMemTable&) { g.Columns()[0].SetVisible(false); }, &TDbGridVLM::RowText,
+         "a b c d e\t(BLOB)\t<d1>"},
+        {"row: empty cells stay empty, a null memo is (BLOB) too", [](TDbGridVLM&, TMemTable& t) { t.Next(); },
+         &TDbGridVLM::RowText, "2\tĎurica\t(BLOB)\t"},
         {"grid: every row in the current order, CR LF after each",
          [](TDbGridVLM&, TMemTable& t) { t.SetSort(0, true); }, &TDbGridVLM::GridText,
          "3\t\t(BLOB)\t<d3>\r\n2\tĎurica\t(BLOB)\t\r\n1\ta b c d e\t(BLOB)\t<d1>\r\n"},
@@ -84,7 +99,10 @@ TEST_F(Kopie, TextyKopii)
         {"column: an active memo column", [](TDbGridVLM& g, TMemTable&) { g.SetActiveTitleIndex(3); },
          &TDbGridVLM::ColumnText, "(BLOB)\r\n(BLOB)\r\n(BLOB)\r\n"},
         {"column: an active hidden column is still copied",
-         [](TDbGridVLM& g, TMemTable&) { g.SetActiveTitleIndex(1); g.Columns()[0].SetVisible(false); },
+         [](TDbGridVLM& g, TMemTable&) {
+             g.SetActiveTitleIndex(1);
+             g.Columns()[0].SetVisible(false);
+         },
          &TDbGridVLM::ColumnText, "1\r\n2\r\n3\r\n"},
         {"column: no active column gives the key field", {}, &TDbGridVLM::ColumnText, "1\r\n2\r\n3\r\n"},
         {"column: bytes that are no UTF-8 as U+FFFD, a sequence cut at a cell's end within its cell",
@@ -113,7 +131,10 @@ TEST_F(Kopie, PrikazyDajuTextDoSchrankyAKurzorOstava)
 {
     QClipboard* schranka = QGuiApplication::clipboard();
     t->Next();
-    struct TPripad { const char* prikaz; QString (TDbGridVLM::*text)() const; };
+    struct TPripad {
+        const char* prikaz;
+        QString (TDbGridVLM::*text)() const;
+    };
     const TPripad pripady[] = {{"Kopírovať riadok do schránky", &TDbGridVLM::RowText},
                                {"Kopírovať aktívny stĺpec do schránky", &TDbGridVLM::ColumnText},
                                {"Kopírovať celý grid do schránky", &TDbGridVLM::GridText}};
@@ -134,7 +155,8 @@ TEST_F(Kopie, BezZaznamuSaNekopirujeNic)
     QClipboard* schranka = QGuiApplication::clipboard();
     schranka->setText(QStringLiteral("predtým"));
     t->SetFilter([](int) { return false; });
-    for (const char* p : {"Kopírovať riadok do schránky", "Kopírovať aktívny stĺpec do schránky", "Kopírovať celý grid do schránky"})
+    for (const char* p :
+         {"Kopírovať riadok do schránky", "Kopírovať aktívny stĺpec do schránky", "Kopírovať celý grid do schránky"})
         polozka(grid, p)->trigger();
     EXPECT_EQ(schranka->text(), QStringLiteral("predtým"));
     TDbGridVLM bezTabulky;

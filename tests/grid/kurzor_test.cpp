@@ -27,7 +27,7 @@ TEST(Kurzor, PoTriedeniAFiltriStojiNaRiadkuTabulky)
     TDbGridVLM g;
     ukaz(g, *t);
     ASSERT_TRUE(t->GotoBookmark(t->FindKey(30)));
-    t->SetSort(3, true);   // by date, latest first; the empty date last
+    t->SetSort(3, true); // by date, latest first; the empty date last
     EXPECT_EQ(g.Model().PhysicalRow(g.currentIndex().row()), t->FindKey(30));
     EXPECT_EQ(g.currentIndex().row(), t->RecNo() - 1);
     t->SetFilter([&](int row) { return t->Field(0).AsLargeIntAt(row) != 30; });
@@ -43,7 +43,7 @@ TEST(Kurzor, HromadnaPracaSaPrejaviRazNaKonci)
     t->SetRecNo(2);
     g.SaveBookmarkPosition();
     EXPECT_EQ(t->RecNo(), 1);
-    EXPECT_EQ(g.currentIndex().row(), 1);   // the grid heard nothing meanwhile
+    EXPECT_EQ(g.currentIndex().row(), 1); // the grid heard nothing meanwhile
     EXPECT_EQ(g.RowCount(), 4);
     g.RestoreBookmarkPosition();
     EXPECT_EQ(t->RecNo(), 2);
@@ -75,7 +75,7 @@ TEST(Kurzor, OnSelectCellMozeBunkuOdmietnutBezVyberuRiadkov)
         smie = stlpec != 4;
     };
     g.setCurrentIndex(g.Model().index(1, 1));
-    EXPECT_TRUE(otazky.empty());   // whole rows are selected: no cell is asked about
+    EXPECT_TRUE(otazky.empty()); // whole rows are selected: no cell is asked about
     g.SetOptions(g.Options() & ~TGridOptions(TGridOption::dgRowSelect));
     g.setCurrentIndex(g.Model().index(2, 2));
     EXPECT_EQ(t->RecNo(), 3);

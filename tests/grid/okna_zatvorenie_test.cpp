@@ -14,7 +14,7 @@ namespace {
 
 struct Okno {
     const char* nazov;
-    std::function<QWidget*()> ukaz;     // shows the window and returns it
+    std::function<QWidget*()> ukaz; // shows the window and returns it
     std::function<void()> uprac;
 };
 

@@ -1,8 +1,8 @@
 // The find window: incremental search in the active column, its colours and sound, Enter and Esc, the
 // date page, numbers typed as text, its stored position, and Find opening it modally.
-#include "grid_pomocky.h"
 #include "grid/db_grid_vlm_find.h"
 #include "grid/zvuk.h"
+#include "grid_pomocky.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -22,6 +22,7 @@ public:
     TZvuky() : FPredosle(NastavPrehravanieZvuku([this] { ++Pocet; })) {}
     ~TZvuky() { NastavPrehravanieZvuku(FPredosle); }
     int Pocet = 0;
+
 private:
     std::function<void()> FPredosle;
 };
@@ -76,7 +77,7 @@ TEST_F(OknoHladania, PisanieHladaAMeniFarby)
 {
     struct TKrok {
         const char* klavesy;
-        const char* priezvisko;   // where the grid stands afterwards
+        const char* priezvisko; // where the grid stands afterwards
         QColor farba;
         int zvukov;
         bool nasiel;
@@ -154,9 +155,9 @@ TEST_F(OknoHladania, EnterAEsc)
         int najdenych;
     };
     const TPripad pripady[] = {
-        {"", Qt::Key_Return, Qt::NoModifier, false, 0, 0},          // nothing found: Enter does nothing
+        {"", Qt::Key_Return, Qt::NoModifier, false, 0, 0}, // nothing found: Enter does nothing
         {"zz", Qt::Key_Return, Qt::NoModifier, false, 0, 0},
-        {"nov", Qt::Key_Return, Qt::ShiftModifier, false, 0, 0},   // only without Shift, Ctrl and Alt
+        {"nov", Qt::Key_Return, Qt::ShiftModifier, false, 0, 0}, // only without Shift, Ctrl and Alt
         {"nov", Qt::Key_Return, Qt::NoModifier, true, QDialog::Accepted, 1},
         {"nová", Qt::Key_Enter, Qt::KeypadModifier, true, QDialog::Accepted, 1},
         {"nová", Qt::Key_Escape, Qt::NoModifier, true, QDialog::Rejected, 0},
@@ -204,7 +205,8 @@ TEST_F(OknoHladania, StranaDatumu)
 TEST_F(OknoHladania, CislaAkoText)
 {
     grid.SetActiveTitleIndex(1);
-    const std::pair<const char*, qint64> pripady[] = {{"1", 10}, {"12", 123}, {"2", 20}, {"4", 40}, {"x", 40}, {"", 40}};
+    const std::pair<const char*, qint64> pripady[] = {{"1", 10}, {"12", 123}, {"2", 20},
+                                                      {"4", 40}, {"x", 40},   {"", 40}};
     auto w = otvor();
     for (const auto& [text, jedin] : pripady) {
         w->e1()->setText(QString::fromUtf8(text));
@@ -237,7 +239,8 @@ TEST_F(OknoHladania, PoziciaSaPamata)
         w->reject();
     }
     // A position off every screen, or not a number, is not restored.
-    const std::pair<QVariant, QVariant> mimo[] = {{-5000, -5000}, {obrazovka.right() + 10, 10}, {QStringLiteral("x"), 10}};
+    const std::pair<QVariant, QVariant> mimo[] = {
+        {-5000, -5000}, {obrazovka.right() + 10, 10}, {QStringLiteral("x"), 10}};
     for (const auto& [left, top] : mimo) {
         s.setValue(QStringLiteral("Left"), left);
         s.setValue(QStringLiteral("Top"), top);
@@ -250,7 +253,10 @@ TEST_F(OknoHladania, PoziciaSaPamata)
 // Find opens the window modally, on the date page for a date column; it is gone afterwards.
 TEST_F(OknoHladania, FindOtvaraOknoModalne)
 {
-    struct TPripad { int stlpec; bool datum; };
+    struct TPripad {
+        int stlpec;
+        bool datum;
+    };
     for (const TPripad p : {TPripad{2, false}, TPripad{4, true}}) {
         grid.SetActiveTitleIndex(p.stlpec);
         bool datumova = !p.datum;

@@ -48,7 +48,7 @@ TEST_F(Oznacenie, ZnackaSleduzaZaznamPriTriedeniAFiltri)
 {
     t->SetRecNo(2);
     grid.CheckRow();
-    t->SetSort(1, false);   // Adamová, Čierny, Ďurica, Novák by code points: Ď after Č
+    t->SetSort(1, false); // Adamová, Čierny, Ďurica, Novák by code points: Ď after Č
     const int r = grid.Model().ModelRow(t->FindKey(20));
     ASSERT_GE(r, 0);
     EXPECT_TRUE(grid.IsCheckedPhysicalRow(grid.Model().PhysicalRow(r)));

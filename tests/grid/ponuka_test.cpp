@@ -1,6 +1,6 @@
 // The context menu every grid has: its entries in order, and no entry that does nothing silently.
-#include "grid_pomocky.h"
 #include "grid/nedostupne.h"
+#include "grid_pomocky.h"
 
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -34,7 +34,8 @@ TEST(Ponuka, PolozkyVPoradi)
                                   QString::fromUtf8("Zarovnanie šírok stĺpcov gridu"), QStringLiteral("-"),
                                   QString::fromUtf8("Zobrazenie SQL zobrazovaných údajov")}));
     EXPECT_EQ(polozka(g, "Kopírovať riadok do schránky")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-    EXPECT_EQ(polozka(g, "Kopírovať celý grid do schránky")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    EXPECT_EQ(polozka(g, "Kopírovať celý grid do schránky")->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
 // Every entry does its work now: none tells the user it is not available.
@@ -44,14 +45,14 @@ TEST(Ponuka, ZiadnyPrikazNieJeNedostupny)
     TDbGridVLM g;
     ukaz(g, *t);
     const auto otazka = NastavZobrazenieOtazky([](QWidget*, const QString&) { return false; });
-    const char* prikazy[] = {"Kopírovať riadok do schránky", "Kopírovať aktívny stĺpec do schránky",
+    const char* prikazy[] = {"Kopírovať riadok do schránky",    "Kopírovať aktívny stĺpec do schránky",
                              "Kopírovať celý grid do schránky", "Uloženie pozícií stĺpcov gridu",
                              "Obnovenie pozícií stĺpcov gridu", "Vymazanie uložených pozícií stĺpcov gridu",
-                             "Zarovnanie šírok stĺpcov gridu", "Zobrazenie SQL zobrazovaných údajov"};
+                             "Zarovnanie šírok stĺpcov gridu",  "Zobrazenie SQL zobrazovaných údajov"};
     for (const char* p : prikazy) {
         TZachyteneOznamy oznamy;
         polozka(g, p)->trigger();
-        EXPECT_TRUE(oznamy.Texty.isEmpty()) << p;   // a memory table has no query text to show
+        EXPECT_TRUE(oznamy.Texty.isEmpty()) << p; // a memory table has no query text to show
     }
     NastavZobrazenieOtazky(otazka);
     EXPECT_EQ(TextNedostupne(QStringLiteral("Tlač")), QString::fromUtf8("Príkaz „Tlač“ zatiaľ nie je k dispozícii."));

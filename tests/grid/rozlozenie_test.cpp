@@ -21,9 +21,14 @@ QStringList polia(const TDbGridVLM& g)
 class TOdpovede {
 public:
     explicit TOdpovede(bool iAno)
-        : FPredosla(NastavZobrazenieOtazky([this, iAno](QWidget*, const QString& t) { Otazky << t; return iAno; })) {}
+        : FPredosla(NastavZobrazenieOtazky([this, iAno](QWidget*, const QString& t) {
+              Otazky << t;
+              return iAno;
+          }))
+    {}
     ~TOdpovede() { NastavZobrazenieOtazky(FPredosla); }
     QStringList Otazky;
+
 private:
     TZobrazenieOtazky FPredosla;
 };
@@ -40,7 +45,7 @@ protected:
         grid->SetDataSource(t.get());
     }
     void TearDown() override { grid->SetDataSource(nullptr); }
-    TZachyteneOznamy oznamy;   // moving a column re-displays the grid, which has no owner to sort it
+    TZachyteneOznamy oznamy; // moving a column re-displays the grid, which has no owner to sort it
     std::unique_ptr<TMemTable> t = styriOsoby();
     QWidget okno;
     TDbGridVLM* grid = nullptr;
@@ -56,9 +61,12 @@ TEST_F(Rozlozenie, UlozeneHodnotyAKluce)
     EXPECT_EQ(s.childGroups(), QStringList{QStringLiteral("frmTest")});
     s.beginGroup(QStringLiteral("frmTest"));
     EXPECT_EQ(s.childKeys().size(), 4);
-    const char* ocakavane[][2] = {{"grOsoby.Column[0].FieldName", "DATUM"}, {"grOsoby.Column[1].FieldName", "JEDIN"},
-                                  {"grOsoby.Column[2].FieldName", "PRIEZVISKO"}, {"grOsoby.Column[3].FieldName", "MENO"}};
-    for (const auto& [kluc, hodnota] : ocakavane) EXPECT_EQ(s.value(QLatin1String(kluc)).toString(), QLatin1String(hodnota)) << kluc;
+    const char* ocakavane[][2] = {{"grOsoby.Column[0].FieldName", "DATUM"},
+                                  {"grOsoby.Column[1].FieldName", "JEDIN"},
+                                  {"grOsoby.Column[2].FieldName", "PRIEZVISKO"},
+                                  {"grOsoby.Column[3].FieldName", "MENO"}};
+    for (const auto& [kluc, hodnota] : ocakavane)
+        EXPECT_EQ(s.value(QLatin1String(kluc)).toString(), QLatin1String(hodnota)) << kluc;
 }
 
 TEST_F(Rozlozenie, ObnovaPoPresunePriPrvomUkazani)
@@ -158,7 +166,8 @@ TEST_F(Rozlozenie, VymazanieSaPytaAStlpecBezPolaOstava)
     grid->Columns().Add();
     grid->ColumnMoved(3, 1);
     grid->SaveColumnsPosition();
-    const QString otazka = QString::fromUtf8("Chcete vymazať uložené pozície stĺpcov a pri opätovnom otvorení okna sa obnovili pôvodné pozície?");
+    const QString otazka = QString::fromUtf8(
+        "Chcete vymazať uložené pozície stĺpcov a pri opätovnom otvorení okna sa obnovili pôvodné pozície?");
     {
         TOdpovede nie(false);
         grid->DeleteColumnsPosition();

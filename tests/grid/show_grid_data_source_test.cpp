@@ -85,8 +85,7 @@ TEST_F(DatovyZdroj, OknoAMriezkaSuNastavene)
     TDbGridVLM& g = *okno.grid;
     EXPECT_EQ(g.Options(), TGridOption::dgTitles | TGridOption::dgIndicator | TGridOption::dgColumnResize
                                | TGridOption::dgColLines | TGridOption::dgRowLines | TGridOption::dgTabs
-                               | TGridOption::dgRowSelect | TGridOption::dgConfirmDelete
-                               | TGridOption::dgCancelOnExit);
+                               | TGridOption::dgRowSelect | TGridOption::dgConfirmDelete | TGridOption::dgCancelOnExit);
     EXPECT_TRUE(g.ReadOnly());
     EXPECT_EQ(g.KeyField(), QStringLiteral("jedin"));
     EXPECT_EQ(g.KeyFieldType(), TMoKeyFieldType::sktInteger);

@@ -18,7 +18,7 @@ TEST(NavrhoveSirky, CoSaVoNavrhuZmestiloZmestiSaAjTu)
 {
     struct TPripad {
         const char* text;
-        int sirka;  // designed pixels
+        int sirka; // designed pixels
     };
     const TPripad pripady[] = {{"17.12.2025", 63}, {"PČ.", 25}, {"PB", 18}, {"VO", 18}, {"12.03.2024 16:45", 105}};
     QFont velke = QApplication::font();
@@ -31,7 +31,7 @@ TEST(NavrhoveSirky, CoSaVoNavrhuZmestiloZmestiSaAjTu)
             EXPECT_LE(m.horizontalAdvance(QString::fromUtf8(p.text)) + 4, SirkaNavrhu(p.sirka, pismo))
                 << p.text << " in " << pismo.toString().toStdString();
     }
-    EXPECT_EQ(SirkaNavrhu(-1, QApplication::font()), -1);  // no width given stays none
+    EXPECT_EQ(SirkaNavrhu(-1, QApplication::font()), -1); // no width given stays none
     EXPECT_GT(MierkaNavrhu(velke), MierkaNavrhu(QApplication::font()));
 }
 
@@ -41,7 +41,7 @@ TEST(StlpceGridu, OrezanaBunkaUkazeCelyTextAkoTip)
     TDbGridVLM g;
     ukaz(g, *t);
     const QFontMetrics m(g.font());
-    g.Columns()[1].SetWidth(m.horizontalAdvance(QStringLiteral("Nov")) + 4);  // "Novák" is cut
+    g.Columns()[1].SetWidth(m.horizontalAdvance(QStringLiteral("Nov")) + 4); // "Novák" is cut
     g.Columns()[2].SetWidth(200);
     QApplication::processEvents();
     const QModelIndex priezvisko = g.model()->index(0, 1), meno = g.model()->index(0, 2);
@@ -75,7 +75,8 @@ TEST(StlpceGridu, DvojklikNaPravejHraniciTitulkuPrisposobiStlpecObsahu)
                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(h->viewport(), &pusti);
     QApplication::processEvents();
-    const int obsah = QFontMetrics(g.font()).horizontalAdvance(QString::fromUtf8("Veľmi dlhé priezvisko pre stĺpec")) + 4;
+    const int obsah =
+        QFontMetrics(g.font()).horizontalAdvance(QString::fromUtf8("Veľmi dlhé priezvisko pre stĺpec")) + 4;
     EXPECT_GE(g.Columns()[1].Width(), obsah);
     EXPECT_EQ(g.CutCellText(g.model()->index(0, 1), g.visualRect(g.model()->index(0, 1))), QString());
     // A press on the border is no title click: the active column and the order stay.

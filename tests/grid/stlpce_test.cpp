@@ -1,7 +1,7 @@
 // Columns of the sorting grid: width alignment, locked columns, default widths, sort texts and the
 // lookups by field name.
-#include "grid_pomocky.h"
 #include "grid/zamknute_stlpce.h"
+#include "grid_pomocky.h"
 #include "transfer/chyby.h"
 
 #include <QFontMetrics>
@@ -36,8 +36,8 @@ protected:
 TEST_F(Stlpce, ZarovnanieSirokKGridu)
 {
     struct TPripad {
-        int rozdiel;        // grid width minus (columns + scroll bar + 24)
-        int tretiStlpec;    // width of the third column after alignment
+        int rozdiel;     // grid width minus (columns + scroll bar + 24)
+        int tretiStlpec; // width of the third column after alignment
         const char* co;
     };
     const TPripad pripady[] = {
@@ -79,7 +79,7 @@ TEST_F(Stlpce, ZarovnanieZKontextovejPonuky)
 
 TEST_F(Stlpce, ZamknuteStlpceLenAkDvaOstanuPosuvne)
 {
-    grid.SetLockedCols(2);   // four data columns: two locked, two scroll
+    grid.SetLockedCols(2); // four data columns: two locked, two scroll
     EXPECT_EQ(grid.FixedCols(), 3);
     EXPECT_EQ(grid.Columns()[1].Color(), grid.LockedColor());
     EXPECT_FALSE(grid.Columns()[2].Color().has_value());
@@ -92,9 +92,10 @@ TEST_F(Stlpce, ZamknuteStlpceLenAkDvaOstanuPosuvne)
     tri.SetColumnVisible(QStringLiteral("DATUM"), false);
     tri.Columns().BeginUpdate();
     tri.Columns().Clear();
-    for (const char* pole : {"JEDIN", "PRIEZVISKO", "MENO"}) tri.Columns().Add().SetFieldName(QString::fromLatin1(pole));
+    for (const char* pole : {"JEDIN", "PRIEZVISKO", "MENO"})
+        tri.Columns().Add().SetFieldName(QString::fromLatin1(pole));
     tri.Columns().EndUpdate();
-    tri.SetLockedCols(2);    // three data columns: only one would scroll, so nothing changes
+    tri.SetLockedCols(2); // three data columns: only one would scroll, so nothing changes
     EXPECT_EQ(tri.FixedCols(), 1);
     EXPECT_FALSE(tri.Columns()[0].Color().has_value());
 }
@@ -119,10 +120,12 @@ TEST_F(Stlpce, TextyTriedenia)
     EXPECT_EQ(grid.GetOrderStringFromColumn(1, TOrderOption::Ascending), QStringLiteral("PRIEZVISKO ASC, MENO ASC"));
     c[1].CollateBy = TCollateOption::coPXW_CSY;
     c[1].NullsPosition = TNullsPosition::npNullsLast;
-    EXPECT_EQ(grid.GetOrderStringFromColumn(1, TOrderOption::None), QStringLiteral("PRIEZVISKO , MENO COLLATE PXW_CSY NULLS LAST "));
-    c[2].OrderBy = QStringLiteral("UPPER(MENO),JEDIN");   // a call keeps its commas
+    EXPECT_EQ(grid.GetOrderStringFromColumn(1, TOrderOption::None),
+              QStringLiteral("PRIEZVISKO , MENO COLLATE PXW_CSY NULLS LAST "));
+    c[2].OrderBy = QStringLiteral("UPPER(MENO),JEDIN"); // a call keeps its commas
     c[2].CollateBy = TCollateOption::coWin1250;
-    EXPECT_EQ(grid.GetOrderStringFromColumn(2, TOrderOption::Ascending), QStringLiteral("UPPER(MENO),JEDIN COLLATE WIN1250 ASC"));
+    EXPECT_EQ(grid.GetOrderStringFromColumn(2, TOrderOption::Ascending),
+              QStringLiteral("UPPER(MENO),JEDIN COLLATE WIN1250 ASC"));
     EXPECT_THROW(grid.GetOrderStringFromColumn(4, TOrderOption::None), ERangeError);
 }
 
@@ -209,12 +212,12 @@ TEST(ZarovnanieSkrytehoGridu, ZarovnaAzKedSaUkaze)
     auto t = styriOsoby();
     TDbGridVLM g;
     g.SetDataSource(t.get());
-    g.resize(100, 30);   // a child before its layout
+    g.resize(100, 30); // a child before its layout
     for (int d = 0; d < 4; ++d) g.Columns()[d].SetWidth(100);
     EXPECT_EQ(g.Columns()[3].Width(), 100);
     const int posuvnik = g.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &g);
     g.resize(400 + posuvnik + 30 + 40, 300);
     g.show();
-    EXPECT_EQ(g.Columns()[3].Width(), 110);   // 40 spare pixels over four columns
+    EXPECT_EQ(g.Columns()[3].Width(), 110); // 40 spare pixels over four columns
     EXPECT_EQ(g.Columns()[0].Width(), 110);
 }

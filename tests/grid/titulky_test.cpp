@@ -148,7 +148,7 @@ TEST_F(Titulky, CtrlSipkyPosuvajuAktivnyStlpecBezUdalostiKliku)
     grid.OnClickTitle = [&](const QString&, int) { ++kliky; };
     grid.SetActiveTitleIndex(4);
     kluc(&grid, Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(grid.ActiveTitleIndex(), 4);   // already the last column
+    EXPECT_EQ(grid.ActiveTitleIndex(), 4); // already the last column
     EXPECT_EQ(zobrazenia, 0);
     kluc(&grid, Qt::Key_Left, Qt::ControlModifier);
     kluc(&grid, Qt::Key_Left, Qt::ControlModifier);
@@ -214,7 +214,7 @@ TEST_F(Titulky, PretiahnutyTitulokPresuvaStlpec)
     QStringList polia;
     for (int d = 0; d < grid.Columns().Count(); ++d) polia << grid.Columns()[d].FieldName();
     EXPECT_EQ(polia, (QStringList{"JEDIN", "MENO", "DATUM", "PRIEZVISKO"}));
-    EXPECT_EQ(h->visualIndex(3), 3);   // the view's order stays the collection's
+    EXPECT_EQ(h->visualIndex(3), 3); // the view's order stays the collection's
     EXPECT_EQ(grid.ActiveTitleIndex(), 4);
     EXPECT_EQ(grid.ActiveFieldName(), QStringLiteral("PRIEZVISKO"));
     EXPECT_EQ(grid.Model().data(grid.Model().index(0, 3), Qt::DisplayRole).toString(), QString::fromUtf8("Novák"));

@@ -9,7 +9,10 @@
 TEST(VelkostOkna, NanajvysObrazovka)
 {
     const QSize plocha = QGuiApplication::primaryScreen()->availableGeometry().size();
-    struct Pripad { QSize Navrh; QSize Vysledok; };
+    struct Pripad {
+        QSize Navrh;
+        QSize Vysledok;
+    };
     const Pripad pripady[] = {
         {{1000, 640}, {1000, 640}},
         {plocha, plocha},

@@ -16,8 +16,7 @@ protected:
     static int pocetOkien()
     {
         int pocet = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            pocet += qobject_cast<TfrmWaitPlease*>(w) != nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) pocet += qobject_cast<TfrmWaitPlease*>(w) != nullptr;
         return pocet;
     }
 };

@@ -44,7 +44,8 @@ QByteArray precitaj(const QString& iZip, const QString& iNazov, QString& oChyba)
                                                        "assert z.testzip() is None\n"
                                                        "sys.stdout.buffer.write(z.read(sys.argv[2]))\n"),
                                         iZip, iNazov});
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) oChyba = QString::fromUtf8(p.readAllStandardError()) + p.errorString();
+    if (!p.waitForFinished(120000) || p.exitCode() != 0)
+        oChyba = QString::fromUtf8(p.readAllStandardError()) + p.errorString();
     return p.readAllStandardOutput();
 }
 
@@ -54,7 +55,10 @@ TEST(ZipZapis, PolozkaPoKusochPrecitanaCelaSoSpravnymSuctom)
 {
     QTemporaryDir dir;
     const std::string t = text(3'700'000);
-    struct Pripad { const char* co; std::vector<std::size_t> bloky; };
+    struct Pripad {
+        const char* co;
+        std::vector<std::size_t> bloky;
+    };
     const Pripad pripady[] = {
         {"large blocks: two pieces at once", {1 << 20, 1 << 20, 1 << 20}},
         {"small blocks: one piece each", {1, 10, 5000, 40000, 100000}},
@@ -70,7 +74,7 @@ TEST(ZipZapis, PolozkaPoKusochPrecitanaCelaSoSpravnymSuctom)
             z.Zapis("<a/>");
             z.UkonciPolozku();
             z.ZacniPolozku("velky.xml");
-            z.Zapis("<zaciatok/>");   // through the entry's buffer, before the blocks
+            z.Zapis("<zaciatok/>"); // through the entry's buffer, before the blocks
             for (std::size_t i = 0; zapisane < t.size(); ++i) {
                 const std::size_t n = std::min(p.bloky[i % p.bloky.size()], t.size() - zapisane);
                 z.ZapisBlok(t.data() + zapisane, n);
@@ -96,7 +100,12 @@ TEST(ZipZapis, PolozkaNadHranicuVelkostiOdmietnuta)
     QTemporaryDir dir;
     const QString cesta = dir.filePath(QStringLiteral("a.zip"));
     const std::uint64_t hranica = 100000;
-    struct Pripad { const char* co; std::size_t dlzka; bool blokom; bool odmietnuta; };
+    struct Pripad {
+        const char* co;
+        std::size_t dlzka;
+        bool blokom;
+        bool odmietnuta;
+    };
     const Pripad pripady[] = {
         {"just below the limit", hranica - 1, false, false},
         {"at the limit, through the buffer", hranica, false, true},
@@ -104,15 +113,15 @@ TEST(ZipZapis, PolozkaNadHranicuVelkostiOdmietnuta)
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.co);
-        const std::string t(p.dlzka, 'a');   // deflates to a few hundred bytes
+        const std::string t(p.dlzka, 'a'); // deflates to a few hundred bytes
         QString chyba;
         try {
             TZipZapis z(cesta, hranica);
             z.ZacniPolozku("sheet.xml");
             if (p.blokom)
-                for (std::size_t i = 0; i < t.size(); i += 7000) z.ZapisBlok(t.data() + i, std::min<std::size_t>(7000, t.size() - i));
-            else
-                z.Zapis(t);
+                for (std::size_t i = 0; i < t.size(); i += 7000)
+                    z.ZapisBlok(t.data() + i, std::min<std::size_t>(7000, t.size() - i));
+            else z.Zapis(t);
             z.UkonciPolozku();
             z.Zavri();
         } catch (const EFileError& e) {

@@ -59,7 +59,8 @@ protected:
         }
         t->First();
     }
-    std::unique_ptr<TMemTable> t = tabulkaKlucov({{3, "c'3", 30}, {5, "e", {}}, {7, "g", 70}, {9, "i", 90}, {11, "k", 30}});
+    std::unique_ptr<TMemTable> t =
+        tabulkaKlucov({{3, "c'3", 30}, {5, "e", {}}, {7, "g", 70}, {9, "i", 90}, {11, "k", 30}});
     TDbGridVLM grid;
     TZachyteneOznamy oznamy;
 };
@@ -71,18 +72,25 @@ TEST_F(ZoznamyKlucov, FragmentyOznacenych)
     oznac({7, 3, 9});
     t->SetFilter([this](int r) { return t->Field(0).AsLargeIntAt(r) != 9; });
     t->Last();
-    struct TPripad { const char* co; std::function<QString()> volanie; const char* text; };
+    struct TPripad {
+        const char* co;
+        std::function<QString()> volanie;
+        const char* text;
+    };
     const TPripad pripady[] = {
         {"bare list", [this] { return grid.CheckedArrayButOnlyFields(); }, " (7,3,9) "},
-        {"IN list in checking order, hidden marks too", [this] { return grid.CheckedArray({}, {}, false); }, " JEDIN IN (7,3,9)"},
+        {"IN list in checking order, hidden marks too", [this] { return grid.CheckedArray({}, {}, false); },
+         " JEDIN IN (7,3,9)"},
         {"prefix", [this] { return grid.CheckedArray(QStringLiteral("S."), {}, false); }, " S.JEDIN IN (7,3,9)"},
-        {"only visible: record order, filtered marks left out", [this] { return grid.CheckedArray({}, {}, true); }, " JEDIN IN (3,7)"},
-        {"another column's values", [this] { return grid.CheckedArray({}, QStringLiteral("cislo"), false); }, " JEDIN IN (70,30)"},
+        {"only visible: record order, filtered marks left out", [this] { return grid.CheckedArray({}, {}, true); },
+         " JEDIN IN (3,7)"},
+        {"another column's values", [this] { return grid.CheckedArray({}, QStringLiteral("cislo"), false); },
+         " JEDIN IN (70,30)"},
         {"visible rows", [this] { return grid.VisibleRows(QStringLiteral("S.")); }, "S.JEDIN IN (3,5,7,11)"},
     };
     for (const TPripad& p : pripady) {
         EXPECT_EQ(p.volanie(), QString::fromUtf8(p.text)) << p.co;
-        EXPECT_EQ(t->Field(0).AsLargeInt(), 11) << p.co;   // the cursor stays
+        EXPECT_EQ(t->Field(0).AsLargeInt(), 11) << p.co; // the cursor stays
     }
     EXPECT_TRUE(oznamy.Texty.isEmpty());
 }
@@ -111,13 +119,23 @@ TEST_F(ZoznamyKlucov, Plnenia)
     TIntArr i32{1, 2, 3, 4, 5};
     grid.FillVisibleToIntArr(i32, false);
     EXPECT_EQ(i32, (TIntArr{1, 2, 3, 4, 5, 3, 7, 9, 11}));
-    struct TPripad { const char* co; std::function<void(TInt64Arr&)> plnenie; TInt64Arr vysledok; };
+    struct TPripad {
+        const char* co;
+        std::function<void(TInt64Arr&)> plnenie;
+        TInt64Arr vysledok;
+    };
     const TPripad pripady[] = {
         {"checked, checking order", [this](TInt64Arr& a) { grid.FillCheckedToInt64Arr(a, false); }, {-1, 9, 5, 3}},
         {"checked, only visible", [this](TInt64Arr& a) { grid.FillCheckedToInt64Arr(a, true); }, {-1, 9, 3}},
-        {"visible, only checked: record order", [this](TInt64Arr& a) { grid.FillVisibleToInt64Arr(a, true); }, {-1, 3, 9}},
-        {"a column of the checked, nulls left out", [this](TInt64Arr& a) { grid.FillCheckedFromColumnToInt64Arr(a, QStringLiteral("CISLO")); }, {-1, 90, 30}},
-        {"the key column of the checked", [this](TInt64Arr& a) { grid.FillCheckedFromColumnToInt64Arr(a, QStringLiteral("jedin")); }, {-1, 9, 5, 3}},
+        {"visible, only checked: record order",
+         [this](TInt64Arr& a) { grid.FillVisibleToInt64Arr(a, true); },
+         {-1, 3, 9}},
+        {"a column of the checked, nulls left out",
+         [this](TInt64Arr& a) { grid.FillCheckedFromColumnToInt64Arr(a, QStringLiteral("CISLO")); },
+         {-1, 90, 30}},
+        {"the key column of the checked",
+         [this](TInt64Arr& a) { grid.FillCheckedFromColumnToInt64Arr(a, QStringLiteral("jedin")); },
+         {-1, 9, 5, 3}},
     };
     for (const TPripad& p : pripady) {
         TInt64Arr a{-1};
@@ -141,7 +159,10 @@ TEST_F(ZoznamyKlucov, VariantyBezDuplicitANullov)
 {
     auto tab = tabulkaKlucov({{4, "a", 1}, {{}, "b", 2}, {4, "c", 3}, {{}, "d", 4}, {6, "e", 5}});
     grid.SetDataSource(tab.get());
-    struct TPripad { bool duplicity, nully; TVarArr vysledok; };
+    struct TPripad {
+        bool duplicity, nully;
+        TVarArr vysledok;
+    };
     const TPripad pripady[] = {
         {false, false, {QVariant(qint64(6)), qint64(4)}},
         {true, false, {QVariant(qint64(6)), qint64(4), qint64(4), qint64(6)}},
@@ -214,12 +235,14 @@ TEST_F(ZoznamyKlucov, Limity)
 {
     struct TPripad {
         int oznacenych;
-        bool zoznam;       // CheckedArray lists them
-        bool zatvorka;     // CheckedArrayButOnlyFields lists them
+        bool zoznam;   // CheckedArray lists them
+        bool zatvorka; // CheckedArrayButOnlyFields lists them
         QStringList spravy;
     };
-    const QString viacAko500 = QString::fromUtf8("Nie je možné označiť viac ako 500 záznamov!\nFiltrovanie označených nebolo akceptované.");
-    const QString viacAko1400 = QString::fromUtf8("Nie je možné označiť viac ako 1400 záznamov!\nFiltrovanie označených nebolo akceptované.");
+    const QString viacAko500 =
+        QString::fromUtf8("Nie je možné označiť viac ako 500 záznamov!\nFiltrovanie označených nebolo akceptované.");
+    const QString viacAko1400 =
+        QString::fromUtf8("Nie je možné označiť viac ako 1400 záznamov!\nFiltrovanie označených nebolo akceptované.");
     const TPripad pripady[] = {
         {500, true, true, {}},
         {501, false, true, {viacAko500}},

@@ -14,7 +14,7 @@ namespace citanie_exportu {
 
 struct TPrecitane {
     QJsonObject Json;
-    QString Chyba;   // the reader's standard error when it failed
+    QString Chyba; // the reader's standard error when it failed
     std::vector<QStringList> Riadky() const
     {
         std::vector<QStringList> r;
@@ -33,9 +33,9 @@ inline std::map<QString, TPrecitane> CitajVsetky(const QStringList& iSubory)
 {
     const QLocale l;
     QProcess p;
-    p.start(QStringLiteral("python3"), QStringList{QStringLiteral(KALDEN_TEST_TOOLS "/citaj_export.py")} + iSubory +
-                                           QStringList{QStringLiteral("--decimal"), l.decimalPoint(), QStringLiteral("--group"),
-                                                       l.groupSeparator()});
+    p.start(QStringLiteral("python3"), QStringList{QStringLiteral(KALDEN_TEST_TOOLS "/citaj_export.py")} + iSubory
+                                           + QStringList{QStringLiteral("--decimal"), l.decimalPoint(),
+                                                         QStringLiteral("--group"), l.groupSeparator()});
     std::map<QString, TPrecitane> v;
     if (!p.waitForFinished(300000) || p.exitCode() != 0) {
         const QString chyba = QString::fromUtf8(p.readAllStandardError()) + p.errorString();

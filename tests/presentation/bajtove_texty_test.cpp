@@ -1,8 +1,8 @@
 // Texts handled as UTF-8 bytes must give exactly what the way through QString gives: the filter's
 // normalisation, and finding a text in a block of bytes.
+#include "pomocky/utf8_texty.h"
 #include "presentation/hladanie_textu.h"
 #include "presentation/normalizacia_textu.h"
-#include "pomocky/utf8_texty.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -52,7 +52,12 @@ TEST(BajtoveTexty, NormalizaciaKazdehoZnaku)
 TEST(BajtoveTexty, NormalizaciaNeplatnychBajtovIchNecha)
 {
     EXPECT_EQ(normalizovanyZBajtov(ZnackaNaZaciatku), "\xEF\xBB\xBFnovak");
-    EXPECT_EQ(normalizovanyZBajtov("\xFF" "AB\x80" "C"), "\xFF" "ab\x80" "c");
+    EXPECT_EQ(normalizovanyZBajtov("\xFF"
+                                   "AB\x80"
+                                   "C"),
+              "\xFF"
+              "ab\x80"
+              "c");
     EXPECT_EQ(normalizovanyZBajtov("ČAU\xC3"), "cau\xC3");
     EXPECT_EQ(normalizovanyZBajtov("\xE2\x82XYZ"), "\xE2\x82xyz");
 }
@@ -60,13 +65,15 @@ TEST(BajtoveTexty, NormalizaciaNeplatnychBajtovIchNecha)
 // Written at a place with exactly the room promised, the text ends inside it.
 TEST(BajtoveTexty, NormalizaciaSaZmestiDoSluboveho)
 {
-    for (const std::string t : {std::string("ȺȺȺȺȺȺȺȺȺȺȺ"), std::string("aȺbȺcȺdȺeȺfȺgȺhȺ"), std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-                                std::string("Ⱥ"), std::string("ȺȺ")}) {
+    for (const std::string t : {std::string("ȺȺȺȺȺȺȺȺȺȺȺ"), std::string("aȺbȺcȺdȺeȺfȺgȺhȺ"),
+                                std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string("Ⱥ"), std::string("ȺȺ")}) {
         const std::size_t miesto = MiestoNormalizovaneho(t.size());
         std::vector<char> buffer(miesto + 16, '#');
         const char* const koniec = NormalizujUtf8(t, buffer.data());
         EXPECT_LE(std::size_t(koniec - buffer.data()), miesto) << t;
-        EXPECT_EQ(std::string(static_cast<const char*>(buffer.data()), koniec), utf8(NormalizujText(QString::fromUtf8(t.c_str())))) << t;
+        EXPECT_EQ(std::string(static_cast<const char*>(buffer.data()), koniec),
+                  utf8(NormalizujText(QString::fromUtf8(t.c_str()))))
+            << t;
         for (std::size_t i = miesto; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], '#') << t << " byte " << i;
     }
 }

@@ -16,7 +16,10 @@
 #include <stdexcept>
 
 // Readable texts in failure messages.
-static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -44,7 +47,10 @@ void pridaj(TMemTable& t, const QString& nazov)
 
 TEST_F(Filter, NormalizujTextMalePismenaBezDiakritiky)
 {
-    struct Pripad { const char* text; const char* normalizovany; };
+    struct Pripad {
+        const char* text;
+        const char* normalizovany;
+    };
     const Pripad pripady[] = {
         {"ÁÄČĎÉĚÍĹĽŇÓÔŔŘŠŤÚŮÝŽ", "aacdeeillnoorrstuuyz"},
         {"áäčďéěíĺľňóôŕřšťúůýž", "aacdeeillnoorrstuuyz"},
@@ -85,13 +91,13 @@ protected:
             return zobrazenie ? kody.value(f.AsLargeIntAt(r), f.AsStringAt(r)) : f.AsStringAt(r);
         };
         t.Open();
-        const char* const mena[] = {"Číslo spisu", "čislo", "cislo", "Ölfarbe", "olej",    "Peter",
-                                    "Zuzana",      "Ivan",  "Jana",  "Mária",   "Štefan",  "Ľuboš"};
+        const char* const mena[] = {"Číslo spisu", "čislo", "cislo", "Ölfarbe", "olej",   "Peter",
+                                    "Zuzana",      "Ivan",  "Jana",  "Mária",   "Štefan", "Ľuboš"};
         for (int i = 0; i < 12; ++i) {
             t.Append();
             t.Field(0).SetLargeInt(100 + i);
             t.Field(1).SetString(QString::fromUtf8(mena[i]));
-            if (i >= 9) t.Field(2).SetLargeInt(i == 9 ? 3 : 7);  // 7 has no text
+            if (i >= 9) t.Field(2).SetLargeInt(i == 9 ? 3 : 7); // 7 has no text
             if (i == 5) t.Field(3).SetDate(QDate(2024, 12, 5));
             t.Field(4).SetString(QStringLiteral("skryté číslo"));
             t.Post();
@@ -109,7 +115,8 @@ protected:
 TEST_F(FilterTabulky, TextBezOhladuNaVelkostADiakritiku)
 {
     EXPECT_EQ(nastav(QStringLiteral("cislo")), QStringLiteral("zobrazené 3 z 12"));
-    EXPECT_EQ(zobrazene(t), (QStringList{QStringLiteral("Číslo spisu"), QStringLiteral("čislo"), QStringLiteral("cislo")}));
+    EXPECT_EQ(zobrazene(t),
+              (QStringList{QStringLiteral("Číslo spisu"), QStringLiteral("čislo"), QStringLiteral("cislo")}));
     EXPECT_EQ(filter.Text(), QStringLiteral("cislo"));
 
     EXPECT_EQ(nastav(QStringLiteral("  ČÍS ")), QStringLiteral("zobrazené 3 z 12"));
@@ -232,10 +239,11 @@ TEST_F(Filter, RychleCitanieBunkySaZhodujeSoZobrazenim)
     for (TFieldType typ : typy) t.AddField(QStringLiteral("P%1").arg(t.FieldCount()), typ, 40);
     NastavZobrazenie(t);
     t.Open();
-    const QStringList texty{QStringLiteral("Ťažký ŽIVOT"), QStringLiteral("Μύθος ΣΟΦΊΑ"), QStringLiteral("ǅ ẞ İstanbul"),
-                            QStringLiteral("a\tb\r\nc"), QStringLiteral("😀x")};
+    const QStringList texty{QStringLiteral("Ťažký ŽIVOT"), QStringLiteral("Μύθος ΣΟΦΊΑ"),
+                            QStringLiteral("ǅ ẞ İstanbul"), QStringLiteral("a\tb\r\nc"), QStringLiteral("😀x")};
     const qint64 cisla[] = {0, -42, 2024, 9223372036854775807LL, 305};
-    const QDate datumy[] = {QDate(2024, 3, 5), QDate(1, 1, 1), QDate(9999, 12, 31), QDate(12345, 6, 7), QDate(-44, 3, 15)};
+    const QDate datumy[] = {QDate(2024, 3, 5), QDate(1, 1, 1), QDate(9999, 12, 31), QDate(12345, 6, 7),
+                            QDate(-44, 3, 15)};
     for (int i = 0; i < 5; ++i) {
         t.Append();
         t.Field(0).SetString(texty[i]);
@@ -249,8 +257,9 @@ TEST_F(Filter, RychleCitanieBunkySaZhodujeSoZobrazenim)
         t.Field(8).SetBoolean(i % 2);
         t.Post();
     }
-    const char* const hladane[] = {"ťaž", "ZIVOT", "σοφ", "ǆ", "ss", "i̇st", "istanbul", "b\r", "😀", "-4", "2024", "0",
-                                   "5", "05.03", "12.9999", "15:", "23:59:0", "44", "001", "áno", "nie", ",", "x"};
+    const char* const hladane[] = {
+        "ťaž", "ZIVOT", "σοφ",     "ǆ",   "ss",      "i̇st", "istanbul", "b\r", "😀",   "-4", "2024", "0",
+        "5",   "05.03", "12.9999", "15:", "23:59:0", "44",  "001",      "áno", "nie", ",",  "x"};
     std::vector<int> vsetky;
     for (int i = 0; i < t.FieldCount(); ++i) vsetky.push_back(i);
     for (const char* h : hladane) {
@@ -261,7 +270,8 @@ TEST_F(Filter, RychleCitanieBunkySaZhodujeSoZobrazenim)
         auto over = [&](const char* cesta) {
             for (int r = 0; r < t.PhysicalCount(); ++r) {
                 bool ocakavane = false;
-                for (int f = 0; f < t.FieldCount(); ++f) ocakavane |= NormalizujText(t.Field(f).DisplayTextAt(r)).contains(n);
+                for (int f = 0; f < t.FieldCount(); ++f)
+                    ocakavane |= NormalizujText(t.Field(f).DisplayTextAt(r)).contains(n);
                 EXPECT_EQ(filter.Prijme(r), ocakavane) << h << " row " << r << " " << cesta;
             }
         };
@@ -317,13 +327,19 @@ TEST_F(Filter, TextyPoDavkachRozhodujuAkoZobrazenie)
     t.AddField(QStringLiteral("PRAZDNE"), TFieldType::ftWideString, 10);
     t.AddField(QStringLiteral("MEMO"), TFieldType::ftWideMemo);
     NastavZobrazenie(t);
-    const QStringList texty{QStringLiteral("krátky"), QStringLiteral("presne16bajtov!!"), QStringLiteral("presne16bajtovXY-"),
+    const QStringList texty{QStringLiteral("krátky"), QStringLiteral("presne16bajtov!!"),
+                            QStringLiteral("presne16bajtovXY-"),
                             QStringLiteral("Dlhý text kódu, ktorý presahuje šestnásť bajtov"), QStringLiteral("Ľ")};
-    kod.OnGetText = [&](const TField& f, int r, bool) { return f.IsNullAt(r) ? QString() : texty[int(f.AsLargeIntAt(r) % 5)]; };
-    poradie.OnGetText = [](const TField& f, int r, bool) { return f.IsNullAt(r) ? QString() : QStringLiteral("č. %1").arg(f.AsLargeIntAt(r)); };
+    kod.OnGetText = [&](const TField& f, int r, bool) {
+        return f.IsNullAt(r) ? QString() : texty[int(f.AsLargeIntAt(r) % 5)];
+    };
+    poradie.OnGetText = [](const TField& f, int r, bool) {
+        return f.IsNullAt(r) ? QString() : QStringLiteral("č. %1").arg(f.AsLargeIntAt(r));
+    };
     t.Open();
-    const char* const mena[] = {"Kováč", "NOVÁK", "Šťastný Ján", "ab", "", "Ölfarbe", "Dlhé meno s diakritikou ôäčďľ a ešte niečo", "x"};
-    const int riadkov = 4600;  // more values of PORADIE than a column remembers
+    const char* const mena[] = {
+        "Kováč", "NOVÁK", "Šťastný Ján", "ab", "", "Ölfarbe", "Dlhé meno s diakritikou ôäčďľ a ešte niečo", "x"};
+    const int riadkov = 4600; // more values of PORADIE than a column remembers
     for (int i = 0; i < riadkov; ++i) {
         const int r = t.AppendRaw();
         if (i % 9 != 4) t.Field(0).SetUtf8At(r, mena[i % 8]);
@@ -339,8 +355,9 @@ TEST_F(Filter, TextyPoDavkachRozhodujuAkoZobrazenie)
             if (!t.Field(f).IsNullAt(r) && NormalizujText(t.Field(f).DisplayTextAt(r)).contains(n)) return true;
         return false;
     };
-    const char* const hladane[] = {"kovac", "nov", "n", "16bajtov!", "bajtovxy-", "presahuje sestnast", "l", "c. 4599",
-                                   "c. 12", ".2024", "05.", ",5", "a ese", "na dva", "zzz"};
+    const char* const hladane[] = {"kovac", "nov",     "n",     "16bajtov!", "bajtovxy-", "presahuje sestnast",
+                                   "l",     "c. 4599", "c. 12", ".2024",     "05.",       ",5",
+                                   "a ese", "na dva",  "zzz"};
     TViewerFilter dalsi;
     dalsi.Nastav(QStringLiteral("iný text"), &t, viditelne);
     for (const char* h : hladane) {
@@ -359,7 +376,7 @@ TEST_F(Filter, TextyPoDavkachRozhodujuAkoZobrazenie)
         EXPECT_EQ(t.RecordCount(), zhod) << h;
     }
     t.SetFilter({});
-    t.AppendRaw();  // rows added since are decided cell by cell
+    t.AppendRaw(); // rows added since are decided cell by cell
     t.Field(0).SetUtf8At(riadkov, "Kováčová");
     TViewerFilter bunky;
     bunky.Nastav(QStringLiteral("kovac"), &t, viditelne);
@@ -382,7 +399,7 @@ TEST_F(Filter, DatumyKazdehoDnaAkoZobrazenie)
     for (qint64 d = prvy; d <= posledny; ++d) {
         const int r = t.AppendRaw();
         datum.SetRawAt(r, d);
-        if (d % 997 == 0) cas.SetRawAt(r, d * 86400000LL + (d % 86400) * 1000);  // Julian day and ms of the day
+        if (d % 997 == 0) cas.SetRawAt(r, d * 86400000LL + (d % 86400) * 1000); // Julian day and ms of the day
     }
     auto cislice = [](char* o, int iHodnota, int iSirka) {
         for (int i = iSirka - 1; i >= 0; --i, iHodnota /= 10) o[i] = char('0' + iHodnota % 10);
@@ -395,7 +412,8 @@ TEST_F(Filter, DatumyKazdehoDnaAkoZobrazenie)
         text.clear();
         dni.Pripis(r, text);
         if (rok < 1 || rok > 9999) {
-            ASSERT_EQ(QString::fromStdString(std::string(text.text())), NormalizujText(datum.DisplayTextAt(r))) << prvy + r;
+            ASSERT_EQ(QString::fromStdString(std::string(text.text())), NormalizujText(datum.DisplayTextAt(r)))
+                << prvy + r;
             continue;
         }
         char ocakavane[10] = {0, 0, '.', 0, 0, '.'};

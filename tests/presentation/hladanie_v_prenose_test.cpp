@@ -1,9 +1,9 @@
 // Search in the whole transfer over a small hand-written transfer: what is found in code texts,
 // descriptions of referenced records, formatted dates, memos and the acts overview, with and without
 // diacritics; the order of results; a search run step by step, stopped, restarted and cut at its limit.
+#include "pomocky/straz_lokality.h"
 #include "presentation/hladanie_v_prenose.h"
 #include "presentation/texty_hladania.h"
-#include "pomocky/straz_lokality.h"
 #include "store/viewer_data.h"
 
 #include <QBuffer>
@@ -12,28 +12,33 @@
 
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 QByteArray prenos(const QByteArray& iTelo)
 {
     return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">") +
-           iTelo + "</PrenosSpisov>";
+                      "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">")
+           + iTelo + "</PrenosSpisov>";
 }
 
-const char* const Telo =
-    "<Ciselniky><Uzivatel id=\"1\"><Uzivatel>Ján Novák</Uzivatel></Uzivatel></Ciselniky>"
-    "<Adresar><Subjekt id=\"10\"><NazovUplny>Šťastný Peter</NazovUplny></Subjekt></Adresar>"
-    "<Spisy><Spis id=\"100\"><CisloText>EX 1/2024</CisloText><Opravneny>10</Opravneny>"
-    "<SmsSprava id=\"300\"><Adresar>10</Adresar><Datum>2024-03-05T14:07:09</Datum><Stav>3</Stav>"
-    "<Sprava>Stav: odoslaný včas</Sprava></SmsSprava>"
-    "<SmsSprava id=\"301\"><Stav>0</Stav><Zaevidoval>1</Zaevidoval></SmsSprava>"
-    "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva na úhradu</Predmet></Ukon></Ukony>"
-    "</Spis></Spisy>";
+const char* const Telo = "<Ciselniky><Uzivatel id=\"1\"><Uzivatel>Ján Novák</Uzivatel></Uzivatel></Ciselniky>"
+                         "<Adresar><Subjekt id=\"10\"><NazovUplny>Šťastný Peter</NazovUplny></Subjekt></Adresar>"
+                         "<Spisy><Spis id=\"100\"><CisloText>EX 1/2024</CisloText><Opravneny>10</Opravneny>"
+                         "<SmsSprava id=\"300\"><Adresar>10</Adresar><Datum>2024-03-05T14:07:09</Datum><Stav>3</Stav>"
+                         "<Sprava>Stav: odoslaný včas</Sprava></SmsSprava>"
+                         "<SmsSprava id=\"301\"><Stav>0</Stav><Zaevidoval>1</Zaevidoval></SmsSprava>"
+                         "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva na úhradu</Predmet></Ukon></Ukony>"
+                         "</Spis></Spisy>";
 
 void nacitaj(TViewerData& ioData, const QByteArray& iXml)
 {
@@ -139,8 +144,8 @@ protected:
     {
         QByteArray telo = "<Spisy><Spis id=\"1\"><CisloText>EX 1</CisloText>";
         for (int i = 0; i < Pocet; ++i)
-            telo += "<SmsSprava id=\"" + QByteArray::number(1000 + i) + "\"><Stav>" + (i % 3 == 0 ? "3" : "0") +
-                    "</Stav><Prijemca>0900 " + QByteArray::number(i) + "</Prijemca></SmsSprava>";
+            telo += "<SmsSprava id=\"" + QByteArray::number(1000 + i) + "\"><Stav>" + (i % 3 == 0 ? "3" : "0")
+                    + "</Stav><Prijemca>0900 " + QByteArray::number(i) + "</Prijemca></SmsSprava>";
         telo += "</Spis></Spisy>";
         nacitaj(data, prenos(telo));
     }
@@ -238,8 +243,9 @@ TEST_F(VelkeHladanie, StavovyRiadok)
     ASSERT_EQ(h.PocetZaznamov(), 4096);
     const QString nacitane = u8("4\u00a0096");
     EXPECT_EQ(TextStavuHladania(h, 300, false), u8("Hľadá sa... Nájdené záznamy: %1 (zhody: %1)").arg(nacitane));
-    EXPECT_EQ(TextStavuHladania(h, 300, true),
-              u8("Hľadanie zastavené. Nájdené záznamy: %1 (zhody: %1), čas 0,30 s; zobrazených je prvých 25").arg(nacitane));
+    EXPECT_EQ(
+        TextStavuHladania(h, 300, true),
+        u8("Hľadanie zastavené. Nájdené záznamy: %1 (zhody: %1), čas 0,30 s; zobrazených je prvých 25").arg(nacitane));
     h.Dokonci();
     EXPECT_EQ(TextStavuHladania(h, 2504, false),
               u8("Nájdené záznamy: 30\u00a0000 (zhody: 30\u00a0000), čas 2,50 s; zobrazených je prvých 25"));

@@ -13,7 +13,10 @@ struct PripadIni {
     QString ocakavane;
 };
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 class IniPravidla : public testing::TestWithParam<PripadIni> {};
 
@@ -36,7 +39,13 @@ const PripadIni pripady[] = {
     {"ValueSplitAtFirstEquals", "[S]\nK=a=b", "S", "K", "a=b"},
     {"SectionCaseIgnored", "[Sekcia]\nK=v", "SEKCIA", "K", "v"},
     {"KeyCaseIgnored", "[S]\nKluc=v", "S", "kLUC", "v"},
-    {"KeyCaseIgnoredBeyondAscii", "[S]\n\xC4\x8D" "as=v", "S", "\xC4\x8C" "AS", "v"},
+    {"KeyCaseIgnoredBeyondAscii",
+     "[S]\n\xC4\x8D"
+     "as=v",
+     "S",
+     "\xC4\x8C"
+     "AS",
+     "v"},
     {"ValueKeepsItsCase", "[S]\nK=eDesk", "S", "k", "eDesk"},
     {"CommentLine", "[S]\n;K=v", "S", "K", ""},
     {"IndentedCommentLine", "[S]\n   ;K=v", "S", "K", ""},
@@ -51,7 +60,12 @@ const PripadIni pripady[] = {
     {"MissingSection", "[A]\nK=1", "B", "K", ""},
     {"EmptyText", "", "S", "K", ""},
     {"UnclosedBracketIsNoSection", "[S]\n[T\nK=v", "S", "K", "v"},
-    {"Utf8Value", "[S]\nCAS=\xC4\x8D" "as", "S", "CAS", u8("\xC4\x8D" "as")},
+    {"Utf8Value",
+     "[S]\nCAS=\xC4\x8D"
+     "as",
+     "S", "CAS",
+     u8("\xC4\x8D"
+        "as")},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pripady, IniPravidla, testing::ValuesIn(pripady),
@@ -78,4 +92,4 @@ TEST(IniText, SekcieInOrderOfFirstAppearance)
     EXPECT_FALSE(ini.maSekciu(QStringLiteral("Stvrta")));
 }
 
-}  // namespace
+} // namespace

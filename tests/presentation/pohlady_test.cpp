@@ -17,7 +17,10 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 // A row as the grid shows it: every field with a display text, as NAME=text, in field order.
 QString riadok(const TMemTable& t, int r)
@@ -63,8 +66,8 @@ void nacitaj(TViewerData& iData, const QByteArray& iXml)
 QByteArray prenos(const char* iTelo)
 {
     return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">") +
-           iTelo + "</PrenosSpisov>";
+                      "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">")
+           + iTelo + "</PrenosSpisov>";
 }
 
 // Case 5 has a record for every view; case 6 holds records that no view of case 5 may show.
@@ -283,7 +286,8 @@ TEST_F(Pohlad, PridajRiadokSkipsNullAndEmptyCutsLongTextsAndConvertsByFieldType)
     EXPECT_EQ(tabulka.FieldByName(u"TEXT").AsStringAt(0), QString(1000, u'á'));
     EXPECT_EQ(tabulka.FieldByName(u"POZNAMKA").AsStringAt(0), dlhy);
     EXPECT_TRUE(tabulka.FieldByName(u"CISLO").IsNullAt(0));
-    EXPECT_EQ(riadok(tabulka, 0).section(u'|', 0, 2), QStringLiteral("JEDIN=1 | DETAIL_TABULKA=DOKUMENTY | DETAIL_JEDIN=9 "));
+    EXPECT_EQ(riadok(tabulka, 0).section(u'|', 0, 2),
+              QStringLiteral("JEDIN=1 | DETAIL_TABULKA=DOKUMENTY | DETAIL_JEDIN=9 "));
     EXPECT_TRUE(tabulka.FieldByName(u"ANO").AsBooleanAt(0));
     EXPECT_DOUBLE_EQ(tabulka.FieldByName(u"SUMA").AsFloatAt(0), 2.5);
     // The row is current and posted, as after an append and post.
@@ -301,7 +305,8 @@ TEST_F(Pohlad, PridajRiadokSkipsNullAndEmptyCutsLongTextsAndConvertsByFieldType)
 
 TEST_F(Pohlad, ZoznamJedinFiltersByTheLinkInTableOrder)
 {
-    EXPECT_EQ(ZoznamJedin(*data, QStringLiteral("DOKUMENTY"), QStringLiteral("SPIS"), 5), (std::vector<qint64>{70, 75, 76}));
+    EXPECT_EQ(ZoznamJedin(*data, QStringLiteral("DOKUMENTY"), QStringLiteral("SPIS"), 5),
+              (std::vector<qint64>{70, 75, 76}));
     EXPECT_EQ(ZoznamJedin(*data, QStringLiteral("DOKUMENTY"), QString(), 0), (std::vector<qint64>{70, 75, 76, 80}));
     // A record whose link is Null never matches, not even the value 0.
     EXPECT_EQ(ZoznamJedin(*data, QStringLiteral("SPISY_POV"), QStringLiteral("ADRESAR"), 0), std::vector<qint64>{});
@@ -319,17 +324,16 @@ TEST_F(Pohlad, ZdrojUkonuPrefersTheDocumentThenTriesTheActTypesInOrder)
     struct Pripad {
         const char* typ;
         qint64 zdroj, dokument;
-        const char* tabulka;  // nullptr: fails
+        const char* tabulka; // nullptr: fails
         qint64 jedin;
     };
     const Pripad pripady[] = {
-        {"B", 310, 0, "SCB", 310},           // not in SCB_REQUESTS, so the second table of B
-        {" B ", 310, 0, "SCB", 310},         // the code is trimmed
-        {"b", 310, 0, nullptr, 0},           // letter case counts
-        {"K", 70, 70, "DOKUMENTY", 70},      // the document wins whatever the type
-        {"B", 310, 999, "SCB", 310},         // a missing document falls back to the source id
-        {"U", 0, 999, nullptr, 0},
-        {"DOKUMENTY", 70, 0, nullptr, 0},    // a table name is no act type
+        {"B", 310, 0, "SCB", 310},      // not in SCB_REQUESTS, so the second table of B
+        {" B ", 310, 0, "SCB", 310},    // the code is trimmed
+        {"b", 310, 0, nullptr, 0},      // letter case counts
+        {"K", 70, 70, "DOKUMENTY", 70}, // the document wins whatever the type
+        {"B", 310, 999, "SCB", 310},    // a missing document falls back to the source id
+        {"U", 0, 999, nullptr, 0},      {"DOKUMENTY", 70, 0, nullptr, 0}, // a table name is no act type
     };
     for (const Pripad& p : pripady) {
         QString tabulka = QStringLiteral("nezmenené");
@@ -354,7 +358,10 @@ struct PripadPohladu {
     std::vector<const char*> riadky;
 };
 
-void PrintTo(const PripadPohladu& p, std::ostream* os) { *os << "view " << p.pohlad << " of case " << p.spis; }
+void PrintTo(const PripadPohladu& p, std::ostream* os)
+{
+    *os << "view " << p.pohlad << " of case " << p.spis;
+}
 
 class KazdyPohlad : public Pohlad, public testing::WithParamInterface<PripadPohladu> {};
 
@@ -370,63 +377,78 @@ TEST_P(KazdyPohlad, Riadky)
 }
 
 const PripadPohladu VsetkyPohlady[] = {
-    {0, 0,
+    {0,
+     0,
      {"JEDIN=5 | DETAIL_TABULKA=SPISY | DETAIL_JEDIN=5 | SPIS=EX 5/2024 | AKTUALIZACIA=A | OPRAVNENY=Banka a.s. | "
       "POVINNY=Novák Ján | STAV_EK=Prebieha | UZIVATEL=jnovak | VYBAVENY=Nie | POZNAMKA_SHORT=pozn",
       "JEDIN=6 | DETAIL_TABULKA=SPISY | DETAIL_JEDIN=6 | SPIS=EX 6/2024"}},
     {1, 0, {"JEDIN=7 | DETAIL_JEDIN=0 | CISLO_TEXT=EX 7/2023"}},
-    {2, 5,
+    {2,
+     5,
      {"JEDIN=70 | DETAIL_TABULKA=DOKUMENTY | DETAIL_JEDIN=70 | PC=1 | DATUM=05.03.2024 | NAZOV=Súd | "
       "PREDMET=Upovedomenie | IS_SIGNED=Áno | SABLONA=Upovedomenie | INTERNY=Nie",
       "JEDIN=76 | DETAIL_TABULKA=DOKUMENTY | DETAIL_JEDIN=76 | PC=2 | PREDMET=Príkaz | IS_SIGNED=Nie | "
       "CIAROVY_KOD=RR7 | INTERNY=Áno"}},
-    {3, 5,
+    {3,
+     5,
      {"JEDIN=100 | DETAIL_TABULKA=POKLADNA | DETAIL_JEDIN=100 | DATUM=10.03.2024 | DATUM_ZAUCTOVANIA=11.03.2024 | "
       "POKLADNA=PPD | DOKLAD_CISLO=12 | OPERACIA=Úhrada | POPIS=splátka | PRIJEM=234,50 | SUMA_SPECIAL=3,00",
       "JEDIN=102 | DETAIL_TABULKA=POKLADNA | DETAIL_JEDIN=102 | VYDAJ=10,00"}},
     {3, 6, {}},
-    {4, 5,
+    {4,
+     5,
      {"JEDIN=110 | DETAIL_TABULKA=POSTA | DETAIL_JEDIN=30 | CISLO=1 | DATUM=01.03.2024 | ODOSIELATEL=Novák Ján | "
       "PREDMET=Žiadosť",
       "JEDIN=111 | DETAIL_TABULKA=POSTA | DETAIL_JEDIN=31 | CISLO=2 | DATUM=02.03.2024 | "
       "ODOSIELATEL=Neznámy odosielateľ | PREDMET=List"}},
-    {5, 5,
+    {5,
+     5,
      {"JEDIN=40 | DETAIL_TABULKA=ARDACO_MESSAGES | DETAIL_JEDIN=40 | CREATED=01.03.2024 10:00 | "
       "RECEIVED=01.03.2024 10:05 | SENDER=Okresný súd Trnava | MESSAGE_SUBJECT=Rozhodnutie vo veci | "
       "SENDER_REFERENCE=S-1 | RECIPIENT_REFERENCE=R-1 | ZMENA=02.03.2024 07:00",
       "JEDIN=41 | DETAIL_TABULKA=ARDACO_MESSAGES | DETAIL_JEDIN=41 | SENDER=rc://sk/99 | MESSAGE_SUBJECT=Oznámenie",
       "JEDIN=42 | DETAIL_TABULKA=ARDACO_MESSAGES | DETAIL_JEDIN=42 | SENDER=neznama@schranka | MESSAGE_SUBJECT=99"}},
-    {6, 5,
+    {6,
+     5,
      {"JEDIN=60 | DETAIL_TABULKA=OBALKY | DETAIL_JEDIN=60 | CISLO_BALICKA=7 | DATUM_ODOSLANIA=05.03.2024 | "
       "CIAROVY_KOD=RR123 | ADRESAT=Novák Ján | POPIS_OBALKY=Upovedomenie | DRUH_ZASIELKY=Doporučene | "
       "DATUM_DORUCENIA=07.03.2024 | DORUCENKA_POZNAMKA=Adresát neznámy | CENA=2,50 | BOOKED=Áno",
       "JEDIN=62 | DETAIL_TABULKA=OBALKY | DETAIL_JEDIN=62 | ADRESAT=Ulica 1  Trnava | ZASIELKA_VRATENA=20.03.2024 | "
       "BOOKED=Nie"}},
-    {6, 6,
+    {6,
+     6,
      {"JEDIN=62 | DETAIL_TABULKA=OBALKY | DETAIL_JEDIN=62 | ADRESAT=Ulica 1  Trnava | ZASIELKA_VRATENA=20.03.2024 | "
       "BOOKED=Nie",
       "JEDIN=64 | DETAIL_TABULKA=OBALKY | DETAIL_JEDIN=64 | ADRESAT=Iný spis | BOOKED=Nie"}},
-    {7, 5,
+    {7,
+     5,
      {"JEDIN=130 | DETAIL_TABULKA=ARDACO_OUTBOX | DETAIL_JEDIN=130 | CREATED=12.03.2024 12:00 | ADRESAT=Banka a.s. | "
       "MESSAGE_SUBJECT=Podanie | SENDER_REFERENCE=SR | RECIPIENT_REFERENCE=RR | SENT=12.03.2024 12:30 | "
       "DELIVERY_DATE=13.03.2024 08:00 | POCET_PRILOH=2 | STAV=odoslané do ÚPVS",
       "JEDIN=133 | DETAIL_TABULKA=ARDACO_OUTBOX | DETAIL_JEDIN=133 | POCET_PRILOH=0"}},
-    {8, 5,
+    {8,
+     5,
      {"JEDIN=50 | DETAIL_TABULKA=EMAIL_MESSAGES | DETAIL_JEDIN=50 | RECEIVED=04.03.2024 08:30 | "
       "MESSAGE_SUBJECT=Výzva | SENDER=a@b.sk | CC=c@d.sk | RECIPIENT=urad@exekutor.sk"}},
-    {9, 5,
+    {9,
+     5,
      {"JEDIN=150 | DETAIL_TABULKA=EMAIL_OUTBOX | DETAIL_JEDIN=150 | CREATED=14.03.2024 09:00 | ADRESAT=Novák Ján | "
       "MESSAGE_SUBJECT=Oznámenie | POCET_PRILOH=1 | FILES_SIZE_KB=1,50 | FILES_SIZE_MB=0,00 | STAV=odoslaný",
       "JEDIN=151 | DETAIL_TABULKA=EMAIL_OUTBOX | DETAIL_JEDIN=151 | STAV=7"}},
-    {10, 5,
+    {10,
+     5,
      {"JEDIN=160 | DETAIL_TABULKA=SMS | DETAIL_JEDIN=160 | DATUM=15.03.2024 16:45 | ADRESAT=Novák Ján | "
       "PRIJEMCA=+421900111222 | SPRAVA=Dobrý deň, splátka je "
-      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx | SPRAVA_DLZKA=153 | STAV_TEXT=1"}},
-    {11, 5,
+      "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx | SPRAVA_DLZKA=153 | "
+      "STAV_TEXT=1"}},
+    {11,
+     5,
      {"JEDIN=170 | DETAIL_TABULKA=DENNIK | DETAIL_JEDIN=170 | DATUM=16.03.2024 | PREDMET=Urgovať | UZIVATEL=jnovak | "
       "VYBAVENE_DATUM=17.03.2024 | VYBAVENE=Áno | POZNAMKA=dlhá\r\npoznámka | CISLO_TEXT=EX 5/2024",
-      "JEDIN=172 | DETAIL_TABULKA=DENNIK | DETAIL_JEDIN=172 | PREDMET=Bez dátumu | VYBAVENE=Nie | CISLO_TEXT=EX 5/2024"}},
-    {12, 5,
+      "JEDIN=172 | DETAIL_TABULKA=DENNIK | DETAIL_JEDIN=172 | PREDMET=Bez dátumu | VYBAVENE=Nie | CISLO_TEXT=EX "
+      "5/2024"}},
+    {12,
+     5,
      {"JEDIN=300 | DETAIL_TABULKA=SCB | DETAIL_JEDIN=310 | DATUM=18.03.2024 | SPIS=EX 5/2024 | TYP=B | "
       "PREDMET=Lustrácia | ADRESAR=Novák Ján | SUVISIACI=Nie | POZITIV=Áno | UKON_TYP=B | SRC_JEDIN=310 | "
       "ADRESAR_JEDIN=20",
@@ -434,35 +456,44 @@ const PripadPohladu VsetkyPohlady[] = {
       "JEDIN=302 | DETAIL_JEDIN=0 | TYP=b | UKON_TYP=b | SRC_JEDIN=310",
       "JEDIN=303 | DETAIL_TABULKA=DOKUMENTY | DETAIL_JEDIN=70 | TYP=U | UKON_TYP=U | SRC_JEDIN=999 | SRC_DOKUMENT=70",
       "JEDIN=304 | DETAIL_JEDIN=0 | TYP=U | UKON_TYP=U | SRC_DOKUMENT=999"}},
-    {13, 5,
+    {13,
+     5,
      {"JEDIN=180 | DETAIL_TABULKA=NASTENKA | DETAIL_JEDIN=180 | DATUM=09.03.2024 09:15 | CISLO_TEXT=EX 5/2024 | "
       "POVINNY_TEXT=Novák Ján | PREDMET=Dražba | SPRACOVANA=S"}},
-    {14, 5,
+    {14,
+     5,
      {"JEDIN=190 | DETAIL_TABULKA=ADRESAR_NAVSTEVY | DETAIL_JEDIN=190 | DATUM_OD=19.03.2024 10:00 | "
       "DATUM_DO=19.03.2024 10:20 | TYP=telefonát | NAZOV_UPLNY=Novák Ján | OBSAH=Telefonát o splátkach | "
       "UZIVATEL=jnovak | PRIDANE=19.03.2024 10:25"}},
-    {15, 5,
+    {15,
+     5,
      {"JEDIN=200 | DETAIL_TABULKA=ADRESAR | DETAIL_JEDIN=20 | NAZOV=Novák Ján",
       "JEDIN=201 | DETAIL_TABULKA=SPISY_POV | DETAIL_JEDIN=201"}},
     {16, 5, {"JEDIN=205 | DETAIL_TABULKA=ADRESAR | DETAIL_JEDIN=21 | NAZOV=Banka a.s."}},
-    {17, 5,
+    {17,
+     5,
      {"JEDIN=210 | DETAIL_TABULKA=ROZSUDKY | DETAIL_JEDIN=210 | NAZOV=Platobný rozkaz | DATUM=10.01.2023 | VYDAL=Súd | "
       "CISLO=5C 1/2023",
       "JEDIN=211 | DETAIL_TABULKA=ROZSUDKY | DETAIL_JEDIN=211 | NAZOV=Platobný rozkaz | CISLO=2"}},
-    {18, 5,
+    {18,
+     5,
      {"JEDIN=220 | DETAIL_TABULKA=ROZHODNUTIA_SUDOV | DETAIL_JEDIN=220 | DATUM_VYDANIA=02.01.2024 | NAZOV=Uznesenie | "
       "NAZOV_UPLNY=Súd | CISLO=1 | ER=ER 5 | DATUM_PRIJATIA=05.01.2024 | DATUM_PRAVOPLATNOSTI=01.02.2024 | "
       "DATUM_VYKONATELNOSTI=05.02.2024"}},
-    {19, 5,
+    {19,
+     5,
      {"JEDIN=230 | DETAIL_TABULKA=KALENDAR | DETAIL_JEDIN=230 | CISLO=1 | DATUM=01.04.2024 | SUMA=50,00 | "
       "NAZOV=Novák Ján"}},
-    {20, 5,
+    {20,
+     5,
      {"JEDIN=240 | DETAIL_TABULKA=JAZDY | DETAIL_JEDIN=90 | DATUM=07.03.2024 | UCEL=Súpis | VODIC=Kováč | "
       "VYDAVKY=12,50"}},
-    {21, 5,
+    {21,
+     5,
      {"JEDIN=250 | DETAIL_TABULKA=PREDAJ | DETAIL_JEDIN=250 | DATUM=21.03.2024 | CISLO_TEXT=EX 5/2024 | NAZOV=Auto | "
       "VYBAVUJE=jnovak | PREDANE=True"}},
-    {22, 5,
+    {22,
+     5,
      {"JEDIN=95 | DETAIL_TABULKA=PRILOHY | DETAIL_JEDIN=95 | DATUM=08.03.2024 | NAZOV_UPLNY=Novák Ján | "
       "POPIS=Zmluva o úvere | PRILOHY_TYPY=Zmluva | POCET_SUBOROV=2"}},
     {22, 6, {}},
@@ -543,9 +574,9 @@ TEST_F(Pohlad, ATextLongerThanAStringFieldIsCutAndAMemoKeptWhole)
 {
     TViewerData d;
     const QByteArray dlhy(1500, 'p');
-    nacitaj(d, prenos(("<Spisy><Spis id=\"1\"><DennikZaznam id=\"2\"><Predmet>" + dlhy + "</Predmet><Poznamka>" + dlhy +
-                       "</Poznamka></DennikZaznam><Ukony><Ukon id=\"3\"><Predmet>" + dlhy +
-                       "</Predmet></Ukon></Ukony></Spis></Spisy>")
+    nacitaj(d, prenos(("<Spisy><Spis id=\"1\"><DennikZaznam id=\"2\"><Predmet>" + dlhy + "</Predmet><Poznamka>" + dlhy
+                       + "</Poznamka></DennikZaznam><Ukony><Ukon id=\"3\"><Predmet>" + dlhy
+                       + "</Predmet></Ukon></Ukony></Spis></Spisy>")
                           .constData()));
     NaplnPohlad(11, d, 1, tabulka);
     EXPECT_EQ(tabulka.FieldByName(u"PREDMET").AsStringAt(0), QString(1000, u'p'));
@@ -558,12 +589,18 @@ TEST_F(Pohlad, ARecordWhoseJedinRepeatsIsReadWhereTheStoresLookupFindsIt)
 {
     TViewerData d;
     // The second document reuses the first one's id: its row shows the first record's values.
-    nacitaj(d, prenos("<Spisy><Spis id=\"1\"><Dokument id=\"9\"><Predmet>prvý</Predmet><Vytvoril>1</Vytvoril>"
-                      "<DokumentAdresat id=\"3\"><Hlavny>1</Hlavny><CiarovyKod>K1</CiarovyKod></DokumentAdresat></Dokument></Spis>"
-                      "<Spis id=\"2\"><Dokument id=\"9\"><Predmet>druhý</Predmet><Vytvoril>1</Vytvoril>"
-                      "<DokumentAdresat id=\"3\"><Hlavny>1</Hlavny><CiarovyKod>K2</CiarovyKod></DokumentAdresat></Dokument></Spis></Spisy>"));
-    EXPECT_EQ(pohladZ(d, 2, 2),
-              QStringList{u8("JEDIN=9 | DETAIL_TABULKA=DOKUMENTY | DETAIL_JEDIN=9 | PREDMET=prvý | IS_SIGNED=Nie | CIAROVY_KOD=K1")});
+    nacitaj(
+        d,
+        prenos("<Spisy><Spis id=\"1\"><Dokument id=\"9\"><Predmet>prvý</Predmet><Vytvoril>1</Vytvoril>"
+               "<DokumentAdresat "
+               "id=\"3\"><Hlavny>1</Hlavny><CiarovyKod>K1</CiarovyKod></DokumentAdresat></Dokument></Spis>"
+               "<Spis id=\"2\"><Dokument id=\"9\"><Predmet>druhý</Predmet><Vytvoril>1</Vytvoril>"
+               "<DokumentAdresat "
+               "id=\"3\"><Hlavny>1</Hlavny><CiarovyKod>K2</CiarovyKod></DokumentAdresat></Dokument></Spis></Spisy>"));
+    EXPECT_EQ(
+        pohladZ(d, 2, 2),
+        QStringList{
+            u8("JEDIN=9 | DETAIL_TABULKA=DOKUMENTY | DETAIL_JEDIN=9 | PREDMET=prvý | IS_SIGNED=Nie | CIAROVY_KOD=K1")});
 }
 
 // Descriptions prepared for many rows at once, and those made one at a time, are the store's own,
@@ -571,16 +608,18 @@ TEST_F(Pohlad, ARecordWhoseJedinRepeatsIsReadWhereTheStoresLookupFindsIt)
 TEST_F(Pohlad, PreparedDescriptionsAreTheStoresOwn)
 {
     TViewerData d;
-    nacitaj(d, prenos("<Ciselniky><Uzivatel id=\"1\"><Uzivatel> jnovak </Uzivatel></Uzivatel>"
-                      "<Uzivatel id=\"2\"><Uzivatel>\xC2\xA0Mária\xE2\x80\x83</Uzivatel></Uzivatel></Ciselniky><Adresar>"
-                      "<Subjekt id=\"20\"><NazovUplny>  Novák  </NazovUplny></Subjekt>"
-                      "<Subjekt id=\"21\"><NazovUplny>\xC2\xA0Ján\xE2\x80\x83</NazovUplny></Subjekt>"
-                      "<Subjekt id=\"22\"><NazovUplny>   </NazovUplny><Meno>Súd</Meno></Subjekt>"
-                      "<Subjekt id=\"23\"><NazovUplny>\xEF\xBB\xBF" "Banka</NazovUplny></Subjekt>"
-                      "<Subjekt id=\"24\"><NazovUplny>Ko\xFFv\xC3\xA1\xC3</NazovUplny></Subjekt>"
-                      "<Subjekt id=\"25\"/>"
-                      "<Subjekt id=\"26\"><NazovUplny>\xE3\x80\x80</NazovUplny><Meno> x\xEF\xBB\xBFy </Meno></Subjekt>"
-                      "</Adresar>"));
+    nacitaj(d,
+            prenos("<Ciselniky><Uzivatel id=\"1\"><Uzivatel> jnovak </Uzivatel></Uzivatel>"
+                   "<Uzivatel id=\"2\"><Uzivatel>\xC2\xA0Mária\xE2\x80\x83</Uzivatel></Uzivatel></Ciselniky><Adresar>"
+                   "<Subjekt id=\"20\"><NazovUplny>  Novák  </NazovUplny></Subjekt>"
+                   "<Subjekt id=\"21\"><NazovUplny>\xC2\xA0Ján\xE2\x80\x83</NazovUplny></Subjekt>"
+                   "<Subjekt id=\"22\"><NazovUplny>   </NazovUplny><Meno>Súd</Meno></Subjekt>"
+                   "<Subjekt id=\"23\"><NazovUplny>\xEF\xBB\xBF"
+                   "Banka</NazovUplny></Subjekt>"
+                   "<Subjekt id=\"24\"><NazovUplny>Ko\xFFv\xC3\xA1\xC3</NazovUplny></Subjekt>"
+                   "<Subjekt id=\"25\"/>"
+                   "<Subjekt id=\"26\"><NazovUplny>\xE3\x80\x80</NazovUplny><Meno> x\xEF\xBB\xBFy </Meno></Subjekt>"
+                   "</Adresar>"));
     // Cells naming records, one of them Null, some named again and again.
     TMemTable zdroj;
     TField& odkaz = zdroj.AddField(QStringLiteral("ODKAZ"), TFieldType::ftLargeint);
@@ -620,7 +659,8 @@ TEST_F(Pohlad, PreparedDescriptionsAreTheStoresOwn)
     const TMemTable& adresar = d.Tabulka(QStringLiteral("ADRESAR"));
     const TField& nazov = adresar.FieldByName(u"NAZOV_UPLNY");
     EXPECT_EQ(nazov.AsUtf8At(adresar.FindKey(24)), "Ko\xFFv\xC3\xA1\xC3");
-    EXPECT_EQ(nazov.AsUtf8At(adresar.FindKey(23)), "\xEF\xBB\xBF" "Banka");
+    EXPECT_EQ(nazov.AsUtf8At(adresar.FindKey(23)), "\xEF\xBB\xBF"
+                                                   "Banka");
     EXPECT_EQ(d.Popis(TViewerData::IndexTabulky(QStringLiteral("ADRESAR")), 23), u8("Banka"));
     EXPECT_EQ(d.Popis(TViewerData::IndexTabulky(QStringLiteral("ADRESAR")), 21), u8("Ján"));
 }
@@ -632,13 +672,13 @@ TEST_F(Pohlad, SmsStartIsTheFirstHundredCharactersOnOneLine)
 {
     const std::string x98(98, 'x'), x99(99, 'x');
     const std::vector<std::string> spravy = {
-        x98 + "a&#13;&#10;b",        x99 + "&#13;&#10;za",         x98 + "&#13;&#10;&#10;z",
-        x99 + "\xF0\x9F\x98\x80yz", x98 + "\xF0\x9F\x98\x80yz",   "Dobr\xC3\xBD de\xC5\x88&#13;&#13;&#10;&#10;" + x99,
+        x98 + "a&#13;&#10;b",       x99 + "&#13;&#10;za",       x98 + "&#13;&#10;&#10;z",
+        x99 + "\xF0\x9F\x98\x80yz", x98 + "\xF0\x9F\x98\x80yz", "Dobr\xC3\xBD de\xC5\x88&#13;&#13;&#10;&#10;" + x99,
         "ok\xFF&#10;" + x99,        "\xEF\xBB\xBFznačka"};
     QByteArray telo = "<Spisy><Spis id=\"1\">";
     for (std::size_t i = 0; i < spravy.size(); ++i)
-        telo += "<SmsSprava id=\"" + QByteArray::number(qulonglong(i + 10)) + "\"><Sprava>" + QByteArray::fromStdString(spravy[i]) +
-                "</Sprava></SmsSprava>";
+        telo += "<SmsSprava id=\"" + QByteArray::number(qulonglong(i + 10)) + "\"><Sprava>"
+                + QByteArray::fromStdString(spravy[i]) + "</Sprava></SmsSprava>";
     telo += "</Spis></Spisy>";
     TViewerData d;
     nacitaj(d, prenos(telo.constData()));
@@ -649,7 +689,8 @@ TEST_F(Pohlad, SmsStartIsTheFirstHundredCharactersOnOneLine)
     TField& text = ocakavana.AddField(QStringLiteral("TEXT"), TFieldType::ftWideString, DlzkaTextuPohladu);
     ocakavana.Open();
     for (int r = 0; r < tabulka.PhysicalCount(); ++r) {
-        QString zaciatok = sms.FieldByName(u"SPRAVA").AsStringAt(sms.FindKey(tabulka.Field(0).AsLargeIntAt(r))).left(100);
+        QString zaciatok =
+            sms.FieldByName(u"SPRAVA").AsStringAt(sms.FindKey(tabulka.Field(0).AsLargeIntAt(r))).left(100);
         zaciatok.replace(QLatin1String("\r\n"), QLatin1String(" "));
         zaciatok.replace(u'\n', u' ');
         ocakavana.Append();
@@ -670,8 +711,8 @@ protected:
         data = std::make_unique<TViewerData>();
         const QString cesta = adresar->filePath(QStringLiteral("plny.xml"));
         QProcess generator;
-        generator.start(QStringLiteral(KALDEN_GENERATOR),
-                        {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("1"), QStringLiteral("--output"), cesta});
+        generator.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--full"), QStringLiteral("--seed"),
+                                                           QStringLiteral("1"), QStringLiteral("--output"), cesta});
         if (!generator.waitForFinished(600000) || generator.exitCode() != 0) {
             chyba = QStringLiteral("kalden-gen did not run: ") + QString::fromUtf8(generator.readAllStandardError());
             return;
@@ -733,16 +774,17 @@ TEST_F(PlnyPrenos, EveryViewOfEveryCaseFillsAndItsRowsNameRecordsThatExist)
 
 TEST_F(PlnyPrenos, DescriptionsAreTheStoresOwn)
 {
-    const char* const tabulky[] = {"ADRESAR", "UZIVATELIA", "STAVY_EK", "SABLONY", "EX_TIT", "DRUHY_ZASIELOK",
-                                   "DORUCENKA_POZNAMKA", "PRILOHY_TYPY", "SPISY", "DOKUMENTY", "KALENDAR"};
+    const char* const tabulky[] = {"ADRESAR",        "UZIVATELIA",         "STAVY_EK",     "SABLONY", "EX_TIT",
+                                   "DRUHY_ZASIELOK", "DORUCENKA_POZNAMKA", "PRILOHY_TYPY", "SPISY",   "DOKUMENTY",
+                                   "KALENDAR"};
     for (const char* nazov : tabulky) {
         kalden::pohlady::TPopisy popisy(*data, nazov);
         const int t = TViewerData::IndexTabulky(QLatin1String(nazov));
         std::vector<qint64> jediny = ZoznamJedin(*data, QLatin1String(nazov), QString(), 0);
         jediny.push_back(-1);
-        for (int r = 0; r < data->Suvisiace().PhysicalCount(); ++r) jediny.push_back(data->Suvisiace().Field(0).AsLargeIntAt(r));
-        for (qint64 j : jediny)
-            EXPECT_EQ(QString::fromUtf8(popisy.Popis(j)), data->Popis(t, j)) << nazov << " " << j;
+        for (int r = 0; r < data->Suvisiace().PhysicalCount(); ++r)
+            jediny.push_back(data->Suvisiace().Field(0).AsLargeIntAt(r));
+        for (qint64 j : jediny) EXPECT_EQ(QString::fromUtf8(popisy.Popis(j)), data->Popis(t, j)) << nazov << " " << j;
     }
 }
 
@@ -765,13 +807,14 @@ TEST_F(PlnyPrenos, GroupedChildrenAgreeWithPlainLookups)
                 podpisany = podpisany || pravda(hodnota("DOKUMENTY_SIGNED", s, "IS_SIGNED"));
             QString kod;
             for (qint64 a : ZoznamJedin(*data, QStringLiteral("NA_VEDOMIE"), QStringLiteral("DOKUMENT"), d))
-                if (pravda(hodnota("NA_VEDOMIE", a, "HLAVNY"))) kod = hodnota("NA_VEDOMIE", a, "CIAROVY_KOD").toString();
+                if (pravda(hodnota("NA_VEDOMIE", a, "HLAVNY")))
+                    kod = hodnota("NA_VEDOMIE", a, "CIAROVY_KOD").toString();
             ocakavane << QString::number(d) + (podpisany ? u8(" Áno ") : QStringLiteral(" Nie ")) + kod;
         }
         QStringList dostane;
         for (int r = 0; r < t.PhysicalCount(); ++r)
-            dostane << t.Field(0).AsStringAt(r) + u' ' + t.FieldByName(u"IS_SIGNED").AsStringAt(r) + u' ' +
-                           t.FieldByName(u"CIAROVY_KOD").AsStringAt(r);
+            dostane << t.Field(0).AsStringAt(r) + u' ' + t.FieldByName(u"IS_SIGNED").AsStringAt(r) + u' '
+                           + t.FieldByName(u"CIAROVY_KOD").AsStringAt(r);
         EXPECT_EQ(dostane, ocakavane) << "case " << spis;
         dokumenty += int(ocakavane.size());
 
@@ -779,7 +822,8 @@ TEST_F(PlnyPrenos, GroupedChildrenAgreeWithPlainLookups)
         std::vector<qint64> ocakavaneObalky;
         for (qint64 e : ZoznamJedin(*data, QStringLiteral("OBALKY"), QString(), 0))
             for (qint64 a : ZoznamJedin(*data, QStringLiteral("OBALKY2"), QStringLiteral("OBALKY"), e)) {
-                const qint64 d = hodnota("NA_VEDOMIE", hodnota("OBALKY2", a, "NA_VEDOMIE").toLongLong(), "DOKUMENT").toLongLong();
+                const qint64 d =
+                    hodnota("NA_VEDOMIE", hodnota("OBALKY2", a, "NA_VEDOMIE").toLongLong(), "DOKUMENT").toLongLong();
                 if (std::find(dokumentySpisu.begin(), dokumentySpisu.end(), d) != dokumentySpisu.end()) {
                     ocakavaneObalky.push_back(e);
                     break;
@@ -791,12 +835,14 @@ TEST_F(PlnyPrenos, GroupedChildrenAgreeWithPlainLookups)
         EXPECT_EQ(dostaneObalky, ocakavaneObalky) << "case " << spis;
         obalky += int(ocakavaneObalky.size());
 
-        for (const auto& [pohlad, deti, link] : {std::tuple{7, "ARDACO_OUTBOX_FILES", "ARDACO_OUTBOX"},
-                                                std::tuple{22, "PRILOHY_BIN", "PRILOHY"}}) {
+        for (const auto& [pohlad, deti, link] :
+             {std::tuple{7, "ARDACO_OUTBOX_FILES", "ARDACO_OUTBOX"}, std::tuple{22, "PRILOHY_BIN", "PRILOHY"}}) {
             NaplnPohlad(pohlad, *data, spis, t);
             for (int r = 0; r < t.PhysicalCount(); ++r)
-                EXPECT_EQ(t.Field(t.FieldCount() - (pohlad == 7 ? 2 : 1)).AsLargeIntAt(r),
-                          qint64(ZoznamJedin(*data, QLatin1String(deti), QLatin1String(link), t.Field(0).AsLargeIntAt(r)).size()))
+                EXPECT_EQ(
+                    t.Field(t.FieldCount() - (pohlad == 7 ? 2 : 1)).AsLargeIntAt(r),
+                    qint64(ZoznamJedin(*data, QLatin1String(deti), QLatin1String(link), t.Field(0).AsLargeIntAt(r))
+                               .size()))
                     << "view " << pohlad << " case " << spis;
         }
     }

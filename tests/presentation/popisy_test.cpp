@@ -12,7 +12,10 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 int indexTabulky(const char* iTabulka)
 {
@@ -30,7 +33,7 @@ protected:
 // ---- with the built-in text ----
 
 struct PripadPopisu {
-    const char* tabulka;  // nullptr: PopisNazvu of the name; "" with a column: no model table
+    const char* tabulka; // nullptr: PopisNazvu of the name; "" with a column: no model table
     const char* nazov;
     const char* popis;
 };
@@ -42,14 +45,10 @@ TEST_P(PopisyVstavane, Popis)
     const PripadPopisu& p = GetParam();
     const QString nazov = u8(p.nazov);
     QString popis;
-    if (!p.tabulka)
-        popis = PopisNazvu(nazov);
-    else if (!*p.tabulka)
-        popis = PopisStlpca(-1, nazov);
-    else if (!*p.nazov)
-        popis = PopisTabulky(indexTabulky(p.tabulka));
-    else
-        popis = PopisStlpca(indexTabulky(p.tabulka), nazov);
+    if (!p.tabulka) popis = PopisNazvu(nazov);
+    else if (!*p.tabulka) popis = PopisStlpca(-1, nazov);
+    else if (!*p.nazov) popis = PopisTabulky(indexTabulky(p.tabulka));
+    else popis = PopisStlpca(indexTabulky(p.tabulka), nazov);
     EXPECT_EQ(popis, u8(p.popis)) << (p.tabulka ? p.tabulka : "-") << " " << p.nazov;
 }
 
@@ -182,8 +181,10 @@ TEST_F(Popisy, SectionsHoldTheirRows)
 {
     const TIniText& text = TextPopisov();
     EXPECT_EQ(text.sekcie(), QStringList({"Tabulky", "Stlpce", "Skratky", "Slova"}));
-    const struct { const char* sekcia; size_t riadkov; } sekcie[] = {
-        {"Tabulky", 217}, {"Stlpce", 34}, {"Skratky", 72}, {"Slova", 399}};
+    const struct {
+        const char* sekcia;
+        size_t riadkov;
+    } sekcie[] = {{"Tabulky", 217}, {"Stlpce", 34}, {"Skratky", 72}, {"Slova", 399}};
     for (const auto& s : sekcie) {
         const auto& polozky = text.polozky(QString::fromLatin1(s.sekcia));
         EXPECT_EQ(polozky.size(), s.riadkov) << s.sekcia;
@@ -234,4 +235,4 @@ TEST_F(Popisy, SlovaKeepTheirOrder)
     EXPECT_EQ(slova.back().Kluc, "ZVYRAZNIT");
 }
 
-}  // namespace
+} // namespace

@@ -7,7 +7,10 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 class SuctyStlpca : public ::testing::Test {
 protected:
@@ -15,11 +18,17 @@ protected:
     {
         predosly = QLocale();
         QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-        for (const auto& [nazov, typ] : std::initializer_list<std::pair<const char*, TFieldType>>{
-                 {"JEDIN", TFieldType::ftLargeint}, {"SUMA", TFieldType::ftFloat}, {"POCET", TFieldType::ftInteger},
-                 {"STAV", TFieldType::ftInteger}, {"ADRESAR", TFieldType::ftLargeint}, {"TYP_ID", TFieldType::ftLargeint},
-                 {"DETAIL_JEDIN", TFieldType::ftLargeint}, {"UHRADENE", TFieldType::ftBoolean},
-                 {"POZNAMKA", TFieldType::ftWideString}, {"DATUM", TFieldType::ftDate}})
+        for (const auto& [nazov, typ] :
+             std::initializer_list<std::pair<const char*, TFieldType>>{{"JEDIN", TFieldType::ftLargeint},
+                                                                       {"SUMA", TFieldType::ftFloat},
+                                                                       {"POCET", TFieldType::ftInteger},
+                                                                       {"STAV", TFieldType::ftInteger},
+                                                                       {"ADRESAR", TFieldType::ftLargeint},
+                                                                       {"TYP_ID", TFieldType::ftLargeint},
+                                                                       {"DETAIL_JEDIN", TFieldType::ftLargeint},
+                                                                       {"UHRADENE", TFieldType::ftBoolean},
+                                                                       {"POZNAMKA", TFieldType::ftWideString},
+                                                                       {"DATUM", TFieldType::ftDate}})
             t.AddField(QLatin1String(nazov), typ, typ == TFieldType::ftWideString ? 20 : 0);
         t.FieldByName(u"SUMA").DisplayFormat = QStringLiteral(",0.00");
         t.FieldByName(u"STAV").OnGetText = [](const TField&, int, bool) { return QStringLiteral("odoslaný"); };
@@ -46,10 +55,10 @@ protected:
 TEST_F(SuctyStlpca, LenCislaKtoreNieSuIdentifikatormiAniKodmi)
 {
     const std::pair<const char*, bool> pripady[] = {
-        {"SUMA", true},          {"POCET", true},         {"JEDIN", false},    {"DETAIL_JEDIN", false},
-        {"ADRESAR", false},  // an id column of the transfer
-        {"TYP_ID", false},       {"STAV", false},  // shown as a code text
-        {"UHRADENE", false},     {"POZNAMKA", false},     {"DATUM", false},
+        {"SUMA", true},          {"POCET", true},     {"JEDIN", false},
+        {"DETAIL_JEDIN", false}, {"ADRESAR", false}, // an id column of the transfer
+        {"TYP_ID", false},       {"STAV", false},    // shown as a code text
+        {"UHRADENE", false},     {"POZNAMKA", false}, {"DATUM", false},
     };
     for (const auto& [nazov, ano] : pripady) {
         EXPECT_EQ(SucetnyStlpec(t.FieldByName(QString::fromLatin1(nazov))), ano) << nazov;

@@ -1,15 +1,18 @@
 // Texts kept between searches: the rows found in prepared texts are those whose displayed text holds
 // the searched one, for plain texts, values shown by a handler and a column whose distinct values
 // outgrow the numbering; preparation stops at the memory limit and forgets nothing half-done.
-#include "presentation/texty_hladania.h"
-#include "presentation/normalizacia_textu.h"
 #include "pomocky/straz_lokality.h"
+#include "presentation/normalizacia_textu.h"
+#include "presentation/texty_hladania.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
 class TextyHladania : public ::testing::Test {
 protected:
@@ -53,9 +56,9 @@ protected:
 TEST_F(TextyHladania, NajdeToIsteAkoCitanieBuniekPoDavkachAjNaraz)
 {
     const std::pair<int, const char*> pripady[] = {
-        {0, "kovacova"}, {0, "a"}, {0, "stastna lu"}, {0, "nikde"},  // plain texts, diacritics, none
-        {1, "odoslany"}, {1, "caka"},                                // code texts by value
-        {2, "234,25"}, {2, ",25"}, {2, "99"},                          // amounts in their format
+        {0, "kovacova"}, {0, "a"},    {0, "stastna lu"}, {0, "nikde"}, // plain texts, diacritics, none
+        {1, "odoslany"}, {1, "caka"},                                  // code texts by value
+        {2, "234,25"},   {2, ",25"},  {2, "99"},                       // amounts in their format
     };
     for (const int davka : {64, 4096, Pocet}) {
         TTextyHladania texty;
@@ -113,7 +116,8 @@ TEST(TextyHladaniaBunky, NulovyBajtVTexteNeposunieRiadky)
     TMemTable t;
     t.AddField(QStringLiteral("TEXT"), TFieldType::ftWideMemo);
     t.Open();
-    for (const std::string_view text : {std::string_view("x\0ova", 5), std::string_view("nic"), std::string_view("ova")})
+    for (const std::string_view text :
+         {std::string_view("x\0ova", 5), std::string_view("nic"), std::string_view("ova")})
         t.Field(0).SetUtf8At(t.AppendRaw(), text);
     TTextyHladania texty;
     TTextyStlpca& s = texty.Stlpec(TBunkyStlpca(t.Field(0)));

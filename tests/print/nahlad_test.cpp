@@ -1,7 +1,7 @@
 // The preview: it opens at 100 % on the first page, moves between pages, finds texts, and prints and
 // exports through the replaceable dialogs without a modal window.
-#include "tlac_pomocky.h"
 #include "pdf_pomocky.h"
+#include "tlac_pomocky.h"
 
 #include "dataset/mem_table.h"
 #include "print/nahlad.h"
@@ -54,13 +54,18 @@ TEST_F(NahladTest, OtvaraSaNa100PercentachAListuje)
     EXPECT_DOUBLE_EQ(n.Nahlad().zoomFactor(), 1.0);
     EXPECT_EQ(n.Nahlad().pageCount(), 3);
     EXPECT_EQ(n.Strana(), 1);
-    struct TKrok { const char* Tlacidlo; int Strana; };
-    const TKrok kroky[] = {{"btnDalsia", 2}, {"btnPosledna", 3}, {"btnDalsia", 3}, {"btnPredosla", 2}, {"btnPrva", 1}, {"btnPredosla", 1}};
+    struct TKrok {
+        const char* Tlacidlo;
+        int Strana;
+    };
+    const TKrok kroky[] = {{"btnDalsia", 2},   {"btnPosledna", 3}, {"btnDalsia", 3},
+                           {"btnPredosla", 2}, {"btnPrva", 1},     {"btnPredosla", 1}};
     for (const TKrok& k : kroky) {
         n.findChild<QAction*>(QString::fromLatin1(k.Tlacidlo))->trigger();
         EXPECT_EQ(n.Strana(), k.Strana) << k.Tlacidlo;
     }
-    for (const char* b : {"btnTlac", "btnPdf", "btnZvacsi", "btnZmensi", "btnCelaStrana", "btnSirkaStrany", "btnNastavenie", "btnHladaj"})
+    for (const char* b : {"btnTlac", "btnPdf", "btnZvacsi", "btnZmensi", "btnCelaStrana", "btnSirkaStrany",
+                          "btnNastavenie", "btnHladaj"})
         EXPECT_NE(n.findChild<QAction*>(QString::fromLatin1(b)), nullptr) << b;
     n.findChild<QAction*>(QStringLiteral("btnCelaStrana"))->trigger();
     EXPECT_EQ(n.Nahlad().zoomMode(), QPrintPreviewWidget::FitInView);
@@ -69,8 +74,13 @@ TEST_F(NahladTest, OtvaraSaNa100PercentachAListuje)
 TEST_F(NahladTest, HladaTextNaDalsichStranachDookola)
 {
     TfrmNahlad n(zostava, zostava.Priprav());
-    struct TKrok { const char* Text; bool Najdene; int Strana; };
-    const TKrok kroky[] = {{"STRANA", true, 1}, {"strana", true, 2}, {"strana", true, 3}, {"strana", true, 1}, {"tretia", true, 3}, {"štvrtá", false, 3}};
+    struct TKrok {
+        const char* Text;
+        bool Najdene;
+        int Strana;
+    };
+    const TKrok kroky[] = {{"STRANA", true, 1}, {"strana", true, 2}, {"strana", true, 3},
+                           {"strana", true, 1}, {"tretia", true, 3}, {"štvrtá", false, 3}};
     for (const TKrok& k : kroky) {
         EXPECT_EQ(n.Najdi(QString::fromUtf8(k.Text)), k.Najdene) << k.Text;
         EXPECT_EQ(n.Strana(), k.Strana) << k.Text;
@@ -83,7 +93,10 @@ TEST_F(NahladTest, TlacAExportIduCezVymenitelneDialogy)
     const QString pdf = dir.filePath(QStringLiteral("export.pdf"));
     const QString tlac = dir.filePath(QStringLiteral("tlac.pdf"));
     QString navrh;
-    const auto vyber = TfrmNahlad::NastavVyberPdf([&](QWidget*, const QString& n) { navrh = n; return pdf; });
+    const auto vyber = TfrmNahlad::NastavVyberPdf([&](QWidget*, const QString& n) {
+        navrh = n;
+        return pdf;
+    });
     const auto dialog = TfrmNahlad::NastavDialogTlace([&](QPrinter& p, QWidget*) {
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(tlac);
@@ -112,7 +125,10 @@ TEST_F(NahladTest, NazovSpisuAkoNazovSuboru)
     const QString tlac = dir.filePath(QStringLiteral("tlac.pdf"));
     zostava.Navrh.Nazov = QStringLiteral("EX 1/2016 - Prehľad spisu");
     QString dokument, navrh;
-    const auto vyber = TfrmNahlad::NastavVyberPdf([&](QWidget*, const QString& n) { navrh = n; return QString(); });
+    const auto vyber = TfrmNahlad::NastavVyberPdf([&](QWidget*, const QString& n) {
+        navrh = n;
+        return QString();
+    });
     const auto dialog = TfrmNahlad::NastavDialogTlace([&](QPrinter& p, QWidget*) {
         dokument = p.docName();
         p.setOutputFormat(QPrinter::PdfFormat);
@@ -158,13 +174,15 @@ TEST_F(NahladTest, ExportDoPdfATlacDoSuboruNeprepisuOtvorenyPrenos)
     }
     TfrmNahlad::NastavVyberPdf(vyber);
     TfrmNahlad::NastavDialogTlace(dialog);
-    const QString sprava = QStringLiteral("Súbor %1 sa nedá zapísať: je to otvorený súbor prenosu, ten sa nikdy neprepisuje")
-                               .arg(QDir::toNativeSeparators(prenos));
+    const QString sprava =
+        QStringLiteral("Súbor %1 sa nedá zapísať: je to otvorený súbor prenosu, ten sa nikdy neprepisuje")
+            .arg(QDir::toNativeSeparators(prenos));
     EXPECT_EQ(spravy, (QStringList{sprava, sprava}));
     QFile f(prenos);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "<prenos/>");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("prenos.pdf")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("prenos.pdf")});
 }
 
 } // namespace

@@ -33,9 +33,11 @@ inline TPdfInfo pdfInfo(const QString& iPdf)
 {
     TPdfInfo i;
     const TBeh b = spusti(QStringLiteral("pdfinfo"), {iPdf});
-    const QRegularExpressionMatch strany = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption).match(b.Vystup);
+    const QRegularExpressionMatch strany =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption).match(b.Vystup);
     if (strany.hasMatch()) i.Strany = strany.captured(1).toInt();
-    const QRegularExpressionMatch velkost = QRegularExpression(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption).match(b.Vystup);
+    const QRegularExpressionMatch velkost =
+        QRegularExpression(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption).match(b.Vystup);
     if (velkost.hasMatch()) i.Velkost = velkost.captured(1).trimmed();
     return i;
 }
@@ -43,7 +45,8 @@ inline TPdfInfo pdfInfo(const QString& iPdf)
 // The text of each page (pdftotext separates pages by form feeds).
 inline QStringList pdfText(const QString& iPdf)
 {
-    QStringList strany = spusti(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), iPdf, QStringLiteral("-")}).Vystup.split(u'\f');
+    QStringList strany =
+        spusti(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), iPdf, QStringLiteral("-")}).Vystup.split(u'\f');
     if (!strany.isEmpty() && strany.last().trimmed().isEmpty()) strany.removeLast();
     return strany;
 }

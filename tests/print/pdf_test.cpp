@@ -21,7 +21,8 @@ protected:
 
     TBeh pdf(const QStringList& iVolby)
     {
-        return spusti(QStringLiteral(KALDEN_VIEWER), QStringList{QStringLiteral("--pdf"), vystup} + iVolby + QStringList{prenos});
+        return spusti(QStringLiteral(KALDEN_VIEWER),
+                      QStringList{QStringLiteral("--pdf"), vystup} + iVolby + QStringList{prenos});
     }
 
     QTemporaryDir dir;
@@ -31,7 +32,12 @@ protected:
 
 TEST_F(PdfTest, ZostavyNaA4SNadpismiAPoctomStranVPate)
 {
-    struct TPripad { const char* Zostava; const char* Nadpis; const char* Strana; bool ViacStran; };
+    struct TPripad {
+        const char* Zostava;
+        const char* Nadpis;
+        const char* Strana;
+        bool ViacStran;
+    };
     const TPripad pripady[] = {
         {"SpisPrehlad", "Spisová značka: EX 1/2024", nullptr, true},
         {"Ukony", "Zoznam úkonov nad spisom", "Strana: %1/%2", true},
@@ -39,7 +45,8 @@ TEST_F(PdfTest, ZostavyNaA4SNadpismiAPoctomStranVPate)
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Zostava);
-        const TBeh b = pdf({QStringLiteral("--report"), QString::fromLatin1(p.Zostava), QStringLiteral("--case"), QStringLiteral("100")});
+        const TBeh b = pdf({QStringLiteral("--report"), QString::fromLatin1(p.Zostava), QStringLiteral("--case"),
+                            QStringLiteral("100")});
         ASSERT_EQ(b.Stav, 0) << b.Chyby.toStdString();
         const TPdfInfo info = pdfInfo(vystup);
         EXPECT_TRUE(info.Velkost.endsWith(QLatin1String("(A4)"))) << info.Velkost.toStdString();
@@ -56,7 +63,8 @@ TEST_F(PdfTest, ZostavyNaA4SNadpismiAPoctomStranVPate)
 
 TEST_F(PdfTest, TabulkaPohladuSNadpisomPrikazuTlace)
 {
-    const TBeh b = pdf({QStringLiteral("--view"), QStringLiteral("12"), QStringLiteral("--case"), QStringLiteral("100")});
+    const TBeh b =
+        pdf({QStringLiteral("--view"), QStringLiteral("12"), QStringLiteral("--case"), QStringLiteral("100")});
     ASSERT_EQ(b.Stav, 0) << b.Chyby.toStdString();
     const TPdfInfo info = pdfInfo(vystup);
     const QStringList strany = pdfText(vystup);
@@ -75,15 +83,17 @@ TEST_F(PdfTest, ZnakyMimoPismaZostavyVTextovejVrstve)
 {
     QByteArray xml = prenos_tlace::xml(true, 0);
     ASSERT_TRUE(xml.contains("<Predmet>Upovedomenie</Predmet>"));
-    xml.replace("<Predmet>Upovedomenie</Predmet>", "<Predmet>Upovedomenie Kov\xe1\xe8 \xe0\xa4\x95\xe0\xa4\xae\xe0\xa4\xb2 "
-                                                     "\xe0\xa4\xa8\xe0\xa4\x97\xe0\xa4\xb0 Thaana \xde\x80\xde\x81\xde\x82</Predmet>");
+    xml.replace("<Predmet>Upovedomenie</Predmet>",
+                "<Predmet>Upovedomenie Kov\xe1\xe8 \xe0\xa4\x95\xe0\xa4\xae\xe0\xa4\xb2 "
+                "\xe0\xa4\xa8\xe0\xa4\x97\xe0\xa4\xb0 Thaana \xde\x80\xde\x81\xde\x82</Predmet>");
     QFile f(prenos);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(xml);
     f.close();
     for (const char* zostava : {"SpisPrehlad", "Ukony"}) {
         SCOPED_TRACE(zostava);
-        const TBeh b = pdf({QStringLiteral("--report"), QString::fromLatin1(zostava), QStringLiteral("--case"), QStringLiteral("100")});
+        const TBeh b = pdf({QStringLiteral("--report"), QString::fromLatin1(zostava), QStringLiteral("--case"),
+                            QStringLiteral("100")});
         ASSERT_EQ(b.Stav, 0) << b.Chyby.toStdString();
         EXPECT_FALSE(b.Chyby.contains(QLatin1String("OpenType"))) << b.Chyby.toStdString();
         const QString text = pdfText(vystup).join(u'\f');
@@ -91,20 +101,30 @@ TEST_F(PdfTest, ZnakyMimoPismaZostavyVTextovejVrstve)
         EXPECT_TRUE(text.contains(QStringLiteral("\u0915\u092E\u0932 \u0928\u0917\u0930"))) << text.toStdString();
         // No installed font has Thaana's shaping tables here (Noto's lacks them): the missing-glyph box
         // for each letter, where Qt alone draws bars that leave nothing in the text layer.
-        EXPECT_TRUE(text.contains(QStringLiteral("Thaana \u0780\u0781\u0782")) ||
-                    text.contains(QStringLiteral("Thaana \u25A1\u25A1\u25A1")))
+        EXPECT_TRUE(text.contains(QStringLiteral("Thaana \u0780\u0781\u0782"))
+                    || text.contains(QStringLiteral("Thaana \u25A1\u25A1\u25A1")))
             << text.toStdString();
     }
 }
 
 TEST_F(PdfTest, ChybyPouzitiaANicNaTlac)
 {
-    struct TPripad { QStringList Volby; int Stav; const char* Chyba; };
+    struct TPripad {
+        QStringList Volby;
+        int Stav;
+        const char* Chyba;
+    };
     const TPripad pripady[] = {
         {{QStringLiteral("--report"), QStringLiteral("Iná")}, 2, "Neznáma zostava Iná"},
-        {{QStringLiteral("--report"), QStringLiteral("Ukony"), QStringLiteral("--view"), QStringLiteral("2")}, 2, "práve jednu"},
-        {{QStringLiteral("--view"), QStringLiteral("12"), QStringLiteral("--case"), QStringLiteral("101")}, 2, "Nie je čo tlačiť - zoznam je prázdny."},
-        {{QStringLiteral("--report"), QStringLiteral("Ukony"), QStringLiteral("--case"), QStringLiteral("555")}, 2, "Spis 555 v súbore nie je."},
+        {{QStringLiteral("--report"), QStringLiteral("Ukony"), QStringLiteral("--view"), QStringLiteral("2")},
+         2,
+         "práve jednu"},
+        {{QStringLiteral("--view"), QStringLiteral("12"), QStringLiteral("--case"), QStringLiteral("101")},
+         2,
+         "Nie je čo tlačiť - zoznam je prázdny."},
+        {{QStringLiteral("--report"), QStringLiteral("Ukony"), QStringLiteral("--case"), QStringLiteral("555")},
+         2,
+         "Spis 555 v súbore nie je."},
     };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.Chyba);

@@ -58,9 +58,13 @@ TEST_F(RozlozenieTest, HodnotaSaVkladaAkoDataANikdyNevyhodnocuje)
     TVstupZostavy v;
     v.Data = {{QStringLiteral("Data"), &data.t}};
     v.Premenne = {{QStringLiteral("Urad"), QStringLiteral("Meno"), QStringLiteral("[TOTALPAGES] [Data.TEXT]")}};
-    const TZostava z = zostava({pas(TDruhPasu::HlavneData, 5, {text({0, 0, 100, 5}, QStringLiteral("[Data.TEXT]|[Meno]|[Urad.Meno]|[neznáme]|[PAGE#]"))})});
+    const TZostava z =
+        zostava({pas(TDruhPasu::HlavneData, 5,
+                     {text({0, 0, 100, 5}, QStringLiteral("[Data.TEXT]|[Meno]|[Urad.Meno]|[neznáme]|[PAGE#]"))})});
     const TDokumentTlace d = Rozloz(z, v);
-    EXPECT_EQ(texty(d, 0), QStringList{QStringLiteral("[PAGE#] 'a' \"b\" [Meno]|[TOTALPAGES] [Data.TEXT]|[TOTALPAGES] [Data.TEXT]|[neznáme]|1")});
+    EXPECT_EQ(texty(d, 0),
+              QStringList{QStringLiteral(
+                  "[PAGE#] 'a' \"b\" [Meno]|[TOTALPAGES] [Data.TEXT]|[TOTALPAGES] [Data.TEXT]|[neznáme]|1")});
 }
 
 TEST_F(RozlozenieTest, PasyRastuPresuvajuSaAleboDelia)
@@ -69,7 +73,12 @@ TEST_F(RozlozenieTest, PasyRastuPresuvajuSaAleboDelia)
     QStringList riadky;
     for (int i = 1; i <= 60; ++i) riadky << QStringLiteral("riadok %1").arg(i);
     const QString dlhy = riadky.join(u'\n');
-    struct TPripad { bool Rozdelit; QStringList Riadky; int Stran; int KusovPrveho; };
+    struct TPripad {
+        bool Rozdelit;
+        QStringList Riadky;
+        int Stran;
+        int KusovPrveho;
+    };
     const TPripad pripady[] = {
         // A short row first, then the tall one: whole pages move; a band taller than a page splits anyway.
         {false, {QStringLiteral("krátky"), dlhy}, 3, 1},
@@ -104,7 +113,9 @@ TEST_F(RozlozenieTest, NovaStranaNaRiadokPocetStranVRastucomTexteAPocty)
     TData data({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     TVstupZostavy v;
     v.Data = {{QStringLiteral("Data"), &data.t}};
-    TPas hlavny = pas(TDruhPasu::HlavneData, 5, {text({0, 0, 60, 5}, QStringLiteral("[LINE#]. [Data.TEXT] z [TOTALPAGES]"), true)}, QStringLiteral("md"));
+    TPas hlavny =
+        pas(TDruhPasu::HlavneData, 5,
+            {text({0, 0, 60, 5}, QStringLiteral("[LINE#]. [Data.TEXT] z [TOTALPAGES]"), true)}, QStringLiteral("md"));
     hlavny.Rastie = true;
     hlavny.NovaStrana = true;
     TPas pata = pas(TDruhPasu::Pata, 5, {text({0, 0, 60, 5}, QStringLiteral("Spolu [COUNT(md)]"))});

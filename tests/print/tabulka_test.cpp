@@ -19,7 +19,8 @@ struct TMriezka {
 
     explicit TMriezka(const std::vector<int>& iSirky)
     {
-        for (std::size_t i = 0; i < iSirky.size(); ++i) tabulka.AddField(QStringLiteral("S%1").arg(i), TFieldType::ftWideString, 100);
+        for (std::size_t i = 0; i < iSirky.size(); ++i)
+            tabulka.AddField(QStringLiteral("S%1").arg(i), TFieldType::ftWideString, 100);
         tabulka.Open();
         grid->SetDataSource(&tabulka);
         grid->AutoAlignColumnsToGridWidth = false;
@@ -45,7 +46,7 @@ struct TMriezka {
 
 class TabulkaTest : public TlacTest {
 protected:
-    TViewerData data;   // the table report reads nothing from it
+    TViewerData data; // the table report reads nothing from it
 };
 
 TEST_F(TabulkaTest, StlpceMajuAsponDvadsatPixelovVMilimetroch)
@@ -65,13 +66,17 @@ TEST_F(TabulkaTest, StlpceMajuAsponDvadsatPixelovVMilimetroch)
     ASSERT_TRUE(hlavicka && bunka);
     EXPECT_NEAR(hlavicka->Miesto.width(), 5.29, 0.005);
     EXPECT_NEAR(bunka->Miesto.width(), 5.29, 0.005);
-    EXPECT_EQ(bunka->Miesto.left(), 10);   // the left margin
+    EXPECT_EQ(bunka->Miesto.left(), 10); // the left margin
     EXPECT_NE(najdi(dokumenty[0], 0, QStringLiteral("EX 1/2024 - Dokumenty (1)")), nullptr);
 }
 
 TEST_F(TabulkaTest, SirkaUrcujeOrientaciuAZmensenie)
 {
-    struct TPripad { double Sucet; QPageLayout::Orientation Orientacia; double Tlacena; };
+    struct TPripad {
+        double Sucet;
+        QPageLayout::Orientation Orientacia;
+        double Tlacena;
+    };
     const double naSirku = 297 - 20;
     const TPripad pripady[] = {
         {190, QPageLayout::Portrait, 190},
@@ -194,12 +199,14 @@ TEST_F(TabulkaTest, ZmensenieNechaDatumuSirkuDatumuATitulkyZalomi)
     // Every title whole: its wrapped lines fit its heading cell, and the headings share one height.
     double vyska = 0;
     for (int i = 0; i < 13; ++i) {
-        const QString titulok = i == 12 ? QStringLiteral("Dátum doručenia zásielky") : QStringLiteral("Stĺpec %1").arg(i);
+        const QString titulok =
+            i == 12 ? QStringLiteral("Dátum doručenia zásielky") : QStringLiteral("Stĺpec %1").arg(i);
         SCOPED_TRACE(titulok.toStdString());
         const TPrvokStrany* h = najdi(d, 0, titulok);
         ASSERT_NE(h, nullptr);
         EXPECT_TRUE(h->Zalamovat);
-        EXPECT_GE(h->Miesto.height() + 1e-6, meranie.Vyska(titulok, hlavicka, h->Miesto.width() - 2 * MedzeraX, true) + 2 * MedzeraY);
+        EXPECT_GE(h->Miesto.height() + 1e-6,
+                  meranie.Vyska(titulok, hlavicka, h->Miesto.width() - 2 * MedzeraX, true) + 2 * MedzeraY);
         if (vyska == 0) vyska = h->Miesto.height();
         EXPECT_NEAR(h->Miesto.height(), vyska, 1e-9);
     }
@@ -212,7 +219,8 @@ TEST_F(TabulkaTest, ZlomRiadkuCrLfJeJedenZlom)
     // line; the text stays as it was.
     const QStringList zlomy{QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")};
     TMriezka m({100});
-    for (const QString& z : zlomy) m.riadok({QStringList{QStringLiteral("prvý"), QStringLiteral("druhý"), QStringLiteral("tretí")}.join(z)});
+    for (const QString& z : zlomy)
+        m.riadok({QStringList{QStringLiteral("prvý"), QStringLiteral("druhý"), QStringLiteral("tretí")}.join(z)});
     m.riadok({QStringLiteral("jeden")});
     TlacTabulky(data, *m.grid, QStringLiteral("Zlomy"), QString());
     ASSERT_EQ(dokumenty.size(), 1u);
@@ -221,12 +229,16 @@ TEST_F(TabulkaTest, ZlomRiadkuCrLfJeJedenZlom)
     double vyska = 0;
     for (const QString& z : zlomy) {
         SCOPED_TRACE(z.size());
-        const TPrvokStrany* bunka = najdi(dokumenty[0], 0, QStringList{QStringLiteral("prvý"), QStringLiteral("druhý"), QStringLiteral("tretí")}.join(z));
+        const TPrvokStrany* bunka =
+            najdi(dokumenty[0], 0,
+                  QStringList{QStringLiteral("prvý"), QStringLiteral("druhý"), QStringLiteral("tretí")}.join(z));
         ASSERT_NE(bunka, nullptr);
         if (vyska == 0) vyska = bunka->Miesto.height();
         EXPECT_NEAR(bunka->Miesto.height(), vyska, 1e-9);
         EXPECT_GT(bunka->Miesto.height(), 2 * jeden->Miesto.height());
-        EXPECT_EQ(TMeranie().Riadky(bunka->Text, TPismoTlace{QStringLiteral("Arial"), 8, false, false}, 100, true).size(), 3u);
+        EXPECT_EQ(
+            TMeranie().Riadky(bunka->Text, TPismoTlace{QStringLiteral("Arial"), 8, false, false}, 100, true).size(),
+            3u);
     }
     // The CR of a pair is laid out as a character that takes no width.
     const QString rozlozeny = TextNaRozlozenie(QStringLiteral("a\r\nb"));
@@ -256,7 +268,9 @@ TEST_F(TabulkaTest, PataNesieCisloStranyZPoctuStranNaPrvejAjPoslednej)
     const QStringList vsetko = vsetkyTexty(d);
     EXPECT_EQ(vsetko.count(QStringLiteral("Dlhý zoznam")), 1) << "the title only on the first page";
     EXPECT_EQ(vsetko.filter(QStringLiteral("Prehliadač spisu - Kalden, Kalden © ")).size(), n);
-    EXPECT_TRUE(vsetko.filter(QStringLiteral("Prehliadač spisu - Kalden")).first().endsWith(QLatin1String("   07.03.2025 14:05")));
+    EXPECT_TRUE(vsetko.filter(QStringLiteral("Prehliadač spisu - Kalden"))
+                    .first()
+                    .endsWith(QLatin1String("   07.03.2025 14:05")));
 }
 
 TEST_F(TabulkaTest, PrazdnyZoznamLenOznami)

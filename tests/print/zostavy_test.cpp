@@ -1,7 +1,7 @@
 // The three built-in reports over the views of a small transfer: header lines, rows, rules for dates,
 // types and notes, counts and page numbers, and what happens when there is nothing or no template.
-#include "tlac_pomocky.h"
 #include "prenos_tlace.h"
+#include "tlac_pomocky.h"
 
 #include "dataset/mem_table.h"
 #include "presentation/pohlady.h"
@@ -25,7 +25,11 @@ protected:
 
 TEST_F(ZostavyTest, SablonySuVProgrameSoSvojimiNastaveniami)
 {
-    struct TPripad { const char* Nazov; QStringList Data; QMarginsF Okraje; };
+    struct TPripad {
+        const char* Nazov;
+        QStringList Data;
+        QMarginsF Okraje;
+    };
     const TPripad pripady[] = {
         {"SpisPrehlad", {QStringLiteral("Master"), QStringLiteral("Detail")}, {20, 10, 10, 20}},
         {"Ukony", {QStringLiteral("Master")}, {20, 10, 10, 10}},
@@ -71,7 +75,10 @@ TEST_F(ZostavyTest, PrazdnyZoznamOznamiANicNetlaci)
 
 TEST_F(ZostavyTest, HlavickaPrehladuSpisuSUradomAjBezNeho)
 {
-    struct TPripad { bool SUradom; QString Urad; };
+    struct TPripad {
+        bool SUradom;
+        QString Urad;
+    };
     const TPripad pripady[] = {
         // The transfer carries no address of the office: no lone "," stands for it.
         {true, QStringLiteral("EXEKÚTORSKÝ ÚRAD\nJUDr. Ján Novák - súdny exekútor\n")},
@@ -87,8 +94,9 @@ TEST_F(ZostavyTest, HlavickaPrehladuSpisuSUradomAjBezNeho)
         ASSERT_EQ(dokumenty.size(), 1u);
         const QStringList t = texty(dokumenty[0], 0);
         EXPECT_EQ(t.value(0), p.Urad);
-        for (const char* text : {"Spisová značka: EX 1/2024", "Oprávnený:", "Banka a.s.", "Zastúpený:", "Povinný:", "Peter Čierny",
-                                 "Číslo\nlistu", "Došlo dňa\nOdoslané dňa", "Stručný obsah", "Počet\npríloh", "Poznámka"})
+        for (const char* text :
+             {"Spisová značka: EX 1/2024", "Oprávnený:", "Banka a.s.", "Zastúpený:", "Povinný:", "Peter Čierny",
+              "Číslo\nlistu", "Došlo dňa\nOdoslané dňa", "Stručný obsah", "Počet\npríloh", "Poznámka"})
             EXPECT_TRUE(t.contains(QString::fromUtf8(text))) << text;
         const TPrvokStrany* znacka = najdi(dokumenty[0], 0, QStringLiteral("Spisová značka: EX 1/2024"));
         ASSERT_NE(znacka, nullptr);
@@ -99,7 +107,12 @@ TEST_F(ZostavyTest, HlavickaPrehladuSpisuSUradomAjBezNeho)
 
 TEST(AdresaUradu, LenCastiKtoreSu)
 {
-    const struct { const char* adresa; const char* psc; const char* mesto; const char* riadok; } pripady[] = {
+    const struct {
+        const char* adresa;
+        const char* psc;
+        const char* mesto;
+        const char* riadok;
+    } pripady[] = {
         {"Hlavná 1", "81101", "Bratislava", "Hlavná 1, 81101 Bratislava"},
         {"", "", "", ""},
         {" ", " ", " ", ""},
@@ -125,8 +138,8 @@ TEST_F(ZostavyTest, PrehladSpisuCislujeUkonyAPrazdnySpisMaLenHlavicku)
     const QStringList s = texty(dokumenty[0], 0);
     const qsizetype prvy = s.indexOf(QStringLiteral("1."));
     ASSERT_GE(prvy, 0);
-    EXPECT_EQ(s.mid(prvy, 5), (QStringList{QStringLiteral("1."), QStringLiteral("02.05.2024"), QStringLiteral("Upovedomenie\nPeter Čierny"),
-                                           QString(), QString()}));
+    EXPECT_EQ(s.mid(prvy, 5), (QStringList{QStringLiteral("1."), QStringLiteral("02.05.2024"),
+                                           QStringLiteral("Upovedomenie\nPeter Čierny"), QString(), QString()}));
     EXPECT_TRUE(s.contains(QStringLiteral("3.")));
     EXPECT_EQ(s.last(), TextPatyZostavy());
 
@@ -148,8 +161,9 @@ TEST_F(ZostavyTest, UkonyTypyTextomANuloveDatumyPrazdne)
     const qsizetype prvy = t.indexOf(QStringLiteral("02.05.2024"));
     ASSERT_GE(prvy, 0);
     // Date, case, type, delivered, reply (a zero date), returned (none), subject - addressee.
-    EXPECT_EQ(t.mid(prvy, 7), (QStringList{QStringLiteral("02.05.2024"), QStringLiteral("EX 1/2024"), QStringLiteral("Dokument"),
-                                           QStringLiteral("06.05.2024"), QString(), QString(), QStringLiteral("Upovedomenie - Peter Čierny")}));
+    EXPECT_EQ(t.mid(prvy, 7), (QStringList{QStringLiteral("02.05.2024"), QStringLiteral("EX 1/2024"),
+                                           QStringLiteral("Dokument"), QStringLiteral("06.05.2024"), QString(),
+                                           QString(), QStringLiteral("Upovedomenie - Peter Čierny")}));
     EXPECT_TRUE(t.contains(QStringLiteral("Súčinnosť s katastrom")));
     EXPECT_TRUE(t.contains(QStringLiteral("XY"))) << "an unknown type as it stands";
     EXPECT_TRUE(t.contains(QStringLiteral("Iný - "))) << "an act without addressee";
@@ -166,8 +180,9 @@ TEST_F(ZostavyTest, DennikPocitaUlohyASkryvaNevybaveneDatumy)
     const QStringList t = texty(d, 0);
     const qsizetype prvy = t.indexOf(QStringLiteral("Zavolať banke"));
     ASSERT_GE(prvy, 1);
-    EXPECT_EQ(t.mid(prvy - 2, 6), (QStringList{QStringLiteral("10.01.2025"), QStringLiteral("EX 1/2024"), QStringLiteral("Zavolať banke"),
-                                               QStringLiteral("Eva Malá"), QStringLiteral("12.01.2025"), QStringLiteral("hotovo")}));
+    EXPECT_EQ(t.mid(prvy - 2, 6),
+              (QStringList{QStringLiteral("10.01.2025"), QStringLiteral("EX 1/2024"), QStringLiteral("Zavolať banke"),
+                           QStringLiteral("Eva Malá"), QStringLiteral("12.01.2025"), QStringLiteral("hotovo")}));
     const TPrvokStrany* poznamka = najdi(d, 0, QStringLiteral("hotovo"));
     ASSERT_NE(poznamka, nullptr);
     EXPECT_TRUE(d.Pisma[poznamka->Pismo].Kurziva);
@@ -187,8 +202,9 @@ TEST_F(ZostavyTest, CisloStranyZPoctuNaPrvejAPoslednejStrane)
 {
     NaplnPohlad(12, data, 100, ukony);
     // Enough acts for several pages.
-    for (int i = 0; i < 120; ++i) PridajRiadok(ukony, 1000 + i, {}, 0, {QStringLiteral("PREDMET"), QStringLiteral("TYP")},
-                                              {QStringLiteral("Úkon %1").arg(i), QStringLiteral("U")});
+    for (int i = 0; i < 120; ++i)
+        PridajRiadok(ukony, 1000 + i, {}, 0, {QStringLiteral("PREDMET"), QStringLiteral("TYP")},
+                     {QStringLiteral("Úkon %1").arg(i), QStringLiteral("U")});
     ukony.First();
     TlacZostavy(data, QStringLiteral("Ukony"), {QStringLiteral("Master")}, {&ukony});
     ASSERT_EQ(dokumenty.size(), 1u);

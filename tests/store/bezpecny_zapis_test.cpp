@@ -1,7 +1,7 @@
+#include "pomocky/vystupne_subory.h"
 #include "store/bezpecny_zapis.h"
 #include "store/prilohy.h"
 #include "store/viewer_data.h"
-#include "pomocky/vystupne_subory.h"
 
 #include <QDir>
 #include <QFile>

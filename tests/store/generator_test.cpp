@@ -20,7 +20,7 @@ namespace {
 
 struct Beh {
     int stav = -1;
-    QString chyba;  // standard error
+    QString chyba; // standard error
 };
 
 // Runs kalden-gen with the arguments and waits for it (generous cap: a hung generator must not
@@ -51,15 +51,21 @@ QTemporaryDir& priecinok()
 struct Pripad {
     const char* nazov;
     QStringList argumenty;
-    bool vsetkyTabulky;  // --full and --sample fill every model table
+    bool vsetkyTabulky; // --full and --sample fill every model table
 };
 
 const Pripad Pripady[] = {
     {"ukazka", {QStringLiteral("--sample")}, true},
     {"plny_seed_1", {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("1")}, true},
-    {"plny_seed_max", {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("18446744073709551615")}, true},
-    {"zaznamy", {QStringLiteral("--shape"), QStringLiteral("record-heavy"), QStringLiteral("--size-mb"), QStringLiteral("5")}, false},
-    {"prilohy", {QStringLiteral("--shape"), QStringLiteral("payload-heavy"), QStringLiteral("--size-mb"), QStringLiteral("20")}, false},
+    {"plny_seed_max",
+     {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("18446744073709551615")},
+     true},
+    {"zaznamy",
+     {QStringLiteral("--shape"), QStringLiteral("record-heavy"), QStringLiteral("--size-mb"), QStringLiteral("5")},
+     false},
+    {"prilohy",
+     {QStringLiteral("--shape"), QStringLiteral("payload-heavy"), QStringLiteral("--size-mb"), QStringLiteral("20")},
+     false},
 };
 
 // One generated and loaded transfer; kept for all tests of the case, since writing and loading the
@@ -67,7 +73,7 @@ const Pripad Pripady[] = {
 struct Prenos {
     QString cesta;
     Beh generovanie;
-    QJsonObject cisla;  // what --stats wrote
+    QJsonObject cisla; // what --stats wrote
     QString chybaNacitania;
     TViewerData data;
 };
@@ -80,8 +86,8 @@ const Prenos& prenos(const Pripad& iPripad)
     p = std::make_unique<Prenos>();
     p->cesta = priecinok().filePath(QLatin1String(iPripad.nazov) + QStringLiteral(".xml"));
     const QString cisla = p->cesta + QStringLiteral(".stats.json");
-    p->generovanie = spustiGenerator(iPripad.argumenty + QStringList{QStringLiteral("--output"), p->cesta,
-                                                                     QStringLiteral("--stats"), cisla});
+    p->generovanie = spustiGenerator(
+        iPripad.argumenty + QStringList{QStringLiteral("--output"), p->cesta, QStringLiteral("--stats"), cisla});
     p->cisla = QJsonDocument::fromJson(obsahSuboru(cisla)).object();
     try {
         p->data.Nacitaj(p->cesta);
@@ -166,9 +172,11 @@ TEST_P(Generator, OdkazyVeduNaExistujuceZaznamy)
         const TMemTable& tabulka = data().Tabulka(t);
         for (int s = pt.PrvyStlpec; s < pt.PrvyStlpec + pt.PocetStlpcov; ++s)
             if (PrenosStlpce[s].Typ == ptId && PrenosStlpce[s].Odkaz >= 0)
-                chyby << chybajuceOdkazy(data(), tabulka, QLatin1String(PrenosStlpce[s].Stlpec), PrenosStlpce[s].Odkaz, pocet);
+                chyby << chybajuceOdkazy(data(), tabulka, QLatin1String(PrenosStlpce[s].Stlpec), PrenosStlpce[s].Odkaz,
+                                         pocet);
         // A child record names the enclosing parent record.
-        if (pt.Nadradena >= 0) chyby << chybajuceOdkazy(data(), tabulka, QLatin1String(pt.StlpecNadradenej), pt.Nadradena, pocet);
+        if (pt.Nadradena >= 0)
+            chyby << chybajuceOdkazy(data(), tabulka, QLatin1String(pt.StlpecNadradenej), pt.Nadradena, pocet);
     }
     const TMemTable& ukony = data().Ukony();
     chyby << chybajuceOdkazy(data(), ukony, QStringLiteral("SPIS_VLASTNY"), tab("SPISY"), pocet);
@@ -178,7 +186,8 @@ TEST_P(Generator, OdkazyVeduNaExistujuceZaznamy)
     const TField& suvisiaci = ukony.FieldByName(u"SUVISIACI");
     for (int r = 0; r < ukony.PhysicalCount(); ++r) {
         const qint64 id = spis.AsLargeIntAt(r);
-        const bool najdeny = suvisiaci.AsBooleanAt(r) ? data().Suvisiace().FindKey(id) >= 0 : data().Najdi(tab("SPISY"), id);
+        const bool najdeny =
+            suvisiaci.AsBooleanAt(r) ? data().Suvisiace().FindKey(id) >= 0 : data().Najdi(tab("SPISY"), id);
         if (!najdeny) chyby << QStringLiteral("mtUkony.SPIS_JEDIN=") + QString::number(id);
     }
     EXPECT_GT(pocet, data().Ukony().RecordCount());
@@ -227,10 +236,16 @@ INSTANTIATE_TEST_SUITE_P(Vystupy, Generator, ::testing::ValuesIn(Pripady),
 
 TEST(GeneratorDeterminizmus, RovnakeSemienkoRovnakeBajty)
 {
-    struct Porovnanie { QStringList a, b; bool rovnake; };
+    struct Porovnanie {
+        QStringList a, b;
+        bool rovnake;
+    };
     const QStringList full{QStringLiteral("--full")};
-    const QStringList tvar{QStringLiteral("--shape"), QStringLiteral("record-heavy"), QStringLiteral("--size-mb"), QStringLiteral("1")};
-    const auto seed = [](const QStringList& args, const char* s) { return args + QStringList{QStringLiteral("--seed"), QLatin1String(s)}; };
+    const QStringList tvar{QStringLiteral("--shape"), QStringLiteral("record-heavy"), QStringLiteral("--size-mb"),
+                           QStringLiteral("1")};
+    const auto seed = [](const QStringList& args, const char* s) {
+        return args + QStringList{QStringLiteral("--seed"), QLatin1String(s)};
+    };
     const Porovnanie pripady[] = {
         {{QStringLiteral("--sample")}, {QStringLiteral("--sample")}, true},
         {seed(full, "7"), seed(full, "7"), true},
@@ -243,8 +258,11 @@ TEST(GeneratorDeterminizmus, RovnakeSemienkoRovnakeBajty)
         const QString a = dir.filePath(QStringLiteral("a.xml")), b = dir.filePath(QStringLiteral("b.xml"));
         ASSERT_EQ(spustiGenerator(pr.a + QStringList{QStringLiteral("--output"), a}).stav, 0);
         ASSERT_EQ(spustiGenerator(pr.b + QStringList{QStringLiteral("--output"), b}).stav, 0);
-        const auto sucet = [](const QString& c) { return QCryptographicHash::hash(obsahSuboru(c), QCryptographicHash::Sha256); };
-        EXPECT_EQ(sucet(a) == sucet(b), pr.rovnake) << pr.a.join(u' ').toStdString() << " / " << pr.b.join(u' ').toStdString();
+        const auto sucet = [](const QString& c) {
+            return QCryptographicHash::hash(obsahSuboru(c), QCryptographicHash::Sha256);
+        };
+        EXPECT_EQ(sucet(a) == sucet(b), pr.rovnake)
+            << pr.a.join(u' ').toStdString() << " / " << pr.b.join(u' ').toStdString();
     }
 }
 
@@ -299,8 +317,10 @@ TEST(GeneratorRiedky, PrazdneHodnotyAVisiaceOdkazy)
     EXPECT_EQ(prazdnychVyzadovanych, 0);
     // The links that the case views follow are among those left empty.
     int prazdnych = 0;
-    for (const auto& [tabulka, stlpec] : {std::pair{"POSTA_SPISY", u"POSTA"}, {"ARDACO_MESSAGES_SPISY", u"ARDACO_MESSAGES"},
-                                          {"EMAIL_MESSAGES_SPISY", u"EMAIL_MESSAGES"}, {"PRILOHY_SPISY", u"PRILOHA"}}) {
+    for (const auto& [tabulka, stlpec] : {std::pair{"POSTA_SPISY", u"POSTA"},
+                                          {"ARDACO_MESSAGES_SPISY", u"ARDACO_MESSAGES"},
+                                          {"EMAIL_MESSAGES_SPISY", u"EMAIL_MESSAGES"},
+                                          {"PRILOHY_SPISY", u"PRILOHA"}}) {
         const TMemTable& linky = data.Tabulka(QLatin1String(tabulka));
         for (int r = 0; r < linky.PhysicalCount(); ++r) prazdnych += linky.FieldByName(stlpec).IsNullAt(r);
     }

@@ -1,6 +1,6 @@
-#include "store/prilohy.h"
 #include "pomocky/straz_lokality.h"
 #include "store/platforma_suborov.h"
+#include "store/prilohy.h"
 #include "transfer/chyby.h"
 
 #include <QCoreApplication>
@@ -27,7 +27,10 @@ namespace {
 
 using namespace std::string_view_literals;
 
-QByteArray bajty(std::string_view s) { return QByteArray(s.data(), qsizetype(s.size())); }
+QByteArray bajty(std::string_view s)
+{
+    return QByteArray(s.data(), qsizetype(s.size()));
+}
 
 QByteArray utf16(const char* ascii)
 {
@@ -51,13 +54,21 @@ public:
     bool Otvori = true;
     bool Potvrdi = true;
     QStringList Volania;
-    bool Otvor(const QString& cesta) override { Volania << QStringLiteral("Otvor ") + cesta; return Otvori; }
+    bool Otvor(const QString& cesta) override
+    {
+        Volania << QStringLiteral("Otvor ") + cesta;
+        return Otvori;
+    }
     void VyberAplikaciu(const QString& cesta) override { Volania << QStringLiteral("VyberAplikaciu ") + cesta; }
-    bool PotvrdSpustitelny(const QString& cesta) override { Volania << QStringLiteral("PotvrdSpustitelny ") + cesta; return Potvrdi; }
+    bool PotvrdSpustitelny(const QString& cesta) override
+    {
+        Volania << QStringLiteral("PotvrdSpustitelny ") + cesta;
+        return Potvrdi;
+    }
 };
 
-constexpr QFile::Permissions PravaOstatnych = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                            | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr QFile::Permissions PravaOstatnych =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 // The "User" flags tell what the running user may do (everything, for root), so only the mode bits count.
 constexpr QFile::Permissions PravaVykonania = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
@@ -68,7 +79,11 @@ TEST(PriponaPodlaObsahu, PodpisyASpresnenia)
     const QByteArray zip = bajty("PK\x03\x04") + QByteArray(26, '\x01');
     const QByteArray ole = bajty("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(504, '\0');
     const QByteArray emf = bajty("\x01\x00\x00\x00"sv) + QByteArray(36, '\x07');
-    const struct { const char* nazov; QByteArray obsah; const char* pripona; } pripady[] = {
+    const struct {
+        const char* nazov;
+        QByteArray obsah;
+        const char* pripona;
+    } pripady[] = {
         {"3 bajty", "%PD", ""},
         {"4-bajtové %PDF", "%PDF", ".pdf"},
         {"ASiC-E", zip + "mimetypeapplication/vnd.etsi.asic-e+zip", ".asice"},
@@ -116,7 +131,10 @@ TEST(PriponaPodlaObsahu, PodpisyASpresnenia)
 
 TEST(PriponaPodlaMime, TabulkaAXml)
 {
-    const struct { const char* mime; const char* pripona; } pripady[] = {
+    const struct {
+        const char* mime;
+        const char* pripona;
+    } pripady[] = {
         {"  Application/PDF ", ".pdf"},
         {"application/atom+xml", ".xml"},
         {"application/octet-stream", ""},
@@ -134,17 +152,24 @@ TEST(PriponaPodlaMime, TabulkaAXml)
 
 TEST(Nazvy, PouzitelnaPriponaASpustitelneTypy)
 {
-    const struct { const char* nazov; bool pouzitelna; } pripony[] = {
-        {"a.pdf", true}, {"a.7z", true}, {"a.docx", true}, {"a.abcde", true}, {".pdf", true}, {"a.b", true},
-        {"a.123", false}, {"a.tar-gz", false}, {"a.abcdef", false}, {"a.", false}, {"a", false}, {"a.čž", false},
+    const struct {
+        const char* nazov;
+        bool pouzitelna;
+    } pripony[] = {
+        {"a.pdf", true},  {"a.7z", true},      {"a.docx", true},    {"a.abcde", true}, {".pdf", true}, {"a.b", true},
+        {"a.123", false}, {"a.tar-gz", false}, {"a.abcdef", false}, {"a.", false},     {"a", false},   {"a.čž", false},
     };
     for (const auto& p : pripony) {
         SCOPED_TRACE(p.nazov);
         EXPECT_EQ(JePouzitelnaPripona(QString::fromUtf8(p.nazov)), p.pouzitelna);
     }
-    const struct { const char* nazov; bool spusta; } typy[] = {
-        {"setup.EXE", true}, {"skript.ps1", true}, {"odkaz.lnk", true}, {"spusti.desktop", true}, {"a.sh", true},
-        {"balik.msi", true}, {"zmluva.pdf", false}, {"x.bin", false}, {"bez", false}, {"/tmp/a.exe/subor", false},
+    const struct {
+        const char* nazov;
+        bool spusta;
+    } typy[] = {
+        {"setup.EXE", true}, {"skript.ps1", true},        {"odkaz.lnk", true},   {"spusti.desktop", true},
+        {"a.sh", true},      {"balik.msi", true},         {"zmluva.pdf", false}, {"x.bin", false},
+        {"bez", false},      {"/tmp/a.exe/subor", false},
     };
     for (const auto& t : typy) {
         SCOPED_TRACE(t.nazov);
@@ -156,7 +181,12 @@ TEST(Nazvy, NazovPrilohy)
 {
     const QByteArray pdf = "%PDF-1.7";
     const QString dlhy(200, u'a');
-    const struct { const char* nazov; TViewerSubor subor; QString zaklad; QString ocakavany; } pripady[] = {
+    const struct {
+        const char* nazov;
+        TViewerSubor subor;
+        QString zaklad;
+        QString ocakavany;
+    } pripady[] = {
         {"cesta s lomkami", subor(pdf, "C:/scan/zmluva.PDF"), {}, "zmluva.PDF"},
         {"cesta so spätnými lomkami", subor(pdf, "..\\..\\etc\\passwd"), {}, "passwd.pdf"},
         {"dvojbodka jednotky", subor(pdf, "C:zmluva.pdf"), {}, "zmluva.pdf"},
@@ -185,9 +215,12 @@ TEST(Nazvy, NazovPrilohy)
 TEST(TextVelkosti, HraniceAOddelovacJazyka)
 {
     TStrazLokality lokalita(TStrazLokality::Slovenska());
-    const struct { qint64 velkost; const char* text; } pripady[] = {
-        {0, "0 B"}, {1023, "1023 B"}, {1024, "1,0 kB"}, {1280, "1,3 kB"}, {1331, "1,3 kB"},
-        {1048575, "1024,0 kB"}, {1048576, "1,0 MB"}, {qint64(5) << 30, "5120,0 MB"},
+    const struct {
+        qint64 velkost;
+        const char* text;
+    } pripady[] = {
+        {0, "0 B"},       {1023, "1023 B"},       {1024, "1,0 kB"},    {1280, "1,3 kB"},
+        {1331, "1,3 kB"}, {1048575, "1024,0 kB"}, {1048576, "1,0 MB"}, {qint64(5) << 30, "5120,0 MB"},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.velkost);
@@ -200,14 +233,21 @@ TEST(TextVelkosti, HraniceAOddelovacJazyka)
 
 TEST(ViewerSubor, JeText)
 {
-    const QByteArray riadky = QByteArray("Riadok textu. \r\n").repeated(64);  // 1024 bytes
+    const QByteArray riadky = QByteArray("Riadok textu. \r\n").repeated(64); // 1024 bytes
     ASSERT_EQ(riadky.size(), 1024);
-    const struct { const char* nazov; QByteArray obsah; bool text; } pripady[] = {
+    const struct {
+        const char* nazov;
+        QByteArray obsah;
+        bool text;
+    } pripady[] = {
         {"1024 bajtov", riadky, true},
         {"1025 bajtov", riadky + "x", false},
         {"prázdny", "", false},
         {"nulový bajt", bajty("ab\0cd"sv), false},
-        {"escape", "ab\x1B" "cd", false},
+        {"escape",
+         "ab\x1B"
+         "cd",
+         false},
         {"bajt 8", "ab\x08", false},
         {"TAB až CR", "a\tb\nc\vd\fe\rf", true},
         {"vysoké bajty", "\x7F\xC1\xFF", true},
@@ -224,7 +264,11 @@ TEST(ViewerSubor, JeText)
 
 TEST(ViewerSubor, AkoTextUtf8Alebo1250)
 {
-    const struct { const char* nazov; QByteArray obsah; QString text; } pripady[] = {
+    const struct {
+        const char* nazov;
+        QByteArray obsah;
+        QString text;
+    } pripady[] = {
         {"UTF-8", "\xC3\x81no", QStringLiteral("Áno")},
         {"1250", "\xC1no", QStringLiteral("Áno")},
         {"1250 s 80..9F", "\x8A\x9A\x8E\x9E\x80\x84\x93", QStringLiteral("ŠšŽž€„“")},
@@ -232,7 +276,10 @@ TEST(ViewerSubor, AkoTextUtf8Alebo1250)
         {"neúplná postupnosť", "a\xC3", QStringLiteral("aĂ")},
         {"zlý pokračovací bajt", "\xE1\x80x", QStringLiteral("á€x")},
         {"4-bajtová", "\xF0\x9F\x98\x80", QString::fromUcs4(U"\U0001F600")},
-        {"znak poradia bajtov ostáva", "\xEF\xBB\xBF" "a", QStringLiteral("\uFEFFa")},
+        {"znak poradia bajtov ostáva",
+         "\xEF\xBB\xBF"
+         "a",
+         QStringLiteral("\uFEFFa")},
         {"nepriradený bajt", "\x81", QString(QChar(0x81))},
     };
     for (const auto& p : pripady) {
@@ -294,7 +341,7 @@ TEST_F(OtvorPrilohuTest, SpustitelnyLenPoPotvrdeni)
     otvarac.Potvrdi = false;
     const QString odmietnuty = OtvorPrilohu(program, {}, otvarac);
     EXPECT_EQ(otvarac.Volania, QStringList({"PotvrdSpustitelny " + odmietnuty}));
-    EXPECT_TRUE(QFileInfo::exists(odmietnuty));  // the copy stays, nothing is opened
+    EXPECT_TRUE(QFileInfo::exists(odmietnuty)); // the copy stays, nothing is opened
     EXPECT_FALSE(QFile::permissions(odmietnuty) & PravaVykonania);
 
     otvarac.Volania.clear();
@@ -311,7 +358,7 @@ TEST_F(OtvorPrilohuTest, ZmazanieOdstraniPriecinokProcesuAleNieKaldenViewer)
     ZmazDocasneSubory();
     EXPECT_FALSE(QFileInfo::exists(priecinok));
     EXPECT_TRUE(QFileInfo(QFileInfo(priecinok).path()).isDir());
-    ZmazDocasneSubory();  // nothing left to remove: no error
+    ZmazDocasneSubory(); // nothing left to remove: no error
 
     // Opening again re-creates the same folder and starts over at 1.
     const QString znova = OtvorPrilohu(subor("%PDF-1.7"), {}, otvarac);
@@ -344,7 +391,8 @@ namespace {
 // Sets an environment variable (nullopt: removes it) for as long as it lives.
 class TStrazPremennej {
 public:
-    TStrazPremennej(const char* iMeno, std::optional<QString> iHodnota) : FMeno(iMeno), FBola(qEnvironmentVariableIsSet(iMeno)), FStara(qgetenv(iMeno))
+    TStrazPremennej(const char* iMeno, std::optional<QString> iHodnota)
+        : FMeno(iMeno), FBola(qEnvironmentVariableIsSet(iMeno)), FStara(qgetenv(iMeno))
     {
         if (iHodnota) qputenv(iMeno, iHodnota->toLocal8Bit());
         else qunsetenv(iMeno);
@@ -361,13 +409,16 @@ private:
     QByteArray FStara;
 };
 
-QString kanonicka(const QString& iCesta) { return QFileInfo(iCesta).canonicalFilePath(); }
+QString kanonicka(const QString& iCesta)
+{
+    return QFileInfo(iCesta).canonicalFilePath();
+}
 
 bool lenVlastnik(const QString& iCesta)
 {
     struct stat s {};
     return ::lstat(QFile::encodeName(iCesta).constData(), &s) == 0 && S_ISDIR(s.st_mode) && s.st_uid == ::geteuid()
-        && (s.st_mode & 07777) == 0700;
+           && (s.st_mode & 07777) == 0700;
 }
 
 } // namespace
@@ -400,9 +451,11 @@ TEST(PriecinokKopiiPouzivatela, LenVlastnyUzavretyPriecinok)
     const TPripad pripady[] = {
         {"odkaz na cudzí priečinok", [&] { return QFile::link(cudzi.path(), vlastny); }},
         {"súbor", [&] { return QFile(vlastny).open(QIODevice::WriteOnly); }},
-        {"priečinok iného používateľa", [&] {
+        {"priečinok iného používateľa",
+         [&] {
              // Only root can give a folder away.
-             return ::geteuid() == 0 && QDir().mkdir(vlastny) && ::chown(QFile::encodeName(vlastny).constData(), 65534, 65534) == 0;
+             return ::geteuid() == 0 && QDir().mkdir(vlastny)
+                    && ::chown(QFile::encodeName(vlastny).constData(), 65534, 65534) == 0;
          }},
     };
     for (const TPripad& p : pripady) {
@@ -411,7 +464,8 @@ TEST(PriecinokKopiiPouzivatela, LenVlastnyUzavretyPriecinok)
         EXPECT_EQ(PriecinokKopiiPouzivatela(), nahradny);
         EXPECT_TRUE(lenVlastnik(nahradny));
         EXPECT_TRUE(QDir(cudzi.path()).isEmpty());
-        EXPECT_EQ(QFileInfo(cudzi.path()).permissions() & PravaOstatnych, QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        EXPECT_EQ(QFileInfo(cudzi.path()).permissions() & PravaOstatnych,
+                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         ASSERT_TRUE(QFile::remove(vlastny) || QDir(vlastny).removeRecursively());
     }
 
@@ -422,7 +476,8 @@ TEST(PriecinokKopiiPouzivatela, LenVlastnyUzavretyPriecinok)
         PriecinokKopiiPouzivatela();
         ADD_FAILURE() << "bez chyby";
     } catch (const EFileError& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Priečinok %1 sa nedá použiť na dočasné kópie: nie je to priečinok.").arg(vlastny));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Priečinok %1 sa nedá použiť na dočasné kópie: nie je to priečinok.").arg(vlastny));
     }
 }
 
@@ -456,7 +511,7 @@ TEST(ZmazOpusteneKopie, LenPriecinkyProcesovKtoreUzNebezia)
     };
     const QString opusteny = kopia(mrtvy + "_20260101120000");
     const QString tento = kopia(QString::number(QCoreApplication::applicationPid()) + "_20260101120000");
-    const QString beziaci = kopia("1_20260101120000");  // the first process always runs
+    const QString beziaci = kopia("1_20260101120000"); // the first process always runs
     const QString iny = kopia("zaloha");
     {
         QFile f(cudzi.filePath("dolezity.txt"));
@@ -466,7 +521,8 @@ TEST(ZmazOpusteneKopie, LenPriecinkyProcesovKtoreUzNebezia)
 
     ZmazOpusteneKopie();
     EXPECT_FALSE(QFileInfo::exists(opusteny));
-    for (const QString& ostava : {tento, beziaci, iny}) EXPECT_TRUE(QFileInfo(ostava + "/1/zmluva.pdf").isFile()) << ostava.toStdString();
+    for (const QString& ostava : {tento, beziaci, iny})
+        EXPECT_TRUE(QFileInfo(ostava + "/1/zmluva.pdf").isFile()) << ostava.toStdString();
     // A link is never followed.
     EXPECT_TRUE(QFileInfo(cudzi.filePath("dolezity.txt")).isFile());
 }
@@ -501,14 +557,16 @@ TEST(OtvorPrilohu, DruhyPouzivatelOtvoriPrilohu)
         p.setChildProcessModifier([pouzivatel] {
             if (::setgroups(0, nullptr) != 0 || ::setgid(pouzivatel) != 0 || ::setuid(pouzivatel) != 0) ::_exit(99);
         });
-        p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=OtvorPrilohuPomocnik.*")});
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                          QStringLiteral("--gtest_filter=OtvorPrilohuPomocnik.*")});
         ASSERT_TRUE(p.waitForFinished(60000));
         QString vysledok;
         for (const QString& riadok : QString::fromLocal8Bit(p.readAllStandardOutput()).split(u'\n'))
-            if (riadok.startsWith(QLatin1String("KOPIA ")) || riadok.startsWith(QLatin1String("CHYBA "))) vysledok = riadok;
-        const QRegularExpression tvar('^' + QRegularExpression::escape("KOPIA " + kanonicka(temp.path()) + "/KaldenViewer-"
-                                                                       + QString::number(pouzivatel) + "/")
+            if (riadok.startsWith(QLatin1String("KOPIA ")) || riadok.startsWith(QLatin1String("CHYBA ")))
+                vysledok = riadok;
+        const QRegularExpression tvar('^'
+                                      + QRegularExpression::escape("KOPIA " + kanonicka(temp.path()) + "/KaldenViewer-"
+                                                                   + QString::number(pouzivatel) + "/")
                                       + "\\d+_\\d{14}/1/subor\\.pdf$");
         EXPECT_TRUE(tvar.match(vysledok).hasMatch()) << vysledok.toStdString();
         const QString miesto = kanonicka(temp.path()) + "/KaldenViewer-" + QString::number(pouzivatel);

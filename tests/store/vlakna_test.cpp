@@ -34,7 +34,10 @@ QByteArray gzip(const QByteArray& iData)
     return vystup;
 }
 
-QString hash(const QByteArray& iData) { return QString::fromLatin1(QCryptographicHash::hash(iData, QCryptographicHash::Sha256).toHex()); }
+QString hash(const QByteArray& iData)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(iData, QCryptographicHash::Sha256).toHex());
+}
 
 // Everything the store holds, one line per cell, entry, file and warning.
 QStringList obsahObchodu(const TViewerData& iData)
@@ -45,16 +48,24 @@ QStringList obsahObchodu(const TViewerData& iData)
         for (int r = 0; r < t.PhysicalCount(); ++r)
             for (int i = 0; i < t.FieldCount(); ++i)
                 if (!t.Field(i).IsNullAt(r))
-                    riadky << QStringLiteral("%1[%2].%3=%4").arg(t.Name()).arg(r).arg(t.Field(i).FieldName(), t.Field(i).AsStringAt(r));
+                    riadky << QStringLiteral("%1[%2].%3=%4")
+                                  .arg(t.Name())
+                                  .arg(r)
+                                  .arg(t.Field(i).FieldName(), t.Field(i).AsStringAt(r));
     };
     for (int t = 0; t < PocetPrenosTabuliek; ++t) tabulka(iData.Tabulka(t));
     tabulka(iData.Ukony());
     tabulka(iData.Suvisiace());
-    for (const auto& [nazov, hodnota] : iData.Hlavicka()) riadky << QStringLiteral("hlavička ") + nazov + u'=' + hodnota;
+    for (const auto& [nazov, hodnota] : iData.Hlavicka())
+        riadky << QStringLiteral("hlavička ") + nazov + u'=' + hodnota;
     for (int i = 1; i <= iData.PocetSuborov(); ++i) {
         const TViewerSubor& s = *iData.Subor(i);
         riadky << QStringLiteral("súbor %1: %2 %3 %4 %5 '%6' '%7' %8")
-                      .arg(i).arg(s.Tab).arg(s.Stlpec).arg(s.Jedin).arg(s.NazovSuboru, s.Mime, hash(s.Data()));
+                      .arg(i)
+                      .arg(s.Tab)
+                      .arg(s.Stlpec)
+                      .arg(s.Jedin)
+                      .arg(s.NazovSuboru, s.Mime, hash(s.Data()));
     }
     for (const QString& u : iData.Upozornenia()) riadky << QStringLiteral("upozornenie ") + u;
     return riadky;
@@ -98,7 +109,8 @@ void porovnaj(const QString& iCesta, int iPrerusPri = 0)
         if (viac.obsah != jedno.obsah) {
             for (qsizetype i = 0; i < std::min(viac.obsah.size(), jedno.obsah.size()); ++i)
                 if (viac.obsah[i] != jedno.obsah[i]) {
-                    ADD_FAILURE() << "first difference: " << viac.obsah[i].toStdString() << " / " << jedno.obsah[i].toStdString();
+                    ADD_FAILURE() << "first difference: " << viac.obsah[i].toStdString() << " / "
+                                  << jedno.obsah[i].toStdString();
                     break;
                 }
         }
@@ -107,21 +119,23 @@ void porovnaj(const QString& iCesta, int iPrerusPri = 0)
 
 // Sixty documents with files of 3 to 60 kB, every other one compressed, each record with a value that
 // warns; iZmen may damage the payload element of a document (given its index and attributes).
-QByteArray prenosSoSubormi(const std::function<void(int, QByteArray& atributy, QByteArray& base64)>& iZmen, const QByteArray& iKoniec)
+QByteArray prenosSoSubormi(const std::function<void(int, QByteArray& atributy, QByteArray& base64)>& iZmen,
+                           const QByteArray& iKoniec)
 {
     QByteArray xml = QByteArray(Hlava) + "<Spisy><Spis id=\"1\"><CisloText>EX 1/2024</CisloText>";
     for (int i = 0; i < 60; ++i) {
         QByteArray obsah(3000 + i * 997, Qt::Uninitialized);
         for (qsizetype k = 0; k < obsah.size(); ++k) obsah[k] = char((k * 31 + i * 7) % 251 ^ (k >> 7));
         const bool gz = i % 2 == 0;
-        QByteArray atributy = " nazovSuboru=\"f" + QByteArray::number(i) + ".bin\" velkost=\"" + QByteArray::number(obsah.size()) +
-                              "\" sha256=\"" + QCryptographicHash::hash(obsah, QCryptographicHash::Sha256).toHex() + "\"" +
-                              (gz ? " kompresia=\"gzip\"" : "");
+        QByteArray atributy = " nazovSuboru=\"f" + QByteArray::number(i) + ".bin\" velkost=\""
+                              + QByteArray::number(obsah.size()) + "\" sha256=\""
+                              + QCryptographicHash::hash(obsah, QCryptographicHash::Sha256).toHex() + "\""
+                              + (gz ? " kompresia=\"gzip\"" : "");
         QByteArray base64 = (gz ? gzip(obsah) : obsah).toBase64(QByteArray::Base64Encoding);
         if (iZmen) iZmen(i, atributy, base64);
-        xml += "<Dokument id=\"" + QByteArray::number(100 + i) + "\"><Predmet>d" + QByteArray::number(i) +
-               "</Predmet><Datum>zly-" + QByteArray::number(i) + "</Datum><Dokument" + atributy + ">" + base64 +
-               "</Dokument><Pc>" + QByteArray::number(i) + "</Pc></Dokument>";
+        xml += "<Dokument id=\"" + QByteArray::number(100 + i) + "\"><Predmet>d" + QByteArray::number(i)
+               + "</Predmet><Datum>zly-" + QByteArray::number(i) + "</Datum><Dokument" + atributy + ">" + base64
+               + "</Dokument><Pc>" + QByteArray::number(i) + "</Pc></Dokument>";
     }
     return xml + "</Spis>" + iKoniec;
 }
@@ -155,11 +169,22 @@ TEST_F(Vlakna, PoskodeneSuboryAChybyXmlKonciaAkoNaJednomVlakne)
             if (ako == "prvok") base64 += "<x/>";
         };
     };
-    auto dve = [](auto a, auto b) { return [=](int i, QByteArray& at, QByteArray& b64) { a(i, at, b64); b(i, at, b64); }; };
-    const struct { const char* nazov; QByteArray xml; const char* chyba; } pripady[] = {
+    auto dve = [](auto a, auto b) {
+        return [=](int i, QByteArray& at, QByteArray& b64) {
+            a(i, at, b64);
+            b(i, at, b64);
+        };
+    };
+    const struct {
+        const char* nazov;
+        QByteArray xml;
+        const char* chyba;
+    } pripady[] = {
         {"v poriadku", prenosSoSubormi({}, koniec), ""},
-        {"odtlačok skôr ako veľkosť", prenosSoSubormi(dve(poskod(10, "odtlacok"), poskod(40, "velkost")), koniec), "SHA-256"},
-        {"veľkosť skôr ako odtlačok", prenosSoSubormi(dve(poskod(11, "velkost"), poskod(12, "odtlacok")), koniec), "veľkosť"},
+        {"odtlačok skôr ako veľkosť", prenosSoSubormi(dve(poskod(10, "odtlacok"), poskod(40, "velkost")), koniec),
+         "SHA-256"},
+        {"veľkosť skôr ako odtlačok", prenosSoSubormi(dve(poskod(11, "velkost"), poskod(12, "odtlacok")), koniec),
+         "veľkosť"},
         {"gzip skôr ako chyba XML", prenosSoSubormi(poskod(40, "gzip"), "&zle;" + koniec), "zlib"},
         {"súbor s prvkom", prenosSoSubormi(poskod(58, "prvok"), koniec), "len binárne"},
         {"len chyba XML", prenosSoSubormi({}, "</Spisy>&zle;</PrenosSpisov>"), "Neznáma entita"},
@@ -219,23 +244,32 @@ QByteArray prenosSoZaznamami(const QByteArray& iSuvisiaci, const QByteArray& iKo
         const QByteArray n = QByteArray::number(i);
         xml += "<Spis id=\"" + n + "\"><CisloText>EX " + n + "/2024</CisloText><Ukony>";
         for (int k = 0; k < 2; ++k)
-            xml += "<Ukon id=\"" + QByteArray::number(i * 2 + k) + "\"><Typ>D</Typ><Datum>2024-01-0" + QByteArray::number(k + 1) +
-                   "</Datum><Predmet>" + (i % 500 == 7 ? dlhy + n : i % 3 == 0 ? QByteArray() : "Výzva " + n) +
-                   "</Predmet><Pozitiv>" + QByteArray::number(i % 2) + "</Pozitiv><Adresat>" + n + "</Adresat>" +
-                   (i % 7 == 0 ? "<DatumDorucenia>zlý " + n + "</DatumDorucenia>" : QByteArray()) + "</Ukon>";
+            xml += "<Ukon id=\"" + QByteArray::number(i * 2 + k) + "\"><Typ>D</Typ><Datum>2024-01-0"
+                   + QByteArray::number(k + 1) + "</Datum><Predmet>"
+                   + (i % 500 == 7 ? dlhy + n
+                      : i % 3 == 0 ? QByteArray()
+                                   : "Výzva " + n)
+                   + "</Predmet><Pozitiv>" + QByteArray::number(i % 2) + "</Pozitiv><Adresat>" + n + "</Adresat>"
+                   + (i % 7 == 0 ? "<DatumDorucenia>zlý " + n + "</DatumDorucenia>" : QByteArray()) + "</Ukon>";
         xml += "</Ukony></Spis>";
     }
     xml += "</Spisy><SuvisiaceSpisy>";
     for (int i = 0; i < 300; ++i)
-        xml += "<SuvisiaciSpis id=\"" + QByteArray::number(i) + "\"><CisloText>EX " + QByteArray::number(i) +
-               "/2020</CisloText><Cislo></Cislo><Rok>" + (i == 200 ? iSuvisiaci : QByteArray("2020")) + "</Rok><Urad>B</Urad></SuvisiaciSpis>";
+        xml += "<SuvisiaciSpis id=\"" + QByteArray::number(i) + "\"><CisloText>EX " + QByteArray::number(i)
+               + "/2020</CisloText><Cislo></Cislo><Rok>" + (i == 200 ? iSuvisiaci : QByteArray("2020"))
+               + "</Rok><Urad>B</Urad></SuvisiaciSpis>";
     return xml + "</SuvisiaceSpisy>" + iKoniec;
 }
 
 TEST_F(Vlakna, TabulkyZapisaneVoVlakneSuAkoNaJednomVlakne)
 {
     const QByteArray koniec = "</PrenosSpisov>";
-    const struct { const char* nazov; QByteArray xml; const char* chyba; int prerus; } pripady[] = {
+    const struct {
+        const char* nazov;
+        QByteArray xml;
+        const char* chyba;
+        int prerus;
+    } pripady[] = {
         {"v poriadku", prenosSoZaznamami("2020", koniec), "", 0},
         {"chyba XML na konci", prenosSoZaznamami("2020", "&zle;" + koniec), "Neznáma entita", 0},
         {"zlé číslo súvisiaceho spisu", prenosSoZaznamami("20x0", koniec), "2", 0},

@@ -11,9 +11,15 @@
 
 namespace {
 
-QString u8(const char* s) { return QString::fromUtf8(s); }
+QString u8(const char* s)
+{
+    return QString::fromUtf8(s);
+}
 
-int tab(const char* nazov) { return TViewerData::IndexTabulky(QLatin1String(nazov)); }
+int tab(const char* nazov)
+{
+    return TViewerData::IndexTabulky(QLatin1String(nazov));
+}
 
 const char* const Hlava = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">";
@@ -59,14 +65,18 @@ protected:
 
 TEST_F(ZobrazeniePoli, BinaryFileShowsItsNameAndSizeByLocale)
 {
-    struct Pripad { int velkost; const char* nazov; const char* text; };
+    struct Pripad {
+        int velkost;
+        const char* nazov;
+        const char* text;
+    };
     const Pripad pripady[] = {
         {1023, "report.pdf", "report.pdf (1023 B)"},
         {1024, "report.pdf", "report.pdf (1,0 kB)"},
         {1048575, "report.pdf", "report.pdf (1024,0 kB)"},
         {1048576, "report.pdf", "report.pdf (1,0 MB)"},
-        {2000, nullptr, "súbor (2,0 kB)"},   // a file without a name
-        {5, "a.bin", "a.bin (5 B)"},         // short, but a zero byte makes it binary
+        {2000, nullptr, "súbor (2,0 kB)"}, // a file without a name
+        {5, "a.bin", "a.bin (5 B)"},       // short, but a zero byte makes it binary
     };
     QByteArray xml = "<Spisy><Spis id=\"1\"><FormXml id=\"2\">";
     int id = 100;
@@ -84,9 +94,9 @@ TEST_F(ZobrazeniePoli, BinaryFileShowsItsNameAndSizeByLocale)
 
 TEST_F(ZobrazeniePoli, ShortTextFileShowsItsTextOnOneLineForDisplayOnly)
 {
-    nacitaj("<Spisy><Spis id=\"1\"><FormXml id=\"2\">" + priloha(10, "prvý\r\ndruhý\ntretí\rštvrtý", "p.txt") +
-            "<FormXmlPrilohy id=\"11\"><NazovSuboru>bez obsahu.txt</NazovSuboru></FormXmlPrilohy>"
-            "</FormXml></Spis></Spisy>");
+    nacitaj("<Spisy><Spis id=\"1\"><FormXml id=\"2\">" + priloha(10, "prvý\r\ndruhý\ntretí\rštvrtý", "p.txt")
+            + "<FormXmlPrilohy id=\"11\"><NazovSuboru>bez obsahu.txt</NazovSuboru></FormXmlPrilohy>"
+              "</FormXml></Spis></Spisy>");
     const auto [zobrazeny, upravovany] = texty("FORM_XML_PRILOHY", "OBSAH", 10);
     EXPECT_EQ(zobrazeny, u8("prvý druhý tretí štvrtý"));
     EXPECT_EQ(upravovany, u8("prvý\r\ndruhý\ntretí\rštvrtý"));
@@ -106,13 +116,18 @@ TEST_F(ZobrazeniePoli, ReferenceShowsTheDescribedRecordOrItsIdentifier)
             "<FormXml id=\"22\"><Adresar>8</Adresar></FormXml>"
             "<FormXml id=\"23\"/>"
             "</Spis></Spisy>");
-    struct Pripad { const char* tabulka; const char* pole; qint64 jedin; const char* zobrazeny; const char* upravovany; };
+    struct Pripad {
+        const char* tabulka;
+        const char* pole;
+        qint64 jedin;
+        const char* zobrazeny;
+        const char* upravovany;
+    };
     const Pripad pripady[] = {
-        {"FORM_XML", "ADRESAR", 20, "Ján Novák", "7"},
-        {"FORM_XML", "ADRESAR", 21, "#42", "42"},       // not in the transfer
-        {"FORM_XML", "ADRESAR", 22, "#8", "8"},         // there, but nothing describes it
-        {"FORM_XML", "ADRESAR", 23, "", ""},            // null
-        {"FORM_XML", "SPISY", 20, "EX 5/2024", "1"},    // a child table's link to its parent
+        {"FORM_XML", "ADRESAR", 20, "Ján Novák", "7"}, {"FORM_XML", "ADRESAR", 21, "#42", "42"}, // not in the transfer
+        {"FORM_XML", "ADRESAR", 22, "#8", "8"},      // there, but nothing describes it
+        {"FORM_XML", "ADRESAR", 23, "", ""},         // null
+        {"FORM_XML", "SPISY", 20, "EX 5/2024", "1"}, // a child table's link to its parent
     };
     for (const Pripad& p : pripady)
         EXPECT_EQ(texty(p.tabulka, p.pole, p.jedin), std::make_pair(u8(p.zobrazeny), u8(p.upravovany)))
@@ -122,8 +137,9 @@ TEST_F(ZobrazeniePoli, ReferenceShowsTheDescribedRecordOrItsIdentifier)
 // The handler reads the referenced table from the tag of whatever field carries it.
 TEST_F(ZobrazeniePoli, ReferenceFollowsTheTag)
 {
-    nacitaj("<Adresar><Subjekt id=\"7\"><NazovUplny>Ján Novák</NazovUplny></Subjekt></Adresar>"
-            "<SuvisiaceSpisy><SuvisiaciSpis id=\"9\"><CisloText>EX 1/2020</CisloText></SuvisiaciSpis></SuvisiaceSpisy>");
+    nacitaj(
+        "<Adresar><Subjekt id=\"7\"><NazovUplny>Ján Novák</NazovUplny></Subjekt></Adresar>"
+        "<SuvisiaceSpisy><SuvisiaciSpis id=\"9\"><CisloText>EX 1/2020</CisloText></SuvisiaciSpis></SuvisiaceSpisy>");
     TMemTable t;
     TField& pole = t.AddField(QStringLiteral("ODKAZ"), TFieldType::ftLargeint);
     t.Open();
@@ -140,7 +156,7 @@ TEST_F(ZobrazeniePoli, ReferenceFollowsTheTag)
     pole.Tag = tab("SPISY") + 1;
     EXPECT_EQ(pole.DisplayTextAt(1), u8("EX 1/2020"));
     EXPECT_EQ(pole.EditTextAt(1), u8("9"));
-    pole.Tag = PocetPrenosTabuliek + 5;  // no such table: no lookup, no failure
+    pole.Tag = PocetPrenosTabuliek + 5; // no such table: no lookup, no failure
     EXPECT_EQ(pole.DisplayTextAt(0), u8("#7"));
 }
 
@@ -149,20 +165,29 @@ TEST_F(ZobrazeniePoli, ReferenceFollowsTheTag)
 TEST(TextNaJedenRiadok, EveryLineBreakBecomesOneBlank)
 {
     const std::pair<const char*, const char*> pripady[] = {
-        {"a\r\nb", "a b"},     {"a\nb", "a b"},       {"a\rb", "a b"},    {"a\n\rb", "a  b"},
-        {"a\r\r\nb", "a  b"},  {"\r\n\r\n", "  "},    {"bez zlomu", "bez zlomu"}, {"", ""},
+        {"a\r\nb", "a b"},
+        {"a\nb", "a b"},
+        {"a\rb", "a b"},
+        {"a\n\rb", "a  b"},
+        {"a\r\r\nb", "a  b"},
+        {"\r\n\r\n", "  "},
+        {"bez zlomu", "bez zlomu"},
+        {"", ""},
     };
     for (const auto& [vstup, vystup] : pripady) EXPECT_EQ(TextNaJedenRiadok(u8(vstup)), u8(vystup)) << vstup;
 }
 
 TEST(TextMemo, OneLineCutAfter250Characters)
 {
-    struct Pripad { QString text; QString zobrazeny; };
+    struct Pripad {
+        QString text;
+        QString zobrazeny;
+    };
     const QString a250(250, u'a');
     const QString c300 = QString(300, QChar(0x010D));  // "č": two bytes each
-    const QString euro = QString(1200, QChar(0x20AC));  // three bytes each, past the part that is decoded
+    const QString euro = QString(1200, QChar(0x20AC)); // three bytes each, past the part that is decoded
     QString zlomy;
-    for (int i = 0; i < 600; ++i) zlomy += QStringLiteral("\r\n");  // two units per shown blank
+    for (int i = 0; i < 600; ++i) zlomy += QStringLiteral("\r\n"); // two units per shown blank
     const Pripad pripady[] = {
         {a250, a250},
         {a250 + u'b', a250 + QStringLiteral("...")},
@@ -182,7 +207,7 @@ TEST(TextMemo, OneLineCutAfter250Characters)
         t.Post();
     }
     t.Append();
-    t.Post();  // a null memo
+    t.Post(); // a null memo
     pole.OnGetText = TextMemoHandler();
     for (int r = 0; r < int(std::size(pripady)); ++r) {
         EXPECT_EQ(pole.DisplayTextAt(r), pripady[r].zobrazeny) << r;
@@ -199,20 +224,20 @@ TEST(ZobrazeniePola, FirstRuleThatApplies)
         int tabulka;
         const char* pole;
         TDruhZobrazenia druh;
-        const char* odkaz;  // referenced table, nullptr for none
+        const char* odkaz; // referenced table, nullptr for none
     };
     const Pripad pripady[] = {
         {tab("DOKUMENTY"), "DOKUMENT", TDruhZobrazenia::Subor, nullptr},
         {tab("FORM_XML_PRILOHY"), "OBSAH", TDruhZobrazenia::Subor, nullptr},
         {tab("SPISY"), "POZNAMKA", TDruhZobrazenia::Memo, nullptr},
         {tab("SPISY"), "POVINNY", TDruhZobrazenia::Odkaz, "ADRESAR"},
-        {tab("DOKUMENTY"), "SPIS", TDruhZobrazenia::Odkaz, "SPISY"},  // link to the parent
+        {tab("DOKUMENTY"), "SPIS", TDruhZobrazenia::Odkaz, "SPISY"}, // link to the parent
         {tab("SPISY"), "CISLO_TEXT", TDruhZobrazenia::Bezne, nullptr},
         {tab("SPISY"), "VYBAVENY", TDruhZobrazenia::Bezne, nullptr},
         {tab("SPISY"), "JEDIN", TDruhZobrazenia::Bezne, nullptr},
         {TabulkaUkonov, "ADRESAR_JEDIN", TDruhZobrazenia::Odkaz, "ADRESAR"},
         {TabulkaUkonov, "PREDMET", TDruhZobrazenia::Memo, nullptr},
-        {-1, "ADRESAR_JEDIN", TDruhZobrazenia::Bezne, nullptr},  // no model table: no references
+        {-1, "ADRESAR_JEDIN", TDruhZobrazenia::Bezne, nullptr}, // no model table: no references
         {-1, "PREDMET", TDruhZobrazenia::Memo, nullptr},
     };
     for (const Pripad& p : pripady) {
@@ -265,4 +290,4 @@ TEST_F(ZobrazeniePoli, StoreTablesShowBooleansNumbersDatesAndTimes)
     EXPECT_EQ(data.Tabulka(tab("FORM_XML")).FieldByName(u"VYTVORENY").DisplayTextAt(0), u8("05.03.2024 14:07:09"));
 }
 
-}  // namespace
+} // namespace

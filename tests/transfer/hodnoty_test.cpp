@@ -56,10 +56,26 @@ constexpr TKoniec Rozsah = TKoniec::Rozsah;
 
 TEST(PrenosHodnoty, Booleans)
 {
-    struct { const char* Text; bool Ano; } const pripady[] = {
-        {"1", true},      {"true", true},   {"TRUE", true}, {"True", true}, {" 1 ", true},
-        {"\ttrue\r\n", true}, {"yes", false}, {"0", false},   {"false", false}, {"", false},
-        {"1 1", false},   {"tru", false},   {"truee", false}, {"\xC2\xA0" "1", false},  // no-break space stays
+    struct {
+        const char* Text;
+        bool Ano;
+    } const pripady[] = {
+        {"1", true},
+        {"true", true},
+        {"TRUE", true},
+        {"True", true},
+        {" 1 ", true},
+        {"\ttrue\r\n", true},
+        {"yes", false},
+        {"0", false},
+        {"false", false},
+        {"", false},
+        {"1 1", false},
+        {"tru", false},
+        {"truee", false},
+        {"\xC2\xA0"
+         "1",
+         false}, // no-break space stays
     };
     for (const auto& p : pripady) {
         EXPECT_EQ(hodnota(ptBool, p.Text), QVariant(p.Ano)) << p.Text;
@@ -69,7 +85,11 @@ TEST(PrenosHodnoty, Booleans)
 
 TEST(PrenosHodnoty, Integers)
 {
-    struct { const char* Text; TKoniec Koniec; qint64 Hodnota; } const pripady[] = {
+    struct {
+        const char* Text;
+        TKoniec Koniec;
+        qint64 Hodnota;
+    } const pripady[] = {
         {"42", Ok, 42},
         {" -17 ", Ok, -17},
         {"+5", Ok, 5},
@@ -90,7 +110,7 @@ TEST(PrenosHodnoty, Integers)
         {"0x10", Konv, 0},
         {"$10", Konv, 0},
         {"12a", Konv, 0},
-        {"\xD9\xA1\xD9\xA2", Konv, 0},  // Arabic-Indic digits are not decimal digits here
+        {"\xD9\xA1\xD9\xA2", Konv, 0}, // Arabic-Indic digits are not decimal digits here
     };
     for (const TPrenosTypStlpca typ : {ptId, ptCele})
         for (const auto& p : pripady) {
@@ -107,14 +127,17 @@ TEST(PrenosHodnoty, Integers)
 
 TEST(PrenosHodnoty, Decimals)
 {
-    struct { const char* Text; TKoniec Koniec; double Hodnota; } const pripady[] = {
-        {"1.5", Ok, 1.5},     {"-0.25", Ok, -0.25}, {"+3", Ok, 3},       {"1e3", Ok, 1000},
-        {"1.5E-2", Ok, 0.015}, {".5", Ok, 0.5},     {"5.", Ok, 5},       {" 2.50 ", Ok, 2.5},
-        {"007.10", Ok, 7.1},  {"1e-400", Ok, 0},    {"1E+02", Ok, 100},
-        {"1,5", Konv, 0},     {"1 000", Konv, 0},   {"abc", Konv, 0},    {"", Konv, 0},
-        {"1e", Konv, 0},      {"inf", Konv, 0},     {"nan", Konv, 0},    {"+-1", Konv, 0},
-        {"++1", Konv, 0},     {"1.2.3", Konv, 0},   {"1e999", Konv, 0},  {"0x1p3", Konv, 0},
-        {".", Konv, 0},       {"-", Konv, 0},       {"\xC2\xBD", Konv, 0},
+    struct {
+        const char* Text;
+        TKoniec Koniec;
+        double Hodnota;
+    } const pripady[] = {
+        {"1.5", Ok, 1.5},      {"-0.25", Ok, -0.25}, {"+3", Ok, 3},       {"1e3", Ok, 1000},   {"1.5E-2", Ok, 0.015},
+        {".5", Ok, 0.5},       {"5.", Ok, 5},        {" 2.50 ", Ok, 2.5}, {"007.10", Ok, 7.1}, {"1e-400", Ok, 0},
+        {"1E+02", Ok, 100},    {"1,5", Konv, 0},     {"1 000", Konv, 0},  {"abc", Konv, 0},    {"", Konv, 0},
+        {"1e", Konv, 0},       {"inf", Konv, 0},     {"nan", Konv, 0},    {"+-1", Konv, 0},    {"++1", Konv, 0},
+        {"1.2.3", Konv, 0},    {"1e999", Konv, 0},   {"0x1p3", Konv, 0},  {".", Konv, 0},      {"-", Konv, 0},
+        {"\xC2\xBD", Konv, 0},
     };
     for (const TPrenosTypStlpca typ : {ptDesatinne, ptRealne})
         for (const auto& p : pripady) {
@@ -147,7 +170,7 @@ TEST(PrenosHodnoty, DecimalsRoundExactlyLikeAFullParse)
     EXPECT_EQ(TextNaDesatinne("0.1"), 0.1);
     EXPECT_EQ(TextNaDesatinne("0.3"), 0.3);
     EXPECT_EQ(TextNaDesatinne("123456789012345.6"), 123456789012345.6);
-    EXPECT_EQ(TextNaDesatinne("9007199254740993"), 9007199254740992.0);  // 2^53 + 1 rounds to even
+    EXPECT_EQ(TextNaDesatinne("9007199254740993"), 9007199254740992.0); // 2^53 + 1 rounds to even
     EXPECT_TRUE(std::signbit(TextNaDesatinne("-0")));
 }
 
@@ -163,34 +186,42 @@ TEST(PrenosHodnoty, DecimalsIgnoreTheUsersLocale)
 
 TEST(PrenosHodnoty, Dates)
 {
-    struct { const char* Text; TKoniec Koniec; QDate Datum; } const pripady[] = {
+    struct {
+        const char* Text;
+        TKoniec Koniec;
+        QDate Datum;
+    } const pripady[] = {
         {"2024-02-29", Ok, {2024, 2, 29}},
-        {"2024/02/29", Ok, {2024, 2, 29}},          // any separators
-        {"2024-02-29T10:20", Ok, {2024, 2, 29}},    // the rest is ignored
+        {"2024/02/29", Ok, {2024, 2, 29}},       // any separators
+        {"2024-02-29T10:20", Ok, {2024, 2, 29}}, // the rest is ignored
         {"2024-01-01junk", Ok, {2024, 1, 1}},
         {" 2024-01-01\n", Ok, {2024, 1, 1}},
-        {"2024- 2- 5", Ok, {2024, 2, 5}},           // leading blanks inside a component
-        {"2024-02-5", Ok, {2024, 2, 5}},            // a short day
+        {"2024- 2- 5", Ok, {2024, 2, 5}}, // leading blanks inside a component
+        {"2024-02-5", Ok, {2024, 2, 5}},  // a short day
         {"+024-01-01", Ok, {24, 1, 1}},
         {"0001-01-01", Ok, {1, 1, 1}},
         {"9999-12-31", Ok, {9999, 12, 31}},
-        {"2024\xC5\xBE" "01\xC5\xBE" "05", Ok, {2024, 1, 5}},  // positions count characters, not bytes
+        {"2024\xC5\xBE"
+         "01\xC5\xBE"
+         "05",
+         Ok,
+         {2024, 1, 5}}, // positions count characters, not bytes
         {"2024-02-30", Konv, {}},
         {"2023-02-29", Konv, {}},
         {"0000-01-01", Konv, {}},
         {"2024-13-01", Konv, {}},
         {"2024-00-10", Konv, {}},
         {"2024-01-00", Konv, {}},
-        {"2024-2-05", Konv, {}},                    // month "2-"
-        {"2024-01-1 ", Ok, {2024, 1, 1}},           // trimmed first
+        {"2024-2-05", Konv, {}},          // month "2-"
+        {"2024-01-1 ", Ok, {2024, 1, 1}}, // trimmed first
         {"2024-01", Konv, {}},
         {"", Konv, {}},
         {"abcd-01-01", Konv, {}},
         {"2024-01-01 ", Ok, {2024, 1, 1}},
-        {"-024-01-01", Rozsah, {}},                 // negative components are range errors
+        {"-024-01-01", Rozsah, {}}, // negative components are range errors
         {"2024--1-01", Rozsah, {}},
         {"2024-01--1", Rozsah, {}},
-        {"-024-xx-01", Konv, {}},                   // every component converts before the range check
+        {"-024-xx-01", Konv, {}}, // every component converts before the range check
         {"2024-02-30x", Konv, {}},
     };
     for (const auto& p : pripady) {
@@ -225,20 +256,24 @@ TEST(PrenosHodnoty, DatesAgreeWithTheCalendarAcrossLeapRules)
 
 TEST(PrenosHodnoty, Times)
 {
-    struct { const char* Text; TKoniec Koniec; QTime Cas; } const pripady[] = {
+    struct {
+        const char* Text;
+        TKoniec Koniec;
+        QTime Cas;
+    } const pripady[] = {
         {"12:30", Ok, {12, 30, 0}},
         {"12:30:45", Ok, {12, 30, 45}},
         {"23:59:59", Ok, {23, 59, 59}},
         {"00:00", Ok, {0, 0, 0}},
-        {"08:05:5x", Ok, {8, 5, 0}},     // seconds that do not convert count as 0
+        {"08:05:5x", Ok, {8, 5, 0}}, // seconds that do not convert count as 0
         {"07:05:", Ok, {7, 5, 0}},
         {"07:05:+5", Ok, {7, 5, 5}},
         {"12:30:45.999", Ok, {12, 30, 45}},
         {"24:00", Konv, {}},
         {"12:60", Konv, {}},
         {"12:30:60", Konv, {}},
-        {"1:30", Konv, {}},             // hour "1:"
-        {" 7:05", Konv, {}},            // trimmed to "7:05"
+        {"1:30", Konv, {}},  // hour "1:"
+        {" 7:05", Konv, {}}, // trimmed to "7:05"
         {"ab:cd", Konv, {}},
         {"12", Konv, {}},
         {"", Konv, {}},
@@ -260,9 +295,14 @@ TEST(PrenosHodnoty, Times)
 
 TEST(PrenosHodnoty, DatesWithTimes)
 {
-    struct { const char* Text; TKoniec Koniec; QDate Datum; QTime Cas; } const pripady[] = {
+    struct {
+        const char* Text;
+        TKoniec Koniec;
+        QDate Datum;
+        QTime Cas;
+    } const pripady[] = {
         {"2024-02-29T10:20", Ok, {2024, 2, 29}, {10, 20, 0}},
-        {"2024-02-29T10:2", Ok, {2024, 2, 29}, {0, 0, 0}},  // 15 characters: the date alone
+        {"2024-02-29T10:2", Ok, {2024, 2, 29}, {0, 0, 0}}, // 15 characters: the date alone
         {"2024-02-29", Ok, {2024, 2, 29}, {0, 0, 0}},
         {"2024-02-29 10:20:30", Ok, {2024, 2, 29}, {10, 20, 30}},
         {"2024-02-29T10:20:30.123+01:00", Ok, {2024, 2, 29}, {10, 20, 30}},
@@ -297,12 +337,20 @@ TEST(PrenosHodnoty, TextStaysUntrimmedAndBinaryHasNoValue)
 
 TEST(PrenosHodnoty, ErrorMessagesNameTheTrimmedValue)
 {
-    struct { std::function<void()> Volanie; QString Sprava; } const pripady[] = {
+    struct {
+        std::function<void()> Volanie;
+        QString Sprava;
+    } const pripady[] = {
         {[] { TextNaCele(" abc "); }, "'abc' nie je platné celé číslo."},
         {[] { hodnota(ptCele, "1.5"); }, "'1.5' nie je platné celé číslo."},
         {[] { TextNaDesatinne("1,5"); }, "'1,5' nie je platné desatinné číslo."},
         {[] { hodnota(ptDatum, " 2024-02-30 "); }, "'2024-02-30' nie je platný dátum."},
-        {[] { TextNaDatum("2024\xC5\xBE" "02\xC5\xBE" "30"); }, "'2024ž02ž30' nie je platný dátum."},
+        {[] {
+             TextNaDatum("2024\xC5\xBE"
+                         "02\xC5\xBE"
+                         "30");
+         },
+         "'2024ž02ž30' nie je platný dátum."},
         {[] { TextNaCas("24:00"); }, "'24:00' nie je platný čas."},
         {[] { hodnota(ptDatumCas, "2024-02-29T25:00"); }, "'2024-02-29T25:00' nie je platný dátum a čas."},
         {[] { TextNaDatum("2024-01--1"); }, "'2024-01--1' je mimo povoleného rozsahu."},

@@ -28,14 +28,20 @@ int tabulka(const char* iNazov)
     return -1;
 }
 
-int koniec(int t) { return PrenosTabulky[t].PrvyStlpec + PrenosTabulky[t].PocetStlpcov; }
+int koniec(int t)
+{
+    return PrenosTabulky[t].PrvyStlpec + PrenosTabulky[t].PocetStlpcov;
+}
 
 std::string camelCase(std::string_view iStlpec)
 {
     std::string out;
     bool zaciatok = true;
     for (char c : iStlpec) {
-        if (c == '_') { zaciatok = true; continue; }
+        if (c == '_') {
+            zaciatok = true;
+            continue;
+        }
         out += zaciatok ? char(std::toupper(c)) : char(std::tolower(c));
         zaciatok = false;
     }
@@ -88,9 +94,15 @@ TEST(PrenosKatalog, ColumnRangesAreAdjacentAndCoverAllColumns)
 
 TEST(PrenosKatalog, NamedTablesSitAtTheirIndexes)
 {
-    struct { int Index; const char* Tabulka; const char* Element; } const pripady[] = {
-        {0, "UZIVATELIA", "Uzivatel"}, {27, "ADRESAR", "Subjekt"}, {102, "SPISY", "Spis"},
-        {116, "DOKUMENTY", "Dokument"}, {220, "VYKAZ_EXEKUTORA_POLOZKY", "VykazExekutoraPolozky"}};
+    struct {
+        int Index;
+        const char* Tabulka;
+        const char* Element;
+    } const pripady[] = {{0, "UZIVATELIA", "Uzivatel"},
+                         {27, "ADRESAR", "Subjekt"},
+                         {102, "SPISY", "Spis"},
+                         {116, "DOKUMENTY", "Dokument"},
+                         {220, "VYKAZ_EXEKUTORA_POLOZKY", "VykazExekutoraPolozky"}};
     for (const auto& p : pripady) {
         EXPECT_STREQ(PrenosTabulky[p.Index].Tabulka, p.Tabulka);
         EXPECT_STREQ(PrenosTabulky[p.Index].Element, p.Element);
@@ -105,7 +117,10 @@ TEST(PrenosKatalog, NamedTablesSitAtTheirIndexes)
 
 TEST(PrenosKatalog, GroupsOccupyTheirIndexRanges)
 {
-    struct { TPrenosSkupina Skupina; int Od, Do, Hlavnych; } const skupiny[] = {
+    struct {
+        TPrenosSkupina Skupina;
+        int Od, Do, Hlavnych;
+    } const skupiny[] = {
         {psCiselniky, 0, 26, 26}, {psAdresar, 27, 59, 1}, {psSpolocneZaznamy, 60, 101, 29}, {psSpisy, 102, 220, 1}};
     for (const auto& g : skupiny) {
         int hlavnych = 0;
@@ -179,7 +194,7 @@ TEST(PrenosKatalog, TopLevelElementsAreUniquePerGroup)
 TEST(PrenosKatalog, FilesFlagMarksTablesWithBinaryColumnsBelowThem)
 {
     std::vector<bool> subory(PocetPrenosTabuliek, false);
-    for (int t = PocetPrenosTabuliek - 1; t >= 0; --t) {  // children come after parents
+    for (int t = PocetPrenosTabuliek - 1; t >= 0; --t) { // children come after parents
         for (int s = PrenosTabulky[t].PrvyStlpec; s < koniec(t); ++s)
             if (PrenosStlpce[s].Typ == ptBinarny) subory[t] = true;
         if (subory[t] && PrenosTabulky[t].Nadradena >= 0) subory[PrenosTabulky[t].Nadradena] = true;
@@ -228,16 +243,16 @@ TEST(PrenosModel, LookupsByElement)
     ASSERT_GE(cisloText, 0);
     EXPECT_STREQ(PrenosStlpce[cisloText].Stlpec, "CISLO_TEXT");
     EXPECT_EQ(IndexStlpcaElementu(V10, 102, "cislotext"), -1);
-    EXPECT_EQ(IndexStlpcaElementu(V10, 102, "CISLO_TEXT"), -1);  // the database name is not an element
-    EXPECT_EQ(IndexStlpcaElementu(V10, 102, "Dokument"), -1);    // a child table is not a column
+    EXPECT_EQ(IndexStlpcaElementu(V10, 102, "CISLO_TEXT"), -1); // the database name is not an element
+    EXPECT_EQ(IndexStlpcaElementu(V10, 102, "Dokument"), -1);   // a child table is not a column
 
     EXPECT_EQ(IndexTabulkySkupiny(V10, psSpisy, "Spis"), 102);
     EXPECT_EQ(IndexTabulkySkupiny(V10, psCiselniky, "Spis"), -1);
     EXPECT_EQ(IndexTabulkySkupiny(V10, psAdresar, "Subjekt"), 27);
-    EXPECT_EQ(IndexTabulkySkupiny(V10, psSpisy, "Dokument"), -1);  // child tables are not top-level
+    EXPECT_EQ(IndexTabulkySkupiny(V10, psSpisy, "Dokument"), -1); // child tables are not top-level
 
     EXPECT_EQ(IndexPodtabulky(V10, 102, "Dokument"), tabulka("DOKUMENTY"));
-    EXPECT_EQ(IndexPodtabulky(V10, 102, "ArdacoMessagesDorucenky"), -1);  // a grandchild
+    EXPECT_EQ(IndexPodtabulky(V10, 102, "ArdacoMessagesDorucenky"), -1); // a grandchild
     EXPECT_EQ(IndexPodtabulky(V10, 105, "ArdacoMessagesDorucenky"), 106);
     EXPECT_EQ(IndexPodtabulky(V10, 102, "CisloText"), -1);
 }
@@ -267,15 +282,19 @@ TEST(PrenosModel, ParentLinkColumn)
 TEST(PrenosModel, ReferencesOfFields)
 {
     const int ukony = tabulka("UKONY");
-    struct { int Tab; const char* Pole; int Odkaz; } const pripady[] = {
-        {116, "SPIS", 102},                             // link to the parent
+    struct {
+        int Tab;
+        const char* Pole;
+        int Odkaz;
+    } const pripady[] = {
+        {116, "SPIS", 102}, // link to the parent
         {116, "JEDIN", -1},
-        {116, "URAD", 27},                              // ptId with a target
-        {116, "DATUM", -1},                             // not an identifier
+        {116, "URAD", 27},  // ptId with a target
+        {116, "DATUM", -1}, // not an identifier
         {116, "NEEXISTUJE", -1},
-        {14, "DPH_NASTAVENIA", -1},                     // ptId without a target
+        {14, "DPH_NASTAVENIA", -1}, // ptId without a target
         {9, "STAT", tabulka("STATY")},
-        {29, "KONTAKT", 27},                            // a link column named unlike its parent
+        {29, "KONTAKT", 27}, // a link column named unlike its parent
         {ukony, "ZAEVIDOVAL", 0},
         {TabulkaUkonov, "ADRESAR_JEDIN", 27},
         {TabulkaUkonov, "SPIS_JEDIN", 102},
@@ -302,10 +321,14 @@ TEST(PrenosModel, NamesOfTypesAndGroups)
 
 TEST(PrenosVerzie, Comparison)
 {
-    struct { const char* A; const char* B; int Vysledok; } const pripady[] = {
-        {"1", "1.0", 0},     {"1.0.0", "1", 0},  {"1.10", "1.9", 1}, {"1.9", "1.10", -1},
-        {"2", "1.99", 1},    {"0.9", "1.0", -1}, {"", "0", 0},       {"a.1", "0.1", 0},
-        {"1.x", "1.0", 0},   {"1.0.1", "1", 1},  {"", "1.0", -1},    {"-1", "0", -1},
+    struct {
+        const char* A;
+        const char* B;
+        int Vysledok;
+    } const pripady[] = {
+        {"1", "1.0", 0},   {"1.0.0", "1", 0},  {"1.10", "1.9", 1}, {"1.9", "1.10", -1},
+        {"2", "1.99", 1},  {"0.9", "1.0", -1}, {"", "0", 0},       {"a.1", "0.1", 0},
+        {"1.x", "1.0", 0}, {"1.0.1", "1", 1},  {"", "1.0", -1},    {"-1", "0", -1},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(PorovnajVerzie(QString::fromLatin1(p.A), QString::fromLatin1(p.B)), p.Vysledok) << p.A << " " << p.B;
@@ -315,7 +338,9 @@ TEST(PrenosVerzie, AcceptsOnlyTheKnownVersion)
 {
     const QString ns = QStringLiteral("urn:velmora:kalden:prenos-spisu:1.0");
     const QString inyNs = QStringLiteral("Súbor nie je XML prenosu spisu (iný menný priestor).");
-    struct { QString Ns, Verzia, Sprava; } const pripady[] = {
+    struct {
+        QString Ns, Verzia, Sprava;
+    } const pripady[] = {
         {ns, "2.1",
          "Súbor bol vytvorený novšou verziou programu (verzia schémy 2.1, program pozná najviac 1.0). "
          "Treba si nainštalovať novšiu verziu programu."},

@@ -46,7 +46,8 @@ QByteArray skomprimuj(const QByteArray& iData, int iOkno = 16 + MAX_WBITS, qint6
             vystup.append(blok, qsizetype(sizeof blok - z.avail_out));
         } while (z.avail_out == 0);
     };
-    for (qint64 zostava = iNuly; zostava > 0; zostava -= MiB) pridaj(nuly.constData(), std::min(zostava, MiB), Z_NO_FLUSH);
+    for (qint64 zostava = iNuly; zostava > 0; zostava -= MiB)
+        pridaj(nuly.constData(), std::min(zostava, MiB), Z_NO_FLUSH);
     pridaj(iData.constData(), iData.size(), Z_FINISH);
     deflateEnd(&z);
     return vystup;
@@ -106,20 +107,23 @@ QByteArray zalamane(const QByteArray& iBase64, int iSirka, const char* iKoniecRi
 
 TEST(Base64, PreskakujeZnakyMimoAbecedyANeuplnaSkupinaDavaCeleBajty)
 {
-    const struct { const char* text; QByteArray ocakavane; } pripady[] = {
+    const struct {
+        const char* text;
+        QByteArray ocakavane;
+    } pripady[] = {
         {"", ""},
         {"TWFu", "Man"},
         {"TWE=", "Ma"},
         {"TQ==", "M"},
-        {"TWE", "Ma"},          // incomplete final group of 3: two bytes
-        {"TQ", "M"},            // of 2: one byte
-        {"TWFuT", "Man"},       // a lone character carries no whole byte
-        {"=T=W=F=u=", "Man"},   // "=" anywhere is skipped, not an end
+        {"TWE", "Ma"},        // incomplete final group of 3: two bytes
+        {"TQ", "M"},          // of 2: one byte
+        {"TWFuT", "Man"},     // a lone character carries no whole byte
+        {"=T=W=F=u=", "Man"}, // "=" anywhere is skipped, not an end
         {" T W\r\nF\tu ", "Man"},
         {"TW*Fu#!", "Man"},
         {"////", "\xFF\xFF\xFF"},
         {"++++", "\xFB\xEF\xBE"},
-        {"\xC3\xA1TWFu", "Man"},  // non-ASCII bytes are skipped too
+        {"\xC3\xA1TWFu", "Man"}, // non-ASCII bytes are skipped too
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.text);
@@ -163,8 +167,8 @@ TEST(Gzip, InaDeklarovanaVelkostVratiSkutocnyVysledokAleniePrilisVela)
 {
     const QByteArray data = vzorka(3 * MiB);
     const QByteArray gz = skomprimuj(data);
-    EXPECT_EQ(RozbalGzip(gz, 3 * MiB + 5), data);  // smaller than declared: all of it
-    const QByteArray kratsie = RozbalGzip(gz, 1000);  // larger: stops after the first step past it
+    EXPECT_EQ(RozbalGzip(gz, 3 * MiB + 5), data);    // smaller than declared: all of it
+    const QByteArray kratsie = RozbalGzip(gz, 1000); // larger: stops after the first step past it
     EXPECT_GT(kratsie.size(), 1000);
     EXPECT_LE(kratsie.size(), 1000 + MiB);
     EXPECT_EQ(kratsie, data.left(kratsie.size()));
@@ -180,7 +184,11 @@ TEST(Gzip, OdmietnutyPrudNesieTextKniznice)
     zlaCrc[zlaCrc.size() - 8] = char(zlaCrc[zlaCrc.size() - 8] ^ 1);
     QByteArray zlaDlzka = gz;
     zlaDlzka[zlaDlzka.size() - 4] = char(zlaDlzka[zlaDlzka.size() - 4] ^ 1);
-    const struct { const char* nazov; QByteArray vstup; const char* sprava; } pripady[] = {
+    const struct {
+        const char* nazov;
+        QByteArray vstup;
+        const char* sprava;
+    } pripady[] = {
         {"zlib", skomprimuj(data, MAX_WBITS), "incorrect header check"},
         {"raw deflate", skomprimuj(data, -MAX_WBITS), "incorrect header check"},
         {"CRC", zlaCrc, "incorrect data check"},
@@ -205,7 +213,11 @@ TEST(DekodujSubor, PrijmeSpravnyObsah)
     const QByteArray sha = Sha256Hex(data);
     const QByteArray gz = skomprimuj(data);
     const QByteArray text76 = zalamane(data.repeated(20).toBase64(), 76, "\r\n");
-    const struct { const char* nazov; QByteArray prvok; QByteArray ocakavane; } pripady[] = {
+    const struct {
+        const char* nazov;
+        QByteArray prvok;
+        QByteArray ocakavane;
+    } pripady[] = {
         {"bez atribútov", "<Dokument/>", ""},
         {"prázdny s veľkosťou 0", "<Dokument velkost=\"0\"></Dokument>", ""},
         {"bez kompresie", prvok("", data), data},
@@ -215,7 +227,9 @@ TEST(DekodujSubor, PrijmeSpravnyObsah)
         {"odtlačok veľkými písmenami", prvok("sha256=\"" + sha.toUpper() + "\"", data), data},
         {"gzip", prvok("kompresia=\"gzip\" " + velkost + " sha256=\"" + sha + "\"", gz), data},
         {"gzip bez veľkosti", prvok("kompresia=\"gzip\"", gz), data},
-        {"zalomený text", "<Dokument velkost=\"" + QByteArray::number(data.size() * 20) + "\">\r\n" + text76 + "</Dokument>", data.repeated(20)},
+        {"zalomený text",
+         "<Dokument velkost=\"" + QByteArray::number(data.size() * 20) + "\">\r\n" + text76 + "</Dokument>",
+         data.repeated(20)},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazov);
@@ -225,7 +239,8 @@ TEST(DekodujSubor, PrijmeSpravnyObsah)
 
 TEST(DekodujSubor, NazovAMimeZAtributov)
 {
-    const TPrenosSubor s = dekoduj("<Dokument NAZOVSUBORU=\"C:\\scan\\zmluva.pdf\" mime=\"application/pdf\">JVBERg==</Dokument>");
+    const TPrenosSubor s =
+        dekoduj("<Dokument NAZOVSUBORU=\"C:\\scan\\zmluva.pdf\" mime=\"application/pdf\">JVBERg==</Dokument>");
     EXPECT_EQ(s.Data, "%PDF");
     EXPECT_EQ(s.NazovSuboru, QStringLiteral("C:\\scan\\zmluva.pdf"));
     EXPECT_EQ(s.Mime, QStringLiteral("application/pdf"));
@@ -240,15 +255,20 @@ TEST(DekodujSubor, ChybyMajuPresneSpravy)
     const QByteArray data = "123456789";
     const QByteArray gz = skomprimuj(data);
     const QByteArray sha = Sha256Hex(data);
-    const struct { const char* nazov; QByteArray prvok; const char* sprava; } pripady[] = {
-        {"vnorený element", "<Dokument>QUJD<X/></Dokument>",
-         "Element Dokument má obsahovať len binárne údaje."},
+    const struct {
+        const char* nazov;
+        QByteArray prvok;
+        const char* sprava;
+    } pripady[] = {
+        {"vnorený element", "<Dokument>QUJD<X/></Dokument>", "Element Dokument má obsahovať len binárne údaje."},
         {"GZIP veľkými", prvok("kompresia=\"GZIP\"", gz), "Nepodporovaná kompresia \"GZIP\" v elemente Dokument."},
         {"iná kompresia", prvok("kompresia=\"zip\"", data), "Nepodporovaná kompresia \"zip\" v elemente Dokument."},
-        {"menej bajtov", prvok("velkost=\"10\"", data), "Súbor v elemente Dokument má inú veľkosť (9), než uvádza XML (10)."},
+        {"menej bajtov", prvok("velkost=\"10\"", data),
+         "Súbor v elemente Dokument má inú veľkosť (9), než uvádza XML (10)."},
         {"nemožná veľkosť", prvok("kompresia=\"gzip\" velkost=\"1000000000000000\"", gz),
          "Súbor v elemente Dokument má inú veľkosť (9), než uvádza XML (1000000000000000)."},
-        {"odtlačok s medzerou", prvok("sha256=\"" + sha + " \"", data), "Súbor v elemente Dokument je poškodený (nesedí SHA-256)."},
+        {"odtlačok s medzerou", prvok("sha256=\"" + sha + " \"", data),
+         "Súbor v elemente Dokument je poškodený (nesedí SHA-256)."},
         {"odtlačok komprimovaných bajtov", prvok("kompresia=\"gzip\" sha256=\"" + Sha256Hex(gz) + "\"", gz),
          "Súbor v elemente Dokument je poškodený (nesedí SHA-256)."},
         {"zlib namiesto gzip", prvok("kompresia=\"gzip\"", skomprimuj(data, MAX_WBITS)),
@@ -295,12 +315,20 @@ TEST(DekodujSubor, ObsahNadStropPamateKonciSpravouSNazvomSuboru)
 {
     const QByteArray bomba = skomprimuj({}, 16 + MAX_WBITS, 8 * MiB);
     const QByteArray data = vzorka(5000);
-    const struct { const char* nazov; QByteArray prvok; qint64 strop; const char* sprava; } pripady[] = {
-        {"gzip bez veľkosti", "<Dokument nazovSuboru=\"bomba.bin\" kompresia=\"gzip\">" + bomba.toBase64() + "</Dokument>", MiB,
+    const struct {
+        const char* nazov;
+        QByteArray prvok;
+        qint64 strop;
+        const char* sprava;
+    } pripady[] = {
+        {"gzip bez veľkosti",
+         "<Dokument nazovSuboru=\"bomba.bin\" kompresia=\"gzip\">" + bomba.toBase64() + "</Dokument>", MiB,
          "Nedostatok pamäte pri rozbaľovaní súboru bomba.bin (1048577 bajtov)."},
-        {"gzip s pravdivou veľkosťou", "<Dokument kompresia=\"gzip\" velkost=\"8388608\">" + bomba.toBase64() + "</Dokument>", MiB,
+        {"gzip s pravdivou veľkosťou",
+         "<Dokument kompresia=\"gzip\" velkost=\"8388608\">" + bomba.toBase64() + "</Dokument>", MiB,
          "Nedostatok pamäte pri rozbaľovaní súboru Dokument (1048577 bajtov)."},
-        {"bez kompresie", prvok("nazovSuboru=\"a.txt\"", data), 4999, "Nedostatok pamäte pri rozbaľovaní súboru a.txt (5000 bajtov)."},
+        {"bez kompresie", prvok("nazovSuboru=\"a.txt\"", data), 4999,
+         "Nedostatok pamäte pri rozbaľovaní súboru a.txt (5000 bajtov)."},
     };
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.nazov);

@@ -32,12 +32,15 @@ TEST(Utf8, PlatneUtf8AsQStringTakesItUnchanged)
 TEST(Utf8, NeplatneBajtyAkoNahradaAkoVQString)
 {
     const std::string n = "\xEF\xBF\xBD";
-    struct TPripad { std::string text, opravene; std::size_t platnyZaciatok; };
+    struct TPripad {
+        std::string text, opravene;
+        std::size_t platnyZaciatok;
+    };
     const TPripad pripady[] = {
-        {"Kov\xE1\xE8 J\xE1n", "Kov" + n + n + " J" + n + "n", 3},   // Windows-1250 letters
+        {"Kov\xE1\xE8 J\xE1n", "Kov" + n + n + " J" + n + "n", 3}, // Windows-1250 letters
         {"ok\xC3(", "ok" + n + "(", 2},
-        {"\xE2\x82", n + n, 0},                                    // cut at the end
-        {"\xC0\x80\xED\xA0\x80", n + n + n + n + n, 0},            // overlong, surrogate
+        {"\xE2\x82", n + n, 0},                         // cut at the end
+        {"\xC0\x80\xED\xA0\x80", n + n + n + n + n, 0}, // overlong, surrogate
         {"\xF4\x90\x80\x80x\xF0\x9F\x98\x80", n + n + n + n + "x\xF0\x9F\x98\x80", 0},
         {"\xEF\xBB\xBFNov\xE1k", "\xEF\xBB\xBFNov" + n + "k", 6}, // a leading mark stays a character
         {"abcdefghijklmnop\xFF", "abcdefghijklmnop" + n, 16},
@@ -61,8 +64,8 @@ TEST(Utf8, NeplatneBajtyAkoNahradaAkoVQString)
         }
     // Random bytes around the edges of the sequences, against QString.
     std::mt19937 g(21);
-    const unsigned char bajty[] = {'a', ' ', 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xDF,
-                                   0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0xBB, 0xBE};
+    const unsigned char bajty[] = {'a',  ' ',  0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2,
+                                   0xDF, 0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF, 0xBB, 0xBE};
     for (int i = 0; i < 20000; ++i) {
         std::string s = "x";
         for (std::size_t k = g() % 12; k > 0; --k) s.push_back(char(bajty[g() % std::size(bajty)]));

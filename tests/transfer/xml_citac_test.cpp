@@ -23,11 +23,8 @@ QString prehraj(const QByteArray& vstup, const QStringList& atributy = {}, bool 
                 if (!r.Atribut(a).isEmpty()) out += u' ' + a + u'=' + r.Atribut(a);
             out += u'>';
             break;
-        case xuKoniec:
-            out += QStringLiteral("</") + r.Nazov() + u':' + r.Text() + u'>';
-            break;
-        case xuKoniecDokumentu:
-            return out + u'$' + r.Text();
+        case xuKoniec: out += QStringLiteral("</") + r.Nazov() + u':' + r.Text() + u'>'; break;
+        case xuKoniecDokumentu: return out + u'$' + r.Text();
         }
     }
     return out + QStringLiteral("...");
@@ -51,7 +48,10 @@ QString chyba(const QByteArray& vstup, bool vopred = false)
 
 TEST(XmlCitac, UdalostiATexty)
 {
-    const struct { const char* vstup; const char* ocakavane; } pripady[] = {
+    const struct {
+        const char* vstup;
+        const char* ocakavane;
+    } pripady[] = {
         {"<a/>", "<a></a:>$"},
         {"<p:Spis></p:Spis>", "<Spis></Spis:>$"},
         {"<a>x&amp;y&#65;&#x42;</a>", "<a></a:x&yAB>$"},
@@ -73,13 +73,17 @@ TEST(XmlCitac, UdalostiATexty)
          "<VelmiDlhyNazovElementuBezPredpony></VelmiDlhyNazovElementuBezPredpony:t>$"},
     };
     for (const auto& p : pripady)
-        for (bool vopred : {false, true}) EXPECT_EQ(prehraj(p.vstup, {}, vopred), QString::fromUtf8(p.ocakavane)) << p.vstup << vopred;
+        for (bool vopred : {false, true})
+            EXPECT_EQ(prehraj(p.vstup, {}, vopred), QString::fromUtf8(p.ocakavane)) << p.vstup << vopred;
 }
 
 TEST(XmlCitac, Atributy)
 {
     const QStringList mena{"x", "id", "xmlns", "verzia"};
-    const struct { const char* vstup; const char* ocakavane; } pripady[] = {
+    const struct {
+        const char* vstup;
+        const char* ocakavane;
+    } pripady[] = {
         {"<a x='1'/>", "<a x=1></a:>$"},
         {"<a x = \"1\" />", "<a x=1></a:>$"},
         {"<a X=\"1\"></a>", "<a x=1></a:>$"},
@@ -93,13 +97,17 @@ TEST(XmlCitac, Atributy)
         {"<r xmlns:k=\"urn:b\"/>", "<r xmlns=urn:b></r:>$"},
     };
     for (const auto& p : pripady)
-        for (bool vopred : {false, true}) EXPECT_EQ(prehraj(p.vstup, mena, vopred), QString::fromUtf8(p.ocakavane)) << p.vstup << vopred;
+        for (bool vopred : {false, true})
+            EXPECT_EQ(prehraj(p.vstup, mena, vopred), QString::fromUtf8(p.ocakavane)) << p.vstup << vopred;
 }
 
 TEST(XmlCitac, Chyby)
 {
     const QString neuplny = QStringLiteral("EPrenosCitac: Súbor XML je neúplný (neočakávaný koniec).");
-    const struct { const char* vstup; QString ocakavane; } pripady[] = {
+    const struct {
+        const char* vstup;
+        QString ocakavane;
+    } pripady[] = {
         {"<!DOCTYPE a>", QStringLiteral("EPrenosCitac: XML s deklaráciou DOCTYPE nie je podporovaný.")},
         {"<!ELEMENT a>", QStringLiteral("EPrenosCitac: XML s deklaráciou DOCTYPE nie je podporovaný.")},
         {"<a>&abcdefghijklm;</a>", QStringLiteral("EPrenosCitac: Chybná entita v XML: &abcdefghijklm")},
@@ -160,8 +168,8 @@ TEST(XmlCitac, HraniceBlokovVoVsetkychMiestach)
     const int pocet = 30000;
     for (int i = 0; i < pocet; ++i) {
         const QByteArray n = QByteArray::number(i);
-        xml += "<p:Zaznam" + n.right(1) + " id=\"" + n + "\" x='a&amp;" + n + "'>" + QByteArray(i % 7, ' ') +
-               "t" + n + "\r\n&lt;" + "</p:Zaznam" + n.right(1) + "><!--" + n + "-->";
+        xml += "<p:Zaznam" + n.right(1) + " id=\"" + n + "\" x='a&amp;" + n + "'>" + QByteArray(i % 7, ' ') + "t" + n
+               + "\r\n&lt;" + "</p:Zaznam" + n.right(1) + "><!--" + n + "-->";
     }
     xml += "</koren>";
     QBuffer b;
@@ -223,13 +231,17 @@ QStringList stopa(const QByteArray& vstup, bool vopred)
             if (r.TextUtf8().size() > 70000) {
                 std::string vymeneny = "stary";
                 r.VymenText(vymeneny);
-                text = QStringLiteral("dlhý %1 %2 %3").arg(vymeneny.size()).arg(QString::fromUtf8(vymeneny.substr(0, 20)))
+                text = QStringLiteral("dlhý %1 %2 %3")
+                           .arg(vymeneny.size())
+                           .arg(QString::fromUtf8(vymeneny.substr(0, 20)))
                            .arg(r.TextUtf8().size());
             } else {
                 text = r.Text();
             }
             riadky << QStringLiteral("%1 %2 [%3] %4 id=%5 x=%6 xmlns=%7")
-                          .arg(int(u)).arg(r.Nazov(), text).arg(r.PoziciaVstupu())
+                          .arg(int(u))
+                          .arg(r.Nazov(), text)
+                          .arg(r.PoziciaVstupu())
                           .arg(r.Atribut(u"id"), r.Atribut(u"X"), r.Atribut(u"xmlns"));
             if (u == xuKoniecDokumentu) ++koniec;
         }
@@ -247,19 +259,23 @@ TEST(XmlCitac, CitanieVopredDavaTieIsteUdalosti)
     QByteArray zaznamy;
     for (int i = 0; i < 12000; ++i) {
         const QByteArray n = QByteArray::number(i);
-        zaznamy += "<p:Zaznam" + n.right(1) + " id=\"" + n + "\" x='a&amp;" + n + "'>" + QByteArray(i % 7, ' ') + "t" + n +
-                   "\r\n&lt;" + (i % 1000 == 3 ? QByteArray(100000 + i, 'B') : QByteArray()) + "</p:Zaznam" + n.right(1) +
-                   "><!--" + n + "-->" + (i % 2 ? "<prazdny" + n.right(2) + "/>" : QByteArray());
+        zaznamy += "<p:Zaznam" + n.right(1) + " id=\"" + n + "\" x='a&amp;" + n + "'>" + QByteArray(i % 7, ' ') + "t"
+                   + n + "\r\n&lt;" + (i % 1000 == 3 ? QByteArray(100000 + i, 'B') : QByteArray()) + "</p:Zaznam"
+                   + n.right(1) + "><!--" + n + "-->" + (i % 2 ? "<prazdny" + n.right(2) + "/>" : QByteArray());
     }
     QByteArray atributy = "<a";
     for (int i = 0; i < 3000; ++i) atributy += " p:a" + QByteArray::number(i) + "=\"" + QByteArray::number(i) + "\"";
     atributy += " id=\"7\" X=\"\"/>";
     QByteArray utf16("\xFF\xFE", 2);
-    for (QChar c : QStringLiteral("<koren xmlns=\"urn:č\">") + QString(20000, u'ž') + QStringLiteral("<a id=\"1\">š</a></koren>"))
+    for (QChar c :
+         QStringLiteral("<koren xmlns=\"urn:č\">") + QString(20000, u'ž') + QStringLiteral("<a id=\"1\">š</a></koren>"))
         utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
     const QByteArray cele = "<koren xmlns=\"urn:a\">" + zaznamy + "</koren>";
     const QByteArray dlhyNazov = "p:N" + QByteArray(600000, 'n');
-    const struct { const char* nazov; QByteArray vstup; } pripady[] = {
+    const struct {
+        const char* nazov;
+        QByteArray vstup;
+    } pripady[] = {
         {"celý", cele + "  chvost"},
         {"neznáma entita na konci", "<koren>" + zaznamy + "&zle;</koren>"},
         {"zlý odkaz v strede", "<koren>" + zaznamy.left(zaznamy.size() / 2) + "<a>&#12x;</a>" + zaznamy},
@@ -267,8 +283,8 @@ TEST(XmlCitac, CitanieVopredDavaTieIsteUdalosti)
         {"odrezaný v dlhom texte", cele.left(cele.indexOf("BBBB") + 50000)},
         {"veľa atribútov", "<koren>" + atributy + zaznamy.left(5000) + "</koren>"},
         {"UTF-16", utf16},
-        {"dlhé názvy", "<koren><" + dlhyNazov + " id=\"5\"/><" + dlhyNazov + ">t</" + dlhyNazov + "><b/>" + zaznamy.left(20000) +
-                           "<" + dlhyNazov + "/><" + dlhyNazov + "/></koren>"},
+        {"dlhé názvy", "<koren><" + dlhyNazov + " id=\"5\"/><" + dlhyNazov + ">t</" + dlhyNazov + "><b/>"
+                           + zaznamy.left(20000) + "<" + dlhyNazov + "/><" + dlhyNazov + "/></koren>"},
         {"dlhý názov na konci", "<koren>" + zaznamy.left(9000) + "<" + dlhyNazov + ">"},
         {"prázdny", QByteArray()},
     };
@@ -279,12 +295,14 @@ TEST(XmlCitac, CitanieVopredDavaTieIsteUdalosti)
         EXPECT_EQ(vopred.size(), priamo.size());
         for (qsizetype i = 0; i < std::min(vopred.size(), priamo.size()); ++i)
             if (vopred[i] != priamo[i]) {
-                ADD_FAILURE() << "event " << i << ": " << vopred[i].left(300).toStdString() << " / " << priamo[i].left(300).toStdString();
+                ADD_FAILURE() << "event " << i << ": " << vopred[i].left(300).toStdString() << " / "
+                              << priamo[i].left(300).toStdString();
                 break;
             }
     }
     EXPECT_TRUE(stopa(pripady[2].vstup, false).constLast().startsWith(QStringLiteral("chyba")));
-    EXPECT_TRUE(stopa(pripady[0].vstup, false).join(u'\n').contains(QStringLiteral("dlhý 100010    t3\n<BBBBBBBBBBBBB 0")));
+    EXPECT_TRUE(
+        stopa(pripady[0].vstup, false).join(u'\n').contains(QStringLiteral("dlhý 100010    t3\n<BBBBBBBBBBBBB 0")));
 }
 
 TEST(XmlCitac, CitanieVopredSaZastaviUprostred)
@@ -302,5 +320,5 @@ TEST(XmlCitac, CitanieVopredSaZastaviUprostred)
         for (int i = 0; i < 10; ++i) ASSERT_NE(r.Dalsi(), xuKoniecDokumentu);
         EXPECT_EQ(r.Atribut(u"id"), QStringLiteral("4"));
     }
-    EXPECT_LT(b.pos(), xml.size());  // it read ahead, within its bounds, not to the end
+    EXPECT_LT(b.pos(), xml.size()); // it read ahead, within its bounds, not to the end
 }

@@ -15,7 +15,11 @@
 
 namespace {
 
-struct TSprava { QWidget* Vlastnik; TDruhSpravy Druh; QString Text; };
+struct TSprava {
+    QWidget* Vlastnik;
+    TDruhSpravy Druh;
+    QString Text;
+};
 
 // A widget whose handling of user events runs what the test gives it.
 class TPokazeny : public QWidget {
@@ -76,7 +80,7 @@ TEST_F(Aplikacia, AnExceptionOutOfAnEventIsShownAndTheLoopGoesOn)
         for (const TSprava& s : spravy) {
             EXPECT_EQ(s.Druh, TDruhSpravy::Chyba);
             EXPECT_EQ(s.Text, p.Sprava);
-            EXPECT_EQ(s.Vlastnik, &okno);  // over the receiver's window
+            EXPECT_EQ(s.Vlastnik, &okno); // over the receiver's window
         }
     }
     // A handler that works is delivered as always.

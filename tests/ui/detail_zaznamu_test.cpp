@@ -19,7 +19,7 @@ namespace {
 struct Polozka {
     QString polozka;
     QString hodnota;
-    QVariant odkazTab;    // null when the item cannot be followed
+    QVariant odkazTab; // null when the item cannot be followed
     QVariant odkazJedin;
     QVariant subor;
     bool operator==(const Polozka&) const = default;
@@ -27,11 +27,15 @@ struct Polozka {
 
 void PrintTo(const Polozka& p, std::ostream* os)
 {
-    *os << "{" << p.polozka.toStdString() << " | " << p.hodnota.toStdString() << " | " << p.odkazTab.toString().toStdString()
-        << " | " << p.odkazJedin.toString().toStdString() << " | " << p.subor.toString().toStdString() << "}";
+    *os << "{" << p.polozka.toStdString() << " | " << p.hodnota.toStdString() << " | "
+        << p.odkazTab.toString().toStdString() << " | " << p.odkazJedin.toString().toStdString() << " | "
+        << p.subor.toString().toStdString() << "}";
 }
 
-QVariant cislo(qint64 v) { return QVariant(v); }
+QVariant cislo(qint64 v)
+{
+    return QVariant(v);
+}
 
 QVariant hodnota(const TField& f)
 {
@@ -43,7 +47,8 @@ std::vector<Polozka> polozky(TMemTable& t)
     std::vector<Polozka> r;
     for (t.First(); !t.Eof(); t.Next())
         r.push_back({t.FieldByName(u"POLOZKA").AsString(), t.FieldByName(u"HODNOTA").AsString(),
-                     hodnota(t.FieldByName(u"ODKAZ_TAB")), hodnota(t.FieldByName(u"ODKAZ_JEDIN")), hodnota(t.FieldByName(u"SUBOR"))});
+                     hodnota(t.FieldByName(u"ODKAZ_TAB")), hodnota(t.FieldByName(u"ODKAZ_JEDIN")),
+                     hodnota(t.FieldByName(u"SUBOR"))});
     return r;
 }
 
@@ -58,20 +63,23 @@ struct Suvisiaci {
 
 void PrintTo(const Suvisiaci& s, std::ostream* os)
 {
-    *os << "{" << s.tabulka.toStdString() << " | " << s.vazba.toStdString() << " | " << s.pocet << " | " << s.tab << " | "
-        << s.pole.toStdString() << "}";
+    *os << "{" << s.tabulka.toStdString() << " | " << s.vazba.toStdString() << " | " << s.pocet << " | " << s.tab
+        << " | " << s.pole.toStdString() << "}";
 }
 
 std::vector<Suvisiaci> suvisiace(TMemTable& t)
 {
     std::vector<Suvisiaci> r;
     for (t.First(); !t.Eof(); t.Next())
-        r.push_back({t.Field(0).AsString(), t.Field(1).AsString(), int(t.Field(2).AsLargeInt()), int(t.Field(3).AsLargeInt()),
-                     t.Field(4).AsString()});
+        r.push_back({t.Field(0).AsString(), t.Field(1).AsString(), int(t.Field(2).AsLargeInt()),
+                     int(t.Field(3).AsLargeInt()), t.Field(4).AsString()});
     return r;
 }
 
-QString stlpec(const char* iTab, const char* iStlpec) { return PopisStlpca(tab(iTab), QLatin1String(iStlpec)); }
+QString stlpec(const char* iTab, const char* iStlpec)
+{
+    return PopisStlpca(tab(iTab), QLatin1String(iStlpec));
+}
 
 int suborPola(const TViewerData& d, const char* iTab, qint64 iJedin, const char* iStlpec)
 {
@@ -116,10 +124,13 @@ TEST_F(Detail, NevyplnenePolozkyAIdentifikator)
     const TPrenosTabulka& t = PrenosTabulky[tab("ADRESAR")];
     ASSERT_EQ(int(vsetky.size()), t.PocetStlpcov + 1);
     for (int i = 0; i < t.PocetStlpcov; ++i)
-        EXPECT_EQ(vsetky[std::size_t(i)].polozka, PopisStlpca(tab("ADRESAR"), QLatin1String(PrenosStlpce[t.PrvyStlpec + i].Stlpec)));
-    EXPECT_EQ(vsetky[std::size_t(IndexStlpca(tab("ADRESAR"), "POZNAMKA") - t.PrvyStlpec)].hodnota, QStringLiteral("   "));
+        EXPECT_EQ(vsetky[std::size_t(i)].polozka,
+                  PopisStlpca(tab("ADRESAR"), QLatin1String(PrenosStlpce[t.PrvyStlpec + i].Stlpec)));
+    EXPECT_EQ(vsetky[std::size_t(IndexStlpca(tab("ADRESAR"), "POZNAMKA") - t.PrvyStlpec)].hodnota,
+              QStringLiteral("   "));
     EXPECT_EQ(vsetky[std::size_t(IndexStlpca(tab("ADRESAR"), "MENO") - t.PrvyStlpec)].hodnota, QString());
-    EXPECT_EQ(vsetky.back(), (Polozka{QStringLiteral("Identifikátor záznamu v súbore"), QStringLiteral("11"), {}, {}, {}}));
+    EXPECT_EQ(vsetky.back(),
+              (Polozka{QStringLiteral("Identifikátor záznamu v súbore"), QStringLiteral("11"), {}, {}, {}}));
     // PORADIE numbers the items as added.
     TMemTable& p = detail.Polia();
     int n = 0;
@@ -132,11 +143,18 @@ TEST_F(Detail, NadradenyZaznamASubory)
     const int subor = suborPola(data, "DOKUMENTY", 200, "DOKUMENT");
     ASSERT_GT(subor, 0);
     const std::vector<Polozka> ocakavane{
-        {PopisTabulky(tab("SPISY")) + QStringLiteral(" (nadradený záznam)"), QStringLiteral("EX 1/2024"), cislo(tab("SPISY")),
-         cislo(100), {}},
+        {PopisTabulky(tab("SPISY")) + QStringLiteral(" (nadradený záznam)"),
+         QStringLiteral("EX 1/2024"),
+         cislo(tab("SPISY")),
+         cislo(100),
+         {}},
         {stlpec("DOKUMENTY", "PREDMET"), QStringLiteral("Upovedomenie"), {}, {}, {}},
         {stlpec("DOKUMENTY", "URAD"), QStringLiteral("Firma & syn s.r.o."), cislo(tab("ADRESAR")), cislo(10), {}},
-        {stlpec("DOKUMENTY", "DOKUMENT"), QStringLiteral("a&b.pdf (2,0 kB) - otvoríte dvojklikom"), {}, {}, cislo(subor)},
+        {stlpec("DOKUMENTY", "DOKUMENT"),
+         QStringLiteral("a&b.pdf (2,0 kB) - otvoríte dvojklikom"),
+         {},
+         {},
+         cislo(subor)},
     };
     EXPECT_EQ(polozky(detail.Polia()), ocakavane);
 
@@ -144,7 +162,10 @@ TEST_F(Detail, NadradenyZaznamASubory)
     detail.Zobraz(data, tab("DOKUMENTY"), 201);
     const std::vector<Polozka> text = polozky(detail.Polia());
     ASSERT_EQ(text.size(), 3u);
-    EXPECT_EQ(text[2], (Polozka{stlpec("DOKUMENTY", "DOKUMENT"), QStringLiteral("Áno\nriadok"), {}, {},
+    EXPECT_EQ(text[2], (Polozka{stlpec("DOKUMENTY", "DOKUMENT"),
+                                QStringLiteral("Áno\nriadok"),
+                                {},
+                                {},
                                 cislo(suborPola(data, "DOKUMENTY", 201, "DOKUMENT"))}));
     EXPECT_NE(detail.SuborPolozky(detail.Polia().RowAt(2)), nullptr);
     EXPECT_EQ(detail.OtvaranySubor(detail.Polia().RowAt(2)), nullptr);
@@ -177,14 +198,29 @@ TEST_F(Detail, NadradenyZaznamASubory)
 
 TEST_F(Detail, SuvisiaceZaznamy)
 {
-    struct Pripad { const char* tabulka; qint64 jedin; std::vector<Suvisiaci> ocakavane; };
+    struct Pripad {
+        const char* tabulka;
+        qint64 jedin;
+        std::vector<Suvisiaci> ocakavane;
+    };
     const Pripad pripady[] = {
-        {"SPISY", 100, {{PopisTabulky(tab("DOKUMENTY")), QStringLiteral("podriadené záznamy"), 4, tab("DOKUMENTY"), QStringLiteral("SPIS")},
-                        {PopisTabulky(tab("SMS")), QStringLiteral("podriadené záznamy"), 3, tab("SMS"), QStringLiteral("SPISY")}}},
-        {"ADRESAR", 10, {{PopisTabulky(tab("SPISY")), QStringLiteral("odkaz cez: ") + stlpec("SPISY", "OPRAVNENY"), 2, tab("SPISY"), QStringLiteral("OPRAVNENY")},
-                         {PopisTabulky(tab("DOKUMENTY")), QStringLiteral("odkaz cez: ") + stlpec("DOKUMENTY", "URAD"), 1, tab("DOKUMENTY"), QStringLiteral("URAD")},
-                         {PopisTabulky(tab("SMS")), QStringLiteral("odkaz cez: ") + stlpec("SMS", "ADRESAR"), 1, tab("SMS"), QStringLiteral("ADRESAR")}}},
-        {"DOKUMENTY", 200, {{PopisTabulky(tab("DOKUMENTY_SIGNED")), QStringLiteral("podriadené záznamy"), 3, tab("DOKUMENTY_SIGNED"), QStringLiteral("DOKUMENTY")}}},
+        {"SPISY",
+         100,
+         {{PopisTabulky(tab("DOKUMENTY")), QStringLiteral("podriadené záznamy"), 4, tab("DOKUMENTY"),
+           QStringLiteral("SPIS")},
+          {PopisTabulky(tab("SMS")), QStringLiteral("podriadené záznamy"), 3, tab("SMS"), QStringLiteral("SPISY")}}},
+        {"ADRESAR",
+         10,
+         {{PopisTabulky(tab("SPISY")), QStringLiteral("odkaz cez: ") + stlpec("SPISY", "OPRAVNENY"), 2, tab("SPISY"),
+           QStringLiteral("OPRAVNENY")},
+          {PopisTabulky(tab("DOKUMENTY")), QStringLiteral("odkaz cez: ") + stlpec("DOKUMENTY", "URAD"), 1,
+           tab("DOKUMENTY"), QStringLiteral("URAD")},
+          {PopisTabulky(tab("SMS")), QStringLiteral("odkaz cez: ") + stlpec("SMS", "ADRESAR"), 1, tab("SMS"),
+           QStringLiteral("ADRESAR")}}},
+        {"DOKUMENTY",
+         200,
+         {{PopisTabulky(tab("DOKUMENTY_SIGNED")), QStringLiteral("podriadené záznamy"), 3, tab("DOKUMENTY_SIGNED"),
+           QStringLiteral("DOKUMENTY")}}},
         {"SPISY", 101, {}},
     };
     for (const Pripad& p : pripady) {
@@ -267,14 +303,17 @@ TEST(DetailPlnehoPrenosu, PolozkyASuvisiaceKazdejTabulky)
                 ASSERT_NE(subor, nullptr);
                 EXPECT_GT(subor->Velkost(), 0);
                 if (subor->JeText()) EXPECT_EQ(p.FieldByName(u"HODNOTA").AsString(), subor->AkoText());
-                else EXPECT_TRUE(p.FieldByName(u"HODNOTA").AsString().endsWith(QStringLiteral(" - otvoríte dvojklikom")));
+                else
+                    EXPECT_TRUE(
+                        p.FieldByName(u"HODNOTA").AsString().endsWith(QStringLiteral(" - otvoríte dvojklikom")));
             }
         }
         TMemTable& s = detail.Suvisiace();
         for (s.First(); !s.Eof(); s.Next()) {
             ++suvisiacich;
             NaplnTabulku(data, int(s.Field(3).AsLargeInt()), zoznam, s.Field(4).AsString(), jedin);
-            EXPECT_EQ(zoznam.RecordCount(), s.Field(2).AsLargeInt()) << PrenosTabulky[t].Tabulka << " " << s.Field(1).AsString().toStdString();
+            EXPECT_EQ(zoznam.RecordCount(), s.Field(2).AsLargeInt())
+                << PrenosTabulky[t].Tabulka << " " << s.Field(1).AsString().toStdString();
         }
     }
     EXPECT_GT(odkazov, 100);
@@ -294,7 +333,8 @@ TEST(PoctyVazieb, IndexAkoPrechod)
         const TMemTable& tabulka = data.Tabulka(t);
         std::vector<std::vector<int>> prechod;
         std::vector<qint64> idcka;
-        for (int r = 0; r < tabulka.PhysicalCount(); ++r) idcka.push_back(tabulka.FieldByName(u"JEDIN").AsLargeIntAt(r));
+        for (int r = 0; r < tabulka.PhysicalCount(); ++r)
+            idcka.push_back(tabulka.FieldByName(u"JEDIN").AsLargeIntAt(r));
         idcka.push_back(-987654321);
         for (qint64 j : idcka) prechod.push_back(pocty.Pocty(t, j));
         ASSERT_FALSE(pocty.MaIndex(t));

@@ -20,7 +20,7 @@ inline QString DlhyNazov()
     return QStringLiteral("zmluva-o-postupeni-pohladavky-").repeated(7).left(196) + QStringLiteral(".pdf");
 }
 
-constexpr int PocetSuborov = 61;   // document 200: its own file, 210, 211 and 58 more signed children
+constexpr int PocetSuborov = 61; // document 200: its own file, 210, 211 and 58 more signed children
 constexpr qint64 JedinDlhehoNazvu = 240;
 
 inline QByteArray xml()
@@ -29,9 +29,10 @@ inline QByteArray xml()
     x.replace("<Predmet>Poznámka</Predmet>", "<Predmet>" + Predmet().toUtf8() + "</Predmet>");
     QByteArray deti;
     for (qint64 id = 220; id < 220 + PocetSuborov - 3; ++id) {
-        const QByteArray nazov = id == JedinDlhehoNazvu ? DlhyNazov().toUtf8() : "podpis-" + QByteArray::number(id) + ".p7s";
-        deti += "<DokumentPodpisany id=\"" + QByteArray::number(id) + "\"><Content nazovSuboru=\"" + nazov + "\">" +
-                maly_prenos::b64(maly_prenos::binarny(30)) + "</Content></DokumentPodpisany>";
+        const QByteArray nazov =
+            id == JedinDlhehoNazvu ? DlhyNazov().toUtf8() : "podpis-" + QByteArray::number(id) + ".p7s";
+        deti += "<DokumentPodpisany id=\"" + QByteArray::number(id) + "\"><Content nazovSuboru=\"" + nazov + "\">"
+                + maly_prenos::b64(maly_prenos::binarny(30)) + "</Content></DokumentPodpisany>";
     }
     const QByteArray pred = "<DokumentPodpisany id=\"212\">";
     x.replace(pred, deti + pred);

@@ -11,21 +11,28 @@
 
 namespace {
 
-struct TPripadExportu { const char* Vytvorene; const char* Nazov; const char* Ico; const char* Riadok; };
+struct TPripadExportu {
+    const char* Vytvorene;
+    const char* Nazov;
+    const char* Ico;
+    const char* Riadok;
+};
 
 TEST(RiadokExportu, TvaryHlavicky)
 {
     const TPripadExportu pripady[] = {
         {"2025-03-07T14:05:09", "", "", "Export zo dňa 07.03.2025 14:05"},
-        {"2025-03-07T14:05:09", "JUDr. Novák", "123", "Export zo dňa 07.03.2025 14:05, exportoval: JUDr. Novák, IČO 123"},
+        {"2025-03-07T14:05:09", "JUDr. Novák", "123",
+         "Export zo dňa 07.03.2025 14:05, exportoval: JUDr. Novák, IČO 123"},
         {"", "JUDr. Novák", "", ", exportoval: JUDr. Novák"},
-        {"", "", "123", ""},                      // an ICO alone belongs to no executor
+        {"", "", "123", ""}, // an ICO alone belongs to no executor
         {"2025-03-07", "", "", "Export zo dňa 07.03.2025 "},
         {"2025-03-07T1", "", "", "Export zo dňa 07.03.2025 1"},
     };
     for (const auto& p : pripady)
         EXPECT_EQ(RiadokExportu(QString::fromUtf8(p.Vytvorene), QString::fromUtf8(p.Nazov), QString::fromUtf8(p.Ico)),
-                  QString::fromUtf8(p.Riadok)) << p.Vytvorene << " " << p.Nazov;
+                  QString::fromUtf8(p.Riadok))
+            << p.Vytvorene << " " << p.Nazov;
 }
 
 TEST(PopisZalozky, PocetLenPriRiadkoch)
@@ -73,8 +80,10 @@ TEST_F(HlavickaOkna, ZiadnySpisAUpozornenia)
     ASSERT_EQ(data.Upozornenia().size(), 1);
     const THlavickaSpisu prazdna = HlavickaSpisu(data, 0);
     EXPECT_EQ(prazdna.Spis, QStringLiteral("Spis nie je otvorený"));
-    EXPECT_EQ(prazdna.Opravneny, QStringLiteral("Súbor prenosu spisu (XML) otvoríte tlačidlom Otvoriť alebo klávesmi Ctrl+O."));
-    for (const QString& t : {prazdna.Povinny, prazdna.Stav, prazdna.Export, prazdna.Panely[0], prazdna.Panely[1], prazdna.Panely[2]})
+    EXPECT_EQ(prazdna.Opravneny,
+              QStringLiteral("Súbor prenosu spisu (XML) otvoríte tlačidlom Otvoriť alebo klávesmi Ctrl+O."));
+    for (const QString& t :
+         {prazdna.Povinny, prazdna.Stav, prazdna.Export, prazdna.Panely[0], prazdna.Panely[1], prazdna.Panely[2]})
         EXPECT_TRUE(t.isEmpty()) << t.toStdString();
     const THlavickaSpisu h = HlavickaSpisu(data, 100);
     EXPECT_EQ(h.Panely[2], QStringLiteral("Upozornenia pri načítaní: 1"));
@@ -115,7 +124,8 @@ TEST_F(HlavickaOkna, StromTabuliek)
 TEST_F(HlavickaOkna, PrehladUkonovPodSpismi)
 {
     QByteArray x = okno_prenos::xml();
-    x.replace("</Spis><Spis id=\"101\">", "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva</Predmet></Ukon></Ukony></Spis><Spis id=\"101\">");
+    x.replace("</Spis><Spis id=\"101\">",
+              "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva</Predmet></Ukon></Ukony></Spis><Spis id=\"101\">");
     nacitaj(x);
     const std::vector<TUzolStromu> uzly = UzlyStromuTabuliek(data);
     ASSERT_FALSE(uzly.empty());

@@ -7,12 +7,12 @@
 #include "grid/db_grid_vlm.h"
 #include "okna_prenos.h"
 #include "okna_seamy.h"
+#include "pomocky/straz_lokality.h"
 #include "ui/detail_zaznamu.h"
 #include "ui/okno_informacii.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/viacriadkove_zalozky.h"
 #include "ui/vyber_suboru.h"
-#include "pomocky/straz_lokality.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -31,7 +31,8 @@ QStringList polozky(const TfrmViewerZaznam& o)
     QStringList r;
     TMemTable& p = o.Detail().Polia();
     for (int i = 0; i < p.RecordCount(); ++i)
-        r << okna::Bunka(p.FieldByName(u"POLOZKA").AsStringAt(p.RowAt(i))) + u'\t' + okna::Bunka(p.FieldByName(u"HODNOTA").AsStringAt(p.RowAt(i)));
+        r << okna::Bunka(p.FieldByName(u"POLOZKA").AsStringAt(p.RowAt(i))) + u'\t'
+                 + okna::Bunka(p.FieldByName(u"HODNOTA").AsStringAt(p.RowAt(i)));
     return r;
 }
 
@@ -50,7 +51,8 @@ protected:
         ASSERT_EQ(okno->Spis(), 100);
         // What each window shown shows: a detail's record and items, or another window's caption.
         seamy.PriOkne = [this](QDialog& d) {
-            if (auto* z = qobject_cast<TfrmViewerZaznam*>(&d)) okna.push_back({z->Tab(), z->Jedin(), d.windowTitle(), polozky(*z)});
+            if (auto* z = qobject_cast<TfrmViewerZaznam*>(&d))
+                okna.push_back({z->Tab(), z->Jedin(), d.windowTitle(), polozky(*z)});
             else okna.push_back({-1, 0, d.windowTitle(), {}});
         };
     }
@@ -99,7 +101,8 @@ TEST_F(PrikazyOkna, EnterNaDokumenteOtvoriDetail)
         ASSERT_EQ(okna.size(), 1u);
         EXPECT_EQ(okna[0].Tab, tab("DOKUMENTY"));
         EXPECT_EQ(okna[0].Jedin, j);
-        QStringList cli = okna::Program({QStringLiteral("--detail"), QStringLiteral("DOKUMENTY"), QString::number(j), subor});
+        QStringList cli =
+            okna::Program({QStringLiteral("--detail"), QStringLiteral("DOKUMENTY"), QString::number(j), subor});
         cli = cli.mid(0, cli.indexOf(QStringLiteral("--")));
         EXPECT_EQ(okna[0].Polozky, cli);
     }
@@ -111,7 +114,12 @@ TEST_F(PrikazyOkna, EnterNaDokumenteOtvoriDetail)
 TEST_F(PrikazyOkna, DvojklikOtvoriDokument)
 {
     TDbGridVLM* g = strana("Dokumenty", "gr3");
-    struct Pripad { qint64 Jedin; std::size_t Otvorene; int Ponuka; bool Sprava; };
+    struct Pripad {
+        qint64 Jedin;
+        std::size_t Otvorene;
+        int Ponuka;
+        bool Sprava;
+    };
     const Pripad pripady[] = {{203, 1, 0, false}, {200, 1, 3, false}, {201, 1, 0, true}, {202, 1, 0, true}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.Jedin);
@@ -121,7 +129,8 @@ TEST_F(PrikazyOkna, DvojklikOtvoriDokument)
         g->OnDblClick();
         EXPECT_EQ(seamy.Otvarac.Otvorene.size(), p.Otvorene);
         EXPECT_EQ(AktualnyVyberSuboru() ? int(AktualnyVyberSuboru()->Ponuka().actions().size()) : 0, p.Ponuka);
-        EXPECT_EQ(seamy.TextySprav(), p.Sprava ? QStringList{QStringLiteral("K vybranému záznamu nie je v súbore uložený žiadny dokument ani príloha.")}
+        EXPECT_EQ(seamy.TextySprav(), p.Sprava ? QStringList{QStringLiteral(
+                                          "K vybranému záznamu nie je v súbore uložený žiadny dokument ani príloha.")}
                                                : QStringList{});
     }
     EXPECT_TRUE(okna.empty());
@@ -157,7 +166,8 @@ TEST_F(PrikazyOkna, KontextovaPonukaANastroje)
     ASSERT_EQ(okna.size(), 3u);
     for (const TOkno& o : okna) EXPECT_EQ(o.Jedin, 301);
     ponuka[1]->trigger();
-    EXPECT_EQ(seamy.TextySprav(), QStringList{QStringLiteral("K vybranému záznamu nie je v súbore uložený žiadny dokument ani príloha.")});
+    EXPECT_EQ(seamy.TextySprav(),
+              QStringList{QStringLiteral("K vybranému záznamu nie je v súbore uložený žiadny dokument ani príloha.")});
 }
 
 // Acts without a record of their own and the acts overview open as rows; a table of the all-data tab
@@ -245,7 +255,9 @@ TEST_F(PrikazyOkna, InformacieAOPrograme)
         EXPECT_GE(d.width(), 620);
         EXPECT_EQ(d.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"))->horizontalScrollBar()->maximum(), 0);
         EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("btnKopiruj"))->isVisible());
-        EXPECT_TRUE(d.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"))->toPlainText().startsWith(QStringLiteral("Prehliadač spisu - Kalden\n")));
+        EXPECT_TRUE(d.findChild<QPlainTextEdit*>(QStringLiteral("meInfo"))
+                        ->toPlainText()
+                        .startsWith(QStringLiteral("Prehliadač spisu - Kalden\n")));
     };
     spusti("miOPrograme");
     seamy.PriOkne = nullptr;

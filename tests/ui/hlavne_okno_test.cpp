@@ -9,9 +9,9 @@
 #include "grid/oznam.h"
 #include "grid/vlm_column.h"
 #include "okno_prenos.h"
+#include "pomocky/pocitadlo_priebehu.h"
 #include "presentation/pohlady.h"
 #include "presentation/popisy.h"
-#include "pomocky/pocitadlo_priebehu.h"
 #include "store/viewer_data.h"
 #include "ui/informacie.h"
 #include "ui/spolocne_okna.h"
@@ -26,10 +26,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QMouseEvent>
-#include <QTimer>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
@@ -44,7 +44,10 @@
 
 namespace {
 
-struct TSprava { TDruhSpravy Druh; QString Text; };
+struct TSprava {
+    TDruhSpravy Druh;
+    QString Text;
+};
 
 // The small transfer with 20,000 more documents in its first case: some 200 read blocks.
 QByteArray velkyPrenos()
@@ -52,7 +55,8 @@ QByteArray velkyPrenos()
     QByteArray dokumenty;
     const QByteArray predmet(600, 'p');
     for (int i = 0; i < 20000; ++i)
-        dokumenty += "<Dokument id=\"" + QByteArray::number(10000 + i) + "\"><Predmet>" + predmet + "</Predmet></Dokument>";
+        dokumenty +=
+            "<Dokument id=\"" + QByteArray::number(10000 + i) + "\"><Predmet>" + predmet + "</Predmet></Dokument>";
     QByteArray x = okno_prenos::xml();
     x.replace("</Spis><Spis id=\"101\">", dokumenty + "</Spis><Spis id=\"101\">");
     return x;
@@ -63,7 +67,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        predosle = NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy d, const QString& t) { spravy.push_back({d, t}); });
+        predosle = NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy d, const QString& t) {
+            spravy.push_back({d, t});
+        });
         okno = std::make_unique<TfrmViewerSpisy>();
         okno->resize(1280, 720);
         okno->show();
@@ -124,7 +130,8 @@ TEST_F(HlavneOkno, PrazdneOknoPoVytvoreni)
 {
     EXPECT_EQ(okno->windowTitle(), TitulokProgramu());
     EXPECT_EQ(text("lSpis"), QStringLiteral("Spis nie je otvorený"));
-    EXPECT_EQ(text("lOpravneny"), QStringLiteral("Súbor prenosu spisu (XML) otvoríte tlačidlom Otvoriť alebo klávesmi Ctrl+O."));
+    EXPECT_EQ(text("lOpravneny"),
+              QStringLiteral("Súbor prenosu spisu (XML) otvoríte tlačidlom Otvoriť alebo klávesmi Ctrl+O."));
     for (const char* a : {"btnDetail", "btnDokument", "btnTlac", "btnInfo", "btnDetailOpravneny", "btnDetailPovinny",
                           "btnHladaj", "miDetail", "miDokument", "miHladaj", "miInfo"})
         EXPECT_FALSE(povolene(a)) << a;
@@ -144,28 +151,31 @@ TEST_F(HlavneOkno, OtvorenieSuboruZobraziPrvySpis)
     EXPECT_EQ(text("lOpravneny"), QStringLiteral("Oprávnený: Banka a.s."));
     EXPECT_EQ(text("lPovinny"), QStringLiteral("Povinný: Peter Čierny"));
     EXPECT_EQ(text("lStav"), QStringLiteral("Stav: Vymáhanie, spis je ukončený 31.01.2025"));
-    EXPECT_EQ(text("lExport"), QStringLiteral("Export zo dňa 07.03.2025 14:05, exportoval: JUDr. Ján Novák, IČO 12345678"));
+    EXPECT_EQ(text("lExport"),
+              QStringLiteral("Export zo dňa 07.03.2025 14:05, exportoval: JUDr. Ján Novák, IČO 12345678"));
     EXPECT_EQ(text("sbPanel2"), QStringLiteral("Verzia schémy 1.0"));
     EXPECT_EQ(text("sbPanel3"), QStringLiteral("Len na čítanie - zmeny nie sú možné"));
     EXPECT_EQ(popis("tsDokumenty"), QStringLiteral("Dokumenty (3)"));
-    EXPECT_EQ(popis("tsSMS"), QStringLiteral("SMS správy"));   // no rows, no count
+    EXPECT_EQ(popis("tsSMS"), QStringLiteral("SMS správy")); // no rows, no count
     EXPECT_EQ(najdi<TDbGridVLM>("gr1")->DataSource()->RecordCount(), 2);
     EXPECT_EQ(najdi<TDbGridVLM>("grSuvisiaceSpisy")->DataSource()->RecordCount(), 1);
-    for (const char* a : {"btnDetail", "btnTlac", "btnHladaj", "btnInfo", "miInfo", "miDokument"}) EXPECT_TRUE(povolene(a)) << a;
+    for (const char* a : {"btnDetail", "btnTlac", "btnHladaj", "btnInfo", "miInfo", "miDokument"})
+        EXPECT_TRUE(povolene(a)) << a;
 }
 
 // A party named with 190 characters: the heading is cut to the window and whole in its tool tip; the
 // window does not ask for more than the screen's width.
 TEST_F(HlavneOkno, DlheMenoVHlavicke)
 {
-    const QString meno = QStringLiteral("Veľmi dlhý názov obchodnej spoločnosti s ručením obmedzeným ").repeated(4).left(190);
+    const QString meno =
+        QStringLiteral("Veľmi dlhý názov obchodnej spoločnosti s ručením obmedzeným ").repeated(4).left(190);
     QByteArray xml = okno_prenos::xml();
     xml.replace("<NazovUplny>Banka a.s.</NazovUplny>", "<NazovUplny>" + meno.toUtf8() + "</NazovUplny>");
     okno->OtvorSubor(subor(QStringLiteral("dlhe.xml"), xml), false);
     QApplication::processEvents();
     EXPECT_EQ(text("lOpravneny"), QStringLiteral("Oprávnený: ") + meno);
     EXPECT_EQ(najdi<QLabel>("lOpravneny")->toolTip(), QStringLiteral("Oprávnený: ") + meno);
-    EXPECT_EQ(najdi<QLabel>("lPovinny")->toolTip(), QString());   // it fits
+    EXPECT_EQ(najdi<QLabel>("lPovinny")->toolTip(), QString()); // it fits
     const int plocha = okno->screen()->availableGeometry().width();
     EXPECT_LE(okno->minimumSizeHint().width(), plocha);
     EXPECT_LE(okno->centralWidget()->minimumSizeHint().width(), plocha);
@@ -182,7 +192,8 @@ TEST_F(HlavneOkno, NeuspesneNacitanieNechaOknoPrazdne)
     okno->OtvorSubor(subor(QStringLiteral("zly.xml"), "<?xml version=\"1.0\"?><Iny/>"), false);
     ASSERT_EQ(spravy.size(), 1u);
     EXPECT_EQ(spravy[0].Druh, TDruhSpravy::Chyba);
-    EXPECT_TRUE(spravy[0].Text.startsWith(QStringLiteral("Súbor sa nepodarilo načítať:\n\n"))) << spravy[0].Text.toStdString();
+    EXPECT_TRUE(spravy[0].Text.startsWith(QStringLiteral("Súbor sa nepodarilo načítať:\n\n")))
+        << spravy[0].Text.toStdString();
     EXPECT_GT(spravy[0].Text.size(), QStringLiteral("Súbor sa nepodarilo načítať:\n\n").size());
     EXPECT_EQ(okno->Spis(), 0);
     EXPECT_EQ(okno->windowTitle(), TitulokProgramu());
@@ -214,7 +225,8 @@ TEST_F(HlavneOkno, CoNieJeSuborOdmietneSoSpravou)
     EXPECT_EQ(spravy[0].Text, QStringLiteral("Súbor sa nepodarilo načítať:\n\n") + dovod);
     EXPECT_TRUE(povolene("btnInfo"));
     const QStringList info = RiadkyInformacii(okno->Data());
-    EXPECT_EQ(info.mid(info.size() - 2), (QStringList{QStringLiteral("Súbor sa nepodarilo načítať:"), QStringLiteral("  ") + dovod}));
+    EXPECT_EQ(info.mid(info.size() - 2),
+              (QStringList{QStringLiteral("Súbor sa nepodarilo načítať:"), QStringLiteral("  ") + dovod}));
     EXPECT_FALSE(info.join(u'\n').contains(QStringLiteral("Veľkosť súboru")));
 
     okno.reset();
@@ -261,8 +273,9 @@ TEST_F(HlavneOkno, PrepnutieSpisuPrenapniZalozky)
 TEST_F(HlavneOkno, SpisSPrazdnymOdkazomSaZobrazi)
 {
     QByteArray x = okno_prenos::xml();
-    x.replace("<Dokument id=\"203\">", "<EmailMessagesSpisy id=\"300\"><EmailMessages></EmailMessages></EmailMessagesSpisy>"
-                                        "<SpisDoslaPosta id=\"301\"><Posta/><Cislo>7</Cislo></SpisDoslaPosta><Dokument id=\"203\">");
+    x.replace("<Dokument id=\"203\">",
+              "<EmailMessagesSpisy id=\"300\"><EmailMessages></EmailMessages></EmailMessagesSpisy>"
+              "<SpisDoslaPosta id=\"301\"><Posta/><Cislo>7</Cislo></SpisDoslaPosta><Dokument id=\"203\">");
     okno->OtvorSubor(subor(QStringLiteral("prazdny-odkaz.xml"), x), false);
     spravy.clear();
     klaves(najdi<TDbGridVLM>("gr1"), Qt::Key_Down);
@@ -299,7 +312,8 @@ TEST_F(HlavneOkno, FilterVsetkychUdajovPoNovomSubore)
     auto vyberDokumenty = [&] {
         QTreeWidgetItem* spisy = strom->topLevelItem(3)->child(0);
         for (int i = 0; i < spisy->childCount(); ++i)
-            if (spisy->child(i)->data(0, Qt::UserRole).toInt() == TViewerData::IndexTabulky(QStringLiteral("DOKUMENTY")))
+            if (spisy->child(i)->data(0, Qt::UserRole).toInt()
+                == TViewerData::IndexTabulky(QStringLiteral("DOKUMENTY")))
                 strom->setCurrentItem(spisy->child(i));
     };
     const QByteArray zly = "<?xml version=\"1.0\"?><Iny/>";
@@ -325,12 +339,16 @@ TEST_F(HlavneOkno, ZarovnanieDatumovPodlaStlpca)
 {
     otvor();
     const std::optional<Qt::Alignment> podlaTypu;
-    const struct { const char* Grid; const char* Pole; std::optional<Qt::Alignment> Zarovnanie; } pripady[] = {
-        {"gr3", "DATUM", podlaTypu},                       // no letter
-        {"gr3", "IS_SIGNED", Qt::AlignHCenter},            // c
-        {"gr4", "DATUM", Qt::AlignHCenter},                // c
+    const struct {
+        const char* Grid;
+        const char* Pole;
+        std::optional<Qt::Alignment> Zarovnanie;
+    } pripady[] = {
+        {"gr3", "DATUM", podlaTypu},            // no letter
+        {"gr3", "IS_SIGNED", Qt::AlignHCenter}, // c
+        {"gr4", "DATUM", Qt::AlignHCenter},     // c
         {"grOdoslanaPosta", "DATUM_ODOSLANIA", podlaTypu},
-        {"grOdoslanaPosta", "DATUM_DORUCENIA", Qt::AlignRight},   // r
+        {"grOdoslanaPosta", "DATUM_DORUCENIA", Qt::AlignRight}, // r
         {"grUkony", "DATUM", podlaTypu},
     };
     for (const auto& p : pripady) {
@@ -405,7 +423,8 @@ TEST_F(HlavneOkno, EnterADvojklikNaRiadku)
     dokumenty->OnDblClick();
     klaves(dokumenty, Qt::Key_Return);
     ASSERT_EQ(spravy.size(), 1u);
-    EXPECT_EQ(spravy[0].Text, QStringLiteral("K vybranému záznamu nie je v súbore uložený žiadny dokument ani príloha."));
+    EXPECT_EQ(spravy[0].Text,
+              QStringLiteral("K vybranému záznamu nie je v súbore uložený žiadny dokument ani príloha."));
     EXPECT_EQ(okien, 1);
     TDbGridVLM* suvisiace = najdi<TDbGridVLM>("grSuvisiaceSpisy");
     suvisiace->OnDblClick();
@@ -427,9 +446,11 @@ TEST_F(HlavneOkno, KlikNaTitulokCykliZoradenie)
     auto klik = [&] {
         QHeaderView* h = grid->horizontalHeader();
         const QPoint p(h->sectionViewportPosition(datum) + h->sectionSize(datum) / 2, h->height() / 2);
-        QMouseEvent stlac(QEvent::MouseButtonPress, p, h->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent stlac(QEvent::MouseButtonPress, p, h->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(h->viewport(), &stlac);
-        QMouseEvent pusti(QEvent::MouseButtonRelease, p, h->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent pusti(QEvent::MouseButtonRelease, p, h->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(h->viewport(), &pusti);
     };
     auto predmety = [&] {
@@ -438,16 +459,18 @@ TEST_F(HlavneOkno, KlikNaTitulokCykliZoradenie)
         return p;
     };
     const QStringList naplnene = predmety();
-    klik();   // only makes the column active
+    klik(); // only makes the column active
     EXPECT_EQ(grid->ActiveTitleIndex(), datum + 1);
     EXPECT_EQ(grid->Columns()[datum].Order, TOrderOption::None);
     EXPECT_EQ(predmety(), naplnene);
     klik();
     EXPECT_EQ(grid->Columns()[datum].Order, TOrderOption::Ascending);
-    EXPECT_EQ(predmety(), (QStringList{QStringLiteral("Číslo účtu"), QStringLiteral("Upovedomenie o začatí"), QStringLiteral("Výzva na úhradu")}));
+    EXPECT_EQ(predmety(), (QStringList{QStringLiteral("Číslo účtu"), QStringLiteral("Upovedomenie o začatí"),
+                                       QStringLiteral("Výzva na úhradu")}));
     klik();
     EXPECT_EQ(grid->Columns()[datum].Order, TOrderOption::Descending);
-    EXPECT_EQ(predmety(), (QStringList{QStringLiteral("Výzva na úhradu"), QStringLiteral("Upovedomenie o začatí"), QStringLiteral("Číslo účtu")}));
+    EXPECT_EQ(predmety(), (QStringList{QStringLiteral("Výzva na úhradu"), QStringLiteral("Upovedomenie o začatí"),
+                                       QStringLiteral("Číslo účtu")}));
     // The order holds for the next case's rows too.
     najdi<TDbGridVLM>("gr1")->DataSource()->SetRecNo(2);
     EXPECT_EQ(t->SortField(), t->FieldByName(u"DATUM").Index());
@@ -492,8 +515,9 @@ TEST_F(HlavneOkno, StromAVsetkyUdaje)
 TEST_F(HlavneOkno, PrehladUkonovMenujeZaznamyAExportyMajuTitulok)
 {
     QByteArray x = okno_prenos::xml();
-    x.replace("</Spis><Spis id=\"101\">", "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva</Predmet><Adresat>11</Adresat>"
-                                          "<Spis>100</Spis></Ukon></Ukony></Spis><Spis id=\"101\">");
+    x.replace("</Spis><Spis id=\"101\">",
+              "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva</Predmet><Adresat>11</Adresat>"
+              "<Spis>100</Spis></Ukon></Ukony></Spis><Spis id=\"101\">");
     okno->OtvorSubor(subor(QStringLiteral("ukony.xml"), x), false);
     EXPECT_EQ(ZdrojGridu(*najdi<TDbGridVLM>("gr3")).Titulok, QStringLiteral("Dokumenty"));
     EXPECT_EQ(ZdrojGridu(*najdi<TDbGridVLM>("grUkony")).Titulok, QStringLiteral("Úkony"));
@@ -575,9 +599,9 @@ TEST_F(HlavneOkno, StartSoSuborom)
 TEST_F(HlavneOkno, KazdyPohladAStlpceJehoGridu)
 {
     otvor();
-    const std::map<char, TFieldType> typy = {{'I', TFieldType::ftLargeint}, {'F', TFieldType::ftFloat},
-                                             {'D', TFieldType::ftDate},     {'T', TFieldType::ftDateTime},
-                                             {'B', TFieldType::ftBoolean},  {'M', TFieldType::ftWideMemo},
+    const std::map<char, TFieldType> typy = {{'I', TFieldType::ftLargeint},  {'F', TFieldType::ftFloat},
+                                             {'D', TFieldType::ftDate},      {'T', TFieldType::ftDateTime},
+                                             {'B', TFieldType::ftBoolean},   {'M', TFieldType::ftWideMemo},
                                              {'S', TFieldType::ftWideString}};
     for (int v = 0; v < PocetPohladov; ++v) {
         const TPohlad& pohlad = *Pohlady[v];

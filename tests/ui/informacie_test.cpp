@@ -41,7 +41,10 @@ int pocet(const QStringList& iRiadky, const QString& iPopis)
     return -1;
 }
 
-int tab(const char* iNazov) { return TViewerData::IndexTabulky(QLatin1String(iNazov)); }
+int tab(const char* iNazov)
+{
+    return TViewerData::IndexTabulky(QLatin1String(iNazov));
+}
 
 class Informacie : public ::testing::Test {
 protected:
@@ -69,14 +72,18 @@ protected:
 TEST_F(Informacie, RiadokPoRiadku)
 {
     const QByteArray velky = QByteArray(1536, 'a').toBase64();
-    ASSERT_EQ(nacitaj(QByteArray(Hlava) +
-                      "<Hlavicka><Program>Kalden</Program><Exekutor><Mesto>Žilina</Mesto></Exekutor>"
-                      "<Vnoreny><A>1</A></Vnoreny></Hlavicka>"
-                      "<Spisy><Spis id=\"1\"><CisloText>EX 1/2024</CisloText>"
-                      "<Dokument id=\"2\"><Dokument velkost=\"4\" nazovSuboru=\"a.txt\">QWhv\nag==</Dokument></Dokument>"
-                      "<Dokument id=\"3\"><Dokument>" + velky + "</Dokument></Dokument>"
-                      "<Ukony><Ukon id=\"7\"><Typ>D</Typ></Ukon></Ukony></Spis></Spisy>" + Koniec),
-              QString());
+    ASSERT_EQ(
+        nacitaj(QByteArray(Hlava)
+                + "<Hlavicka><Program>Kalden</Program><Exekutor><Mesto>Žilina</Mesto></Exekutor>"
+                  "<Vnoreny><A>1</A></Vnoreny></Hlavicka>"
+                  "<Spisy><Spis id=\"1\"><CisloText>EX 1/2024</CisloText>"
+                  "<Dokument id=\"2\"><Dokument velkost=\"4\" nazovSuboru=\"a.txt\">QWhv\nag==</Dokument></Dokument>"
+                  "<Dokument id=\"3\"><Dokument>"
+                + velky
+                + "</Dokument></Dokument>"
+                  "<Ukony><Ukon id=\"7\"><Typ>D</Typ></Ukon></Ukony></Spis></Spisy>"
+                + Koniec),
+        QString());
     const QStringList ocakavane{
         QStringLiteral("Súbor: ") + Nazov,
         QStringLiteral("Verzia schémy XML: 1.0   (prehliadač pozná verzie do 1.0)"),
@@ -103,36 +110,44 @@ TEST_F(Informacie, PrazdnyPrenosMaLenPevnePocty)
     const QStringList r = RiadkyInformacii(data);
     const qsizetype i = r.indexOf(QStringLiteral("Počty záznamov v súbore:"));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(r.mid(i - 2), (QStringList{QStringLiteral("Hlavička exportu:"), QString(), QStringLiteral("Počty záznamov v súbore:"),
-                                          QStringLiteral("  Prehľad úkonov                                                    0"),
-                                          QStringLiteral("  Súvisiace spisy (len identifikácia)                               0"),
-                                          QStringLiteral("  Vložené súbory (dokumenty, prílohy, XML)                          0  (0 B)"),
-                                          QString(), QStringLiteral("Súbor bol načítaný bez upozornení.")}));
+    EXPECT_EQ(
+        r.mid(i - 2),
+        (QStringList{QStringLiteral("Hlavička exportu:"), QString(), QStringLiteral("Počty záznamov v súbore:"),
+                     QStringLiteral("  Prehľad úkonov                                                    0"),
+                     QStringLiteral("  Súvisiace spisy (len identifikácia)                               0"),
+                     QStringLiteral("  Vložené súbory (dokumenty, prílohy, XML)                          0  (0 B)"),
+                     QString(), QStringLiteral("Súbor bol načítaný bez upozornení.")}));
 }
 
 TEST_F(Informacie, TriUpozornenia)
 {
     // The unknown element of both cases is one warning.
-    ASSERT_EQ(nacitaj(QByteArray(Hlava) + "<Novinka/><Spisy>"
-                      "<Spis id=\"1\"><Neznamy>x</Neznamy><Dokument id=\"2\"><Datum>xx</Datum></Dokument></Spis>"
-                      "<Spis id=\"3\"><Neznamy>y</Neznamy></Spis></Spisy><SuvisiaceSpisy><SuvisiaciSpis id=\"9\"/>"
-                      "</SuvisiaceSpisy>" + Koniec),
+    ASSERT_EQ(nacitaj(QByteArray(Hlava)
+                      + "<Novinka/><Spisy>"
+                        "<Spis id=\"1\"><Neznamy>x</Neznamy><Dokument id=\"2\"><Datum>xx</Datum></Dokument></Spis>"
+                        "<Spis id=\"3\"><Neznamy>y</Neznamy></Spis></Spisy><SuvisiaceSpisy><SuvisiaciSpis id=\"9\"/>"
+                        "</SuvisiaceSpisy>"
+                      + Koniec),
               QString());
     const QStringList r = RiadkyInformacii(data);
     ASSERT_GE(r.size(), 5);
-    EXPECT_EQ(r.mid(r.size() - 5),
-              (QStringList{QString(), QStringLiteral("Upozornenia pri načítaní (3):"),
-                           QStringLiteral("  - Neznámy element Novinka bol preskočený."),
-                           QStringLiteral("  - Neznámy element Spis/Neznamy bol preskočený (súbor je pravdepodobne z novšej verzie programu)."),
-                           QStringLiteral("  - Hodnota \"xx\" v elemente Dokument/Datum nemá správny formát a nezobrazí sa.")}));
+    EXPECT_EQ(
+        r.mid(r.size() - 5),
+        (QStringList{
+            QString(), QStringLiteral("Upozornenia pri načítaní (3):"),
+            QStringLiteral("  - Neznámy element Novinka bol preskočený."),
+            QStringLiteral(
+                "  - Neznámy element Spis/Neznamy bol preskočený (súbor je pravdepodobne z novšej verzie programu)."),
+            QStringLiteral("  - Hodnota \"xx\" v elemente Dokument/Datum nemá správny formát a nezobrazí sa.")}));
     EXPECT_EQ(pocet(r, PopisTabulky(tab("SPISY"))), 2);
     EXPECT_EQ(pocet(r, QStringLiteral("Súvisiace spisy (len identifikácia)")), 1);
 }
 
 TEST_F(Informacie, PoNeuspesnomNacitaniUkazujeCoSaPrecitalo)
 {
-    EXPECT_EQ(nacitaj(QByteArray(Hlava) + "<Novinka/><Spisy><Spis id=\"1\"><CisloText>x</CisloText><Dokument id=\"2\">"),
-              QStringLiteral("Súbor XML je neúplný."));
+    EXPECT_EQ(
+        nacitaj(QByteArray(Hlava) + "<Novinka/><Spisy><Spis id=\"1\"><CisloText>x</CisloText><Dokument id=\"2\">"),
+        QStringLiteral("Súbor XML je neúplný."));
     const QStringList r = RiadkyInformacii(data);
     EXPECT_EQ(r.first(), QStringLiteral("Súbor: ") + Nazov);
     EXPECT_EQ(pocet(r, PopisTabulky(tab("SPISY"))), 1);
@@ -151,7 +166,11 @@ TEST_F(Informacie, NeuspesneNacitanieNieJeBezUpozorneni)
     const QString chybajuci = dir.filePath(QStringLiteral("nie-je.xml"));
     const QString prazdny = dir.filePath(QStringLiteral("prazdny.xml"));
     QFile(prazdny).open(QIODevice::WriteOnly);
-    const struct { const char* nazov; QString subor; QByteArray xml; } pripady[] = {
+    const struct {
+        const char* nazov;
+        QString subor;
+        QByteArray xml;
+    } pripady[] = {
         {"chýbajúci súbor", chybajuci, {}},
         {"prázdny súbor", prazdny, {}},
         {"odrezaný súbor", {}, QByteArray(Hlava) + "<Spisy><Spis id=\"1\"><CisloText>x</CisloText>"},
@@ -219,7 +238,8 @@ TEST_F(Informacie, KazdaTabulkaMaRiadokSoSvojimPopisom)
             EXPECT_EQ(riadok, QStringLiteral("  ") + popis + QStringLiteral("      1"));
         }
     }
-    EXPECT_EQ(r[i + PocetPrenosTabuliek], QStringLiteral("  Prehľad úkonov                                                    0"));
+    EXPECT_EQ(r[i + PocetPrenosTabuliek],
+              QStringLiteral("  Prehľad úkonov                                                    0"));
 }
 
 TEST_F(Informacie, VelkostSuboruPodlaLokality)
@@ -234,9 +254,13 @@ TEST_F(Informacie, VelkostSuboruPodlaLokality)
     f.write(xml);
     f.close();
     data.Nacitaj(cesta);
-    struct Pripad { QLocale locale; QString text; };
-    const Pripad pripady[] = {{QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("Veľkosť súboru: 1,5 kB")},
-                              {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Veľkosť súboru: 1.5 kB")}};
+    struct Pripad {
+        QLocale locale;
+        QString text;
+    };
+    const Pripad pripady[] = {
+        {QLocale(QLocale::Slovak, QLocale::Slovakia), QStringLiteral("Veľkosť súboru: 1,5 kB")},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("Veľkosť súboru: 1.5 kB")}};
     for (const Pripad& p : pripady) {
         lokalita.Nastav(p.locale);
         const QStringList r = RiadkyInformacii(data);
@@ -262,8 +286,8 @@ TEST(IdentitaProgramu, VerziaATitulok)
     // The title shows the release and build numbers and the years from 2026 to the build's.
     const int rok = RokZostavenia();
     const QString roky = rok <= 2026 ? QStringLiteral("2026") : QStringLiteral("2026-") + QString::number(rok);
-    EXPECT_EQ(TitulokProgramu(), PoznamkaProduktu(roky) + QStringLiteral(" - Prehliadač exekučných spisov verzia ") +
-                                     casti[2] + u'.' + casti[3]);
+    EXPECT_EQ(TitulokProgramu(), PoznamkaProduktu(roky) + QStringLiteral(" - Prehliadač exekučných spisov verzia ")
+                                     + casti[2] + u'.' + casti[3]);
     EXPECT_TRUE(PoznamkaProduktu(roky).contains(roky));
 }
 
@@ -271,16 +295,15 @@ TEST(IdentitaProgramu, OPrograme)
 {
     QStringList verzie;
     for (const TPrenosVerzia& v : PrenosVerzie) verzie << QLatin1String(v.Verzia);
-    EXPECT_EQ(RiadkyOPrograme(),
-              (QStringList{QStringLiteral("Prehliadač spisu - Kalden"),
-                           QStringLiteral("Verzia programu: ") + VerziaProgramu(),
-                           PoznamkaProduktu(QString::number(QDate::currentDate().year())),
-                           QString(),
-                           QStringLiteral("Program zobrazuje spis exportovaný z programu Kalden (Služby - Prenos spisu - Export)."),
-                           QStringLiteral("Údaje sa iba zobrazujú: súbor sa nemení a nedá sa z neho nič vymazať ani zapísať."),
-                           QStringLiteral("Dokumenty a prílohy sa otvárajú z dočasnej kópie, ktorá je len na čítanie a po"),
-                           QStringLiteral("ukončení programu sa vymaže."),
-                           QString(),
-                           QStringLiteral("Podporované verzie formátu súboru: 1.0")}));
+    EXPECT_EQ(
+        RiadkyOPrograme(),
+        (QStringList{
+            QStringLiteral("Prehliadač spisu - Kalden"), QStringLiteral("Verzia programu: ") + VerziaProgramu(),
+            PoznamkaProduktu(QString::number(QDate::currentDate().year())), QString(),
+            QStringLiteral("Program zobrazuje spis exportovaný z programu Kalden (Služby - Prenos spisu - Export)."),
+            QStringLiteral("Údaje sa iba zobrazujú: súbor sa nemení a nedá sa z neho nič vymazať ani zapísať."),
+            QStringLiteral("Dokumenty a prílohy sa otvárajú z dočasnej kópie, ktorá je len na čítanie a po"),
+            QStringLiteral("ukončení programu sa vymaže."), QString(),
+            QStringLiteral("Podporované verzie formátu súboru: 1.0")}));
     EXPECT_EQ(verzie, QStringList{QStringLiteral("1.0")});
 }

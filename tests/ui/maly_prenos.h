@@ -17,52 +17,73 @@
 #include <ostream>
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace maly_prenos {
 
-inline int tab(const char* iNazov) { return TViewerData::IndexTabulky(QLatin1String(iNazov)); }
+inline int tab(const char* iNazov)
+{
+    return TViewerData::IndexTabulky(QLatin1String(iNazov));
+}
 
-inline QByteArray b64(const QByteArray& iData) { return iData.toBase64(); }
+inline QByteArray b64(const QByteArray& iData)
+{
+    return iData.toBase64();
+}
 
 // 2048 zero bytes: no recognised type and no text.
-inline QByteArray binarny(int iVelkost) { return QByteArray(iVelkost, '\0'); }
+inline QByteArray binarny(int iVelkost)
+{
+    return QByteArray(iVelkost, '\0');
+}
 
 inline QByteArray xml()
 {
-    return QByteArray(
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">"
-               "<Ciselniky><Uzivatel id=\"1\"><Uzivatel>Ján Novák</Uzivatel></Uzivatel></Ciselniky>"
-               "<Adresar>"
-               "<Subjekt id=\"10\"><NazovUplny>Firma &amp; syn s.r.o.</NazovUplny><PravnaForma>2</PravnaForma>"
-               "<Psc>01001</Psc></Subjekt>"
-               "<Subjekt id=\"11\"><Poznamka>   </Poznamka><PravnaForma>9</PravnaForma></Subjekt>"
-               "</Adresar>"
-               "<Spisy>"
-               "<Spis id=\"100\"><CisloText>EX 1/2024</CisloText><Opravneny>10</Opravneny><Povinny>999</Povinny>"
-               "<Zaevidoval>1</Zaevidoval><ZalohaNaVykonEk>1234.5</ZalohaNaVykonEk>"
-               "<ProviziaExekutora>1</ProviziaExekutora><Poznamka>riadok 1\nriadok 2</Poznamka>"
-               "<Dokument id=\"200\"><Predmet>Upovedomenie</Predmet><Urad>10</Urad>"
-               "<Dokument nazovSuboru=\"a&amp;b.pdf\">") + b64(binarny(2048)) + QByteArray("</Dokument>"
-               "<DokumentPodpisany id=\"210\"><Content nazovSuboru=\"podpis.p7s\">") + b64(binarny(100)) + QByteArray("</Content></DokumentPodpisany>"
-               "<DokumentPodpisany id=\"211\"><Content>") + b64(binarny(50)) + QByteArray("</Content></DokumentPodpisany>"
-               "<DokumentPodpisany id=\"212\"><IsSigned>1</IsSigned></DokumentPodpisany>"
-               "</Dokument>"
-               "<Dokument id=\"201\"><Predmet>Poznámka</Predmet><Dokument nazovSuboru=\"poznamka.txt\">") +
-           b64(QByteArray("Áno\nriadok")) + QByteArray("</Dokument></Dokument>"
-               "<Dokument id=\"202\"><Predmet>Prázdny</Predmet><Dokument></Dokument></Dokument>"
-               "<Dokument id=\"203\"><Dokument>") + b64(binarny(700)) + QByteArray("</Dokument></Dokument>"
-               "<SmsSprava id=\"300\"><Adresar>10</Adresar><Stav>3</Stav></SmsSprava>"
-               "<SmsSprava id=\"301\"><Adresar>11</Adresar><Stav>1</Stav></SmsSprava>"
-               "<SmsSprava id=\"302\"><Stav>0</Stav></SmsSprava>"
-               "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva</Predmet></Ukon></Ukony>"
-               "</Spis>"
-               "<Spis id=\"101\"><CisloText>EX 2/2024</CisloText><Opravneny>10</Opravneny></Spis>"
-               "<Spis id=\"102\"><CisloText>EX 3/2024</CisloText><Opravneny>11</Opravneny></Spis>"
-               "</Spisy>"
-               "<SuvisiaceSpisy><SuvisiaciSpis id=\"150\"><CisloText>EX 9/2020</CisloText></SuvisiaciSpis></SuvisiaceSpisy>"
-               "</PrenosSpisov>");
+    return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">"
+                      "<Ciselniky><Uzivatel id=\"1\"><Uzivatel>Ján Novák</Uzivatel></Uzivatel></Ciselniky>"
+                      "<Adresar>"
+                      "<Subjekt id=\"10\"><NazovUplny>Firma &amp; syn s.r.o.</NazovUplny><PravnaForma>2</PravnaForma>"
+                      "<Psc>01001</Psc></Subjekt>"
+                      "<Subjekt id=\"11\"><Poznamka>   </Poznamka><PravnaForma>9</PravnaForma></Subjekt>"
+                      "</Adresar>"
+                      "<Spisy>"
+                      "<Spis id=\"100\"><CisloText>EX 1/2024</CisloText><Opravneny>10</Opravneny><Povinny>999</Povinny>"
+                      "<Zaevidoval>1</Zaevidoval><ZalohaNaVykonEk>1234.5</ZalohaNaVykonEk>"
+                      "<ProviziaExekutora>1</ProviziaExekutora><Poznamka>riadok 1\nriadok 2</Poznamka>"
+                      "<Dokument id=\"200\"><Predmet>Upovedomenie</Predmet><Urad>10</Urad>"
+                      "<Dokument nazovSuboru=\"a&amp;b.pdf\">")
+           + b64(binarny(2048))
+           + QByteArray("</Dokument>"
+                        "<DokumentPodpisany id=\"210\"><Content nazovSuboru=\"podpis.p7s\">")
+           + b64(binarny(100))
+           + QByteArray("</Content></DokumentPodpisany>"
+                        "<DokumentPodpisany id=\"211\"><Content>")
+           + b64(binarny(50))
+           + QByteArray("</Content></DokumentPodpisany>"
+                        "<DokumentPodpisany id=\"212\"><IsSigned>1</IsSigned></DokumentPodpisany>"
+                        "</Dokument>"
+                        "<Dokument id=\"201\"><Predmet>Poznámka</Predmet><Dokument nazovSuboru=\"poznamka.txt\">")
+           + b64(QByteArray("Áno\nriadok"))
+           + QByteArray("</Dokument></Dokument>"
+                        "<Dokument id=\"202\"><Predmet>Prázdny</Predmet><Dokument></Dokument></Dokument>"
+                        "<Dokument id=\"203\"><Dokument>")
+           + b64(binarny(700))
+           + QByteArray("</Dokument></Dokument>"
+                        "<SmsSprava id=\"300\"><Adresar>10</Adresar><Stav>3</Stav></SmsSprava>"
+                        "<SmsSprava id=\"301\"><Adresar>11</Adresar><Stav>1</Stav></SmsSprava>"
+                        "<SmsSprava id=\"302\"><Stav>0</Stav></SmsSprava>"
+                        "<Ukony><Ukon id=\"7\"><Typ>D</Typ><Predmet>Výzva</Predmet></Ukon></Ukony>"
+                        "</Spis>"
+                        "<Spis id=\"101\"><CisloText>EX 2/2024</CisloText><Opravneny>10</Opravneny></Spis>"
+                        "<Spis id=\"102\"><CisloText>EX 3/2024</CisloText><Opravneny>11</Opravneny></Spis>"
+                        "</Spisy>"
+                        "<SuvisiaceSpisy><SuvisiaciSpis id=\"150\"><CisloText>EX "
+                        "9/2020</CisloText></SuvisiaciSpis></SuvisiaceSpisy>"
+                        "</PrenosSpisov>");
 }
 
 // Loads the transfer above; Slovak number formats.

@@ -44,7 +44,9 @@ class TSeamy {
 public:
     TSeamy()
     {
-        FSpravy = NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy d, const QString& t) { Spravy.push_back({d, t}); });
+        FSpravy = NastavZobrazenieSpravy([this](QWidget*, TDruhSpravy d, const QString& t) {
+            Spravy.push_back({d, t});
+        });
         FOkna = NastavZobrazenieOkna([this](QDialog& d) {
             ++PocetOkien;
             d.show();
@@ -89,10 +91,10 @@ public:
     std::function<void(QDialog&)> PriOkne;
     int PocetOkien = 0;
     TFalosnyOtvarac Otvarac;
-    QString CestaUlozenia;             // what the save dialog answers; empty: cancelled
+    QString CestaUlozenia; // what the save dialog answers; empty: cancelled
     QString DialogNazov, DialogPripona;
-    std::vector<TDokumentTlace> Zostavy;   // what the preview would have shown
-    const char* ChybaTlace = nullptr;      // when set, the preview fails with it
+    std::vector<TDokumentTlace> Zostavy; // what the preview would have shown
+    const char* ChybaTlace = nullptr;    // when set, the preview fails with it
 
     // The texts of every page of the iZostava-th report shown.
     QStringList TextyZostavy(std::size_t iZostava) const

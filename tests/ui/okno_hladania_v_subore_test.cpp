@@ -15,9 +15,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
-#include <QMouseEvent>
 
 namespace {
 
@@ -29,7 +29,8 @@ QStringList zoznam(const TfrmHladanieVPrenose& iOkno)
     for (int i = 0; i < m.rowCount(); ++i) {
         const TVysledokHladania& v = *m.Vysledok(i);
         const THladanieVPrenose& h = *m.Hladanie();
-        r << QStringList{h.Tabulka(v), QString::number(h.Jedin(v)), h.Stlpec(v), okna::Bunka(m.Text(i, TModelHladania::Hodnota))}
+        r << QStringList{h.Tabulka(v), QString::number(h.Jedin(v)), h.Stlpec(v),
+                         okna::Bunka(m.Text(i, TModelHladania::Hodnota))}
                  .join(u'\t');
     }
     return r;
@@ -89,7 +90,8 @@ TEST_F(OknoHladania, ZoznamJeAkoVypisPrikazu)
     okno->Hladaj(QStringLiteral("firma"));
     okno->Dokonci();
     ASSERT_GE(okno->Model().rowCount(), 3);
-    EXPECT_EQ(okno->Model().Text(0, TModelHladania::Tabulka), PopisTabulky(TViewerData::IndexTabulky(QStringLiteral("ADRESAR"))));
+    EXPECT_EQ(okno->Model().Text(0, TModelHladania::Tabulka),
+              PopisTabulky(TViewerData::IndexTabulky(QStringLiteral("ADRESAR"))));
     EXPECT_EQ(okno->Model().Text(0, TModelHladania::Zaznam), QStringLiteral("Firma & syn s.r.o."));
 }
 
@@ -154,7 +156,7 @@ TEST_F(OknoHladania, EnterADvojklikOtvoriaZaznam)
     dvojklik(v->viewport(), bunka.center());
     EXPECT_EQ(seamy.PocetOkien, 2);
     EXPECT_EQ(otvorene.size(), 2u);
-    EXPECT_EQ(otvorene.back().second, 0);  // row mode names no record
+    EXPECT_EQ(otvorene.back().second, 0); // row mode names no record
 }
 
 TEST(OknoHladaniaHlavneOkno, PrikazOknaANovySubor)

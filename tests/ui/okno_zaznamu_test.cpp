@@ -9,11 +9,11 @@
 #include "grid/db_grid_vlm.h"
 #include "okna_prenos.h"
 #include "okna_seamy.h"
+#include "pomocky/straz_lokality.h"
 #include "presentation/popisy.h"
 #include "ui/detail_zaznamu.h"
 #include "ui/okno_zoznamu.h"
 #include "ui/vyber_suboru.h"
-#include "pomocky/straz_lokality.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,9 +21,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 
 using namespace maly_prenos;
@@ -37,7 +37,8 @@ QStringList riadkyDetailu(const TfrmViewerZaznam& iOkno)
     TMemTable& polia = iOkno.Detail().Polia();
     for (int i = 0; i < polia.RecordCount(); ++i) {
         const int f = polia.RowAt(i);
-        r << okna::Bunka(polia.FieldByName(u"POLOZKA").AsStringAt(f)) + u'\t' + okna::Bunka(polia.FieldByName(u"HODNOTA").AsStringAt(f));
+        r << okna::Bunka(polia.FieldByName(u"POLOZKA").AsStringAt(f)) + u'\t'
+                 + okna::Bunka(polia.FieldByName(u"HODNOTA").AsStringAt(f));
     }
     r << QStringLiteral("--");
     TMemTable& s = iOkno.Detail().Suvisiace();
@@ -106,9 +107,12 @@ protected:
 
 TEST_F(OknoZaznamu, PolozkyASuvisiaceAkoVPrikazovomRiadku)
 {
-    struct Pripad { const char* Tab; qint64 Jedin; };
-    const Pripad pripady[] = {{"SPISY", 100}, {"DOKUMENTY", 200}, {"DOKUMENTY", 201}, {"ADRESAR", 10},
-                              {"ADRESAR", 11}, {"SMS", 300}, {"DOKUMENTY_SIGNED", 210}};
+    struct Pripad {
+        const char* Tab;
+        qint64 Jedin;
+    };
+    const Pripad pripady[] = {{"SPISY", 100},  {"DOKUMENTY", 200}, {"DOKUMENTY", 201},       {"ADRESAR", 10},
+                              {"ADRESAR", 11}, {"SMS", 300},       {"DOKUMENTY_SIGNED", 210}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(std::string(p.Tab) + " " + std::to_string(p.Jedin));
         QStringList okno;
@@ -121,10 +125,13 @@ TEST_F(OknoZaznamu, PolozkyASuvisiaceAkoVPrikazovomRiadku)
             EXPECT_EQ(o.objectName(), QStringLiteral("frmViewerZaznam"));
             EXPECT_EQ(o.size(), QSize(1000, 640));
         });
-        EXPECT_EQ(okno, okna::Program({QStringLiteral("--detail"), QLatin1String(p.Tab), QString::number(p.Jedin), subor}));
+        EXPECT_EQ(okno,
+                  okna::Program({QStringLiteral("--detail"), QLatin1String(p.Tab), QString::number(p.Jedin), subor}));
         EXPECT_EQ(titulok, PopisTabulky(tab(p.Tab)) + QStringLiteral(" - ") + data.Popis(tab(p.Tab), p.Jedin));
         EXPECT_EQ(nadpis, PopisTabulky(tab(p.Tab)));
-        EXPECT_EQ(skupina, QStringLiteral(" Súvisiace záznamy (%1): ").arg(okno.size() - okno.indexOf(QStringLiteral("--")) - 1));
+        EXPECT_EQ(
+            skupina,
+            QStringLiteral(" Súvisiace záznamy (%1): ").arg(okno.size() - okno.indexOf(QStringLiteral("--")) - 1));
     }
     EXPECT_EQ(seamy.PocetOkien, int(std::size(pripady)));
     EXPECT_TRUE(seamy.Spravy.empty());
@@ -147,7 +154,8 @@ TEST_F(OknoZaznamu, NevyplnenePolozkyFilterAHodnota)
         EXPECT_EQ(info->text(), QStringLiteral("zobrazené 1 z %1").arg(o.Detail().Polia().PhysicalCount()));
         // The whole value, its line feeds as line breaks, under the item's caption.
         EXPECT_EQ(najdi<QPlainTextEdit>(o, "meHodnota")->toPlainText(), QStringLiteral("riadok 1\nriadok 2"));
-        EXPECT_EQ(najdi<QGroupBox>(o, "gbHodnota")->title(), u' ' + PopisStlpca(tab("SPISY"), QStringLiteral("POZNAMKA")) + QStringLiteral(": "));
+        EXPECT_EQ(najdi<QGroupBox>(o, "gbHodnota")->title(),
+                  u' ' + PopisStlpca(tab("SPISY"), QStringLiteral("POZNAMKA")) + QStringLiteral(": "));
         najdi<QCheckBox>(o, "cbPrazdne")->setChecked(false);
         EXPECT_EQ(o.Detail().Polia().RecordCount(), 1);
         EXPECT_EQ(info->text(), QStringLiteral("zobrazené 1 z %1").arg(vsetky));
@@ -196,7 +204,8 @@ TEST_F(OknoZaznamu, ZaznamKtoryVSuboreNieJe)
 {
     otvor("SPISY", 100, [&](TfrmViewerZaznam& o) {
         vyberPolozku(o, PopisStlpca(tab("SPISY"), QStringLiteral("POVINNY")));
-        EXPECT_EQ(o.Detail().Polia().FieldByName(u"HODNOTA").AsString(), QStringLiteral("#999 (záznam nie je v súbore)"));
+        EXPECT_EQ(o.Detail().Polia().FieldByName(u"HODNOTA").AsString(),
+                  QStringLiteral("#999 (záznam nie je v súbore)"));
         o.OtvorPolozku();
     });
     EXPECT_EQ(seamy.PocetOkien, 1);
@@ -220,9 +229,9 @@ TEST_F(OknoZaznamu, SuvisiaceZaznamyOtvoriaZoznam)
                 s.SetRecNo(i);
                 const QString nazov = QLatin1String(PrenosTabulky[s.FieldByName(u"TAB").AsLargeInt()].Tabulka);
                 const QString pole = s.FieldByName(u"POLE").AsString();
-                const QString titulok = s.FieldByName(u"TABULKA").AsString() + QStringLiteral(" - ") +
-                                        najdi<QLabel>(o, "lPodnadpis")->text() + QStringLiteral(" (") +
-                                        s.FieldByName(u"VAZBA").AsString() + u')';
+                const QString titulok = s.FieldByName(u"TABULKA").AsString() + QStringLiteral(" - ")
+                                        + najdi<QLabel>(o, "lPodnadpis")->text() + QStringLiteral(" (")
+                                        + s.FieldByName(u"VAZBA").AsString() + u')';
                 seamy.PriOkne = [&](QDialog& d) {
                     auto* zoznam = qobject_cast<TfrmViewerZoznam*>(&d);
                     ASSERT_TRUE(zoznam);
@@ -230,7 +239,8 @@ TEST_F(OknoZaznamu, SuvisiaceZaznamyOtvoriaZoznam)
                     EXPECT_EQ(zoznam->windowTitle(), titulok);
                     EXPECT_EQ(riadkyZoznamu(*zoznam),
                               okna::Program({QStringLiteral("--table"), nazov, QStringLiteral("--where"),
-                                             pole + u'=' + QString::number(j), subor})) << nazov.toStdString();
+                                             pole + u'=' + QString::number(j), subor}))
+                        << nazov.toStdString();
                 };
                 if (i % 2) okna::Klaves(najdi<TDbGridVLM>(o, "grSuvisiace"), Qt::Key_Return);
                 else najdi<TDbGridVLM>(o, "grSuvisiace")->OnDblClick();
@@ -245,23 +255,25 @@ TEST_F(OknoZaznamu, UlozenieKopieAkoExtract)
 {
     const QString extrakt = dir.filePath(QStringLiteral("extrakt"));
     ASSERT_TRUE(QDir().mkpath(extrakt));
-    const QStringList zapisane = okna::Program({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("203"),
-                                                extrakt, subor}) +
-                                 okna::Program({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"),
-                                                extrakt, subor});
+    const QStringList zapisane =
+        okna::Program({QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("203"), extrakt, subor})
+        + okna::Program(
+            {QStringLiteral("--extract"), QStringLiteral("DOKUMENTY"), QStringLiteral("200"), extrakt, subor});
     auto obsah = [](const QString& cesta) {
         QFile f(cesta);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
     };
     struct Pripad {
         qint64 Jedin;
-        const char* Polozka;    // the item made current, or none
-        QString Nazov;          // the name the dialog starts with
-        QString Extrakt;        // the file --extract wrote for it
+        const char* Polozka; // the item made current, or none
+        QString Nazov;       // the name the dialog starts with
+        QString Extrakt;     // the file --extract wrote for it
     };
     const Pripad pripady[] = {
-        {203, nullptr, NazovPrilohy(*data.Subor(data.Hodnota(tab("DOKUMENTY"), 203, QStringLiteral("DOKUMENT")).toInt()),
-                                    data.Popis(tab("DOKUMENTY"), 203)), zapisane.value(0)},
+        {203, nullptr,
+         NazovPrilohy(*data.Subor(data.Hodnota(tab("DOKUMENTY"), 203, QStringLiteral("DOKUMENT")).toInt()),
+                      data.Popis(tab("DOKUMENTY"), 203)),
+         zapisane.value(0)},
         {200, "Dokument", QStringLiteral("a&b.pdf"), extrakt + QStringLiteral("/a&b.pdf")},
     };
     for (const Pripad& p : pripady) {
@@ -290,7 +302,10 @@ TEST_F(OknoZaznamu, UlozenieKopieAkoExtract)
     seamy.CestaUlozenia.clear();
     otvor("DOKUMENTY", 203, [&](TfrmViewerZaznam& o) { spusti(o, "btnUlozSubor"); });
     seamy.CestaUlozenia = dir.filePath(QStringLiteral("nie-je/kopia.bin"));
-    otvor("DOKUMENTY", 203, [&](TfrmViewerZaznam& o) { spusti(o, "btnUlozSubor"); EXPECT_TRUE(o.isVisible()); });
+    otvor("DOKUMENTY", 203, [&](TfrmViewerZaznam& o) {
+        spusti(o, "btnUlozSubor");
+        EXPECT_TRUE(o.isVisible());
+    });
     ASSERT_EQ(seamy.Spravy.size(), 1u);
     EXPECT_EQ(seamy.Spravy[0].Druh, TDruhSpravy::Chyba);
     EXPECT_TRUE(seamy.Spravy[0].Text.contains(QStringLiteral("kopia.bin")));
@@ -336,7 +351,8 @@ TEST_F(OknoZaznamu, OtvorenieSuborov)
             spusti(o, "btnUlozSubor");
         });
         EXPECT_EQ(seamy.TextySprav(), (QStringList{QStringLiteral("Záznam nemá uložený žiadny súbor."),
-                                                   QStringLiteral("Vybraná položka nie je súbor.")})) << t << j;
+                                                   QStringLiteral("Vybraná položka nie je súbor.")}))
+            << t << j;
     }
     // Enter on the item of a text file or of an empty file hands nothing to the opener.
     for (const qint64 j : {201, 202}) {
@@ -348,7 +364,8 @@ TEST_F(OknoZaznamu, OtvorenieSuborov)
     }
     seamy.Spravy.clear();
     otvor("DOKUMENTY", 200, [&](TfrmViewerZaznam& o) { spusti(o, "btnUlozSubor"); });
-    EXPECT_EQ(seamy.TextySprav(), QStringList{QStringLiteral("Záznam má viac súborov - vyberte v zozname položku so súborom a uložte ju.")});
+    EXPECT_EQ(seamy.TextySprav(), QStringList{QStringLiteral(
+                                      "Záznam má viac súborov - vyberte v zozname položku so súborom a uložte ju.")});
     EXPECT_EQ(seamy.Otvarac.Otvorene.size(), 3u);
 }
 
@@ -372,7 +389,8 @@ TEST_F(OknoZaznamu, RezimRiadku)
         EXPECT_EQ(najdi<QLabel>(o, "lPodnadpis")->text(), QString());
         EXPECT_FALSE(najdi<QGroupBox>(o, "gbSuvisiace")->isVisible());
         EXPECT_FALSE(najdi<QAction>(o, "btnOtvorSubor")->isEnabled());
-        EXPECT_EQ(riadkyDetailu(o), (QStringList{PopisNazvu(QStringLiteral("PREDMET")) + QStringLiteral("\tVýzva"), QStringLiteral("--")}));
+        EXPECT_EQ(riadkyDetailu(o), (QStringList{PopisNazvu(QStringLiteral("PREDMET")) + QStringLiteral("\tVýzva"),
+                                                 QStringLiteral("--")}));
         najdi<QCheckBox>(o, "cbPrazdne")->setChecked(true);
         EXPECT_EQ(o.Detail().Polia().RecordCount(), 2);
         o.OtvorSubor();
@@ -410,7 +428,8 @@ TEST_F(OknoZaznamu, TlacUdajovZaznamu)
     ASSERT_EQ(seamy.Zostavy.size(), 2u);
     const QStringList riadkove = seamy.TextyZostavy(1);
     EXPECT_TRUE(riadkove.contains(QStringLiteral("Úkon Výzva"))) << riadkove.join(u'|').toStdString();
-    EXPECT_TRUE(riadkove.filter(QRegularExpression(QStringLiteral(" -$"))).isEmpty()) << riadkove.join(u'|').toStdString();
+    EXPECT_TRUE(riadkove.filter(QRegularExpression(QStringLiteral(" -$"))).isEmpty())
+        << riadkove.join(u'|').toStdString();
 }
 
 // The window starts on its grid, as the main window does: the first Enter opens the current item.
@@ -433,7 +452,8 @@ TEST_F(OknoZaznamu, PrazdnyFilterNepomenujePolozku)
         EXPECT_EQ(najdi<QPlainTextEdit>(o, "meHodnota")->toPlainText(), QString());
         EXPECT_EQ(skupina->title(), QStringLiteral(" Hodnota: "));
         najdi<QLineEdit>(o, "eFilter")->clear();
-        EXPECT_EQ(skupina->title(), u' ' + o.Detail().Polia().FieldByName(u"POLOZKA").AsString() + QStringLiteral(": "));
+        EXPECT_EQ(skupina->title(),
+                  u' ' + o.Detail().Polia().FieldByName(u"POLOZKA").AsString() + QStringLiteral(": "));
     });
 }
 

@@ -6,9 +6,9 @@
 #include "grid/db_grid_vlm.h"
 #include "okna_prenos.h"
 #include "okna_seamy.h"
+#include "pomocky/straz_lokality.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/vyber_suboru.h"
-#include "pomocky/straz_lokality.h"
 
 #include <QAction>
 #include <QLabel>
@@ -38,7 +38,10 @@ protected:
         };
         ZobrazZoznam(nullptr, data, tab(iTab), QLatin1String(iPole), iHodnota, QStringLiteral("Zoznam"));
     }
-    static QAction* akcia(const QWidget& o, const char* meno) { return o.findChild<QAction*>(QString::fromLatin1(meno)); }
+    static QAction* akcia(const QWidget& o, const char* meno)
+    {
+        return o.findChild<QAction*>(QString::fromLatin1(meno));
+    }
     static QStringList predmety(TMemTable& t)
     {
         QStringList p;
@@ -61,7 +64,8 @@ TEST_F(OknoZoznamu, DetailSuborZoradenieAFilter)
         TDbGridVLM& g = o.Grid();
         TMemTable& t = *g.DataSource();
         ASSERT_EQ(t.RecordCount(), 4);
-        EXPECT_EQ(predmety(t), (QStringList{QStringLiteral("Upovedomenie"), QStringLiteral("Poznámka"), QStringLiteral("Prázdny"), QString()}));
+        EXPECT_EQ(predmety(t), (QStringList{QStringLiteral("Upovedomenie"), QStringLiteral("Poznámka"),
+                                            QStringLiteral("Prázdny"), QString()}));
         std::vector<qint64> detaily;
         seamy.PriOkne = [&](QDialog& d) { detaily.push_back(qobject_cast<TfrmViewerZaznam*>(&d)->Jedin()); };
         t.SetRecNo(2);
@@ -81,7 +85,8 @@ TEST_F(OknoZoznamu, DetailSuborZoradenieAFilter)
         g.SetActiveTitleIndex(predmet + 1);
         g.Columns()[predmet].Order = TOrderOption::Ascending;
         g.DisplayGrid();
-        EXPECT_EQ(predmety(t), (QStringList{QString(), QStringLiteral("Poznámka"), QStringLiteral("Prázdny"), QStringLiteral("Upovedomenie")}));
+        EXPECT_EQ(predmety(t), (QStringList{QString(), QStringLiteral("Poznámka"), QStringLiteral("Prázdny"),
+                                            QStringLiteral("Upovedomenie")}));
         g.Columns()[predmet].Order = TOrderOption::Descending;
         g.DisplayGrid();
         EXPECT_EQ(predmety(t).front(), QStringLiteral("Upovedomenie"));
@@ -131,13 +136,14 @@ TEST_F(OknoZoznamu, TlacZoznamu)
         const QStringList texty = seamy.TextyZostavy(0);
         EXPECT_TRUE(texty.contains(QStringLiteral("Zoznam")));
         EXPECT_TRUE(texty.contains(QStringLiteral("Prázdny")));
-        EXPECT_FALSE(texty.contains(QStringLiteral("Upovedomenie")));   // the filter hides it
+        EXPECT_FALSE(texty.contains(QStringLiteral("Upovedomenie"))); // the filter hides it
         seamy.ChybaTlace = "Tlačiareň nie je dostupná";
         akcia(o, "btnTlac")->trigger();
         EXPECT_TRUE(o.isVisible());
     });
     otvor("SMS", "ADRESAR", 12345, [&](TfrmViewerZoznam& o) { akcia(o, "btnTlac")->trigger(); });
-    EXPECT_EQ(seamy.TextySprav(), (QStringList{QStringLiteral("Tlačiareň nie je dostupná"), QStringLiteral("Nie je čo tlačiť - zoznam je prázdny.")}));
+    EXPECT_EQ(seamy.TextySprav(), (QStringList{QStringLiteral("Tlačiareň nie je dostupná"),
+                                               QStringLiteral("Nie je čo tlačiť - zoznam je prázdny.")}));
 }
 
 } // namespace

@@ -42,8 +42,10 @@ TEST(DesktopovyOtvarac, KedOtvaracZlyhaPonukneVyberAplikacie)
         QString program;
         bool vyber;
     } pripady[] = {
-        {"otvorí", skript("otvori", "printf '%s\\n%s\\n' \"$1\" \"$(pwd)\" > '" + QFile::encodeName(zaznam) + "'\n"), false},
-        {"žiadna aplikácia", skript("ziadna", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n"), true},
+        {"otvorí", skript("otvori", "printf '%s\\n%s\\n' \"$1\" \"$(pwd)\" > '" + QFile::encodeName(zaznam) + "'\n"),
+         false},
+        {"žiadna aplikácia", skript("ziadna", "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n"),
+         true},
         {"aplikácia zlyhala", skript("zlyhala", "exit 4\n"), true},
         {"ukončený signálom", skript("signal", "kill -9 $$\n"), true},
         {"program chýba", dir.filePath(QStringLiteral("nie-je")), true},

@@ -23,7 +23,10 @@
 
 namespace {
 
-void vymazZoznam() { QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")).remove(QStringLiteral("PosledneSubory")); }
+void vymazZoznam()
+{
+    QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")).remove(QStringLiteral("PosledneSubory"));
+}
 
 class PosledneSubory : public ::testing::Test {
 protected:
@@ -43,8 +46,8 @@ protected:
 TEST_F(PosledneSubory, NajnovsiPrvyRazAOsemNajviacAjPoNovomSpusteni)
 {
     struct TPripad {
-        QStringList otvorene;  // in this order, into an empty list
-        QStringList zoznam;    // newest first
+        QStringList otvorene; // in this order, into an empty list
+        QStringList zoznam;   // newest first
     };
     auto c = [this](std::initializer_list<const char*> n) {
         QStringList r;
@@ -75,7 +78,8 @@ TEST_F(PosledneSubory, NajnovsiPrvyRazAOsemNajviacAjPoNovomSpusteni)
     vymazZoznam();
     TPosledneSubory zoznam;
     zoznam.Pridaj(QStringLiteral("relativny.xml"));
-    EXPECT_EQ(zoznam.Subory().front(), QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("relativny.xml"))));
+    EXPECT_EQ(zoznam.Subory().front(),
+              QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("relativny.xml"))));
     zoznam.Odober(zoznam.Subory().front());
     EXPECT_TRUE(TPosledneSubory().Subory().isEmpty());
 }
@@ -107,8 +111,8 @@ TEST_F(PosledneSubory, PolozkyPonukySuboryAChybajuciSubor)
         QStringList texty;
         for (QAction* a : ponuka->actions()) texty << (a->isSeparator() ? QStringLiteral("-") : a->text());
         EXPECT_EQ(texty, (QStringList{QStringLiteral("&Otvoriť súbor..."), QStringLiteral("&Informácie o súbore..."),
-                                      QStringLiteral("-"), QStringLiteral("&1 druhy.xml"), QStringLiteral("&2 okna.xml"),
-                                      QStringLiteral("-"), QStringLiteral("&Koniec")}));
+                                      QStringLiteral("-"), QStringLiteral("&1 druhy.xml"),
+                                      QStringLiteral("&2 okna.xml"), QStringLiteral("-"), QStringLiteral("&Koniec")}));
         QAction* druhaPolozka = okno.findChild<QAction*>(QStringLiteral("miPosledny2"));
         ASSERT_TRUE(druhaPolozka);
         EXPECT_EQ(druhaPolozka->toolTip(), QDir::toNativeSeparators(QDir::cleanPath(prvy)));
@@ -122,8 +126,9 @@ TEST_F(PosledneSubory, PolozkyPonukySuboryAChybajuciSubor)
     TfrmViewerSpisy okno;
     ASSERT_EQ(okno.PosledneSubory().size(), 2);
     okno.findChild<QAction*>(QStringLiteral("miPosledny2"))->trigger();
-    EXPECT_EQ(seamy.TextySprav(), QStringList{QStringLiteral("Súbor %1 sa nenašiel. Zo zoznamu posledných súborov bol odstránený.")
-                                                  .arg(QDir::toNativeSeparators(druhy))});
+    EXPECT_EQ(seamy.TextySprav(),
+              QStringList{QStringLiteral("Súbor %1 sa nenašiel. Zo zoznamu posledných súborov bol odstránený.")
+                              .arg(QDir::toNativeSeparators(druhy))});
     EXPECT_EQ(okno.PosledneSubory(), QStringList{QDir::cleanPath(prvy)});
     EXPECT_EQ(okno.Spis(), 0);
     EXPECT_FALSE(okno.findChild<QAction*>(QStringLiteral("miPosledny2")));
@@ -196,8 +201,9 @@ TEST_F(PosledneSubory, PoslednyAPretiahnutyCoNieJeSuborom)
     const QString rura = cesta(QStringLiteral("rura.xml"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(rura).constData(), 0600), 0);
     const QString sprava = QStringLiteral("Súbor sa nepodarilo načítať:\n\n") + rura
-                         + QStringLiteral(" je pomenovaná rúra (FIFO), nie súbor.");
-    QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")).setValue(QStringLiteral("PosledneSubory"), QStringList{rura});
+                           + QStringLiteral(" je pomenovaná rúra (FIFO), nie súbor.");
+    QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden"))
+        .setValue(QStringLiteral("PosledneSubory"), QStringList{rura});
     okna::TSeamy seamy;
     TfrmViewerSpisy okno;
     okno.show();

@@ -44,8 +44,8 @@ TEST(SignalyUkoncenia, KopieZmiznuAjPriUkonceniSignalom)
         prostredie.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         QProcess p;
         p.setProcessEnvironment(prostredie);
-        p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=SignalyUkonceniaPomocnik.*")});
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_also_run_disabled_tests"),
+                                                          QStringLiteral("--gtest_filter=SignalyUkonceniaPomocnik.*")});
         ASSERT_TRUE(p.waitForStarted());
         QString kopie;
         // A guard against a hang, not a measure of speed.
@@ -64,7 +64,7 @@ TEST(SignalyUkoncenia, KopieZmiznuAjPriUkonceniSignalom)
         ASSERT_TRUE(p.waitForFinished(60000));
         EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
         EXPECT_FALSE(QFileInfo::exists(kopie));
-        EXPECT_TRUE(QFileInfo(QFileInfo(kopie).path()).isDir());  // the user's folder stays
+        EXPECT_TRUE(QFileInfo(QFileInfo(kopie).path()).isDir()); // the user's folder stays
     }
 }
 #endif

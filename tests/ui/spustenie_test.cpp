@@ -81,7 +81,8 @@ TEST_F(Spustenie, TitulkyOkienDostaneSystemOkienTakAkoSu)
     EXPECT_EQ(okno.windowTitle(), TitulokProgramu() + QStringLiteral(" - ukazka-prenosu.xml"));
     const auto sprava = VytvorSpravu(&okno, TDruhSpravy::Chyba, QStringLiteral("Chyba"));
     EXPECT_EQ(sprava->windowTitle(), QStringLiteral("Prehliadač spisu - Kalden"));
-    titulky << sprava->windowTitle() << VytvorSpravu(nullptr, TDruhSpravy::Informacia, QStringLiteral("?"), true)->windowTitle();
+    titulky << sprava->windowTitle()
+            << VytvorSpravu(nullptr, TDruhSpravy::Informacia, QStringLiteral("?"), true)->windowTitle();
     for (const QString& t : titulky) EXPECT_EQ(format(t, QString::fromUtf8(" \u2014 ")), t) << t.toStdString();
     ASSERT_TRUE(okno.windowHandle());
     EXPECT_EQ(okno.windowHandle()->title(), okno.windowTitle());
@@ -94,7 +95,8 @@ TEST_F(Spustenie, StandardneTextyPoSlovensky)
     auto text = [](QAbstractButton* b) { return b ? b->text().remove(u'&') : QString(); };
     EXPECT_EQ(text(otazka->button(QMessageBox::Yes)), QStringLiteral("Áno"));
     EXPECT_EQ(text(otazka->button(QMessageBox::No)), QStringLiteral("Nie"));
-    QMessageBox zrusenie(QMessageBox::Question, TitulokSprav(), QStringLiteral("?"), QMessageBox::Ok | QMessageBox::Cancel);
+    QMessageBox zrusenie(QMessageBox::Question, TitulokSprav(), QStringLiteral("?"),
+                         QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(text(zrusenie.button(QMessageBox::Cancel)), QStringLiteral("Zrušiť"));
     // The open dialog's own labels.
     QFileDialog dialog(nullptr, QStringLiteral("Otvorenie súboru prenosu spisu"));

@@ -31,9 +31,9 @@ TEST_F(StlpceGridu, StlpecZaKazdePoleAkoHoViazbaUrcila)
     NastavStlpce(data, grid, tab("ADRESAR"));
     EXPECT_FALSE(grid.Columns().Default());
     const QFontMetrics pismo(grid.font());
-    const std::vector<TStlpecTabulky> ocakavane =
-        StlpceTabulky(data, kopia, tab("ADRESAR"), [&](const QString& s) { return pismo.horizontalAdvance(s); },
-                      MierkaNavrhu(grid.font()));
+    const std::vector<TStlpecTabulky> ocakavane = StlpceTabulky(
+        data, kopia, tab("ADRESAR"), [&](const QString& s) { return pismo.horizontalAdvance(s); },
+        MierkaNavrhu(grid.font()));
     ASSERT_EQ(grid.Columns().Count(), kopia.FieldCount());
     for (int d = 0; d < grid.Columns().Count(); ++d) {
         const TVLMColumn& c = grid.Columns()[d];
@@ -52,7 +52,8 @@ TEST_F(StlpceGridu, StlpecZaKazdePoleAkoHoViazbaUrcila)
     const int forma = grid.GetColumnIndex(QStringLiteral("PRAVNA_FORMA"));
     EXPECT_EQ(grid.Columns()[forma].Alignment(), Qt::AlignLeft | Qt::AlignVCenter);
     EXPECT_FALSE(grid.Columns()[grid.GetColumnIndex(QStringLiteral("PSC"))].Alignment().has_value());
-    EXPECT_EQ(grid.Model().data(grid.Model().index(0, forma), Qt::DisplayRole).toString(), QStringLiteral("právnická osoba"));
+    EXPECT_EQ(grid.Model().data(grid.Model().index(0, forma), Qt::DisplayRole).toString(),
+              QStringLiteral("právnická osoba"));
 }
 
 TEST_F(StlpceGridu, TitulkyMeraVPismeGridu)

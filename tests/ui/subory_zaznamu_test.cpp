@@ -64,8 +64,8 @@ TEST_F(Subory, VlastnySuborPotomDetiVPoradi)
     const std::vector<Ponuka> ocakavane{
         {popis("DOKUMENTY", "DOKUMENT") + QStringLiteral(": a&b.pdf (2,0 kB)"), QStringLiteral("Upovedomenie"),
          subor("DOKUMENTY", 200, "DOKUMENT")},
-        {podpisane + popis("DOKUMENTY_SIGNED", "CONTENT") + QStringLiteral(": podpis.p7s (100 B)"), QStringLiteral("Upovedomenie"),
-         subor("DOKUMENTY_SIGNED", 210, "CONTENT")},
+        {podpisane + popis("DOKUMENTY_SIGNED", "CONTENT") + QStringLiteral(": podpis.p7s (100 B)"),
+         QStringLiteral("Upovedomenie"), subor("DOKUMENTY_SIGNED", 210, "CONTENT")},
         {podpisane + popis("DOKUMENTY_SIGNED", "CONTENT") + QStringLiteral(" (50 B)"), QStringLiteral("Upovedomenie"),
          subor("DOKUMENTY_SIGNED", 211, "CONTENT")},
     };
@@ -88,7 +88,8 @@ TEST_F(Subory, LenPriamiPotomkoviaBezTextovAPrazdnych)
 
     EXPECT_EQ(ponuky(SuboryZaznamu(data, tab("DOKUMENTY"), 203)),
               (std::vector<Ponuka>{{popis("DOKUMENTY", "DOKUMENT") + QStringLiteral(" (700 B)"),
-                                    PopisTabulky(tab("DOKUMENTY")) + QStringLiteral(" 203"), subor("DOKUMENTY", 203, "DOKUMENT")}}));
+                                    PopisTabulky(tab("DOKUMENTY")) + QStringLiteral(" 203"),
+                                    subor("DOKUMENTY", 203, "DOKUMENT")}}));
     for (qint64 jedin : {201, 202, 999}) EXPECT_TRUE(SuboryZaznamu(data, tab("DOKUMENTY"), jedin).empty()) << jedin;
     EXPECT_TRUE(SuboryZaznamu(data, -1, 200).empty());
     EXPECT_TRUE(SuboryZaznamu(data, TabulkaUkonov, 7).empty());
@@ -113,7 +114,8 @@ TEST_F(Subory, OtvorJedinyAleboPonukni)
     ASSERT_EQ(otvarac.otvorene.size(), 1);
     EXPECT_EQ(ponuknute, 0);
     const QString cesta = otvarac.otvorene.first();
-    EXPECT_TRUE(QFileInfo(cesta).fileName().startsWith(SanitizujNazov(PopisTabulky(tab("DOKUMENTY")) + QStringLiteral(" 203"))))
+    EXPECT_TRUE(
+        QFileInfo(cesta).fileName().startsWith(SanitizujNazov(PopisTabulky(tab("DOKUMENTY")) + QStringLiteral(" 203"))))
         << cesta.toStdString();
     QFile f(cesta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -143,7 +145,8 @@ TEST(SuboryPlnehoPrenosu, KazdyZaznam)
                 ASSERT_NE(z.Subor, nullptr);
                 EXPECT_FALSE(z.Subor->Data().isEmpty());
                 EXPECT_FALSE(z.Subor->JeText());
-                EXPECT_TRUE(z.Popis.endsWith(QStringLiteral(" (") + TextVelkosti(z.Subor->Data().size()) + u')')) << z.Popis.toStdString();
+                EXPECT_TRUE(z.Popis.endsWith(QStringLiteral(" (") + TextVelkosti(z.Subor->Data().size()) + u')'))
+                    << z.Popis.toStdString();
                 EXPECT_FALSE(z.Zaklad.isEmpty());
                 EXPECT_FALSE(z.Zaklad.startsWith(u'#'));
             }

@@ -21,7 +21,8 @@ namespace {
 void aktivny(TDbGridVLM& iGrid, const char* iPole)
 {
     for (int d = 0; d < iGrid.Columns().Count(); ++d)
-        if (iGrid.Columns()[d].FieldName() == QLatin1String(iPole)) iGrid.SetActiveTitleIndex(d + iGrid.IndicatorOffset());
+        if (iGrid.Columns()[d].FieldName() == QLatin1String(iPole))
+            iGrid.SetActiveTitleIndex(d + iGrid.IndicatorOffset());
 }
 
 TEST_F(MalyPrenos, SuctyVOkneZoznamuSleduluAktivnyStlpecAFilter)
@@ -32,7 +33,10 @@ TEST_F(MalyPrenos, SuctyVOkneZoznamuSleduluAktivnyStlpecAFilter)
     auto* sucty = okno.findChild<TSuctyGridu*>(QStringLiteral("lSucty"));
     ASSERT_TRUE(grid && sucty);
     aktivny(*grid, "ZALOHA_NA_VYKON_EK");
-    EXPECT_EQ(sucty->text(), QString::fromUtf8("Počet: 1   Súčet: 1\u00a0234,50   Min.: 1\u00a0234,50   Max.: 1\u00a0234,50   Priemer: 1\u00a0234,50"));
+    EXPECT_EQ(
+        sucty->text(),
+        QString::fromUtf8(
+            "Počet: 1   Súčet: 1\u00a0234,50   Min.: 1\u00a0234,50   Max.: 1\u00a0234,50   Priemer: 1\u00a0234,50"));
     // The filter keeps the cases without an advance.
     okno.findChild<QLineEdit*>(QStringLiteral("eFilter"))->setText(QStringLiteral("EX 2"));
     EXPECT_EQ(sucty->text(), QString::fromUtf8("Počet: 0"));
@@ -64,7 +68,8 @@ TEST(SuctyHlavnehoOkna, StavovyRiadokSledujeZalozkuAStlpec)
     for (QTreeWidgetItemIterator it(strom); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == tab("SPISY")) strom->setCurrentItem(*it);
     aktivny(*vsetko, "ZALOHA_NA_VYKON_EK");
-    EXPECT_TRUE(sucty->text().startsWith(QString::fromUtf8("Počet: 1   Súčet: 1\u00a0234,50"))) << sucty->text().toStdString();
+    EXPECT_TRUE(sucty->text().startsWith(QString::fromUtf8("Počet: 1   Súčet: 1\u00a0234,50")))
+        << sucty->text().toStdString();
     // Another table in the same grid: its column of that place says what it holds.
     for (QTreeWidgetItemIterator it(strom); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == tab("UZIVATELIA")) strom->setCurrentItem(*it);

@@ -6,7 +6,10 @@
 
 TEST(SumPlatformy, LenOznamyPlatformy)
 {
-    struct Pripad { const char* Sprava; bool Sum; };
+    struct Pripad {
+        const char* Sprava;
+        bool Sum;
+    };
     const Pripad pripady[] = {
         {"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'", true},
         {"This plugin does not support propagateSizeHints()", true},

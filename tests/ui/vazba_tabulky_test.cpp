@@ -47,16 +47,23 @@ TEST_F(Vazba, NaplnTabulkuKopirujeStlpceARiadky)
     }
     EXPECT_TRUE(kopia.Active());
     EXPECT_EQ(kopia.RecNo(), 1);
-    EXPECT_EQ(stlpecTabulky(kopia, "JEDIN"), (QStringList{QStringLiteral("100"), QStringLiteral("101"), QStringLiteral("102")}));
+    EXPECT_EQ(stlpecTabulky(kopia, "JEDIN"),
+              (QStringList{QStringLiteral("100"), QStringLiteral("101"), QStringLiteral("102")}));
     EXPECT_EQ(stlpecTabulky(kopia, "ZALOHA_NA_VYKON_EK"),
-              (QStringList{QStringLiteral("1") + QLocale().groupSeparator() + QStringLiteral("234,50"), QString(), QString()}));
+              (QStringList{QStringLiteral("1") + QLocale().groupSeparator() + QStringLiteral("234,50"), QString(),
+                           QString()}));
     EXPECT_EQ(stlpecTabulky(kopia, "POZNAMKA").first(), QStringLiteral("riadok 1\nriadok 2"));
     EXPECT_EQ(kopia.FindKey(101), 1);
 }
 
 TEST_F(Vazba, NaplnTabulkuLenRiadkySId)
 {
-    struct Pripad { const char* tabulka; const char* stlpec; qint64 jedin; QStringList riadky; };
+    struct Pripad {
+        const char* tabulka;
+        const char* stlpec;
+        qint64 jedin;
+        QStringList riadky;
+    };
     const Pripad pripady[] = {
         {"SPISY", "OPRAVNENY", 10, {QStringLiteral("100"), QStringLiteral("101")}},
         // A row whose column is null is dropped.
@@ -89,15 +96,21 @@ TEST_F(Vazba, NaplnTabulkuPrehladUkonovANovaStruktura)
 
 TEST(SirkaStlpca, PodlaTypu)
 {
-    struct Pripad { TFieldType typ; int velkost; bool odkaz; bool subor; int sirka; };
+    struct Pripad {
+        TFieldType typ;
+        int velkost;
+        bool odkaz;
+        bool subor;
+        int sirka;
+    };
     const Pripad pripady[] = {
-        {TFieldType::ftWideString, 5, false, false, 50},   {TFieldType::ftWideString, 20, false, false, 90},
+        {TFieldType::ftWideString, 5, false, false, 50},    {TFieldType::ftWideString, 20, false, false, 90},
         {TFieldType::ftWideString, 100, false, false, 220}, {TFieldType::ftWideString, 53, false, false, 220},
-        {TFieldType::ftLargeint, 0, false, false, 70},     {TFieldType::ftInteger, 0, false, false, 70},
-        {TFieldType::ftBoolean, 0, false, false, 45},      {TFieldType::ftFloat, 0, false, false, 85},
-        {TFieldType::ftDate, 0, false, false, 72},         {TFieldType::ftTime, 0, false, false, 60},
-        {TFieldType::ftDateTime, 0, false, false, 115},    {TFieldType::ftWideMemo, 0, false, false, 250},
-        {TFieldType::ftLargeint, 0, true, false, 200},     {TFieldType::ftInteger, 0, false, true, 200},
+        {TFieldType::ftLargeint, 0, false, false, 70},      {TFieldType::ftInteger, 0, false, false, 70},
+        {TFieldType::ftBoolean, 0, false, false, 45},       {TFieldType::ftFloat, 0, false, false, 85},
+        {TFieldType::ftDate, 0, false, false, 72},          {TFieldType::ftTime, 0, false, false, 60},
+        {TFieldType::ftDateTime, 0, false, false, 115},     {TFieldType::ftWideMemo, 0, false, false, 250},
+        {TFieldType::ftLargeint, 0, true, false, 200},      {TFieldType::ftInteger, 0, false, true, 200},
     };
     for (const Pripad& p : pripady) {
         TMemTable t;
@@ -121,7 +134,8 @@ TEST_F(Vazba, StlpceTabulkyKodyAJedin)
     EXPECT_TRUE(forma.ZarovnatVlavo);
     // "súkromná osoba - nepodnikateľ" is the longest text: 6 × 29 + 12.
     EXPECT_EQ(forma.Sirka, 186);
-    EXPECT_EQ(stlpecTabulky(kopia, "PRAVNA_FORMA"), (QStringList{QStringLiteral("právnická osoba"), QStringLiteral("9")}));
+    EXPECT_EQ(stlpecTabulky(kopia, "PRAVNA_FORMA"),
+              (QStringList{QStringLiteral("právnická osoba"), QStringLiteral("9")}));
 
     const TStlpecTabulky& psc = stlpec(s, kopia, "PSC");
     EXPECT_EQ(psc.Zaradenie, QString());
@@ -141,7 +155,8 @@ TEST_F(Vazba, StlpceTabulkyOdkazyMemaSuboryARodic)
     EXPECT_EQ(opravneny.Sirka, 200);
     EXPECT_EQ(kopia.FieldByName(u"OPRAVNENY").Tag, tab("ADRESAR") + 1);
     EXPECT_EQ(stlpecTabulky(kopia, "OPRAVNENY"),
-              (QStringList{QStringLiteral("Firma & syn s.r.o."), QStringLiteral("Firma & syn s.r.o."), QStringLiteral("#11")}));
+              (QStringList{QStringLiteral("Firma & syn s.r.o."), QStringLiteral("Firma & syn s.r.o."),
+                           QStringLiteral("#11")}));
     EXPECT_EQ(stlpecTabulky(kopia, "POVINNY").first(), QStringLiteral("#999"));
     EXPECT_EQ(stlpec(s, kopia, "POZNAMKA").Zobrazenie, TDruhZobrazenia::Memo);
     EXPECT_EQ(stlpec(s, kopia, "POZNAMKA").Sirka, 250);
@@ -157,8 +172,8 @@ TEST_F(Vazba, StlpceTabulkyOdkazyMemaSuboryARodic)
     EXPECT_TRUE(dokument.ZarovnatVlavo);
     EXPECT_NE(kopia.FieldByName(u"DOKUMENT").DataType(), TFieldType::ftWideString);
     EXPECT_EQ(stlpecTabulky(kopia, "DOKUMENT"),
-              (QStringList{QStringLiteral("a&b.pdf (2,0 kB)"), QStringLiteral("Áno riadok"), QStringLiteral("súbor (0 B)"),
-                           QStringLiteral("súbor (700 B)")}));
+              (QStringList{QStringLiteral("a&b.pdf (2,0 kB)"), QStringLiteral("Áno riadok"),
+                           QStringLiteral("súbor (0 B)"), QStringLiteral("súbor (700 B)")}));
     // The link column of a child table shows its parent.
     EXPECT_EQ(stlpec(s, kopia, "SPIS").Odkaz, tab("SPISY"));
     EXPECT_EQ(stlpecTabulky(kopia, "SPIS").first(), QStringLiteral("EX 1/2024"));
@@ -211,7 +226,8 @@ TEST(VazbaPlnehoPrenosu, KazdaTabulkaAFilter)
         ASSERT_EQ(kopia.PhysicalCount(), zdroj.PhysicalCount());
         for (int r = 0; r < zdroj.PhysicalCount(); ++r)
             for (int f = 0; f < zdroj.FieldCount(); ++f)
-                ASSERT_EQ(kopia.Field(f).DisplayTextAt(r), zdroj.Field(f).DisplayTextAt(r)) << PrenosTabulky[t].Tabulka << " " << r;
+                ASSERT_EQ(kopia.Field(f).DisplayTextAt(r), zdroj.Field(f).DisplayTextAt(r))
+                    << PrenosTabulky[t].Tabulka << " " << r;
         EXPECT_EQ(int(StlpceTabulky(data, kopia, t).size()), zdroj.FieldCount());
         if (zdroj.PhysicalCount() > data.Tabulka(najvacsia).PhysicalCount()) najvacsia = t;
     }
@@ -228,7 +244,8 @@ TEST(VazbaPlnehoPrenosu, KazdaTabulkaAFilter)
         int zhod = 0;
         for (int r = 0; r < kopia.PhysicalCount(); ++r) {
             bool ocakavane = false;
-            for (int f : viditelne) ocakavane |= !kopia.Field(f).IsNullAt(r) && NormalizujText(kopia.Field(f).DisplayTextAt(r)).contains(n);
+            for (int f : viditelne)
+                ocakavane |= !kopia.Field(f).IsNullAt(r) && NormalizujText(kopia.Field(f).DisplayTextAt(r)).contains(n);
             zhod += ocakavane;
             EXPECT_EQ(filter.Prijme(r), ocakavane) << text << " row " << r;
         }

@@ -61,9 +61,9 @@ TEST_F(Zalozky, CtrlTabACtrlPgDnListujuStrany)
         int Z, Na;
     } pripady[] = {
         {Qt::Key_Tab, Qt::ControlModifier, 0, 1},
-        {Qt::Key_Tab, Qt::ControlModifier, 4, 0},                         // round to the first
+        {Qt::Key_Tab, Qt::ControlModifier, 4, 0}, // round to the first
         {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1, 0},
-        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, 4},  // round to the last
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0, 4}, // round to the last
         {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 2, 1},
         {Qt::Key_PageDown, Qt::ControlModifier, 0, 1},
         {Qt::Key_PageDown, Qt::ControlModifier, 4, 0},

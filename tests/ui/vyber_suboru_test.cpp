@@ -51,7 +51,8 @@ TEST(VyberSuboru, DlhyNazovAVelaPoloziek)
     EXPECT_LE(ponuka.height(), plocha.height());
 
     // One column: every entry below the one before it, none beside.
-    for (int i = 1; i < polozky.size(); ++i) EXPECT_EQ(ponuka.actionGeometry(polozky[i]).left(), ponuka.actionGeometry(polozky[0]).left()) << i;
+    for (int i = 1; i < polozky.size(); ++i)
+        EXPECT_EQ(ponuka.actionGeometry(polozky[i]).left(), ponuka.actionGeometry(polozky[0]).left()) << i;
 
     // Down from the first reaches every entry, each in view when it is reached.
     auto klaves = [&](int k) {

@@ -30,8 +30,7 @@ public:
     int Chyb() const { return FChyb; }
 
     // Runs iPraca; a failure is printed after iKde.
-    template <class F>
-    void skus(const QString& iKde, F&& iPraca)
+    template <class F> void skus(const QString& iKde, F&& iPraca)
     {
         try {
             iPraca();
