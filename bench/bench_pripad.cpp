@@ -53,7 +53,7 @@ struct TPripad {
         int Pole = -1;
         std::vector<std::string_view> Hodnoty; // the non-null values, for the floor
     };
-    std::vector<TTriedenie> Triedenia{{"MENO"}, {"RODNE_CISLO"}};
+    std::vector<TTriedenie> Triedenia{{"MENO", -1, {}}, {"RODNE_CISLO", -1, {}}};
 };
 
 std::unique_ptr<QTemporaryDir> Docasny;

@@ -167,8 +167,9 @@ TEST_F(NepriatelskePrenosy, NedostatokPamateAleboRozpoctuKonciNacitanieSpravou)
             EXPECT_EQ(v.stav, 1) << prikaz << '\n' << s(v.err);
             EXPECT_TRUE(v.err.startsWith(p.sprava)) << prikaz << '\n' << s(v.err);
             // A load that ran out keeps nothing: the information lists no case and no file.
-            if (QByteArray(prikaz) == "--info" && p.sprava.contains("Nedostatok"))
+            if (QByteArray(prikaz) == "--info" && p.sprava.contains("Nedostatok")) {
                 EXPECT_FALSE(v.out.contains("Spisy")) << s(v.out);
+            }
         }
     }
 

@@ -221,8 +221,9 @@ TEST_F(PrikazovyRiadok, NeuspesneNacitanieKonci1AVypiseCoPrecital)
         const Vystup v = spusti({QStringLiteral("--info"), cesta});
         EXPECT_EQ(v.stav, 1) << p.nazov;
         const QString err = text(v.err);
-        if (!p.sprava.isEmpty())
+        if (!p.sprava.isEmpty()) {
             EXPECT_EQ(err, QStringLiteral("Súbor sa nepodarilo načítať:\n\n") + p.sprava + u'\n') << p.nazov;
+        }
         EXPECT_TRUE(err.startsWith(QStringLiteral("Súbor sa nepodarilo načítať:\n\n"))) << p.nazov;
         EXPECT_GT(err.size(), 32) << p.nazov; // a message follows the empty line
         // The information text still shows what was read.

@@ -379,14 +379,17 @@ TEST_F(PrikazyPripadu, ZlomyATabulatoryVBunkachSuMedzery)
     for (const Pripad& p : pripady) {
         const Vysledok v = spusti(p.args);
         ASSERT_EQ(v.stav, 0) << popis(p.args) << v.err.toStdString();
-        if (!p.ocakavany.isEmpty()) EXPECT_TRUE(rovnake(v.out, p.ocakavany)) << popis(p.args);
+        if (!p.ocakavany.isEmpty()) {
+            EXPECT_TRUE(rovnake(v.out, p.ocakavany)) << popis(p.args);
+        }
         EXPECT_TRUE(v.out.contains(p.obsahuje)) << popis(p.args) << '\n' << v.out.toStdString();
         EXPECT_FALSE(v.out.contains(u'\r')) << popis(p.args);
         // Every line of a table has as many cells as its header.
         const QStringList riadky = riadkyVystupu(v.out);
-        if (p.args[0] != QLatin1String("--detail"))
+        if (p.args[0] != QLatin1String("--detail")) {
             for (const QString& r : riadky)
                 EXPECT_EQ(r.count(u'\t'), riadky[0].count(u'\t')) << popis(p.args) << ": " << r.toStdString();
+        }
     }
 }
 
@@ -477,9 +480,10 @@ TEST_F(PrikazyPripadu, DetailJeAkoVKniznici)
             const qsizetype oddelovac = riadky.indexOf(QStringLiteral("--"));
             ASSERT_GT(oddelovac, 0) << popis(args);
             for (qsizetype i = 0; i < riadky.size(); ++i)
-                if (i != oddelovac)
+                if (i != oddelovac) {
                     EXPECT_EQ(riadky[i].count(u'\t'), i < oddelovac ? 1 : 2)
                         << popis(args) << ": " << riadky[i].toStdString();
+                }
             if (!prazdne) bezPrazdnych = v.out;
             // "Zobraziť aj nevyplnené položky" adds the empty items and ends them with the record's id.
             if (prazdne) {

@@ -65,8 +65,8 @@ TEST(BajtoveTexty, NormalizaciaNeplatnychBajtovIchNecha)
 // Written at a place with exactly the room promised, the text ends inside it.
 TEST(BajtoveTexty, NormalizaciaSaZmestiDoSluboveho)
 {
-    for (const std::string t : {std::string("ȺȺȺȺȺȺȺȺȺȺȺ"), std::string("aȺbȺcȺdȺeȺfȺgȺhȺ"),
-                                std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string("Ⱥ"), std::string("ȺȺ")}) {
+    for (const std::string& t : {std::string("ȺȺȺȺȺȺȺȺȺȺȺ"), std::string("aȺbȺcȺdȺeȺfȺgȺhȺ"),
+                                 std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string("Ⱥ"), std::string("ȺȺ")}) {
         const std::size_t miesto = MiestoNormalizovaneho(t.size());
         std::vector<char> buffer(miesto + 16, '#');
         const char* const koniec = NormalizujUtf8(t, buffer.data());

@@ -250,7 +250,9 @@ TEST_F(Pohlad, DefinujPohladDefinesTypedFieldsWithDisplaySettingsAndHidesTheFixe
         SCOPED_TRACE(polia[i].nazov);
         EXPECT_EQ(f.FieldName(), QLatin1String(polia[i].nazov));
         EXPECT_EQ(f.DataType(), polia[i].typ);
-        if (f.DataType() == TFieldType::ftWideString) EXPECT_EQ(f.Size(), polia[i].velkost);
+        if (f.DataType() == TFieldType::ftWideString) {
+            EXPECT_EQ(f.Size(), polia[i].velkost);
+        }
         EXPECT_EQ(f.DisplayFormat, QLatin1String(polia[i].format));
         EXPECT_EQ(f.DisplayValues, u8(polia[i].hodnoty));
         EXPECT_EQ(f.Visible, polia[i].viditelne);
@@ -763,9 +765,10 @@ TEST_F(PlnyPrenos, EveryViewOfEveryCaseFillsAndItsRowsNameRecordsThatExist)
             for (int r = 0; r < t.PhysicalCount(); ++r) {
                 const QString tabulka = t.Field(1).AsStringAt(r);
                 const qint64 jedin = t.Field(2).AsLargeIntAt(r);
-                if (!tabulka.isEmpty())
+                if (!tabulka.isEmpty()) {
                     EXPECT_TRUE(data->Najdi(TViewerData::IndexTabulky(tabulka), jedin))
                         << "view " << v << " row " << r << " names " << tabulka.toStdString() << " " << jedin;
+                }
             }
         }
     }

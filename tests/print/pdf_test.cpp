@@ -56,7 +56,9 @@ TEST_F(PdfTest, ZostavyNaA4SNadpismiAPoctomStranVPate)
         for (int s = 0; s < info.Strany; ++s) {
             EXPECT_TRUE(strany[s].contains(QString::fromUtf8(p.Nadpis))) << s;
             EXPECT_TRUE(strany[s].contains(QStringLiteral("Prehliadač spisu - Kalden"))) << s;
-            if (p.Strana) EXPECT_TRUE(strany[s].contains(QString::fromUtf8(p.Strana).arg(s + 1).arg(info.Strany))) << s;
+            if (p.Strana) {
+                EXPECT_TRUE(strany[s].contains(QString::fromUtf8(p.Strana).arg(s + 1).arg(info.Strany))) << s;
+            }
         }
     }
 }

@@ -250,7 +250,9 @@ TEST(PrenosHodnoty, DatesAgreeWithTheCalendarAcrossLeapRules)
                 qint32 jd = 0;
                 const TKoniec k = skus([&] { jd = TextNaDatum(text.toStdString()); });
                 ASSERT_EQ(k, datum.isValid() ? Ok : Konv) << text.constData();
-                if (datum.isValid()) ASSERT_EQ(jd, datum.toJulianDay()) << text.constData();
+                if (datum.isValid()) {
+                    ASSERT_EQ(jd, datum.toJulianDay()) << text.constData();
+                }
             }
 }
 

@@ -15,7 +15,9 @@ TEST(Kalendar, KazdyDenAkoQDate)
         ASSERT_EQ(d.Mesiac, q.month()) << j;
         ASSERT_EQ(d.Den, q.day()) << j;
         ASSERT_EQ(JulianskyDen(d.Rok, d.Mesiac, d.Den), j);
-        if (d.Den == 1) ASSERT_EQ(DniMesiaca(d.Rok, d.Mesiac), q.daysInMonth()) << j;
+        if (d.Den == 1) {
+            ASSERT_EQ(DniMesiaca(d.Rok, d.Mesiac), q.daysInMonth()) << j;
+        }
     }
     TDatumKalendara d;
     EXPECT_FALSE(DatumJulianskehoDna(prvy - 1, d));

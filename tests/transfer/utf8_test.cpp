@@ -18,7 +18,7 @@ TEST(Utf8, PlatneUtf8AsQStringTakesItUnchanged)
     EXPECT_FALSE(JePlatneUtf8(ZnackaNaZaciatku));
     EXPECT_NE(utf8(QString::fromUtf8(ZnackaNaZaciatku)), std::string(ZnackaNaZaciatku));
     for (const char* t : NeplatneTexty) {
-        for (const std::string s : {std::string(t), "Novák " + std::string(t), std::string(t) + "Novák Ján Kováč"}) {
+        for (const std::string& s : {std::string(t), "Novák " + std::string(t), std::string(t) + "Novák Ján Kováč"}) {
             EXPECT_FALSE(JePlatneUtf8(s)) << s;
             // The fast path is safe only where QString would change nothing.
             EXPECT_NE(utf8(zoUtf8(s)), s) << s;
@@ -58,7 +58,7 @@ TEST(Utf8, NeplatneBajtyAkoNahradaAkoVQString)
         EXPECT_EQ(DlzkaPlatnehoZaciatku(t), std::string_view(t).size()) << t;
     }
     for (const char* t : NeplatneTexty)
-        for (const std::string s : {std::string(t), "Novák " + std::string(t), std::string(t) + "Novák Ján Kováč"}) {
+        for (const std::string& s : {std::string(t), "Novák " + std::string(t), std::string(t) + "Novák Ján Kováč"}) {
             std::string pomocny;
             EXPECT_EQ(std::string(PlatneUtf8(s, pomocny)), utf8(zoUtf8(s))) << s;
         }
@@ -93,11 +93,16 @@ TEST(Utf8, KodovyBodTamASpat)
         std::string pripojene;
         PripojKodovyBod(pripojene, c);
         ASSERT_EQ(pripojene, text.substr(1)) << std::uint32_t(c);
-        if (n == 2)
+        if (n == 2) {
             ASSERT_TRUE(JeDvojbajtovyZnak(reinterpret_cast<const unsigned char*>(bajty + 1),
                                           reinterpret_cast<const unsigned char*>(bajty + 1 + n)));
-        if (n == 2) ASSERT_EQ(DvojbajtovyZnak(reinterpret_cast<const unsigned char*>(bajty + 1)), c);
-        if (c < 0xD800 || c > 0xDFFF) ASSERT_EQ(PocetZnakovUtf8(text), 2u);
+        }
+        if (n == 2) {
+            ASSERT_EQ(DvojbajtovyZnak(reinterpret_cast<const unsigned char*>(bajty + 1)), c);
+        }
+        if (c < 0xD800 || c > 0xDFFF) {
+            ASSERT_EQ(PocetZnakovUtf8(text), 2u);
+        }
     }
     EXPECT_EQ(KodovyBodUtf8("a", 0).second, 0u);        // ASCII is no multi-byte sequence
     EXPECT_EQ(KodovyBodUtf8("\x80\x80", 0).second, 0u); // nor is a continuation byte

@@ -357,7 +357,9 @@ TEST_F(HlavneOkno, ZarovnanieDatumovPodlaStlpca)
         ASSERT_GE(d, 0) << p.Grid << " " << p.Pole;
         const std::optional<Qt::Alignment> a = grid->Columns()[d].Alignment();
         EXPECT_EQ(a.has_value(), p.Zarovnanie.has_value()) << p.Grid << " " << p.Pole;
-        if (a && p.Zarovnanie) EXPECT_EQ(*a & Qt::AlignHorizontal_Mask, *p.Zarovnanie) << p.Grid << " " << p.Pole;
+        if (a && p.Zarovnanie) {
+            EXPECT_EQ(*a & Qt::AlignHorizontal_Mask, *p.Zarovnanie) << p.Grid << " " << p.Pole;
+        }
     }
     // A date column that says nothing shows its cells from the left.
     TDbGridVLM* dokumenty = najdi<TDbGridVLM>("gr3");

@@ -45,7 +45,9 @@ TEST_F(StlpceGridu, StlpecZaKazdePoleAkoHoViazbaUrcila)
         EXPECT_EQ(c.Width(), o.Sirka) << c.FieldName().toStdString();
         EXPECT_EQ(c.Visible(), d != 0);
         EXPECT_EQ(grid.horizontalHeader()->isSectionHidden(d), d == 0);
-        if (c.Visible()) EXPECT_EQ(grid.horizontalHeader()->sectionSize(d), o.Sirka);
+        if (c.Visible()) {
+            EXPECT_EQ(grid.horizontalHeader()->sectionSize(d), o.Sirka);
+        }
     }
     EXPECT_EQ(grid.Columns()[0].FieldName(), QStringLiteral("JEDIN"));
     // Code columns read left-aligned whatever their type; the rest keep their type's alignment.
