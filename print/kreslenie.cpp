@@ -23,21 +23,21 @@ QRectF naBody(const QRectF& r)
 
 class TKreslic {
 public:
-    TKreslic(QPainter& p, const TDokumentTlace& d) : P(p), D(d)
+    TKreslic(QPainter& p, const TDokumentTlace& d) : FPlatno(p), FDokument(d)
     {
         // Drawn in reference dots; a device of another resolution is scaled to them.
         const double dpi = p.device()->logicalDpiX();
         Priamo = qAbs(dpi - 1200) < 0.5 && qAbs(p.device()->logicalDpiY() - 1200) < 0.5;
-        P.scale(dpi / 1200, p.device()->logicalDpiY() / 1200.0);
+        FPlatno.scale(dpi / 1200, p.device()->logicalDpiY() / 1200.0);
     }
 
     void kresli(const TPrvokStrany& e)
     {
         const QRectF r = naBody(e.Miesto);
-        if (e.Vypln.isValid() && e.Druh != TDruhPrvku::Ciara) P.fillRect(r, e.Vypln);
+        if (e.Vypln.isValid() && e.Druh != TDruhPrvku::Ciara) FPlatno.fillRect(r, e.Vypln);
         if (e.Druh == TDruhPrvku::Ciara) {
-            P.setPen(QPen(e.Farba, e.HrubkaCiary * BodovNaMm));
-            P.drawLine(r.topLeft(), r.bottomRight());
+            FPlatno.setPen(QPen(e.Farba, e.HrubkaCiary * BodovNaMm));
+            FPlatno.drawLine(r.topLeft(), r.bottomRight());
             return;
         }
         if (e.Druh == TDruhPrvku::Text && !e.Text.isEmpty()) text(e, r);
@@ -47,40 +47,40 @@ public:
 private:
     void ramcek(const TPrvokStrany& e, const QRectF& r)
     {
-        P.setPen(QPen(e.Farba, e.HrubkaCiary * BodovNaMm, Qt::SolidLine, Qt::SquareCap));
+        FPlatno.setPen(QPen(e.Farba, e.HrubkaCiary * BodovNaMm, Qt::SolidLine, Qt::SquareCap));
         if (e.Ramcek == RamVsetky) {
-            P.setBrush(Qt::NoBrush);
-            P.drawRect(r);
+            FPlatno.setBrush(Qt::NoBrush);
+            FPlatno.drawRect(r);
             return;
         }
-        if (e.Ramcek & RamLavy) P.drawLine(r.topLeft(), r.bottomLeft());
-        if (e.Ramcek & RamHorny) P.drawLine(r.topLeft(), r.topRight());
-        if (e.Ramcek & RamPravy) P.drawLine(r.topRight(), r.bottomRight());
-        if (e.Ramcek & RamDolny) P.drawLine(r.bottomLeft(), r.bottomRight());
+        if (e.Ramcek & RamLavy) FPlatno.drawLine(r.topLeft(), r.bottomLeft());
+        if (e.Ramcek & RamHorny) FPlatno.drawLine(r.topLeft(), r.topRight());
+        if (e.Ramcek & RamPravy) FPlatno.drawLine(r.topRight(), r.bottomRight());
+        if (e.Ramcek & RamDolny) FPlatno.drawLine(r.bottomLeft(), r.bottomRight());
     }
 
     void text(const TPrvokStrany& e, const QRectF& r)
     {
-        const TPismoTlace& pismo = D.Pisma[e.Pismo];
+        const TPismoTlace& pismo = FDokument.Pisma[e.Pismo];
         const QRectF vnutro =
             r.adjusted(MedzeraX * BodovNaMm, MedzeraY * BodovNaMm, -MedzeraX * BodovNaMm, -MedzeraY * BodovNaMm);
         const double sirka = vnutro.width() / BodovNaMm;
         const bool orez = !e.Zalamovat;
         if (orez) {
-            P.save();
-            P.setClipRect(r);
+            FPlatno.save();
+            FPlatno.setClipRect(r);
         }
-        P.setPen(e.Farba);
-        if (Priamo && M.JedenRiadok(e.Text, pismo, e.Zalamovat ? sirka : 1e9)) {
-            const double vyska = M.VyskaRiadku(pismo) * BodovNaMm;
-            P.setFont(M.Font(pismo));
-            const double sirkaTextu = M.SirkaBodov(e.Text, pismo);
+        FPlatno.setPen(e.Farba);
+        if (Priamo && FMeranie.JedenRiadok(e.Text, pismo, e.Zalamovat ? sirka : 1e9)) {
+            const double vyska = FMeranie.VyskaRiadku(pismo) * BodovNaMm;
+            FPlatno.setFont(FMeranie.Font(pismo));
+            const double sirkaTextu = FMeranie.SirkaBodov(e.Text, pismo);
             double x = vnutro.left();
             if (e.Zarovnanie & Qt::AlignRight) x = vnutro.right() - sirkaTextu;
             else if (e.Zarovnanie & Qt::AlignHCenter) x = vnutro.left() + (vnutro.width() - sirkaTextu) / 2;
-            P.drawText(QPointF(x, hore(e, vnutro, vyska) + M.Uplnok(pismo) * BodovNaMm), e.Text);
+            FPlatno.drawText(QPointF(x, hore(e, vnutro, vyska) + FMeranie.Uplnok(pismo) * BodovNaMm), e.Text);
         } else {
-            QTextLayout layout(TextNaRozlozenie(e.Text), M.Font(pismo), &ReferencneZariadenie());
+            QTextLayout layout(TextNaRozlozenie(e.Text), FMeranie.Font(pismo), &ReferencneZariadenie());
             QTextOption volba(e.Zarovnanie & Qt::AlignHorizontal_Mask);
             volba.setWrapMode(e.Zalamovat ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
             layout.setTextOption(volba);
@@ -92,9 +92,9 @@ private:
                 y += l.height();
             }
             layout.endLayout();
-            layout.draw(&P, QPointF(vnutro.left(), hore(e, vnutro, y)));
+            layout.draw(&FPlatno, QPointF(vnutro.left(), hore(e, vnutro, y)));
         }
-        if (orez) P.restore();
+        if (orez) FPlatno.restore();
     }
 
     static double hore(const TPrvokStrany& e, const QRectF& vnutro, double iVyska)
@@ -104,9 +104,9 @@ private:
         return vnutro.top();
     }
 
-    QPainter& P;
-    const TDokumentTlace& D;
-    TMeranie M;
+    QPainter& FPlatno;
+    const TDokumentTlace& FDokument;
+    TMeranie FMeranie;
     bool Priamo = false;
 };
 

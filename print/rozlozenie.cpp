@@ -33,33 +33,35 @@ struct TDoplnenie {
 
 class TRozkladac {
 public:
-    TRozkladac(const TZostava& z, const TVstupZostavy& v, int pocetStran) : Z(z), V(v), PocetStran(pocetStran)
+    TRozkladac(const TZostava& z, const TVstupZostavy& v, int pocetStran)
+        : FZostava(z), FVstup(v), PocetStran(pocetStran)
     {
-        D.Nazov = z.Titulok.isEmpty() ? z.Nazov : z.Titulok;
-        D.Rozlozenie = z.Rozlozenie();
-        const QRectF tlac = D.Rozlozenie.paintRect(QPageLayout::Millimeter);
+        FDokument.Nazov = z.Titulok.isEmpty() ? z.Nazov : z.Titulok;
+        FDokument.Rozlozenie = z.Rozlozenie();
+        const QRectF tlac = FDokument.Rozlozenie.paintRect(QPageLayout::Millimeter);
         Lavy = tlac.left();
         Vrch = tlac.top();
         Spodok = tlac.bottom();
-        for (const TDataZostavy& d : V.Data)
+        for (const TDataZostavy& d : FVstup.Data)
             Riadky.push_back(d.Tabulka && d.Tabulka->Active() && d.Tabulka->RecordCount() > 0 ? d.Tabulka->RowAt(0)
                                                                                               : -1);
-        for (const TPas& p : Z.Pasy)
+        for (const TPas& p : FZostava.Pasy)
             if (p.Druh == TDruhPasu::PataStrany) VyskaPaty += p.Vyska;
     }
 
     TDokumentTlace Rozloz()
     {
-        for (const TPas& p : Z.Pasy)
+        for (const TPas& p : FZostava.Pasy)
             if (p.Druh == TDruhPasu::HlavneData) tlacData(p);
-        if (D.Strany.empty()) zacniStranu();
+        if (FDokument.Strany.empty()) zacniStranu();
         // Title bands print also over no data.
         dokonciStranu();
         if (PocetStran < 0 && !MeranyPocetStran) {
             for (const TDoplnenie& d : Doplnenia)
-                DoplnPocetStran(D.Strany[std::size_t(d.Strana)].Prvky[d.Prvok].Text, d.Miesta, int(D.Strany.size()));
+                DoplnPocetStran(FDokument.Strany[std::size_t(d.Strana)].Prvky[d.Prvok].Text, d.Miesta,
+                                int(FDokument.Strany.size()));
         }
-        return std::move(D);
+        return std::move(FDokument);
     }
 
     // A growing text used the page count, which the first pass did not know.
@@ -68,20 +70,20 @@ public:
 private:
     int indexDat(const QString& iMeno) const
     {
-        for (std::size_t i = 0; i < V.Data.size(); ++i)
-            if (V.Data[i].Meno.compare(iMeno, Qt::CaseInsensitive) == 0) return int(i);
+        for (std::size_t i = 0; i < FVstup.Data.size(); ++i)
+            if (FVstup.Data[i].Meno.compare(iMeno, Qt::CaseInsensitive) == 0) return int(i);
         return -1;
     }
 
     TKontextVyrazu kontext(int iRiadok) const
     {
         TKontextVyrazu k;
-        k.Data = &V.Data;
+        k.Data = &FVstup.Data;
         k.Riadky = &Riadky;
-        k.Premenne = &V.Premenne;
-        k.Strana = int(D.Strany.size());
+        k.Premenne = &FVstup.Premenne;
+        k.Strana = int(FDokument.Strany.size());
         k.PocetStran = PocetStran;
-        k.Teraz = V.Teraz;
+        k.Teraz = FVstup.Teraz;
         k.Riadok = iRiadok;
         k.Pocet = [this](const QString& pas) {
             for (const auto& [meno, pocet] : Pocty)
@@ -112,7 +114,7 @@ private:
                 if (iPas.Rastie && o.Rastie) {
                     if (!ov.MiestaPoctuStran.empty()) MeranyPocetStran = true;
                     const double h =
-                        M.Vyska(ov.Text, o.Pismo, o.Miesto.width() - 2 * MedzeraX, o.Zalamovat) + 2 * MedzeraY;
+                        FMeranie.Vyska(ov.Text, o.Pismo, o.Miesto.width() - 2 * MedzeraX, o.Zalamovat) + 2 * MedzeraY;
                     ov.Miesto.setHeight(std::max(o.Miesto.height(), h));
                     v.Vyska = std::max(v.Vyska, ov.Miesto.bottom());
                 }
@@ -135,12 +137,12 @@ private:
 
     void zacniStranu()
     {
-        D.Strany.emplace_back();
+        FDokument.Strany.emplace_back();
         Y = Vrch;
-        const bool prva = D.Strany.size() == 1;
-        for (const TPas& p : Z.Pasy)
+        const bool prva = FDokument.Strany.size() == 1;
+        for (const TPas& p : FZostava.Pasy)
             if (p.Druh == TDruhPasu::NadpisZostavy && prva) umiestni(priprav(p, 0));
-        for (const TPas& p : Z.Pasy)
+        for (const TPas& p : FZostava.Pasy)
             if (p.Druh == TDruhPasu::HlavickaStrany) umiestni(priprav(p, 0));
         ZaciatokObsahu = Y;
     }
@@ -148,7 +150,7 @@ private:
     void dokonciStranu()
     {
         Y = Spodok - VyskaPaty;
-        for (const TPas& p : Z.Pasy)
+        for (const TPas& p : FZostava.Pasy)
             if (p.Druh == TDruhPasu::PataStrany) umiestni(priprav(p, 0));
     }
 
@@ -163,14 +165,14 @@ private:
     // Puts the band at the current position of the current page.
     void umiestni(const TVyskyt& v)
     {
-        TStranaTlace& s = D.Strany.back();
-        const int strana = int(D.Strany.size()) - 1;
+        TStranaTlace& s = FDokument.Strany.back();
+        const int strana = int(FDokument.Strany.size()) - 1;
         for (const TObjektVyskytu& o : v.Objekty) {
             const TObjektPasu& n = *o.Objekt;
             TPrvokStrany p;
             p.Druh = n.Druh;
             p.Miesto = o.Miesto.translated(Lavy, Y);
-            p.Pismo = D.Pismo(n.Pismo);
+            p.Pismo = FDokument.Pismo(n.Pismo);
             p.Zalamovat = n.Zalamovat;
             p.Ramcek = n.Ramcek;
             p.Zarovnanie = n.Zarovnanie;
@@ -196,7 +198,7 @@ private:
     void tlacPas(const TPas& iPas)
     {
         TVyskyt v = priprav(iPas, Riadok);
-        if (D.Strany.empty()) zacniStranu();
+        if (FDokument.Strany.empty()) zacniStranu();
         for (;;) {
             if (Y + v.Vyska <= limit() + Tolerancia) {
                 umiestni(v);
@@ -253,7 +255,7 @@ private:
             double potrebna = 0;
             if (o.Objekt->Druh == TDruhPrvku::Text && !o.Text.isEmpty()) {
                 const TObjektPasu& n = *o.Objekt;
-                const auto riadky = M.Riadky(o.Text, n.Pismo, r.width() - 2 * MedzeraX, n.Zalamovat);
+                const auto riadky = FMeranie.Riadky(o.Text, n.Pismo, r.width() - 2 * MedzeraX, n.Zalamovat);
                 const double miesto = iVyska - r.top() - 2 * MedzeraY;
                 int vojde = 0;
                 while (vojde < int(riadky.size())
@@ -297,7 +299,7 @@ private:
     void tlacData(const TPas& iPas)
     {
         const int d = indexDat(iPas.Data);
-        const TMemTable* t = d >= 0 ? V.Data[std::size_t(d)].Tabulka : nullptr;
+        const TMemTable* t = d >= 0 ? FVstup.Data[std::size_t(d)].Tabulka : nullptr;
         const int pocet = t && t->Active() ? t->RecordCount() : 0;
         int& vytlacene = Pocty[iPas.Meno];
         vytlacene = 0;
@@ -309,7 +311,7 @@ private:
             Riadok = i + 1;
             tlacPas(iPas);
             tlacPrislusne(iPas, TDruhPasu::Dcersky);
-            for (const TPas& p : Z.Pasy)
+            for (const TPas& p : FZostava.Pasy)
                 if (p.Druh == TDruhPasu::DetailData && p.Patri.compare(iPas.Meno, Qt::CaseInsensitive) == 0)
                     tlacData(p);
             Riadok = predosly;
@@ -320,15 +322,15 @@ private:
     void tlacPrislusne(const TPas& iPas, TDruhPasu iDruh)
     {
         if (iPas.Meno.isEmpty()) return;
-        for (const TPas& p : Z.Pasy)
+        for (const TPas& p : FZostava.Pasy)
             if (p.Druh == iDruh && p.Patri.compare(iPas.Meno, Qt::CaseInsensitive) == 0) tlacPas(p);
     }
 
-    const TZostava& Z;
-    const TVstupZostavy& V;
+    const TZostava& FZostava;
+    const TVstupZostavy& FVstup;
     const int PocetStran;
-    TDokumentTlace D;
-    TMeranie M;
+    TDokumentTlace FDokument;
+    TMeranie FMeranie;
     std::vector<int> Riadky;
     std::map<QString, int> Pocty;
     std::vector<TDoplnenie> Doplnenia;

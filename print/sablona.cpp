@@ -41,35 +41,35 @@ const TZarovnanieSablony ZvisleZarovnania[] = {
 
 class TCitanie {
 public:
-    explicit TCitanie(const QByteArray& xml) : R(xml) {}
+    explicit TCitanie(const QByteArray& xml) : FCitac(xml) {}
 
     TZostava citaj()
     {
-        if (!R.readNextStartElement() || R.name() != QLatin1String("zostava"))
+        if (!FCitac.readNextStartElement() || FCitac.name() != QLatin1String("zostava"))
             chyba(QStringLiteral("chýba prvok zostava"));
         zostava();
-        while (R.readNextStartElement()) {
-            if (R.name() == QLatin1String("data")) {
-                Z.Data.push_back(atribut("meno"));
-                R.skipCurrentElement();
-            } else if (R.name() == QLatin1String("pas")) {
+        while (FCitac.readNextStartElement()) {
+            if (FCitac.name() == QLatin1String("data")) {
+                FZostava.Data.push_back(atribut("meno"));
+                FCitac.skipCurrentElement();
+            } else if (FCitac.name() == QLatin1String("pas")) {
                 pas();
             } else {
-                chyba(QStringLiteral("neznámy prvok ") + R.name().toString());
+                chyba(QStringLiteral("neznámy prvok ") + FCitac.name().toString());
             }
         }
-        if (R.hasError()) chyba(R.errorString());
-        for (const TPas& p : Z.Pasy)
-            if (!p.Patri.isEmpty() && !Z.Pas(p.Patri))
+        if (FCitac.hasError()) chyba(FCitac.errorString());
+        for (const TPas& p : FZostava.Pasy)
+            if (!p.Patri.isEmpty() && !FZostava.Pas(p.Patri))
                 chyba(QStringLiteral("pás ") + p.Patri + QStringLiteral(" neexistuje"));
         kruhPasov();
-        return std::move(Z);
+        return std::move(FZostava);
     }
 
 private:
     [[noreturn]] void chyba(const QString& iText) const
     {
-        throw EKalden(QStringLiteral("Chybná šablóna zostavy (riadok %1): %2").arg(R.lineNumber()).arg(iText));
+        throw EKalden(QStringLiteral("Chybná šablóna zostavy (riadok %1): %2").arg(FCitac.lineNumber()).arg(iText));
     }
 
     // A band is printed with every band whose name it names (names compared as the layout compares
@@ -78,11 +78,11 @@ private:
     // itself without end.
     void kruhPasov() const
     {
-        const std::size_t n = Z.Pasy.size();
+        const std::size_t n = FZostava.Pasy.size();
         const auto patri = [&](std::size_t iPrislusny, std::size_t iPas) {
-            const TPas& p = Z.Pasy[iPrislusny];
+            const TPas& p = FZostava.Pasy[iPrislusny];
             return (p.Druh == TDruhPasu::DetailData || !p.Patri.isEmpty())
-                   && p.Patri.compare(Z.Pasy[iPas].Meno, Qt::CaseInsensitive) == 0;
+                   && p.Patri.compare(FZostava.Pasy[iPas].Meno, Qt::CaseInsensitive) == 0;
         };
         enum : std::uint8_t { Novy, Otvoreny, Hotovy };
         std::vector<std::uint8_t> stav(n, Novy);
@@ -103,7 +103,7 @@ private:
                 const std::size_t d = dalsi++;
                 if (!patri(d, pas)) continue;
                 if (stav[d] == Otvoreny) {
-                    const QString& meno = Z.Pasy[d].Meno;
+                    const QString& meno = FZostava.Pasy[d].Meno;
                     chyba(QStringLiteral("pás %1 patrí sám sebe")
                               .arg(meno.isEmpty() ? QStringLiteral("bez mena") : meno));
                 }
@@ -117,7 +117,7 @@ private:
 
     QString atribut(const char* iMeno, const QString& iPredvolene = {}) const
     {
-        const QXmlStreamAttributes a = R.attributes();
+        const QXmlStreamAttributes a = FCitac.attributes();
         return a.hasAttribute(QLatin1String(iMeno)) ? a.value(QLatin1String(iMeno)).toString() : iPredvolene;
     }
 
@@ -135,16 +135,17 @@ private:
 
     void zostava()
     {
-        Z.Nazov = atribut("nazov");
-        Z.Titulok = atribut("titulok");
+        FZostava.Nazov = atribut("nazov");
+        FZostava.Titulok = atribut("titulok");
         const QString papier = atribut("papier", QStringLiteral("A4"));
         if (papier != QLatin1String("A4")) chyba(QStringLiteral("neznámy papier ") + papier);
-        Z.Papier = QPageSize(QPageSize::A4);
-        Z.Orientacia =
+        FZostava.Papier = QPageSize(QPageSize::A4);
+        FZostava.Orientacia =
             atribut("orientacia") == QLatin1String("na-sirku") ? QPageLayout::Landscape : QPageLayout::Portrait;
         const QStringList okraje = atribut("okraje", QStringLiteral("10 10 10 10")).split(u' ', Qt::SkipEmptyParts);
         if (okraje.size() != 4) chyba(QStringLiteral("okraje majú štyri čísla: ľavý, horný, pravý, dolný"));
-        Z.Okraje = QMarginsF(okraje[0].toDouble(), okraje[1].toDouble(), okraje[2].toDouble(), okraje[3].toDouble());
+        FZostava.Okraje =
+            QMarginsF(okraje[0].toDouble(), okraje[1].toDouble(), okraje[2].toDouble(), okraje[3].toDouble());
         Predvolene.Rodina = atribut("pismo", QStringLiteral("Arial"));
         Predvolene.Body = cislo("velkost", 10);
     }
@@ -167,12 +168,12 @@ private:
         p.Rastie = ano("rastie");
         p.Rozdelit = ano("rozdelit");
         p.NovaStrana = ano("nova-strana");
-        while (R.readNextStartElement()) {
-            if (R.name() == QLatin1String("text")) p.Objekty.push_back(text());
-            else if (R.name() == QLatin1String("ciara")) p.Objekty.push_back(ciara());
-            else chyba(QStringLiteral("neznámy prvok ") + R.name().toString());
+        while (FCitac.readNextStartElement()) {
+            if (FCitac.name() == QLatin1String("text")) p.Objekty.push_back(text());
+            else if (FCitac.name() == QLatin1String("ciara")) p.Objekty.push_back(ciara());
+            else chyba(QStringLiteral("neznámy prvok ") + FCitac.name().toString());
         }
-        Z.Pasy.push_back(std::move(p));
+        FZostava.Pasy.push_back(std::move(p));
     }
 
     TObjektPasu text()
@@ -196,7 +197,7 @@ private:
         o.Ramcek = ramcek(atribut("ramcek"));
         o.Vypln = QColor(atribut("vypln"));
         if (const QString f = atribut("farba"); !f.isEmpty()) o.Farba = QColor(f);
-        o.Text = R.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
+        o.Text = FCitac.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         return o;
     }
 
@@ -207,7 +208,7 @@ private:
         const double x1 = cislo("x1"), y1 = cislo("y1"), x2 = cislo("x2"), y2 = cislo("y2");
         o.Miesto = QRectF(QPointF(x1, y1), QPointF(x2, y2));
         o.HrubkaCiary = cislo("hrubka", 0.2);
-        R.skipCurrentElement();
+        FCitac.skipCurrentElement();
         return o;
     }
 
@@ -234,8 +235,8 @@ private:
         return r;
     }
 
-    QXmlStreamReader R;
-    TZostava Z;
+    QXmlStreamReader FCitac;
+    TZostava FZostava;
     TPismoTlace Predvolene;
 };
 
