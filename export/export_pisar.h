@@ -17,7 +17,7 @@
 // A fixed piece of markup, kept with room behind it so that a short one is copied in one move.
 class TKus {
 public:
-    // Most tags fit; copying 64 bytes for each was slower on the exports, 16 left too many tags out.
+    // Most tags fit in one such word.
     static constexpr std::size_t Slovo = 32;
     TKus() : TKus(std::string_view()) {}
     explicit TKus(std::string_view iText) : FText(iText), FDlzka(iText.size())

@@ -110,8 +110,7 @@ void TZipZapis::kus(int k, std::string_view iSlovnik, const char* iData, std::si
     z_stream& z = p.z;
     if (!p.otvoreny) {
         // The fastest level: the package is mostly repeated markup, which compresses well at any level. A
-        // smaller hash table than zlib's default (memory level 7) stays in the cache: a tenth faster on such
-        // markup, for 0.3 % more bytes.
+        // smaller hash table than zlib's default (memory level 7) stays in the cache.
         if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 7, Z_DEFAULT_STRATEGY) != Z_OK)
             throw EFileError(TextChybyZapisu(FCesta, QStringLiteral("zlib")));
         p.otvoreny = true;
