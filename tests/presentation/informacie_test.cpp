@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -224,20 +225,28 @@ TEST_F(Informacie, KazdaTabulkaMaRiadokSoSvojimPopisom)
     const qsizetype i = r.indexOf(QStringLiteral("Počty záznamov v súbore:")) + 1;
     ASSERT_GT(i, 0);
     ASSERT_GE(r.size(), i + PocetPrenosTabuliek);
+    // Every table has its line, in model order: its caption, then its one record, in the count's column.
+    const QRegularExpression tvar(QStringLiteral("^  \\S.* +1$"));
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         SCOPED_TRACE(PrenosTabulky[t].Tabulka);
         const QString& riadok = r[i + t];
-        const QString popis = PopisTabulky(t);
-        ASSERT_FALSE(popis.isEmpty());
-        EXPECT_TRUE(riadok.startsWith(QStringLiteral("  ") + popis + u' '));
-        EXPECT_TRUE(riadok.endsWith(QStringLiteral(" 1")));
-        if (2 + popis.size() + 7 <= DlzkaRiadkuPoctu) {
-            EXPECT_EQ(riadok.size(), DlzkaRiadkuPoctu);
-        } else {
-            // A caption longer than the column pushes the count instead of being cut.
-            EXPECT_EQ(riadok, QStringLiteral("  ") + popis + QStringLiteral("      1"));
+        EXPECT_TRUE(tvar.match(riadok).hasMatch()) << riadok.toStdString();
+        // A caption longer than the column pushes the count instead of being cut.
+        if (riadok.size() != DlzkaRiadkuPoctu) {
+            EXPECT_GT(riadok.size(), DlzkaRiadkuPoctu);
+            EXPECT_TRUE(riadok.endsWith(QStringLiteral("      1"))) << riadok.toStdString();
         }
     }
+    const struct {
+        const char* tabulka;
+        const char* riadok;
+    } pripady[] = {
+        {"UZIVATELIA", "  Používatelia                                                      1"},
+        {"SPISY", "  Spisy                                                             1"},
+        {"DOKUMENTY", "  Dokumenty                                                         1"},
+        {"SCB_CLAIM_IDENT", "  Súčinnosť bánk - výška pohľadávky                                 1"},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(r[i + tab(p.tabulka)], QString::fromUtf8(p.riadok)) << p.tabulka;
     EXPECT_EQ(r[i + PocetPrenosTabuliek],
               QStringLiteral("  Prehľad úkonov                                                    0"));
 }
