@@ -28,7 +28,7 @@ TDbGridVLM::TDbGridVLM(QWidget* parent) : TDbGridMorva(parent)
                | TGridOption::dgRowLines | TGridOption::dgTabs | TGridOption::dgRowSelect | TGridOption::dgConfirmDelete
                | TGridOption::dgCancelOnExit);
     SetReadOnly(true);
-    makeContextMenu();
+    vytvorMiestnuPonuku();
 }
 
 TDbGridVLM::~TDbGridVLM() = default;
@@ -59,9 +59,9 @@ int TDbGridVLM::ActiveTitleIndex() const
 }
 
 // Entries in the order users know them.
-void TDbGridVLM::makeContextMenu()
+void TDbGridVLM::vytvorMiestnuPonuku()
 {
-    FMenu = std::make_unique<QMenu>();
+    FPonuka = std::make_unique<QMenu>();
     struct TPolozka {
         const char* text;
         QKeySequence skratka;
@@ -88,11 +88,11 @@ void TDbGridVLM::makeContextMenu()
         const TPolozka& p = polozky[i];
         const QString text = QString::fromUtf8(p.text);
         if (text == QLatin1String("-")) {
-            FMenu->addSeparator();
+            FPonuka->addSeparator();
             continue;
         }
-        QAction* a = FMenu->addAction(text);
-        connect(a, &QAction::triggered, this, [this, f = p.prikaz] { runCommand(f); });
+        QAction* a = FPonuka->addAction(text);
+        connect(a, &QAction::triggered, this, [this, f = p.prikaz] { vykonajPrikaz(f); });
         if (!p.skratka.isEmpty()) {
             a->setShortcut(p.skratka);
             a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -102,7 +102,7 @@ void TDbGridVLM::makeContextMenu()
 }
 
 // A command that fails (a column naming a field the table lacks) says why; the grid goes on working.
-void TDbGridVLM::runCommand(void (TDbGridVLM::*iPrikaz)())
+void TDbGridVLM::vykonajPrikaz(void (TDbGridVLM::*iPrikaz)())
 {
     try {
         (this->*iPrikaz)();
@@ -117,7 +117,7 @@ void TDbGridVLM::ShowQueryText()
 
 void TDbGridVLM::contextMenuEvent(QContextMenuEvent* e)
 {
-    FMenu->exec(e->globalPos());
+    FPonuka->exec(e->globalPos());
     e->accept();
 }
 
@@ -158,7 +158,7 @@ void TDbGridVLM::ChangeTitleCaption(const QString& iFieldName, const QString& iN
 void TDbGridVLM::SaveBookmarkPosition()
 {
     if (!FTabulka) return;
-    FSavedBookmark = FTabulka->GetBookmark();
+    FUlozenaZalozka = FTabulka->GetBookmark();
     FTabulka->DisableControls();
     FTabulka->First();
 }
@@ -166,8 +166,8 @@ void TDbGridVLM::SaveBookmarkPosition()
 void TDbGridVLM::RestoreBookmarkPosition()
 {
     if (!FTabulka) return;
-    if (FSavedBookmark >= 0) FTabulka->GotoBookmark(FSavedBookmark);
-    FSavedBookmark = -1;
+    if (FUlozenaZalozka >= 0) FTabulka->GotoBookmark(FUlozenaZalozka);
+    FUlozenaZalozka = -1;
     FTabulka->EnableControls();
 }
 
@@ -190,15 +190,15 @@ void TDbGridVLM::wheelEvent(QWheelEvent* e)
 void TDbGridVLM::showEvent(QShowEvent* e)
 {
     TDbGridMorva::showEvent(e);
-    if (!FLayoutRestored) {
-        FLayoutRestored = true;
+    if (!FRozlozenieObnovene) {
+        FRozlozenieObnovene = true;
         LoadColumnsPosition();
     }
-    if (autoAlign()) AlignColumnsToGridWidth();
+    if (zarovnavatSamo()) AlignColumnsToGridWidth();
 }
 
 void TDbGridVLM::resizeEvent(QResizeEvent* e)
 {
     TDbGridMorva::resizeEvent(e);
-    if (autoAlign()) AlignColumnsToGridWidth();
+    if (zarovnavatSamo()) AlignColumnsToGridWidth();
 }

@@ -94,7 +94,7 @@ public:
     QVariant GetValueFromItem(int iIdx, const QString& iColumnName);
 
     // The common context menu (always present); owners may put their own entries before the grid's.
-    QMenu* ContextMenu() const { return FMenu.get(); }
+    QMenu* ContextMenu() const { return FPonuka.get(); }
 
     // The grid's row filter, nullptr until RowFilter() first makes it; it lives and ends with the grid.
     TViewerFilter* ExistingRowFilter() const { return FRowFilter.get(); }
@@ -111,31 +111,31 @@ protected:
     void wheelEvent(QWheelEvent* e) override;
 
 private:
-    bool autoAlign() const;
-    bool handleOwnKey(int iKey, Qt::KeyboardModifiers iShift, bool iKeypad);
-    void findExternal();
-    void checkAll();
-    void makeContextMenu();
-    void runCommand(void (TDbGridVLM::*iPrikaz)());
-    QString rowText(int iRiadok, const std::vector<const TField*>& iPolia) const;
-    std::vector<const TField*> rowFields() const;
-    void toClipboard(const QString& iText);
-    QString layoutValueName(int i) const;
-    QStringList checkedLiterals(const QString& iValueColumn, bool iOnlyVisible);
-    void buildValueCache(const QString& iColumnName);
-    void dropValueCache();
-    int rowOfKey(qint64 iKey, const QString& iColumnName) const;
-    template <class F> void forCheckedKeys(bool iOnlyVisible, F iPridaj);
-    template <class F> void forVisibleRows(bool iOnlyChecked, F iPridaj);
+    bool zarovnavatSamo() const;
+    bool spracujVlastnyKlaves(int iKey, Qt::KeyboardModifiers iShift, bool iKeypad);
+    void hladajUVlastnika();
+    void oznacVsetky();
+    void vytvorMiestnuPonuku();
+    void vykonajPrikaz(void (TDbGridVLM::*iPrikaz)());
+    QString textRiadku(int iRiadok, const std::vector<const TField*>& iPolia) const;
+    std::vector<const TField*> poliaRiadku() const;
+    void doSchranky(const QString& iText);
+    QString menoHodnotyRozlozenia(int i) const;
+    QStringList oznaceneLiteraly(const QString& iValueColumn, bool iOnlyVisible);
+    void vytvorPamatHodnot(const QString& iColumnName);
+    void zahodPamatHodnot();
+    int riadokKluca(qint64 iKey, const QString& iColumnName) const;
+    template <class F> void preOznaceneKluce(bool iOnlyVisible, F iPridaj);
+    template <class F> void preViditelneRiadky(bool iOnlyChecked, F iPridaj);
     QString FTitle;
     bool FOznacNaCerveno = false;
-    bool FAligning = false;
-    int FSavedBookmark = -1;
-    bool FLayoutRestored = false;
+    bool FZarovnava = false;
+    int FUlozenaZalozka = -1;
+    bool FRozlozenieObnovene = false;
     // While a fill reads one column for many marks: the row of each key (the first in the current
     // order), so the column is read without a walk per mark.
-    std::unordered_map<qint64, int> FValueCache;
-    QString FValueCacheColumn;
-    std::unique_ptr<QMenu> FMenu;
+    std::unordered_map<qint64, int> FPamatHodnot;
+    QString FStlpecPamateHodnot;
+    std::unique_ptr<QMenu> FPonuka;
     std::unique_ptr<TViewerFilter> FRowFilter;
 };

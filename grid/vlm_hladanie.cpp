@@ -4,7 +4,7 @@
 #include "grid/db_grid_vlm_find.h"
 #include "grid/oznam.h"
 
-void TDbGridVLM::findExternal()
+void TDbGridVLM::hladajUVlastnika()
 {
     if (!OnFindExternal) return;
     ColorSelectedRow = true;
@@ -38,7 +38,7 @@ void TDbGridVLM::Find()
     if (d < 0 || d >= FColumns.Count()) return;
     const TVLMColumn& c = FColumns[d];
     if (c.FindExternal) {
-        findExternal();
+        hladajUVlastnika();
         return;
     }
     const QString meno = c.FindByField.isEmpty() ? c.FieldName() : c.FindByField;

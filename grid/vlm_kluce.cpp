@@ -9,7 +9,7 @@ constexpr Qt::KeyboardModifiers CtrlShift = Qt::ControlModifier | Qt::ShiftModif
 }
 
 // Whether the key was consumed.
-bool TDbGridVLM::handleOwnKey(int iKey, Qt::KeyboardModifiers iShift, bool iKeypad)
+bool TDbGridVLM::spracujVlastnyKlaves(int iKey, Qt::KeyboardModifiers iShift, bool iKeypad)
 {
     const bool bez = iShift == Qt::NoModifier;
     const int aktivny = ActiveTitleIndex();
@@ -17,7 +17,7 @@ bool TDbGridVLM::handleOwnKey(int iKey, Qt::KeyboardModifiers iShift, bool iKeyp
         CheckRow();
         if (FTabulka && FTabulka->Active()) FTabulka->Next();
     } else if (iKey == Qt::Key_Plus && iKeypad && bez && CheckEnabled()) {
-        checkAll();
+        oznacVsetky();
     } else if (iKey == Qt::Key_Minus && iKeypad && bez && CheckEnabled()) {
         UnCheckVisible();
         if (OnCheckRow) OnCheckRow();
@@ -26,7 +26,7 @@ bool TDbGridVLM::handleOwnKey(int iKey, Qt::KeyboardModifiers iShift, bool iKeyp
         if (OnCheckRow) OnCheckRow();
     } else if (iKey == Qt::Key_V && bez && HasCurrentRecord()) {
         if (aktivny <= 0) Find();
-        else if (FColumns[aktivny - 1].FindExternal) findExternal();
+        else if (FColumns[aktivny - 1].FindExternal) hladajUVlastnika();
         else Find();
         return true;
     } else if (iKey == Qt::Key_Left && iShift == Qt::ControlModifier && ClickTitleEnabled && aktivny > 0) {
@@ -52,7 +52,7 @@ void TDbGridVLM::keyPressEvent(QKeyEvent* e)
 {
     const bool numerickaKlavesnica = e->modifiers().testFlag(Qt::KeypadModifier);
     const Qt::KeyboardModifiers shift = e->modifiers() & ~Qt::KeypadModifier;
-    if (handleOwnKey(e->key(), shift, numerickaKlavesnica)) {
+    if (spracujVlastnyKlaves(e->key(), shift, numerickaKlavesnica)) {
         e->accept();
         return;
     }
@@ -72,7 +72,7 @@ void TDbGridVLM::keyPressEvent(QKeyEvent* e)
 }
 
 // Marks every row the table yields, each through the same toggle a single mark takes.
-void TDbGridVLM::checkAll()
+void TDbGridVLM::oznacVsetky()
 {
     if (!CheckEnabled() || KeyField().isEmpty() || !FTabulka) return;
     const int pocet = FTabulka->RecordCount();

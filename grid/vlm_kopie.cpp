@@ -8,7 +8,7 @@
 #include <QClipboard>
 
 // The field of each column written, nullptr for the hidden ones.
-std::vector<const TField*> TDbGridVLM::rowFields() const
+std::vector<const TField*> TDbGridVLM::poliaRiadku() const
 {
     std::vector<const TField*> polia(std::size_t(FColumns.Count()), nullptr);
     for (int d = 0; d < FColumns.Count(); ++d) {
@@ -34,7 +34,7 @@ void pripisRiadok(TTextKopie& k, int iRiadok, const std::vector<const TField*>& 
 
 } // namespace
 
-QString TDbGridVLM::rowText(int iRiadok, const std::vector<const TField*>& iPolia) const
+QString TDbGridVLM::textRiadku(int iRiadok, const std::vector<const TField*>& iPolia) const
 {
     TTextKopie k;
     if (!iPolia.empty()) pripisRiadok(k, iRiadok, iPolia);
@@ -44,7 +44,7 @@ QString TDbGridVLM::rowText(int iRiadok, const std::vector<const TField*>& iPoli
 QString TDbGridVLM::RowText() const
 {
     if (!HasCurrentRecord()) return {};
-    return rowText(FTabulka->CurrentRow(), rowFields());
+    return textRiadku(FTabulka->CurrentRow(), poliaRiadku());
 }
 
 // The walk reads rows by position and never moves the cursor, so the current row stays as it was.
@@ -72,7 +72,7 @@ QString TDbGridVLM::ColumnText() const
 QString TDbGridVLM::GridText() const
 {
     if (!HasCurrentRecord()) return {};
-    const std::vector<const TField*> polia = rowFields();
+    const std::vector<const TField*> polia = poliaRiadku();
     TTextKopie k;
     const int pocet = FTabulka->RecordCount();
     for (int p = 0; p < pocet; ++p) {
@@ -82,7 +82,7 @@ QString TDbGridVLM::GridText() const
     return k.Text;
 }
 
-void TDbGridVLM::toClipboard(const QString& iText)
+void TDbGridVLM::doSchranky(const QString& iText)
 {
     QClipboard* schranka = QGuiApplication::clipboard();
     schranka->clear();
@@ -91,19 +91,19 @@ void TDbGridVLM::toClipboard(const QString& iText)
 
 void TDbGridVLM::CopyRowToClipboard()
 {
-    if (HasCurrentRecord()) toClipboard(RowText());
+    if (HasCurrentRecord()) doSchranky(RowText());
 }
 
 void TDbGridVLM::CopyColumnToClipboard()
 {
     if (!HasCurrentRecord()) return;
     TPresypacieHodiny hodiny;
-    toClipboard(ColumnText());
+    doSchranky(ColumnText());
 }
 
 void TDbGridVLM::CopyGridToClipboard()
 {
     if (!HasCurrentRecord()) return;
     TPresypacieHodiny hodiny;
-    toClipboard(GridText());
+    doSchranky(GridText());
 }

@@ -10,7 +10,7 @@ QString TDbGridVLM::FormName() const
     return window()->objectName();
 }
 
-QString TDbGridVLM::layoutValueName(int i) const
+QString TDbGridVLM::menoHodnotyRozlozenia(int i) const
 {
     return FormName() + u'/' + objectName() + QStringLiteral(".Column[%1].FieldName").arg(i);
 }
@@ -18,7 +18,7 @@ QString TDbGridVLM::layoutValueName(int i) const
 void TDbGridVLM::SaveColumnsPosition()
 {
     QSettings s(QStringLiteral("Velmora"), QStringLiteral("Kalden"));
-    for (int i = 0; i < FColumns.Count(); ++i) s.setValue(layoutValueName(i), FColumns[i].FieldName());
+    for (int i = 0; i < FColumns.Count(); ++i) s.setValue(menoHodnotyRozlozenia(i), FColumns[i].FieldName());
 }
 
 // Stops at the first index whose stored name no column has: an empty value (discarded, or never saved)
@@ -29,7 +29,7 @@ void TDbGridVLM::LoadColumnsPosition()
     FColumns.BeginUpdate();
     bool presunute = false;
     for (int i = 0; i < FColumns.Count(); ++i) {
-        const QString meno = s.value(layoutValueName(i)).toString();
+        const QString meno = s.value(menoHodnotyRozlozenia(i)).toString();
         // A column without a field is never pulled forward by an empty value.
         const int index = meno.isEmpty() ? -1 : GetColumnIndex(meno);
         if (index < 0) break;
@@ -50,5 +50,5 @@ void TDbGridVLM::DeleteColumnsPosition()
                                               "obnovili pôvodné pozície?")))
         return;
     QSettings s(QStringLiteral("Velmora"), QStringLiteral("Kalden"));
-    for (int i = 0; i < FColumns.Count(); ++i) s.setValue(layoutValueName(i), QString());
+    for (int i = 0; i < FColumns.Count(); ++i) s.setValue(menoHodnotyRozlozenia(i), QString());
 }

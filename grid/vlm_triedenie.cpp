@@ -72,7 +72,7 @@ void TDbGridVLM::DisplayGrid()
         if (OnDisplayGrid) OnDisplayGrid();
         else if (ClickTitleEnabled) ZobrazOznam(this, QStringLiteral("Missing OnDisplay event code."));
     }
-    if (autoAlign()) AlignColumnsToGridWidth();
+    if (zarovnavatSamo()) AlignColumnsToGridWidth();
     repaintGrid();
 }
 

@@ -11,7 +11,7 @@ constexpr int NajmensiaSirka = 8;
 // A grid not yet shown has no width of its own yet (a child waits for its layout): aligning to it
 // would squeeze the columns, and widening them later would lose their proportions. It aligns when
 // shown instead.
-bool TDbGridVLM::autoAlign() const
+bool TDbGridVLM::zarovnavatSamo() const
 {
     return AutoAlignColumnsToGridWidth && isVisible();
 }
@@ -19,17 +19,17 @@ bool TDbGridVLM::autoAlign() const
 void TDbGridVLM::columnsChanged()
 {
     TDbGridMorva::columnsChanged();
-    if (autoAlign() && !FAligning) AlignColumnsToGridWidth();
+    if (zarovnavatSamo() && !FZarovnava) AlignColumnsToGridWidth();
 }
 
 void TDbGridVLM::AlignColumnsToGridWidth()
 {
-    if (FAligning) return;
-    FAligning = true;
+    if (FZarovnava) return;
+    FZarovnava = true;
     struct TNaKonci {
         bool& f;
         ~TNaKonci() { f = false; }
-    } naKonci{FAligning};
+    } naKonci{FZarovnava};
 
     // As many columns from the left as the grid shows fields take part, counted over the collection.
     int polia = 0;

@@ -42,7 +42,7 @@ bool rovnakeMeno(const QString& a, const QString& b)
 } // namespace
 
 // Each mark's key in checking order; with iOnlyVisible only those the table now yields.
-template <class F> void TDbGridVLM::forCheckedKeys(bool iOnlyVisible, F iPridaj)
+template <class F> void TDbGridVLM::preOznaceneKluce(bool iOnlyVisible, F iPridaj)
 {
     if (!CheckEnabled() || CheckedCount() == 0) return;
     std::unordered_set<qint64> viditelne;
@@ -59,7 +59,7 @@ template <class F> void TDbGridVLM::forCheckedKeys(bool iOnlyVisible, F iPridaj)
 }
 
 // Every row the table yields, in its order; with iOnlyChecked only the checked ones.
-template <class F> void TDbGridVLM::forVisibleRows(bool iOnlyChecked, F iPridaj)
+template <class F> void TDbGridVLM::preViditelneRiadky(bool iOnlyChecked, F iPridaj)
 {
     if (!FTabulka || !FTabulka->Active()) return;
     const int pocet = FTabulka->RecordCount();
@@ -74,18 +74,18 @@ QString TDbGridVLM::VisibleRows(const QString& iAddBeforeKeyField)
     if (KeyField().isEmpty() || !HasCurrentRecord()) return {};
     const TField& kluc = FTabulka->FieldByName(KeyField());
     QStringList kluce;
-    forVisibleRows(false, [&](int r) { kluce << literalKluca(kluc, r); });
+    preViditelneRiadky(false, [&](int r) { kluce << literalKluca(kluc, r); });
     return iAddBeforeKeyField + KeyField() + QStringLiteral(" IN (") + kluce.join(u',') + u')';
 }
 
 // The listed values: text keys as quoted texts, integer keys (or another column's values) in decimal.
-QStringList TDbGridVLM::checkedLiterals(const QString& iValueColumn, bool iOnlyVisible)
+QStringList TDbGridVLM::oznaceneLiteraly(const QString& iValueColumn, bool iOnlyVisible)
 {
     QStringList r;
     if (KeyFieldType() == TMoKeyFieldType::sktString) {
         if (iOnlyVisible) {
             const TField& kluc = FTabulka->FieldByName(KeyField());
-            forVisibleRows(true, [&](int riadok) { r << literal(kluc.AsStringAt(riadok)); });
+            preViditelneRiadky(true, [&](int riadok) { r << literal(kluc.AsStringAt(riadok)); });
         } else {
             for (int i = 0; i < CheckedCount(); ++i) r << literal(GetCheckedText(i));
         }
@@ -97,10 +97,10 @@ QStringList TDbGridVLM::checkedLiterals(const QString& iValueColumn, bool iOnlyV
         for (qint64 k : kluce) r << QString::number(k);
         return r;
     }
-    buildValueCache(iValueColumn);
+    vytvorPamatHodnot(iValueColumn);
     struct TNaKonci {
         TDbGridVLM* g;
-        ~TNaKonci() { g->dropValueCache(); }
+        ~TNaKonci() { g->zahodPamatHodnot(); }
     } naKonci{this};
     for (int i = 0; i < CheckedCount(); ++i) {
         const QVariant v = GetValueFromItem(i, iValueColumn);
@@ -122,7 +122,7 @@ QString TDbGridVLM::CheckedArray(const QString& iAddBeforeKeyField, const QStrin
     }
     const QString stlpec = iKeyFromColumnName.isEmpty() ? KeyField() : iKeyFromColumnName;
     return u' ' + iAddBeforeKeyField + KeyField() + QStringLiteral(" IN (")
-           + checkedLiterals(stlpec, iOnlyVisible).join(u',') + u')';
+           + oznaceneLiteraly(stlpec, iOnlyVisible).join(u',') + u')';
 }
 
 QString TDbGridVLM::CheckedArrayButOnlyFields()
@@ -143,79 +143,79 @@ QString TDbGridVLM::CheckedArrayButOnlyFields()
 
 void TDbGridVLM::FillCheckedToIntArr(TIntArr& iIntArr, bool iOnlyVisible)
 {
-    forCheckedKeys(iOnlyVisible, [&](qint64 k) { iIntArr.push_back(qint32(k)); });
+    preOznaceneKluce(iOnlyVisible, [&](qint64 k) { iIntArr.push_back(qint32(k)); });
 }
 
 void TDbGridVLM::FillCheckedToInt64Arr(TInt64Arr& iInt64Arr, bool iOnlyVisible)
 {
-    forCheckedKeys(iOnlyVisible, [&](qint64 k) { iInt64Arr.push_back(k); });
+    preOznaceneKluce(iOnlyVisible, [&](qint64 k) { iInt64Arr.push_back(k); });
 }
 
 void TDbGridVLM::FillCheckedToVarArr(TVarArr& iArr, bool iOnlyVisible, bool iAddDuplicates, bool iAddNulls)
 {
-    forCheckedKeys(iOnlyVisible, [&](qint64 k) { pridajVariant(iArr, QVariant(k), iAddDuplicates, iAddNulls); });
+    preOznaceneKluce(iOnlyVisible, [&](qint64 k) { pridajVariant(iArr, QVariant(k), iAddDuplicates, iAddNulls); });
 }
 
 void TDbGridVLM::FillVisibleToIntArr(TIntArr& iIntArr, bool iOnlyChecked)
 {
     if (!FTabulka || !FTabulka->Active()) return;
     const TField& kluc = FTabulka->FieldByName(KeyField());
-    forVisibleRows(iOnlyChecked, [&](int r) { iIntArr.push_back(qint32(kluc.AsLargeIntAt(r))); });
+    preViditelneRiadky(iOnlyChecked, [&](int r) { iIntArr.push_back(qint32(kluc.AsLargeIntAt(r))); });
 }
 
 void TDbGridVLM::FillVisibleToInt64Arr(TInt64Arr& iInt64Arr, bool iOnlyChecked)
 {
     if (!FTabulka || !FTabulka->Active()) return;
     const TField& kluc = FTabulka->FieldByName(KeyField());
-    forVisibleRows(iOnlyChecked, [&](int r) { iInt64Arr.push_back(kluc.AsLargeIntAt(r)); });
+    preViditelneRiadky(iOnlyChecked, [&](int r) { iInt64Arr.push_back(kluc.AsLargeIntAt(r)); });
 }
 
 void TDbGridVLM::FillVisibleToVarArr(TVarArr& iArr, bool iOnlyChecked, bool iAddDuplicates, bool iAddNulls)
 {
     if (!FTabulka || !FTabulka->Active()) return;
     const TField& kluc = FTabulka->FieldByName(KeyField());
-    forVisibleRows(iOnlyChecked, [&](int r) { pridajVariant(iArr, kluc.ValueAt(r), iAddDuplicates, iAddNulls); });
+    preViditelneRiadky(iOnlyChecked, [&](int r) { pridajVariant(iArr, kluc.ValueAt(r), iAddDuplicates, iAddNulls); });
 }
 
 void TDbGridVLM::FillVisibleFromColumnToIntArr(TIntArr& iIntArr, const QString& iColumnName)
 {
     if (!FTabulka || !FTabulka->Active()) return;
     const TField& pole = FTabulka->FieldByName(iColumnName);
-    forVisibleRows(false, [&](int r) { iIntArr.push_back(qint32(pole.AsLargeIntAt(r))); });
+    preViditelneRiadky(false, [&](int r) { iIntArr.push_back(qint32(pole.AsLargeIntAt(r))); });
 }
 
 void TDbGridVLM::FillVisibleFromColumnToStrArr(TStrArr& iStrArr, const QString& iColumnName)
 {
     if (!FTabulka || !FTabulka->Active()) return;
     const TField& pole = FTabulka->FieldByName(iColumnName);
-    forVisibleRows(false, [&](int r) { iStrArr.push_back(pole.AsStringAt(r)); });
+    preViditelneRiadky(false, [&](int r) { iStrArr.push_back(pole.AsStringAt(r)); });
 }
 
 // No cache for the key column itself (its value is the key) or a closed table.
-void TDbGridVLM::buildValueCache(const QString& iColumnName)
+void TDbGridVLM::vytvorPamatHodnot(const QString& iColumnName)
 {
-    dropValueCache();
+    zahodPamatHodnot();
     if (rovnakeMeno(iColumnName, KeyField()) || !FTabulka || !FTabulka->Active()) return;
     const TField& kluc = FTabulka->FieldByName(KeyField());
     FTabulka->FieldByName(iColumnName);
-    FValueCacheColumn = iColumnName;
-    forVisibleRows(false, [&](int r) {
-        if (!kluc.IsNullAt(r)) FValueCache.try_emplace(kluc.AsLargeIntAt(r), r);
+    FStlpecPamateHodnot = iColumnName;
+    preViditelneRiadky(false, [&](int r) {
+        if (!kluc.IsNullAt(r)) FPamatHodnot.try_emplace(kluc.AsLargeIntAt(r), r);
     });
 }
 
-void TDbGridVLM::dropValueCache()
+void TDbGridVLM::zahodPamatHodnot()
 {
-    FValueCache.clear();
-    FValueCacheColumn.clear();
+    FPamatHodnot.clear();
+    FStlpecPamateHodnot.clear();
 }
 
 // The first row of the current order holding the key, -1 when none does.
-int TDbGridVLM::rowOfKey(qint64 iKey, const QString& iColumnName) const
+int TDbGridVLM::riadokKluca(qint64 iKey, const QString& iColumnName) const
 {
-    if (!FValueCacheColumn.isEmpty() && rovnakeMeno(FValueCacheColumn, iColumnName)) {
-        const auto it = FValueCache.find(iKey);
-        return it == FValueCache.end() ? -1 : it->second;
+    if (!FStlpecPamateHodnot.isEmpty() && rovnakeMeno(FStlpecPamateHodnot, iColumnName)) {
+        const auto it = FPamatHodnot.find(iKey);
+        return it == FPamatHodnot.end() ? -1 : it->second;
     }
     const TField& kluc = FTabulka->FieldByName(KeyField());
     const int pocet = FTabulka->RecordCount();
@@ -232,17 +232,17 @@ QVariant TDbGridVLM::GetValueFromItem(int iIdx, const QString& iColumnName)
     const qint64 k = GetCheckedItem(iIdx);
     if (rovnakeMeno(iColumnName, KeyField())) return QVariant(k);
     if (!FTabulka->Active()) return {};
-    const int r = rowOfKey(k, iColumnName);
+    const int r = riadokKluca(k, iColumnName);
     return r < 0 ? QVariant() : FTabulka->FieldByName(iColumnName).ValueAt(r);
 }
 
 void TDbGridVLM::FillCheckedFromColumnToStrArr(TStrArr& iStrArr, const QString& iColumnName)
 {
     if (!CheckEnabled() || CheckedCount() == 0 || !FTabulka || !FTabulka->Active()) return;
-    buildValueCache(iColumnName);
+    vytvorPamatHodnot(iColumnName);
     struct TNaKonci {
         TDbGridVLM* g;
-        ~TNaKonci() { g->dropValueCache(); }
+        ~TNaKonci() { g->zahodPamatHodnot(); }
     } naKonci{this};
     const bool kluc = rovnakeMeno(iColumnName, KeyField());
     const TField& pole = FTabulka->FieldByName(iColumnName);
@@ -252,7 +252,7 @@ void TDbGridVLM::FillCheckedFromColumnToStrArr(TStrArr& iStrArr, const QString& 
             iStrArr.push_back(QString::number(k));
             continue;
         }
-        const int r = rowOfKey(k, iColumnName);
+        const int r = riadokKluca(k, iColumnName);
         if (r >= 0 && !pole.IsNullAt(r)) iStrArr.push_back(pole.AsStringAt(r));
     }
 }
@@ -260,10 +260,10 @@ void TDbGridVLM::FillCheckedFromColumnToStrArr(TStrArr& iStrArr, const QString& 
 void TDbGridVLM::FillCheckedFromColumnToInt64Arr(TInt64Arr& iArr, const QString& iColumnName)
 {
     if (!CheckEnabled() || CheckedCount() == 0 || !FTabulka || !FTabulka->Active()) return;
-    buildValueCache(iColumnName);
+    vytvorPamatHodnot(iColumnName);
     struct TNaKonci {
         TDbGridVLM* g;
-        ~TNaKonci() { g->dropValueCache(); }
+        ~TNaKonci() { g->zahodPamatHodnot(); }
     } naKonci{this};
     for (int i = 0; i < CheckedCount(); ++i) {
         const QVariant v = GetValueFromItem(i, iColumnName);
