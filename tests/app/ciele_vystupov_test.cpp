@@ -2,6 +2,7 @@
 // transfer under any of its names, read-only and existing files, links, the umask, file-size limits,
 // signals in the middle of a write and names at the file system's limit. Whatever happens, the transfer
 // and a file that stood at the target stay as they were, and no hidden temporary file is left.
+#include "pomocky/beh_programu.h"
 #include "pomocky/vystupne_subory.h"
 
 #include <QDir>
@@ -31,16 +32,10 @@ struct Vystup {
 // The program run by the shell, so that iPredtym (umask, ulimit) holds for the program alone.
 Vystup spusti(const QStringList& iArgumenty, const QString& iPredtym = QStringLiteral("true"))
 {
-    QProcess p;
-    p.start(QStringLiteral("/bin/sh"),
-            QStringList{QStringLiteral("-c"), iPredtym + QStringLiteral(" && exec \"$0\" \"$@\""),
-                        QStringLiteral(KALDEN_VIEWER)}
-                + iArgumenty);
-    Vystup v;
-    if (!p.waitForStarted() || !p.waitForFinished(300000)) return v;
-    v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    v.err = QString::fromUtf8(p.readAllStandardError());
-    return v;
+    beh_programu::TVolbyBehu volby;
+    volby.Predtym = iPredtym;
+    const beh_programu::TBeh b = beh_programu::spusti(QStringLiteral(KALDEN_VIEWER), iArgumenty, volby);
+    return {b.Stav, b.ChybyText()};
 }
 
 using namespace vystupne_subory;
@@ -55,10 +50,9 @@ protected:
     static void SetUpTestSuite()
     {
         dir = std::make_unique<QTemporaryDir>();
-        QProcess gen;
-        gen.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--full"), QStringLiteral("--seed"),
-                                                     QStringLiteral("21"), QStringLiteral("--output"), prenos()});
-        gen.waitForFinished(300000);
+        beh_programu::spusti(QStringLiteral(KALDEN_GENERATOR),
+                             {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("21"),
+                              QStringLiteral("--output"), prenos()});
         kopia = obsah(prenos());
     }
     static void TearDownTestSuite() { dir.reset(); }
@@ -228,11 +222,11 @@ TEST_F(CieleVystupov, SignalPocasExportuNenechaDocasnySubor)
 {
     const QString p = priecinok("signaly");
     const QString velky = dir->filePath(QStringLiteral("velky.xml"));
-    QProcess gen;
-    gen.start(QStringLiteral(KALDEN_GENERATOR),
-              {QStringLiteral("--subjects"), QStringLiteral("200000"), QStringLiteral("--seed"), QStringLiteral("5"),
-               QStringLiteral("--output"), velky});
-    ASSERT_TRUE(gen.waitForFinished(300000));
+    ASSERT_NE(beh_programu::spusti(QStringLiteral(KALDEN_GENERATOR),
+                                   {QStringLiteral("--subjects"), QStringLiteral("200000"), QStringLiteral("--seed"),
+                                    QStringLiteral("5"), QStringLiteral("--output"), velky})
+                  .Stav,
+              -1);
     const QString ciel = p + QStringLiteral("/adresar.docx");
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);

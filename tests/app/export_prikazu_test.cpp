@@ -1,5 +1,6 @@
 // --export: the file written for --view and --table, read back by an independent reader, holds the
 // header and the cells the same command prints; an extension no writer takes is a usage error.
+#include "pomocky/beh_programu.h"
 #include "tests/nastroje/citaj_export.h"
 
 #include <QDir>
@@ -20,15 +21,9 @@ struct Vysledok {
 
 Vysledok spusti(const QStringList& iArgumenty)
 {
-    QProcess p;
-    p.start(QStringLiteral(KALDEN_VIEWER),
-            QStringList{QStringLiteral("--locale"), QStringLiteral("sk_SK")} + iArgumenty);
-    Vysledok v;
-    if (!p.waitForStarted() || !p.waitForFinished(300000)) return v;
-    v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    v.out = QString::fromUtf8(p.readAllStandardOutput());
-    v.err = QString::fromUtf8(p.readAllStandardError());
-    return v;
+    const beh_programu::TBeh b = beh_programu::spusti(
+        QStringLiteral(KALDEN_VIEWER), QStringList{QStringLiteral("--locale"), QStringLiteral("sk_SK")} + iArgumenty);
+    return {b.Stav, b.VystupText(), b.ChybyText()};
 }
 
 std::vector<QStringList> riadky(const QString& iVystup)
@@ -43,10 +38,9 @@ protected:
     static void SetUpTestSuite()
     {
         dir = std::make_unique<QTemporaryDir>();
-        QProcess gen;
-        gen.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--full"), QStringLiteral("--seed"),
-                                                     QStringLiteral("11"), QStringLiteral("--output"), prenos()});
-        gen.waitForFinished(300000);
+        beh_programu::spusti(QStringLiteral(KALDEN_GENERATOR),
+                             {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("11"),
+                              QStringLiteral("--output"), prenos()});
     }
     static void TearDownTestSuite() { dir.reset(); }
     static QString prenos() { return dir->filePath(QStringLiteral("plny.xml")); }

@@ -1,5 +1,7 @@
 // kalden-check over transfers no one picked by hand: the generator's sparse transfers of several seeds
 // and its full one fill every view, table and detail without a failure; a failure is reported.
+#include "pomocky/beh_programu.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,14 +17,10 @@ struct Beh {
 
 Beh spusti(const QString& iProgram, const QStringList& iArgumenty)
 {
-    QProcess p;
-    p.start(iProgram, iArgumenty);
-    Beh b;
-    if (!p.waitForStarted() || !p.waitForFinished(600000)) return b;
-    b.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    b.out = QString::fromUtf8(p.readAllStandardOutput());
-    b.err = QString::fromUtf8(p.readAllStandardError());
-    return b;
+    beh_programu::TVolbyBehu volby;
+    volby.LimitMs = 600000;
+    const beh_programu::TBeh b = beh_programu::spusti(iProgram, iArgumenty, volby);
+    return {b.Stav, b.VystupText(), b.ChybyText()};
 }
 
 TEST(Kontrola, GenerovanePrenosyNemajuChyby)

@@ -2,6 +2,9 @@
 // budget that is passed ends the load with its message instead of an abort, a value of any size costs
 // about its own size, control characters never reach the terminal, and --extract moves past names that
 // are taken (a link that leads nowhere included) and shortens names the file system would refuse.
+#include "pomocky/beh_programu.h"
+#include "pomocky/komprimacia.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,9 +12,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 namespace {
+
+using komprimacia::gzip;
 
 struct Vystup {
     int stav = -1; // -1: did not start, did not end, or crashed (an abort)
@@ -23,24 +27,13 @@ struct Vystup {
 Vystup spusti(const QStringList& iArgumenty, const QStringList& iPremenne = {}, qint64 iPamatKiB = 0,
               const QString& iVystupDoSuboru = {})
 {
-    QProcess p;
-    if (!iVystupDoSuboru.isEmpty()) p.setStandardOutputFile(iVystupDoSuboru);
-    QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
+    beh_programu::TVolbyBehu volby;
     for (const QString& premenna : iPremenne)
-        prostredie.insert(premenna.section(u'=', 0, 0), premenna.section(u'=', 1));
-    p.setProcessEnvironment(prostredie);
-    if (iPamatKiB > 0)
-        p.start(QStringLiteral("/bin/sh"),
-                QStringList{QStringLiteral("-c"), QStringLiteral("ulimit -v %1 && exec \"$0\" \"$@\"").arg(iPamatKiB),
-                            QStringLiteral(KALDEN_VIEWER)}
-                    + iArgumenty);
-    else p.start(QStringLiteral(KALDEN_VIEWER), iArgumenty);
-    Vystup v;
-    if (!p.waitForStarted() || !p.waitForFinished(300000)) return v;
-    v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    v.out = p.readAllStandardOutput();
-    v.err = p.readAllStandardError();
-    return v;
+        volby.Prostredie.insert(premenna.section(u'=', 0, 0), premenna.section(u'=', 1));
+    if (iPamatKiB > 0) volby.Predtym = QStringLiteral("ulimit -v %1").arg(iPamatKiB);
+    volby.VystupDoSuboru = iVystupDoSuboru;
+    const beh_programu::TBeh b = beh_programu::spusti(QStringLiteral(KALDEN_VIEWER), iArgumenty, volby);
+    return {b.Stav, b.Vystup, b.Chyby};
 }
 
 std::string s(const QByteArray& iUtf8)
@@ -50,31 +43,6 @@ std::string s(const QByteArray& iUtf8)
 
 const QByteArray Hlava = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">";
-
-// gzip of iData followed by iNuly zero bytes, fed in pieces so that a bomb never exists uncompressed.
-QByteArray gzip(const QByteArray& iData, qint64 iNuly = 0)
-{
-    z_stream z{};
-    deflateInit2(&z, 1, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
-    QByteArray vystup;
-    static char blok[1 << 16];
-    const QByteArray nuly(1 << 20, '\0');
-    auto pridaj = [&](const char* data, qsizetype dlzka, int flush) {
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        z.avail_in = uInt(dlzka);
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(blok);
-            z.avail_out = sizeof blok;
-            deflate(&z, flush);
-            vystup.append(blok, qsizetype(sizeof blok - z.avail_out));
-        } while (z.avail_out == 0);
-    };
-    for (qint64 zostava = iNuly; zostava > 0; zostava -= nuly.size())
-        pridaj(nuly.constData(), qsizetype(std::min<qint64>(zostava, nuly.size())), Z_NO_FLUSH);
-    pridaj(iData.constData(), iData.size(), Z_FINISH);
-    deflateEnd(&z);
-    return vystup;
-}
 
 // A case with one document whose payload element carries the attributes and Base64 text given.
 QByteArray sDokumentom(const QByteArray& iAtributy, const QByteArray& iBase64)

@@ -1,5 +1,6 @@
 // The headless command line as a user runs it: the program as a process, its standard output and
 // error as bytes, its exit status.
+#include "pomocky/beh_programu.h"
 #include "pomocky/straz_lokality.h"
 #include "presentation/informacie.h"
 #include "store/viewer_data.h"
@@ -28,15 +29,10 @@ struct Vystup {
 Vystup spusti(const QStringList& iArgumenty,
               const QProcessEnvironment& iProstredie = QProcessEnvironment::systemEnvironment())
 {
-    QProcess p;
-    p.setProcessEnvironment(iProstredie);
-    p.start(QStringLiteral(KALDEN_VIEWER), iArgumenty);
-    Vystup v;
-    if (!p.waitForStarted() || !p.waitForFinished(300000)) return v;
-    v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    v.out = p.readAllStandardOutput();
-    v.err = p.readAllStandardError();
-    return v;
+    beh_programu::TVolbyBehu volby;
+    volby.Prostredie = iProstredie;
+    const beh_programu::TBeh b = beh_programu::spusti(QStringLiteral(KALDEN_VIEWER), iArgumenty, volby);
+    return {b.Stav, b.Vystup, b.Chyby};
 }
 
 QString text(const QByteArray& iUtf8)
@@ -52,9 +48,8 @@ protected:
     static void SetUpTestSuite()
     {
         dir = std::make_unique<QTemporaryDir>();
-        QProcess gen;
-        gen.start(QStringLiteral(KALDEN_GENERATOR), {QStringLiteral("--sample"), QStringLiteral("--output"), ukazka()});
-        gen.waitForFinished(300000);
+        beh_programu::spusti(QStringLiteral(KALDEN_GENERATOR),
+                             {QStringLiteral("--sample"), QStringLiteral("--output"), ukazka()});
     }
     static void TearDownTestSuite() { dir.reset(); }
 

@@ -1,6 +1,7 @@
 // The case commands of the headless command line as a user runs them: --view, --table, --detail,
 // --files and --extract as processes, each held against what the libraries give for the same file,
 // the form of their output, their refusals, and where --extract writes.
+#include "pomocky/beh_programu.h"
 #include "pomocky/straz_lokality.h"
 #include "presentation/detail_zaznamu.h"
 #include "presentation/normalizacia_textu.h"
@@ -36,14 +37,8 @@ Vysledok spusti(QStringList iArgumenty)
 {
     if (!iArgumenty.contains(QStringLiteral("--locale")))
         iArgumenty << QStringLiteral("--locale") << QStringLiteral("sk_SK");
-    QProcess p;
-    p.start(QStringLiteral(KALDEN_VIEWER), iArgumenty);
-    Vysledok v;
-    if (!p.waitForStarted() || !p.waitForFinished(300000)) return v;
-    v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    v.out = QString::fromUtf8(p.readAllStandardOutput());
-    v.err = QString::fromUtf8(p.readAllStandardError());
-    return v;
+    const beh_programu::TBeh b = beh_programu::spusti(QStringLiteral(KALDEN_VIEWER), iArgumenty);
+    return {b.Stav, b.VystupText(), b.ChybyText()};
 }
 
 std::string popis(const QStringList& iArgumenty)
@@ -262,10 +257,8 @@ protected:
             {"plny.xml", {QStringLiteral("--full"), QStringLiteral("--seed"), QStringLiteral("11")}},
         };
         for (const auto& s : subory) {
-            QProcess gen;
-            gen.start(QStringLiteral(KALDEN_GENERATOR),
-                      s.volby + QStringList{QStringLiteral("--output"), cesta(s.subor)});
-            gen.waitForFinished(300000);
+            beh_programu::spusti(QStringLiteral(KALDEN_GENERATOR),
+                                 s.volby + QStringList{QStringLiteral("--output"), cesta(s.subor)});
         }
         QFile f(cesta("maly.xml"));
         if (f.open(QIODevice::WriteOnly)) f.write(malyPrenos());

@@ -1,5 +1,6 @@
 // Pictures of the record windows from the command line: the detail, list, information and print
 // preview windows at their sizes, and the refusals of a record, table, window or report that is not there.
+#include "pomocky/beh_programu.h"
 #include "tests/ui/dlhe_texty.h"
 
 #include <QFile>
@@ -26,14 +27,11 @@ struct Vysledok {
 Vysledok spusti(const QStringList& iArgumenty,
                 const QProcessEnvironment& iProstredie = QProcessEnvironment::systemEnvironment())
 {
-    QProcess p;
-    p.setProcessEnvironment(iProstredie);
-    p.start(QStringLiteral(KALDEN_VIEWER), iArgumenty);
-    Vysledok v;
-    if (!p.waitForStarted() || !p.waitForFinished(120000)) return v;
-    v.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    v.err = QString::fromUtf8(p.readAllStandardError());
-    return v;
+    beh_programu::TVolbyBehu volby;
+    volby.Prostredie = iProstredie;
+    volby.LimitMs = 120000;
+    const beh_programu::TBeh b = beh_programu::spusti(QStringLiteral(KALDEN_VIEWER), iArgumenty, volby);
+    return {b.Stav, b.ChybyText()};
 }
 
 TEST(SnimkyOkien, DetailZoznamAInformacie)

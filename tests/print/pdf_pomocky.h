@@ -1,6 +1,7 @@
 #pragma once
 // Reading printed PDF files back with poppler's tools.
-#include <QProcess>
+#include "pomocky/beh_programu.h"
+
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -13,14 +14,10 @@ struct TBeh {
 
 inline TBeh spusti(const QString& iProgram, const QStringList& iArgumenty)
 {
-    QProcess p;
-    p.start(iProgram, iArgumenty);
-    TBeh b;
-    if (!p.waitForFinished(120000)) return b;
-    b.Stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    b.Vystup = QString::fromUtf8(p.readAllStandardOutput());
-    b.Chyby = QString::fromUtf8(p.readAllStandardError());
-    return b;
+    beh_programu::TVolbyBehu volby;
+    volby.LimitMs = 120000;
+    const beh_programu::TBeh b = beh_programu::spusti(iProgram, iArgumenty, volby);
+    return {b.Stav, b.VystupText(), b.ChybyText()};
 }
 
 // "Pages" and "Page size" of pdfinfo.

@@ -1,5 +1,6 @@
 // The generator's transfers load end to end: no warnings, references that resolve, files with names,
 // figures that match what was loaded, and the same bytes for the same seed.
+#include "pomocky/beh_programu.h"
 #include "store/viewer_data.h"
 
 #include <QCryptographicHash>
@@ -27,13 +28,11 @@ struct Beh {
 // hang the test run).
 Beh spustiGenerator(const QStringList& iArgumenty)
 {
-    QProcess p;
-    p.start(QStringLiteral(KALDEN_GENERATOR), iArgumenty);
-    if (!p.waitForStarted() || !p.waitForFinished(600000)) return {-1, QStringLiteral("kalden-gen did not run")};
-    Beh b;
-    b.stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    b.chyba = QString::fromUtf8(p.readAllStandardError());
-    return b;
+    beh_programu::TVolbyBehu volby;
+    volby.LimitMs = 600000;
+    const beh_programu::TBeh b = beh_programu::spusti(QStringLiteral(KALDEN_GENERATOR), iArgumenty, volby);
+    if (b.Stav == -1 && b.Chyby.isEmpty()) return {-1, QStringLiteral("kalden-gen did not run")};
+    return {b.Stav, b.ChybyText()};
 }
 
 QByteArray obsahSuboru(const QString& iCesta)

@@ -1,6 +1,8 @@
 // A load whose embedded files are verified on several threads, and whose tables are written on a
 // thread of their own, leaves everything as the load on one thread does: every table cell, the header, the files, the warnings in their order, the progress
 // reports, and the message of the first failure in file order.
+#include "pomocky/beh_programu.h"
+#include "pomocky/komprimacia.h"
 #include "store/overovanie_suborov.h"
 #include "store/rozpocet_pamate.h"
 #include "store/viewer_data.h"
@@ -10,29 +12,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <functional>
 
 namespace {
 
+using komprimacia::gzip;
+
 const char* const Hlava = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\">";
-
-QByteArray gzip(const QByteArray& iData)
-{
-    z_stream z{};
-    deflateInit2(&z, 6, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray vystup(qsizetype(deflateBound(&z, uLong(iData.size()))), Qt::Uninitialized);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(iData.constData()));
-    z.avail_in = uInt(iData.size());
-    z.next_out = reinterpret_cast<Bytef*>(vystup.data());
-    z.avail_out = uInt(vystup.size());
-    deflate(&z, Z_FINISH);
-    vystup.truncate(qsizetype(z.total_out));
-    deflateEnd(&z);
-    return vystup;
-}
 
 QString hash(const QByteArray& iData)
 {
@@ -226,10 +214,12 @@ TEST_F(Vlakna, PrenosyGeneratoraSaNacitajuRovnako)
     for (const QStringList& argumenty : pripady) {
         SCOPED_TRACE(argumenty.join(u' ').toStdString());
         const QString cesta = dir.filePath(QStringLiteral("gen%1.xml").arg(++pocet));
-        QProcess gen;
-        gen.start(QStringLiteral(KALDEN_GENERATOR), argumenty + QStringList{QStringLiteral("--output"), cesta});
-        ASSERT_TRUE(gen.waitForFinished(600000));
-        ASSERT_EQ(gen.exitCode(), 0);
+        beh_programu::TVolbyBehu volby;
+        volby.LimitMs = 600000;
+        ASSERT_EQ(beh_programu::spusti(QStringLiteral(KALDEN_GENERATOR),
+                                       argumenty + QStringList{QStringLiteral("--output"), cesta}, volby)
+                      .Stav,
+                  0);
         porovnaj(cesta);
     }
 }

@@ -1,3 +1,4 @@
+#include "pomocky/komprimacia.h"
 #include "transfer/base64.h"
 #include "transfer/gzip.h"
 #include "transfer/prenos_subor.h"
@@ -5,11 +6,13 @@
 
 #include <QBuffer>
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <random>
 
 namespace {
+
+using komprimacia::gzip;
+using komprimacia::skomprimuj;
 
 constexpr qint64 MiB = 1 << 20;
 
@@ -25,32 +28,6 @@ QByteArray vzorka(qsizetype iDlzka)
     }
     data.truncate(iDlzka);
     return data;
-}
-
-// deflate with the given window bits: 16 + 15 gzip, 15 zlib, -15 raw. iNuly: that many zero bytes
-// fed in 1 MiB pieces, so a large bomb never exists in memory uncompressed.
-QByteArray skomprimuj(const QByteArray& iData, int iOkno = 16 + MAX_WBITS, qint64 iNuly = 0)
-{
-    z_stream z{};
-    EXPECT_EQ(deflateInit2(&z, 9, Z_DEFLATED, iOkno, 9, Z_DEFAULT_STRATEGY), Z_OK);
-    QByteArray vystup;
-    char blok[65536];
-    const QByteArray nuly(iNuly > 0 ? MiB : 0, '\0');
-    auto pridaj = [&](const char* data, qsizetype dlzka, int flush) {
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        z.avail_in = uInt(dlzka);
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(blok);
-            z.avail_out = sizeof blok;
-            deflate(&z, flush);
-            vystup.append(blok, qsizetype(sizeof blok - z.avail_out));
-        } while (z.avail_out == 0);
-    };
-    for (qint64 zostava = iNuly; zostava > 0; zostava -= MiB)
-        pridaj(nuly.constData(), std::min(zostava, MiB), Z_NO_FLUSH);
-    pridaj(iData.constData(), iData.size(), Z_FINISH);
-    deflateEnd(&z);
-    return vystup;
 }
 
 QString chybaRozbalenia(const QByteArray& iData, qint64 iVelkost)
