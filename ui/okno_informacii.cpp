@@ -15,22 +15,8 @@
 
 TfrmViewerInfo::TfrmViewerInfo(QWidget* iVlastnik) : QDialog(iVlastnik)
 {
-    setObjectName(QStringLiteral("frmViewerInfo"));
-    setWindowTitle(QStringLiteral("Informácie"));
-    resize(760, 520);
-    auto* vrstva = new QVBoxLayout(this);
-    vrstva->setContentsMargins(0, 0, 0, 0);
-    vrstva->setSpacing(0);
-    FInfo = new QPlainTextEdit(this);
-    FInfo->setObjectName(QStringLiteral("meInfo"));
-    FInfo->setReadOnly(true);
-    FInfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    FInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont pismo(QStringLiteral("Monospace"));
-    pismo.setStyleHint(QFont::TypeWriter);
-    pismo.setPixelSize(12);
-    FInfo->setFont(pismo);
+    auto* vrstva = ZacniOkno(*this, "frmViewerInfo", QStringLiteral("Informácie"), 760, 520);
+    FInfo = VytvorTextNaCitanie(this, "meInfo");
     vrstva->addWidget(FInfo, 1);
 
     auto* spodok = new QWidget(this);

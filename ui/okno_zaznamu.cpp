@@ -92,12 +92,7 @@ TDialogUlozenia& dialogUlozenia()
 
 TfrmViewerZaznam::TfrmViewerZaznam(QWidget* iVlastnik) : QDialog(iVlastnik), FDetail(std::make_unique<TDetailZaznamu>())
 {
-    setObjectName(QStringLiteral("frmViewerZaznam"));
-    setWindowTitle(QStringLiteral("Detail záznamu"));
-    resize(1000, 640);
-    auto* vrstva = new QVBoxLayout(this);
-    vrstva->setContentsMargins(0, 0, 0, 0);
-    vrstva->setSpacing(0);
+    auto* vrstva = ZacniOkno(*this, "frmViewerZaznam", QStringLiteral("Detail záznamu"), 1000, 640);
     vrstva->addWidget(VytvorPanelNastrojov(*this, {{"btnOtvorSubor", "Otvoriť dokument alebo prílohu záznamu", 31},
                                                    {"btnUlozSubor", "Uložiť kópiu súboru na disk", 15},
                                                    {nullptr, nullptr, 0},
@@ -208,16 +203,7 @@ void TfrmViewerZaznam::vytvorDolnyPas(QWidget* iRodic)
     FSkupinaHodnoty->setObjectName(QStringLiteral("gbHodnota"));
     auto* hodnota = new QVBoxLayout(FSkupinaHodnoty);
     hodnota->setContentsMargins(2, 2, 2, 2);
-    FHodnota = new QPlainTextEdit(FSkupinaHodnoty);
-    FHodnota->setObjectName(QStringLiteral("meHodnota"));
-    FHodnota->setReadOnly(true);
-    FHodnota->setLineWrapMode(QPlainTextEdit::NoWrap);
-    FHodnota->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    FHodnota->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont pismo(QStringLiteral("Monospace"));
-    pismo.setStyleHint(QFont::TypeWriter);
-    pismo.setPixelSize(12);
-    FHodnota->setFont(pismo);
+    FHodnota = VytvorTextNaCitanie(FSkupinaHodnoty, "meHodnota");
     hodnota->addWidget(FHodnota);
 
     FSkupinaSuvisiacich = new QGroupBox(QStringLiteral(" Súvisiace záznamy: "), FDelicDolny);

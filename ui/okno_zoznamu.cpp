@@ -24,13 +24,8 @@
 TfrmViewerZoznam::TfrmViewerZoznam(QWidget* iVlastnik)
     : QDialog(iVlastnik), FTabulka(std::make_unique<TMemTable>(QStringLiteral("mt")))
 {
-    setObjectName(QStringLiteral("frmViewerZoznam"));
-    setWindowTitle(QStringLiteral("Zoznam záznamov"));
-    resize(1100, 560);
+    auto* vrstva = ZacniOkno(*this, "frmViewerZoznam", QStringLiteral("Zoznam záznamov"), 1100, 560);
     ObmedzNaObrazovku(*this);
-    auto* vrstva = new QVBoxLayout(this);
-    vrstva->setContentsMargins(0, 0, 0, 0);
-    vrstva->setSpacing(0);
     vrstva->addWidget(VytvorPanelNastrojov(*this, {{"btnDetail", "Detail záznamu (Enter)", 28},
                                                    {"btnOtvorSubor", "Otvoriť dokument alebo prílohu záznamu", 31},
                                                    {nullptr, nullptr, 0},

@@ -9,8 +9,10 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -26,6 +28,32 @@ TZobrazenieOkna& zobrazenie()
 }
 
 } // namespace
+
+QVBoxLayout* ZacniOkno(QWidget& iOkno, const char* iMeno, const QString& iTitulok, int iSirka, int iVyska)
+{
+    iOkno.setObjectName(QLatin1String(iMeno));
+    iOkno.setWindowTitle(iTitulok);
+    iOkno.resize(iSirka, iVyska);
+    auto* vrstva = new QVBoxLayout(&iOkno);
+    vrstva->setContentsMargins(0, 0, 0, 0);
+    vrstva->setSpacing(0);
+    return vrstva;
+}
+
+QPlainTextEdit* VytvorTextNaCitanie(QWidget* iRodic, const char* iMeno)
+{
+    auto* text = new QPlainTextEdit(iRodic);
+    text->setObjectName(QLatin1String(iMeno));
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont pismo(QStringLiteral("Monospace"));
+    pismo.setStyleHint(QFont::TypeWriter);
+    pismo.setPixelSize(12);
+    text->setFont(pismo);
+    return text;
+}
 
 void NastavGridOkna(TDbGridVLM& iGrid, const QString& iKluc, bool iTriedenie)
 {

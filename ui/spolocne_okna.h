@@ -10,9 +10,18 @@
 class QAction;
 class QDialog;
 class QLineEdit;
+class QPlainTextEdit;
 class QToolBar;
+class QVBoxLayout;
 class QWidget;
 class TDbGridVLM;
+
+// The start of a record window: its object name, title and designed size, and the layout of its parts
+// from top to bottom, without margins or spacing.
+QVBoxLayout* ZacniOkno(QWidget& iOkno, const char* iMeno, const QString& iTitulok, int iSirka, int iVyska);
+
+// A read-only text box named iMeno: fixed-width font, lines never wrapped, both scroll bars always shown.
+QPlainTextEdit* VytvorTextNaCitanie(QWidget* iRodic, const char* iMeno);
 
 // Read-only, whole-row selection, titles, indicator, resizable columns, lines, the integer key field
 // iKluc, no check marks, no locked columns; sorting by title click only when iTriedenie.
