@@ -6,7 +6,7 @@
 
 #include <unordered_map>
 
-TEST(MapaJedin, AkoMapaAjPoZvacseni)
+TEST(MapaJedin, LikeAMapAlsoAfterGrowing)
 {
     TMapaJedin mapa(2);
     std::unordered_map<qint64, int> ocakavane;

@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(Model, RiadkyVPoradiTabulkyABunkyAkoIchPoleUkazuje)
+TEST_F(Model, RowsInTheTablesOrderAndCellsAsTheirFieldShowsThem)
 {
     t.SetSort(1, false);
     t.SetFilter([this](int row) { return t.Field(0).AsLargeIntAt(row) != 30; });
@@ -60,7 +60,7 @@ TEST_F(Model, RiadkyVPoradiTabulkyABunkyAkoIchPoleUkazuje)
     EXPECT_EQ(m.ColumnField(7), -1);
 }
 
-TEST_F(Model, ZarovnaniePodlaTypu)
+TEST_F(Model, AlignmentByType)
 {
     const auto zarovnanie = [this](int c) {
         return m.data(m.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>();
@@ -71,7 +71,7 @@ TEST_F(Model, ZarovnaniePodlaTypu)
 }
 
 // Only numbers lean right; dates and times read from the left like the texts beside them.
-TEST(ModelZarovnanie, KazdyTypPola)
+TEST(ModelZarovnanie, EveryFieldType)
 {
     const struct {
         TFieldType Typ;
@@ -100,7 +100,7 @@ TEST(ModelZarovnanie, KazdyTypPola)
             << i;
 }
 
-TEST_F(Model, BunkySaCitajuLenNaZiadost)
+TEST_F(Model, CellsAreReadOnlyWhenAskedFor)
 {
     t.SetSort(2, true);
     EXPECT_EQ(m.rowCount(), 5);
@@ -109,7 +109,7 @@ TEST_F(Model, BunkySaCitajuLenNaZiadost)
     EXPECT_EQ(citania, 1);
 }
 
-TEST_F(Model, OznamyTabulky)
+TEST_F(Model, TheTablesNotices)
 {
     int resety = 0;
     std::vector<std::pair<QModelIndex, QModelIndex>> zmeny;

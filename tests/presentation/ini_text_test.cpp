@@ -71,7 +71,7 @@ const PripadIni pripady[] = {
 INSTANTIATE_TEST_SUITE_P(Pripady, IniPravidla, testing::ValuesIn(pripady),
                          [](const testing::TestParamInfo<PripadIni>& i) { return std::string(i.param.nazov); });
 
-TEST(IniText, PolozkyInTextOrderWithKeysAsWritten)
+TEST(IniText, PolozkyVPoradiTextuSKlucmiAkoSuZapisane)
 {
     const TIniText ini("[S]\r\nb=2\r\n; comment\r\nA = 1\r\nE=\r\n[T]\r\nX=9\r\n");
     const auto& polozky = ini.polozky(QStringLiteral("s"));
@@ -84,7 +84,7 @@ TEST(IniText, PolozkyInTextOrderWithKeysAsWritten)
     EXPECT_TRUE(ini.polozky(QStringLiteral("U")).empty());
 }
 
-TEST(IniText, SekcieInOrderOfFirstAppearance)
+TEST(IniText, SekcieVPoradiPrvehoVyskytu)
 {
     const TIniText ini("x=1\n[Prva]\n[Druha]\n[PRVA]\n[ Tretia ]\n");
     EXPECT_EQ(ini.sekcie(), QStringList({"Prva", "Druha", "Tretia"}));

@@ -210,7 +210,7 @@ std::unique_ptr<TViewerData> Pohlad::data;
 
 // ---- definition and row helpers ----
 
-TEST_F(Pohlad, DefinujPohladDefinesTypedFieldsWithDisplaySettingsAndHidesTheFixedOnes)
+TEST_F(Pohlad, DefinujPohladDefinujeTypovePoliaSoZobrazenimASkryjePevne)
 {
     tabulka.AddField("STARE", TFieldType::ftWideString, 5);
     tabulka.Open();
@@ -260,7 +260,7 @@ TEST_F(Pohlad, DefinujPohladDefinesTypedFieldsWithDisplaySettingsAndHidesTheFixe
     EXPECT_EQ(tabulka.FindField(u"STARE"), nullptr);
 }
 
-TEST_F(Pohlad, DefinujPohladFromRecordsTakesTheirSizeAndOrder)
+TEST_F(Pohlad, DefinujPohladZoZaznamovPrevezmeIchVelkostAPoradie)
 {
     const TStlpecPohladu stlpce[] = {
         {"KOD", 'S', "Kód", 40, TZarovnanie::Stred, false, 12},
@@ -277,7 +277,7 @@ TEST_F(Pohlad, DefinujPohladFromRecordsTakesTheirSizeAndOrder)
     EXPECT_TRUE(tabulka.FieldByName(u"NAZOV").Visible);
 }
 
-TEST_F(Pohlad, PridajRiadokSkipsNullAndEmptyCutsLongTextsAndConvertsByFieldType)
+TEST_F(Pohlad, PridajRiadokVynechaNullAPrazdneOrezeDlheTextyAPrevadzaPodlaTypuPola)
 {
     DefinujPohlad(tabulka, QStringLiteral("TEXT:S;POZNAMKA:M;CISLO:I;ANO:B;SUMA:F"));
     const QString dlhy = QString(1200, u'á');
@@ -305,7 +305,7 @@ TEST_F(Pohlad, PridajRiadokSkipsNullAndEmptyCutsLongTextsAndConvertsByFieldType)
     EXPECT_THROW(PridajRiadok(tabulka, 3, {}, 0, {QStringLiteral("CISLO")}, {QStringLiteral("abc")}), EConvertError);
 }
 
-TEST_F(Pohlad, ZoznamJedinFiltersByTheLinkInTableOrder)
+TEST_F(Pohlad, ZoznamJedinFiltrujePodlaOdkazuVPoradiTabulky)
 {
     EXPECT_EQ(ZoznamJedin(*data, QStringLiteral("DOKUMENTY"), QStringLiteral("SPIS"), 5),
               (std::vector<qint64>{70, 75, 76}));
@@ -321,7 +321,7 @@ TEST_F(Pohlad, ZoznamJedinFiltersByTheLinkInTableOrder)
     }
 }
 
-TEST_F(Pohlad, ZdrojUkonuPrefersTheDocumentThenTriesTheActTypesInOrder)
+TEST_F(Pohlad, ZdrojUkonuUprednostniDokumentPotomSkusaTypyUkonovPoPoradi)
 {
     struct Pripad {
         const char* typ;
@@ -508,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(Prenos, KazdyPohlad, testing::ValuesIn(VsetkyPohlady),
 
 // ---- failures ----
 
-TEST_F(Pohlad, AFailedBuilderStillReleasesGridUpdatesAndLeavesABrowsableTable)
+TEST_F(Pohlad, ZlyhanyStavitelUvolniGridyANechaPrechadzatelnuTabulku)
 {
     TViewerData d;
     nacitaj(d, prenos("<Spisy><Spis id=\"1\"/></Spisy>"));
@@ -534,7 +534,7 @@ TEST_F(Pohlad, AFailedBuilderStillReleasesGridUpdatesAndLeavesABrowsableTable)
 
 // A link whose id is empty stands for no record: a row that would be the linked record is left out, a
 // row of the link itself is shown without one. A link to a record the file does not carry keeps its id.
-TEST_F(Pohlad, ALinkWithAnEmptyIdStandsForNoRecord)
+TEST_F(Pohlad, OdkazSPrazdnymIdZnamenaZiadnyZaznam)
 {
     TViewerData d;
     nacitaj(d, prenos("<Spisy><Spis id=\"1\">"
@@ -561,7 +561,7 @@ TEST_F(Pohlad, ALinkWithAnEmptyIdStandsForNoRecord)
     }
 }
 
-TEST_F(Pohlad, AnUnknownViewNumberLeavesTheTableAsItIs)
+TEST_F(Pohlad, NeznameCisloPohladuNechaTabulkuAkoJe)
 {
     NaplnPohlad(16, *data, 5, tabulka);
     for (int cislo : {-1, PocetPohladov}) {
@@ -572,7 +572,7 @@ TEST_F(Pohlad, AnUnknownViewNumberLeavesTheTableAsItIs)
     }
 }
 
-TEST_F(Pohlad, ATextLongerThanAStringFieldIsCutAndAMemoKeptWhole)
+TEST_F(Pohlad, TextDlhsiAkoRetazcovePoleSaOrezeAMemoOstaneCele)
 {
     TViewerData d;
     const QByteArray dlhy(1500, 'p');
@@ -587,7 +587,7 @@ TEST_F(Pohlad, ATextLongerThanAStringFieldIsCutAndAMemoKeptWhole)
     EXPECT_EQ(tabulka.FieldByName(u"PREDMET").AsStringAt(0), QString(1000, u'p'));
 }
 
-TEST_F(Pohlad, ARecordWhoseJedinRepeatsIsReadWhereTheStoresLookupFindsIt)
+TEST_F(Pohlad, ZaznamSOpakovanymJedinSaCitaTamKdeHoNajdeHladanieObchodu)
 {
     TViewerData d;
     // The second document reuses the first one's id: its row shows the first record's values.
@@ -607,7 +607,7 @@ TEST_F(Pohlad, ARecordWhoseJedinRepeatsIsReadWhereTheStoresLookupFindsIt)
 
 // Descriptions prepared for many rows at once, and those made one at a time, are the store's own,
 // also where the stored text needs trimming, is no well-formed UTF-8 or begins with a byte-order mark.
-TEST_F(Pohlad, PreparedDescriptionsAreTheStoresOwn)
+TEST_F(Pohlad, PripravenePopisySuPopisyObchodu)
 {
     TViewerData d;
     nacitaj(d,
@@ -670,7 +670,7 @@ TEST_F(Pohlad, PreparedDescriptionsAreTheStoresOwn)
 // The start of an SMS as the view shows it: its first 100 characters as QString counts them, every
 // line break one blank, also where the cut falls inside a CR LF or a character of two UTF-16 units,
 // and for a text that is no well-formed UTF-8.
-TEST_F(Pohlad, SmsStartIsTheFirstHundredCharactersOnOneLine)
+TEST_F(Pohlad, ZaciatokSmsJePrvychStoZnakovNaJednomRiadku)
 {
     const std::string x98(98, 'x'), x99(99, 'x');
     const std::vector<std::string> spravy = {
@@ -752,7 +752,7 @@ std::unique_ptr<QTemporaryDir> PlnyPrenos::adresar;
 std::unique_ptr<TViewerData> PlnyPrenos::data;
 QString PlnyPrenos::chyba;
 
-TEST_F(PlnyPrenos, EveryViewOfEveryCaseFillsAndItsRowsNameRecordsThatExist)
+TEST_F(PlnyPrenos, KazdyPohladKazdehoSpisuSaNaplniAJehoRiadkyMenujuExistujuceZaznamy)
 {
     const std::vector<qint64> zoznam = spisy();
     ASSERT_FALSE(zoznam.empty());
@@ -775,7 +775,7 @@ TEST_F(PlnyPrenos, EveryViewOfEveryCaseFillsAndItsRowsNameRecordsThatExist)
     EXPECT_GT(riadkov, 100);
 }
 
-TEST_F(PlnyPrenos, DescriptionsAreTheStoresOwn)
+TEST_F(PlnyPrenos, PopisySuPopisyObchodu)
 {
     const char* const tabulky[] = {"ADRESAR",        "UZIVATELIA",         "STAVY_EK",     "SABLONY", "EX_TIT",
                                    "DRUHY_ZASIELOK", "DORUCENKA_POZNAMKA", "PRILOHY_TYPY", "SPISY",   "DOKUMENTY",
@@ -792,7 +792,7 @@ TEST_F(PlnyPrenos, DescriptionsAreTheStoresOwn)
 }
 
 // The views that group child records, against the same rules evaluated with plain lookups.
-TEST_F(PlnyPrenos, GroupedChildrenAgreeWithPlainLookups)
+TEST_F(PlnyPrenos, ZoskupeneDetiSuhlasiaSJednoduchymHladanim)
 {
     const auto hodnota = [](const char* t, qint64 j, const char* c) {
         return data->Hodnota(QLatin1String(t), QVariant::fromValue(j), QLatin1String(c));

@@ -59,7 +59,7 @@ struct TTabulka {
 
 // ---- the built-in text ----
 
-TEST_F(Ponuky, TextIsUtf8WithMarkCrLfAndOpensWithComments)
+TEST_F(Ponuky, TextJeUtf8SoZnackouCrLfAZacinaKomentarmi)
 {
     QFile f(QStringLiteral(":/ponuky.ini"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -77,7 +77,7 @@ TEST_F(Ponuky, TextIsUtf8WithMarkCrLfAndOpensWithComments)
         EXPECT_TRUE(uvod.contains(u8(slovo))) << slovo;
 }
 
-TEST_F(Ponuky, StlpceBindsTheListedColumnsInOrder)
+TEST_F(Ponuky, StlpceViazeVymenovaneStlpceVPoradi)
 {
     const std::pair<const char*, const char*> stlpce[] = {
         {"ADRESAR.KONKURZ", "konkurzy_relevancia"},
@@ -197,7 +197,7 @@ TEST_F(Ponuky, StlpceBindsTheListedColumnsInOrder)
     }
 }
 
-TEST_F(Ponuky, ListsHoldTheirRows)
+TEST_F(Ponuky, ZoznamyMajuSvojeRiadky)
 {
     const QString zoznamy =
         u8("adresar_ext_data_zdroj (5), adresar_kontakty_typ (14), adresar_navstevy_typ (2), "
@@ -261,7 +261,7 @@ TEST_F(Ponuky, ListsHoldTheirRows)
     EXPECT_EQ(viazane.size(), 84);
 }
 
-TEST_F(Ponuky, ListsWrittenOutInFull)
+TEST_F(Ponuky, ZoznamyVypisaneCele)
 {
     const std::pair<const char*, const char*> zoznamy[] = {
         {"spis_vztah", "1=povinný; 2=oprávnený; 3=zákonný zástupca; 4=predchádzajúci právny zástupca; "
@@ -294,7 +294,7 @@ TEST_F(Ponuky, ListsWrittenOutInFull)
 
 // Each row can be found: keys are numbers as they print (or words in a word list), each at most once,
 // each with a text; a word list says the same as its numbered twin.
-TEST_F(Ponuky, EveryRowCanBeFound)
+TEST_F(Ponuky, KazdyRiadokSaDaNajst)
 {
     static const QRegularExpression slovo(QStringLiteral("^[A-Z][A-Z_]*$"));
     for (const QString& nazov : text().sekcie()) {
@@ -391,7 +391,7 @@ TEST_F(Ponuky, ZaradenieStlpcaAMaxDlzkaPonuky)
 
 // ---- the rules over a given text ----
 
-TEST(PonukyText, EmptyTextsAreAbsentAndTheFirstKeyWins)
+TEST(PonukyText, PrazdneTextyChybajuAPrvyKlucVyhrava)
 {
     const TPonuky ponuky(
         TIniText(QByteArray("[Stlpce]\r\nT.A=z\r\nT.B=\r\n"
@@ -410,7 +410,7 @@ TEST(PonukyText, EmptyTextsAreAbsentAndTheFirstKeyWins)
     EXPECT_EQ(ponuky.maxDlzkaPonuky(QStringLiteral("prazdny")), 0);
 }
 
-TEST(PonukyText, WithoutTextNothingIsBound)
+TEST(PonukyText, BezTextuSaNicNeviaze)
 {
     const TPonuky ponuky{TIniText()};
     TTabulka t("STAV", TFieldType::ftLargeint, {qint64(3)});
@@ -420,7 +420,7 @@ TEST(PonukyText, WithoutTextNothingIsBound)
     EXPECT_EQ(ponuky.textKoduAleboHodnota(QStringLiteral("sms_stav"), qint64(3)).toString(), u8("3"));
 }
 
-TEST(PonukyText, ListWithoutSectionBindsAndShowsStoredValues)
+TEST(PonukyText, ZoznamBezSekcieViazeAUkazujeUlozeneHodnoty)
 {
     const TPonuky ponuky(TIniText(QByteArray("[Stlpce]\r\nSMS.STAV=chyba\r\n")));
     TTabulka t("STAV", TFieldType::ftLargeint, {qint64(3)});
@@ -430,7 +430,7 @@ TEST(PonukyText, ListWithoutSectionBindsAndShowsStoredValues)
 
 // ---- fields bound to their lists ----
 
-TEST_F(Ponuky, CodedFieldShowsTextsForDisplayOnly)
+TEST_F(Ponuky, KodovanePoleUkazujeTextyLenNaZobrazenie)
 {
     TTabulka t("STAV", TFieldType::ftLargeint, {qint64(3), qint64(1), QVariant(), qint64(-2), qint64(0)});
     ASSERT_TRUE(PripojTextPonuky(*t.pole, QStringLiteral("SMS")));
@@ -445,7 +445,7 @@ TEST_F(Ponuky, CodedFieldShowsTextsForDisplayOnly)
     }
 }
 
-TEST_F(Ponuky, TextFieldsFindWordsAndBlankedCodes)
+TEST_F(Ponuky, TextovePoliaNajduSlovaAVymazaneKody)
 {
     TTabulka slova("UPVS_EDESK_STATUS", TFieldType::ftWideString,
                    {QStringLiteral(" active "), QStringLiteral("Disabled"), QStringLiteral("UNKNOWN"), QString()});
@@ -461,7 +461,7 @@ TEST_F(Ponuky, TextFieldsFindWordsAndBlankedCodes)
     EXPECT_EQ(suhlas.pole->EditTextAt(0), u8(" 1 "));
 }
 
-TEST_F(Ponuky, UnboundColumnKeepsItsDisplay)
+TEST_F(Ponuky, NeviazanyStlpecSiNechaZobrazenie)
 {
     const std::pair<const char*, const char*> nepriviazane[] = {{"SMS", "SPRAVA"}, {"DOKUMENTY", "STAV"}, {"", "STAV"}};
     for (const auto& [tabulka, stlpec] : nepriviazane) {

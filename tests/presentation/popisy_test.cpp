@@ -102,7 +102,7 @@ const PripadPopisu hranicne[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Hranicne, PopisyVstavane, testing::ValuesIn(hranicne));
 
-TEST_F(Popisy, PopisSlovaIsNotCapitalised)
+TEST_F(Popisy, PopisSlovaNemaVelkePismeno)
 {
     EXPECT_EQ(PopisSlova(QStringLiteral("ICO")), u8("IČO"));
     EXPECT_EQ(PopisSlova(QStringLiteral("edesk")), "eDesk");
@@ -113,7 +113,7 @@ TEST_F(Popisy, PopisSlovaIsNotCapitalised)
     EXPECT_EQ(PopisSlova(u8("ÚRAD2")), u8("Úrad 2"));
 }
 
-TEST_F(Popisy, EveryModelTableHasACaption)
+TEST_F(Popisy, KazdaTabulkaModeluMaPopis)
 {
     for (int i = 0; i < PocetPrenosTabuliek; ++i)
         EXPECT_FALSE(PopisTabulky(i).trimmed().isEmpty()) << PrenosTabulky[i].Tabulka;
@@ -123,7 +123,7 @@ TEST_F(Popisy, EveryModelTableHasACaption)
 
 // ---- the rules over a text of the test's own ----
 
-TEST_F(Popisy, WithoutTextEveryCaptionComesFromWords)
+TEST_F(Popisy, BezTextuJeKazdyPopisZoSlov)
 {
     const TIniText prazdny;
     const TPravidlaPopisov popisy(prazdny);
@@ -135,7 +135,7 @@ TEST_F(Popisy, WithoutTextEveryCaptionComesFromWords)
     EXPECT_EQ(popisy.tabulky(indexTabulky("EX_TIT")), "Typ exekucneho titulu");
 }
 
-TEST_F(Popisy, ListedCaptionsKeepTheirOwnFirstLetter)
+TEST_F(Popisy, UvedenePopisySiNechajuSvojePrvePismeno)
 {
     const TIniText text("[Tabulky]\nSPISY=spisy malými\nMENY=\n[Stlpce]\nSPISY.ROK=rok podania\n"
                         "ROK=rok vo všeobecnosti\n[Slova]\nROK=rok\n");
@@ -148,7 +148,7 @@ TEST_F(Popisy, ListedCaptionsKeepTheirOwnFirstLetter)
     EXPECT_EQ(popisy.nazvu(QStringLiteral("ROK")), "Rok");
 }
 
-TEST_F(Popisy, AbbreviationIsFoundBeforeWord)
+TEST_F(Popisy, SkratkaSaNajdePredSlovom)
 {
     const TIniText text("[Slova]\nPC=počítač\nX=slovo\n[Skratky]\nPC=PČ\nX=\n");
     const TPravidlaPopisov popisy(text);
@@ -164,7 +164,7 @@ QByteArray bajtyTextu()
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-TEST_F(Popisy, TextIsUtf8WithMarkCrLfAndOpensWithComments)
+TEST_F(Popisy, TextJeUtf8SoZnackouCrLfAZacinaKomentarmi)
 {
     const QByteArray bajty = bajtyTextu();
     ASSERT_FALSE(bajty.isEmpty());
@@ -177,7 +177,7 @@ TEST_F(Popisy, TextIsUtf8WithMarkCrLfAndOpensWithComments)
     EXPECT_TRUE(text.contains(u8("Popis tabuľky"))) << "the opening comments restate the lookup order";
 }
 
-TEST_F(Popisy, SectionsHoldTheirRows)
+TEST_F(Popisy, SekcieMajuSvojeRiadky)
 {
     const TIniText& text = TextPopisov();
     EXPECT_EQ(text.sekcie(), QStringList({"Tabulky", "Stlpce", "Skratky", "Slova"}));
@@ -197,7 +197,7 @@ TEST_F(Popisy, SectionsHoldTheirRows)
     }
 }
 
-TEST_F(Popisy, TabulkyNamesEveryModelTableButFour)
+TEST_F(Popisy, TabulkyMenujuKazduTabulkuModeluOkremStyroch)
 {
     const QSet<QString> bezRiadku{"UDZS", "OV_PAROVANIE", "RU_PAROVANIE", "REPLIK_PAROVANIE"};
     QStringList vModeli;
@@ -211,7 +211,7 @@ TEST_F(Popisy, TabulkyNamesEveryModelTableButFour)
 }
 
 // 347 words are their key in lower case with diacritics: without the marks they spell the key.
-TEST_F(Popisy, PlainWordsSpellTheirKeys)
+TEST_F(Popisy, ObycajneSlovaPisuSvojeKluce)
 {
     QStringList ine;
     for (const TIniPolozka& p : TextPopisov().polozky(QStringLiteral("Slova"))) {
@@ -225,7 +225,7 @@ TEST_F(Popisy, PlainWordsSpellTheirKeys)
     EXPECT_TRUE(ine.contains(QStringLiteral("DOVERA")));
 }
 
-TEST_F(Popisy, SlovaKeepTheirOrder)
+TEST_F(Popisy, SlovaSiNechajuPoradie)
 {
     const auto& slova = TextPopisov().polozky(QStringLiteral("Slova"));
     ASSERT_EQ(slova.size(), 399u);

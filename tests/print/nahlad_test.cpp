@@ -16,7 +16,7 @@
 
 namespace {
 
-class NahladTest : public TlacTest {
+class Nahlad : public TlacTest {
 protected:
     void SetUp() override
     {
@@ -47,7 +47,7 @@ protected:
     TZostavaTlace zostava;
 };
 
-TEST_F(NahladTest, OtvaraSaNa100PercentachAListuje)
+TEST_F(Nahlad, OtvaraSaNa100PercentachAListuje)
 {
     TfrmNahlad n(zostava, zostava.Priprav());
     EXPECT_EQ(n.Nahlad().zoomMode(), QPrintPreviewWidget::CustomZoom);
@@ -71,7 +71,7 @@ TEST_F(NahladTest, OtvaraSaNa100PercentachAListuje)
     EXPECT_EQ(n.Nahlad().zoomMode(), QPrintPreviewWidget::FitInView);
 }
 
-TEST_F(NahladTest, HladaTextNaDalsichStranachDookola)
+TEST_F(Nahlad, HladaTextNaDalsichStranachDookola)
 {
     TfrmNahlad n(zostava, zostava.Priprav());
     struct TKrok {
@@ -87,7 +87,7 @@ TEST_F(NahladTest, HladaTextNaDalsichStranachDookola)
     }
 }
 
-TEST_F(NahladTest, TlacAExportIduCezVymenitelneDialogy)
+TEST_F(Nahlad, TlacAExportIduCezVymenitelneDialogy)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("export.pdf"));
@@ -119,7 +119,7 @@ TEST_F(NahladTest, TlacAExportIduCezVymenitelneDialogy)
 
 // A title with the case number's "/" is proposed as a file name, not a path into a folder that is not
 // there: to the print dialog (its printing to a file) as to the PDF export. The printed job keeps it.
-TEST_F(NahladTest, NazovSpisuAkoNazovSuboru)
+TEST_F(Nahlad, NazovSpisuAkoNazovSuboru)
 {
     QTemporaryDir dir;
     const QString tlac = dir.filePath(QStringLiteral("tlac.pdf"));
@@ -148,7 +148,7 @@ TEST_F(NahladTest, NazovSpisuAkoNazovSuboru)
     EXPECT_TRUE(spravy.isEmpty());
 }
 
-TEST_F(NahladTest, ExportDoPdfATlacDoSuboruNeprepisuOtvorenyPrenos)
+TEST_F(Nahlad, ExportDoPdfATlacDoSuboruNeprepisuOtvorenyPrenos)
 {
     QTemporaryDir dir;
     const QString prenos = dir.filePath(QStringLiteral("prenos.pdf"));

@@ -8,7 +8,7 @@
 
 namespace {
 
-class PdfTest : public ::testing::Test {
+class Pdf : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -30,7 +30,7 @@ protected:
     QString vystup = dir.filePath(QStringLiteral("vystup.pdf"));
 };
 
-TEST_F(PdfTest, ZostavyNaA4SNadpismiAPoctomStranVPate)
+TEST_F(Pdf, ZostavyNaA4SNadpismiAPoctomStranVPate)
 {
     struct TPripad {
         const char* Zostava;
@@ -63,7 +63,7 @@ TEST_F(PdfTest, ZostavyNaA4SNadpismiAPoctomStranVPate)
     }
 }
 
-TEST_F(PdfTest, TabulkaPohladuSNadpisomPrikazuTlace)
+TEST_F(Pdf, TabulkaPohladuSNadpisomPrikazuTlace)
 {
     const TBeh b =
         pdf({QStringLiteral("--view"), QStringLiteral("12"), QStringLiteral("--case"), QStringLiteral("100")});
@@ -81,7 +81,7 @@ TEST_F(PdfTest, TabulkaPohladuSNadpisomPrikazuTlace)
 // lack (Devanagari) in a font that has it, a script no font can shape as missing-glyph boxes, never
 // bars; all of it in the text layer. Qt's notices about the fonts it passed over do not reach standard
 // error.
-TEST_F(PdfTest, ZnakyMimoPismaZostavyVTextovejVrstve)
+TEST_F(Pdf, ZnakyMimoPismaZostavyVTextovejVrstve)
 {
     QByteArray xml = prenos_tlace::xml(true, 0);
     ASSERT_TRUE(xml.contains("<Predmet>Upovedomenie</Predmet>"));
@@ -109,7 +109,7 @@ TEST_F(PdfTest, ZnakyMimoPismaZostavyVTextovejVrstve)
     }
 }
 
-TEST_F(PdfTest, ChybyPouzitiaANicNaTlac)
+TEST_F(Pdf, ChybyPouzitiaANicNaTlac)
 {
     struct TPripad {
         QStringList Volby;

@@ -50,9 +50,9 @@ TPas pas(TDruhPasu d, double vyska, std::vector<TObjektPasu> objekty, const QStr
     return p;
 }
 
-using RozlozenieTest = TlacTest;
+using Rozlozenie = TlacTest;
 
-TEST_F(RozlozenieTest, HodnotaSaVkladaAkoDataANikdyNevyhodnocuje)
+TEST_F(Rozlozenie, HodnotaSaVkladaAkoDataANikdyNevyhodnocuje)
 {
     TData data({QStringLiteral("[PAGE#] 'a' \"b\" [Meno]")});
     TVstupZostavy v;
@@ -67,7 +67,7 @@ TEST_F(RozlozenieTest, HodnotaSaVkladaAkoDataANikdyNevyhodnocuje)
                   "[PAGE#] 'a' \"b\" [Meno]|[TOTALPAGES] [Data.TEXT]|[TOTALPAGES] [Data.TEXT]|[neznáme]|1")});
 }
 
-TEST_F(RozlozenieTest, PasyRastuPresuvajuSaAleboDelia)
+TEST_F(Rozlozenie, PasyRastuPresuvajuSaAleboDelia)
 {
     // Forty lines of text: taller than the page's 190 mm body.
     QStringList riadky;
@@ -108,7 +108,7 @@ TEST_F(RozlozenieTest, PasyRastuPresuvajuSaAleboDelia)
     }
 }
 
-TEST_F(RozlozenieTest, NovaStranaNaRiadokPocetStranVRastucomTexteAPocty)
+TEST_F(Rozlozenie, NovaStranaNaRiadokPocetStranVRastucomTexteAPocty)
 {
     TData data({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
     TVstupZostavy v;

@@ -44,12 +44,12 @@ struct TMriezka {
     }
 };
 
-class TabulkaTest : public TlacTest {
+class Tabulka : public TlacTest {
 protected:
     TViewerData data; // the table report reads nothing from it
 };
 
-TEST_F(TabulkaTest, StlpceMajuAsponDvadsatPixelovVMilimetroch)
+TEST_F(Tabulka, StlpceMajuAsponDvadsatPixelovVMilimetroch)
 {
     TMriezka m({10, 20, 100});
     m.riadok({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
@@ -70,7 +70,7 @@ TEST_F(TabulkaTest, StlpceMajuAsponDvadsatPixelovVMilimetroch)
     EXPECT_NE(najdi(dokumenty[0], 0, QStringLiteral("EX 1/2024 - Dokumenty (1)")), nullptr);
 }
 
-TEST_F(TabulkaTest, SirkaUrcujeOrientaciuAZmensenie)
+TEST_F(Tabulka, SirkaUrcujeOrientaciuAZmensenie)
 {
     struct TPripad {
         double Sucet;
@@ -106,7 +106,7 @@ TEST_F(TabulkaTest, SirkaUrcujeOrientaciuAZmensenie)
     }
 }
 
-TEST_F(TabulkaTest, TlaciLenZobrazeneRiadkyVPoradiGriduSTextamiKodov)
+TEST_F(Tabulka, TlaciLenZobrazeneRiadkyVPoradiGriduSTextamiKodov)
 {
     TMriezka m({60, 60});
     for (const char* t : {"Cyril", "Adam", "Bohdan", "Dávid"}) m.riadok({QString::fromUtf8(t), QStringLiteral("1")});
@@ -127,7 +127,7 @@ TEST_F(TabulkaTest, TlaciLenZobrazeneRiadkyVPoradiGriduSTextamiKodov)
     EXPECT_EQ(m.tabulka.CurrentRow(), naRiadku);
 }
 
-TEST_F(TabulkaTest, MemoSaTlaciCeleAjCezStrany)
+TEST_F(Tabulka, MemoSaTlaciCeleAjCezStrany)
 {
     TMemTable t(QStringLiteral("mt"));
     t.AddField(QStringLiteral("POZNAMKA"), TFieldType::ftWideMemo);
@@ -156,7 +156,7 @@ TEST_F(TabulkaTest, MemoSaTlaciCeleAjCezStrany)
     EXPECT_EQ(spolu, dlhy);
 }
 
-TEST_F(TabulkaTest, ZmensenieNechaDatumuSirkuDatumuATitulkyZalomi)
+TEST_F(Tabulka, ZmensenieNechaDatumuSirkuDatumuATitulkyZalomi)
 {
     // Twelve wide text columns and a date between them: scaled to a landscape page, a plain scale would
     // leave the date some 10 mm and cut the titles of the narrow columns.
@@ -213,7 +213,7 @@ TEST_F(TabulkaTest, ZmensenieNechaDatumuSirkuDatumuATitulkyZalomi)
     EXPECT_GT(vyska, 5.5);
 }
 
-TEST_F(TabulkaTest, ZlomRiadkuCrLfJeJedenZlom)
+TEST_F(Tabulka, ZlomRiadkuCrLfJeJedenZlom)
 {
     // The same three lines broken by CR LF, LF and CR: each cell is three lines high, none has a blank
     // line; the text stays as it was.
@@ -250,7 +250,7 @@ TEST_F(TabulkaTest, ZlomRiadkuCrLfJeJedenZlom)
     EXPECT_EQ(meranie.SirkaBodov(rozlozeny.left(2), pismo), meranie.SirkaBodov(QStringLiteral("a"), pismo));
 }
 
-TEST_F(TabulkaTest, PataNesieCisloStranyZPoctuStranNaPrvejAjPoslednej)
+TEST_F(Tabulka, PataNesieCisloStranyZPoctuStranNaPrvejAjPoslednej)
 {
     TMriezka m({100});
     for (int i = 0; i < 150; ++i) m.riadok({QStringLiteral("riadok %1").arg(i)});
@@ -273,7 +273,7 @@ TEST_F(TabulkaTest, PataNesieCisloStranyZPoctuStranNaPrvejAjPoslednej)
                     .endsWith(QLatin1String("   07.03.2025 14:05")));
 }
 
-TEST_F(TabulkaTest, PrazdnyZoznamLenOznami)
+TEST_F(Tabulka, PrazdnyZoznamLenOznami)
 {
     TMriezka m({50});
     m.riadok({QStringLiteral("skrytý")});

@@ -10,7 +10,7 @@
 
 namespace {
 
-class ZostavyTest : public TlacTest {
+class Zostavy : public TlacTest {
 protected:
     void SetUp() override
     {
@@ -23,7 +23,7 @@ protected:
     TMemTable dennik{QStringLiteral("mt7")};
 };
 
-TEST_F(ZostavyTest, SablonySuVProgrameSoSvojimiNastaveniami)
+TEST_F(Zostavy, SablonySuVProgrameSoSvojimiNastaveniami)
 {
     struct TPripad {
         const char* Nazov;
@@ -47,7 +47,7 @@ TEST_F(ZostavyTest, SablonySuVProgrameSoSvojimiNastaveniami)
     }
 }
 
-TEST_F(ZostavyTest, ChybajucaSablonaJeChybaSoZnamymTextom)
+TEST_F(Zostavy, ChybajucaSablonaJeChybaSoZnamymTextom)
 {
     TZostavaTlace z;
     try {
@@ -62,7 +62,7 @@ TEST_F(ZostavyTest, ChybajucaSablonaJeChybaSoZnamymTextom)
     EXPECT_TRUE(dokumenty.empty());
 }
 
-TEST_F(ZostavyTest, PrazdnyZoznamOznamiANicNetlaci)
+TEST_F(Zostavy, PrazdnyZoznamOznamiANicNetlaci)
 {
     NaplnPohlad(12, data, 101, ukony);
     NaplnPohlad(11, data, 101, dennik);
@@ -73,7 +73,7 @@ TEST_F(ZostavyTest, PrazdnyZoznamOznamiANicNetlaci)
     EXPECT_EQ(spravy, QStringList(2, QStringLiteral("Nie je čo tlačiť - zoznam je prázdny.")));
 }
 
-TEST_F(ZostavyTest, HlavickaPrehladuSpisuSUradomAjBezNeho)
+TEST_F(Zostavy, HlavickaPrehladuSpisuSUradomAjBezNeho)
 {
     struct TPripad {
         bool SUradom;
@@ -128,7 +128,7 @@ TEST(AdresaUradu, LenCastiKtoreSu)
     }
 }
 
-TEST_F(ZostavyTest, PrehladSpisuCislujeUkonyAPrazdnySpisMaLenHlavicku)
+TEST_F(Zostavy, PrehladSpisuCislujeUkonyAPrazdnySpisMaLenHlavicku)
 {
     NaplnPohlad(12, data, 100, ukony);
     TlacPrehladuSpisu(data, 100, ukony);
@@ -150,7 +150,7 @@ TEST_F(ZostavyTest, PrehladSpisuCislujeUkonyAPrazdnySpisMaLenHlavicku)
     EXPECT_FALSE(prazdny.contains(QStringLiteral("1.")));
 }
 
-TEST_F(ZostavyTest, UkonyTypyTextomANuloveDatumyPrazdne)
+TEST_F(Zostavy, UkonyTypyTextomANuloveDatumyPrazdne)
 {
     NaplnPohlad(12, data, 100, ukony);
     ukony.Last();
@@ -171,7 +171,7 @@ TEST_F(ZostavyTest, UkonyTypyTextomANuloveDatumyPrazdne)
     EXPECT_TRUE(t.contains(QStringLiteral("Vytlačené: 07.03.2025")));
 }
 
-TEST_F(ZostavyTest, DennikPocitaUlohyASkryvaNevybaveneDatumy)
+TEST_F(Zostavy, DennikPocitaUlohyASkryvaNevybaveneDatumy)
 {
     NaplnPohlad(11, data, 100, dennik);
     TlacZostavy(data, QStringLiteral("DennikUloh"), {QStringLiteral("Master")}, {&dennik});
@@ -198,7 +198,7 @@ TEST_F(ZostavyTest, DennikPocitaUlohyASkryvaNevybaveneDatumy)
     EXPECT_TRUE(t.contains(QStringLiteral("Strana: 1/1")));
 }
 
-TEST_F(ZostavyTest, CisloStranyZPoctuNaPrvejAPoslednejStrane)
+TEST_F(Zostavy, CisloStranyZPoctuNaPrvejAPoslednejStrane)
 {
     NaplnPohlad(12, data, 100, ukony);
     // Enough acts for several pages.

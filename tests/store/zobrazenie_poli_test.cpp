@@ -63,7 +63,7 @@ protected:
 
 // ---- files ----
 
-TEST_F(ZobrazeniePoli, BinaryFileShowsItsNameAndSizeByLocale)
+TEST_F(ZobrazeniePoli, BinarnySuborUkazeMenoAVelkostPodlaLokality)
 {
     struct Pripad {
         int velkost;
@@ -92,7 +92,7 @@ TEST_F(ZobrazeniePoli, BinaryFileShowsItsNameAndSizeByLocale)
     EXPECT_EQ(texty("FORM_XML_PRILOHY", "OBSAH", 101).first, u8("report.pdf (1.0 kB)"));
 }
 
-TEST_F(ZobrazeniePoli, ShortTextFileShowsItsTextOnOneLineForDisplayOnly)
+TEST_F(ZobrazeniePoli, KratkyTextovySuborUkazeTextNaJednomRiadkuLenNaZobrazenie)
 {
     nacitaj("<Spisy><Spis id=\"1\"><FormXml id=\"2\">" + priloha(10, "prvý\r\ndruhý\ntretí\rštvrtý", "p.txt")
             + "<FormXmlPrilohy id=\"11\"><NazovSuboru>bez obsahu.txt</NazovSuboru></FormXmlPrilohy>"
@@ -106,7 +106,7 @@ TEST_F(ZobrazeniePoli, ShortTextFileShowsItsTextOnOneLineForDisplayOnly)
 
 // ---- references ----
 
-TEST_F(ZobrazeniePoli, ReferenceShowsTheDescribedRecordOrItsIdentifier)
+TEST_F(ZobrazeniePoli, OdkazUkazePopisZaznamuAleboJehoIdentifikator)
 {
     nacitaj("<Adresar><Subjekt id=\"7\"><NazovUplny>Ján Novák</NazovUplny></Subjekt>"
             "<Subjekt id=\"8\"/></Adresar>"
@@ -135,7 +135,7 @@ TEST_F(ZobrazeniePoli, ReferenceShowsTheDescribedRecordOrItsIdentifier)
 }
 
 // The handler reads the referenced table from the tag of whatever field carries it.
-TEST_F(ZobrazeniePoli, ReferenceFollowsTheTag)
+TEST_F(ZobrazeniePoli, OdkazSaRiadiTagom)
 {
     nacitaj(
         "<Adresar><Subjekt id=\"7\"><NazovUplny>Ján Novák</NazovUplny></Subjekt></Adresar>"
@@ -254,7 +254,7 @@ TEST(ZobrazeniePola, FirstRuleThatApplies)
     }
 }
 
-TEST(ZobrazeniePola, BindingInstallsHandlerAndTagOnlyWhereARuleApplies)
+TEST(ZobrazeniePola, ViazanieNastaviObsluhuATagLenKdePlatiPravidlo)
 {
     TViewerData data;
     auto spisy = VytvorTabulkuModelu(tab("SPISY"));
@@ -276,7 +276,7 @@ TEST(ZobrazeniePola, BindingInstallsHandlerAndTagOnlyWhereARuleApplies)
 
 // ---- display settings of store tables ----
 
-TEST_F(ZobrazeniePoli, StoreTablesShowBooleansNumbersDatesAndTimes)
+TEST_F(ZobrazeniePoli, TabulkyObchoduUkazuLogickeHodnotyCislaDatumyACasy)
 {
     nacitaj("<Spisy><Spis id=\"1\"><Vybaveny>1</Vybaveny><ZalohaNaVykonEk>1234.5</ZalohaNaVykonEk>"
             "<KonkurzPov>0</KonkurzPov><PodanieDatum>2024-03-05</PodanieDatum>"

@@ -54,7 +54,7 @@ constexpr TKoniec Rozsah = TKoniec::Rozsah;
 
 } // namespace
 
-TEST(PrenosHodnoty, Booleans)
+TEST(PrenosHodnoty, LogickeHodnoty)
 {
     struct {
         const char* Text;
@@ -83,7 +83,7 @@ TEST(PrenosHodnoty, Booleans)
     }
 }
 
-TEST(PrenosHodnoty, Integers)
+TEST(PrenosHodnoty, CeleCisla)
 {
     struct {
         const char* Text;
@@ -125,7 +125,7 @@ TEST(PrenosHodnoty, Integers)
         }
 }
 
-TEST(PrenosHodnoty, Decimals)
+TEST(PrenosHodnoty, DesatinneCisla)
 {
     struct {
         const char* Text;
@@ -152,7 +152,7 @@ TEST(PrenosHodnoty, Decimals)
         }
 }
 
-TEST(PrenosHodnoty, DecimalsRoundExactlyLikeAFullParse)
+TEST(PrenosHodnoty, DesatinneCislaZaokruhlujuPresneAkoUplnyRozbor)
 {
     // Money-like and long texts, on both sides of the short-cut for plain decimals.
     quint64 x = 12345;
@@ -174,7 +174,7 @@ TEST(PrenosHodnoty, DecimalsRoundExactlyLikeAFullParse)
     EXPECT_TRUE(std::signbit(TextNaDesatinne("-0")));
 }
 
-TEST(PrenosHodnoty, DecimalsIgnoreTheUsersLocale)
+TEST(PrenosHodnoty, DesatinneCislaNezavisiaOdLokalityPouzivatela)
 {
     TStrazLokality lokalita(QLocale(QLocale::German, QLocale::Germany));
     EXPECT_DOUBLE_EQ(hodnota(ptRealne, "1234.5").toDouble(), 1234.5);
@@ -184,7 +184,7 @@ TEST(PrenosHodnoty, DecimalsIgnoreTheUsersLocale)
     EXPECT_EQ(skus([] { hodnota(ptRealne, "1,5"); }), Konv);
 }
 
-TEST(PrenosHodnoty, Dates)
+TEST(PrenosHodnoty, Datumy)
 {
     struct {
         const char* Text;
@@ -236,7 +236,7 @@ TEST(PrenosHodnoty, Dates)
     }
 }
 
-TEST(PrenosHodnoty, DatesAgreeWithTheCalendarAcrossLeapRules)
+TEST(PrenosHodnoty, DatumySuhlasiaSKalendaromCezPravidlaPriestupnychRokov)
 {
     for (const int rok : {1, 4, 99, 100, 400, 1582, 1600, 1900, 2000, 2023, 2024, 2100, 9999})
         for (int mesiac = 1; mesiac <= 12; ++mesiac)
@@ -256,7 +256,7 @@ TEST(PrenosHodnoty, DatesAgreeWithTheCalendarAcrossLeapRules)
             }
 }
 
-TEST(PrenosHodnoty, Times)
+TEST(PrenosHodnoty, Casy)
 {
     struct {
         const char* Text;
@@ -295,7 +295,7 @@ TEST(PrenosHodnoty, Times)
     }
 }
 
-TEST(PrenosHodnoty, DatesWithTimes)
+TEST(PrenosHodnoty, DatumySCasom)
 {
     struct {
         const char* Text;
@@ -329,7 +329,7 @@ TEST(PrenosHodnoty, DatesWithTimes)
     }
 }
 
-TEST(PrenosHodnoty, TextStaysUntrimmedAndBinaryHasNoValue)
+TEST(PrenosHodnoty, TextOstavaNeorezanyABinarnyNemaHodnotu)
 {
     const QString text = QStringLiteral("  a\tb \r\n");
     EXPECT_EQ(HodnotaZTextu(ptText, text), QVariant(text));
@@ -337,7 +337,7 @@ TEST(PrenosHodnoty, TextStaysUntrimmedAndBinaryHasNoValue)
     EXPECT_FALSE(HodnotaZTextu(ptBinarny, QStringLiteral("QUJD")).isValid());
 }
 
-TEST(PrenosHodnoty, ErrorMessagesNameTheTrimmedValue)
+TEST(PrenosHodnoty, ChyboveSpravyMenujuOrezanuHodnotu)
 {
     struct {
         std::function<void()> Volanie;

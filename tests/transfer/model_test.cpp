@@ -79,7 +79,7 @@ int pomalaSkupina(TPrenosSkupina g, std::string_view e)
 
 // ---- the catalogue ------------------------------------------------------------------------------
 
-TEST(PrenosKatalog, ColumnRangesAreAdjacentAndCoverAllColumns)
+TEST(PrenosKatalog, RozsahyStlpcovNadvazujuAPokryvajuVsetkyStlpce)
 {
     int dalsi = 0;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
@@ -92,7 +92,7 @@ TEST(PrenosKatalog, ColumnRangesAreAdjacentAndCoverAllColumns)
     EXPECT_EQ(PrenosTabulky[102].PrvyStlpec, 1084);
 }
 
-TEST(PrenosKatalog, NamedTablesSitAtTheirIndexes)
+TEST(PrenosKatalog, MenovaneTabulkySuNaSvojichIndexoch)
 {
     struct {
         int Index;
@@ -115,7 +115,7 @@ TEST(PrenosKatalog, NamedTablesSitAtTheirIndexes)
     EXPECT_TRUE(PrenosTabulky[116].MaSubory);
 }
 
-TEST(PrenosKatalog, GroupsOccupyTheirIndexRanges)
+TEST(PrenosKatalog, SkupinyZaberajuSvojeRozsahyIndexov)
 {
     struct {
         TPrenosSkupina Skupina;
@@ -135,7 +135,7 @@ TEST(PrenosKatalog, GroupsOccupyTheirIndexRanges)
     EXPECT_EQ(PrenosTabulky[102].Nadradena, -1);
 }
 
-TEST(PrenosKatalog, ChildrenFollowTheirParentInTheSameGroup)
+TEST(PrenosKatalog, DetiNasledujuRodicaVTejIstejSkupine)
 {
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         const TPrenosTabulka& tab = PrenosTabulky[t];
@@ -149,7 +149,7 @@ TEST(PrenosKatalog, ChildrenFollowTheirParentInTheSameGroup)
     }
 }
 
-TEST(PrenosKatalog, ColumnsFollowTheNamingAndTypeRules)
+TEST(PrenosKatalog, StlpceDodrziavajuPravidlaMienATypov)
 {
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
         std::set<std::string> elementy;
@@ -180,7 +180,7 @@ TEST(PrenosKatalog, ColumnsFollowTheNamingAndTypeRules)
     EXPECT_EQ(camelCase("SPIS_VLASTNY"), "SpisVlastny");
 }
 
-TEST(PrenosKatalog, TopLevelElementsAreUniquePerGroup)
+TEST(PrenosKatalog, PrvkyNajvyssejUrovneSuVSkupineJedinecne)
 {
     std::set<std::pair<int, std::string>> videne;
     for (int t = 0; t < PocetPrenosTabuliek; ++t) {
@@ -191,7 +191,7 @@ TEST(PrenosKatalog, TopLevelElementsAreUniquePerGroup)
     }
 }
 
-TEST(PrenosKatalog, FilesFlagMarksTablesWithBinaryColumnsBelowThem)
+TEST(PrenosKatalog, PriznakSuborovOznaciTabulkySBinarnymiStlpcamiPodNimi)
 {
     std::vector<bool> subory(PocetPrenosTabuliek, false);
     for (int t = PocetPrenosTabuliek - 1; t >= 0; --t) { // children come after parents
@@ -203,7 +203,7 @@ TEST(PrenosKatalog, FilesFlagMarksTablesWithBinaryColumnsBelowThem)
         EXPECT_EQ(PrenosTabulky[t].MaSubory, subory[t]) << PrenosTabulky[t].Tabulka;
 }
 
-TEST(PrenosKatalog, VersionsAndRenames)
+TEST(PrenosKatalog, VerzieAPremenovania)
 {
     EXPECT_STREQ(PrenosVerzie[0].Verzia, "1.0");
     EXPECT_STREQ(PrenosVerzie[0].MennyPriestor, "urn:velmora:kalden:prenos-spisu:1.0");
@@ -218,7 +218,7 @@ TEST(PrenosKatalog, VersionsAndRenames)
 
 // ---- lookups ------------------------------------------------------------------------------------
 
-TEST(PrenosModel, LookupsMatchAForwardScanOfTheModel)
+TEST(PrenosModel, HladaniaSaZhodujuSPrechodomModelu)
 {
     // Every name the model knows, plus near misses, asked of every table.
     std::set<std::string> mena = {"", "JEDIN", "Jedin", "cislotext", "CISLO_TEXT ", "Spis", "Ciselniky"};
@@ -237,7 +237,7 @@ TEST(PrenosModel, LookupsMatchAForwardScanOfTheModel)
         for (const std::string& m : mena) ASSERT_EQ(IndexTabulkySkupiny(V10, g, m), pomalaSkupina(g, m)) << m;
 }
 
-TEST(PrenosModel, LookupsByElement)
+TEST(PrenosModel, HladaniaPodlaPrvku)
 {
     const int cisloText = IndexStlpcaElementu(V10, 102, "CisloText");
     ASSERT_GE(cisloText, 0);
@@ -257,7 +257,7 @@ TEST(PrenosModel, LookupsByElement)
     EXPECT_EQ(IndexPodtabulky(V10, 102, "CisloText"), -1);
 }
 
-TEST(PrenosModel, OtherKnownVersionsTranslateToTheSameNames)
+TEST(PrenosModel, IneZnameVerzieSaPrekladajuNaTieIsteMena)
 {
     // No rename applies, so every version reaches the same tables and columns.
     for (const QString& v : {QStringLiteral("0.9"), QStringLiteral("1"), QString()}) {
@@ -270,7 +270,7 @@ TEST(PrenosModel, OtherKnownVersionsTranslateToTheSameNames)
     EXPECT_EQ(NazovElementu(V10, QStringLiteral("x"), QStringLiteral("Čokoľvek")), QStringLiteral("Čokoľvek"));
 }
 
-TEST(PrenosModel, ParentLinkColumn)
+TEST(PrenosModel, StlpecOdkazuNaRodica)
 {
     EXPECT_EQ(StlpecNadradenej(116), QStringLiteral("SPIS"));
     EXPECT_EQ(StlpecNadradenej(29), QStringLiteral("KONTAKT"));
@@ -279,7 +279,7 @@ TEST(PrenosModel, ParentLinkColumn)
     EXPECT_THROW(IndexStlpca(-1, "X"), ERangeError);
 }
 
-TEST(PrenosModel, ReferencesOfFields)
+TEST(PrenosModel, OdkazyPoli)
 {
     const int ukony = tabulka("UKONY");
     struct {
@@ -307,7 +307,7 @@ TEST(PrenosModel, ReferencesOfFields)
     for (const auto& p : pripady) EXPECT_EQ(OdkazStlpca(p.Tab, p.Pole), p.Odkaz) << p.Tab << " " << p.Pole;
 }
 
-TEST(PrenosModel, NamesOfTypesAndGroups)
+TEST(PrenosModel, MenaTypovASkupin)
 {
     EXPECT_STREQ(NazovTypu(ptId), "ptId");
     EXPECT_STREQ(NazovTypu(ptDatumCas), "ptDatumCas");
@@ -319,7 +319,7 @@ TEST(PrenosModel, NamesOfTypesAndGroups)
 
 // ---- versions -----------------------------------------------------------------------------------
 
-TEST(PrenosVerzie, Comparison)
+TEST(PrenosVerzie, Porovnanie)
 {
     struct {
         const char* A;
@@ -334,7 +334,7 @@ TEST(PrenosVerzie, Comparison)
         EXPECT_EQ(PorovnajVerzie(QString::fromLatin1(p.A), QString::fromLatin1(p.B)), p.Vysledok) << p.A << " " << p.B;
 }
 
-TEST(PrenosVerzie, AcceptsOnlyTheKnownVersion)
+TEST(PrenosVerzie, PrijmeLenZnamuVerziu)
 {
     const QString ns = QStringLiteral("urn:velmora:kalden:prenos-spisu:1.0");
     const QString inyNs = QStringLiteral("Súbor nie je XML prenosu spisu (iný menný priestor).");
@@ -370,7 +370,7 @@ TEST(PrenosVerzie, AcceptsOnlyTheKnownVersion)
 
 // ---- the listing --------------------------------------------------------------------------------
 
-TEST(ModelVypis, ListsEveryTableFollowedByItsColumns)
+TEST(ModelVypis, VypiseKazduTabulkuAZaNouJejStlpce)
 {
     QString text;
     QTextStream out(&text);

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-TEST(Utf8, PlatneUtf8AsQStringTakesItUnchanged)
+TEST(Utf8, PlatneUtf8AkoQStringHoNezmeni)
 {
     for (const char* t : PlatneTexty) {
         EXPECT_TRUE(JePlatneUtf8(t)) << t;
@@ -74,7 +74,7 @@ TEST(Utf8, NeplatneBajtyAkoNahradaAkoVQString)
     }
 }
 
-TEST(Utf8, OrezaneUtf8AsQStringTrimmed)
+TEST(Utf8, OrezaneUtf8AkoOrezanyQString)
 {
     for (const char* t : PlatneTexty) EXPECT_EQ(std::string(OrezaneUtf8(t)), utf8(QString::fromUtf8(t).trimmed())) << t;
 }

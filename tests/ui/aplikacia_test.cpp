@@ -52,7 +52,7 @@ protected:
     TZobrazenieSpravy predosle;
 };
 
-TEST_F(Aplikacia, AnExceptionOutOfAnEventIsShownAndTheLoopGoesOn)
+TEST_F(Aplikacia, VynimkaZUdalostiSaUkazeASluckaPokracuje)
 {
     QWidget okno;
     TPokazeny w;
@@ -91,7 +91,7 @@ TEST_F(Aplikacia, AnExceptionOutOfAnEventIsShownAndTheLoopGoesOn)
     EXPECT_TRUE(spravy.empty());
 }
 
-TEST_F(Aplikacia, AFailureWhileTheErrorBoxIsOpenIsNotShownAgain)
+TEST_F(Aplikacia, ZlyhaniePriOtvorenejChybeSaZnovaNeukaze)
 {
     TPokazeny w;
     w.Pri = [] { throw std::runtime_error("opakovaná"); };
@@ -113,7 +113,7 @@ TEST_F(Aplikacia, AFailureWhileTheErrorBoxIsOpenIsNotShownAgain)
     EXPECT_EQ(spravy.size(), 2u);
 }
 
-TEST_F(Aplikacia, WorkRunWithHandlingReportsItsFailure)
+TEST_F(Aplikacia, PracaSOsetrenimOznamiSvojeZlyhanie)
 {
     QWidget vlastnik;
     EXPECT_TRUE(VykonajSOsetrenim(&vlastnik, [] {}));
