@@ -6,7 +6,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KALDEN_TSAN_BUILD_DIR:-$root/build-tsan}
-filter='*Vlak*:*Vopred*'
+# Kept out: the test that starts the generator through QProcess. After that start ThreadSanitizer no
+# longer follows the test thread's locks (it reports a lock the thread holds as destroyed, and races
+# behind it); the same loads run under it in the other thread tests.
+filter='*Vlak*:*Vopred*:-Vlakna.PrenosyGeneratoraSaNacitajuRovnako'
 "$root/scripts/install-deps.sh"
 # A build type of its own, so that no other optimisation level is added to the sanitizer's.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Tsan -DKALDEN_BENCH=OFF \
