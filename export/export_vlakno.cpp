@@ -1,5 +1,6 @@
 #include "export/export_vlakno.h"
 
+#include <optional>
 #include <utility>
 
 TVlaknoExportu::TVlaknoExportu() : FVlakno([this] { beh(); })
@@ -7,51 +8,34 @@ TVlaknoExportu::TVlaknoExportu() : FVlakno([this] { beh(); })
 
 TVlaknoExportu::~TVlaknoExportu()
 {
-    {
-        const std::lock_guard z(FZamok);
-        FKoniec = true;
-    }
-    FZmena.notify_all();
+    FRad.Uzavri();
     FVlakno.join();
-}
-
-void TVlaknoExportu::cakaj(std::unique_lock<std::mutex>& z)
-{
-    FZmena.wait(z, [this] { return !FUloha; });
-    if (FChyba) std::rethrow_exception(std::exchange(FChyba, nullptr));
 }
 
 void TVlaknoExportu::Spusti(std::function<void()> iUloha)
 {
-    std::unique_lock z(FZamok);
-    cakaj(z);
-    FUloha = std::move(iUloha);
-    z.unlock();
-    FZmena.notify_all();
+    Pockaj();
+    FRad.Vloz(TUloha{std::move(iUloha), nullptr});
+    FVonku = true;
 }
 
 void TVlaknoExportu::Pockaj()
 {
-    std::unique_lock z(FZamok);
-    cakaj(z);
+    if (!FVonku) return;
+    FVonku = false;
+    const std::optional<TUloha> u = FRad.VezmiVratenu(true);
+    if (u && u->Chyba) std::rethrow_exception(u->Chyba);
 }
 
 void TVlaknoExportu::beh()
 {
-    std::unique_lock z(FZamok);
-    for (;;) {
-        FZmena.wait(z, [this] { return FUloha || FKoniec; });
-        if (!FUloha) return;
-        z.unlock();
-        std::exception_ptr e;
+    while (std::optional<TUloha> u = FRad.Vezmi()) {
         try {
-            FUloha();
+            u->Beh();
         } catch (...) {
-            e = std::current_exception();
+            u->Chyba = std::current_exception();
         }
-        z.lock();
-        if (e && !FChyba) FChyba = e;
-        FUloha = nullptr;
-        FZmena.notify_all();
+        u->Beh = nullptr;
+        FRad.Vrat(std::move(*u));
     }
 }

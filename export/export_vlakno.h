@@ -2,10 +2,10 @@
 // A thread of an export's own that does one task at a time beside the caller: the caller hands over
 // the next task once the one before has finished, so the two work in turn on alternate data. An
 // exception of a task comes out of the caller's next Spusti or Pockaj.
-#include <condition_variable>
+#include "transfer/rad_odovzdania.h"
+
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 class TVlaknoExportu {
@@ -21,13 +21,14 @@ public:
     void Pockaj();
 
 private:
-    void cakaj(std::unique_lock<std::mutex>& z);
+    struct TUloha {
+        std::function<void()> Beh;
+        std::exception_ptr Chyba;
+    };
     void beh();
 
-    std::mutex FZamok;
-    std::condition_variable FZmena;
-    std::function<void()> FUloha;
-    std::exception_ptr FChyba;
-    bool FKoniec = false;
+    // The task goes to the thread and comes back done, with its failure.
+    TRadOdovzdania<TUloha> FRad{1};
+    bool FVonku = false; // the caller's: a task went and has not come back
     std::thread FVlakno;
 };

@@ -7,3 +7,5 @@ build=${KALDEN_BUILD_DIR:-$root/build}
 "$root/scripts/check-format.sh"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+# The thread tests again, under ThreadSanitizer (their own build folder; only the two executables).
+"$root/scripts/tsan.sh"

@@ -41,12 +41,7 @@ TOverovanieSuborov::~TOverovanieSuborov()
 
 void TOverovanieSuborov::zastav()
 {
-    {
-        std::lock_guard zamok(FZamok);
-        FKoniec = true;
-        FCakajuce.clear();
-    }
-    FPraca.notify_all();
+    FRad.Zastav();
     for (auto& v : FVlakna)
         if (v.joinable()) v.join();
     FVlakna.clear();
@@ -54,26 +49,44 @@ void TOverovanieSuborov::zastav()
 
 void TOverovanieSuborov::Pridaj(std::unique_ptr<TUloha> iUloha)
 {
-    if (!iUloha->Hotova && FVlakna.empty()) spustVlakna();
+    const bool hotova = iUloha->Hotova;
+    if (!hotova && FVlakna.empty()) spustVlakna();
     iUloha->Bajtov = iUloha->Base64.size();
-    FBajtovVLete += iUloha->Bajtov;
-    ++FVLete;
-    {
-        std::lock_guard zamok(FZamok);
-        const bool hotova = iUloha->Hotova;
-        if (!hotova) FCakajuce.push_back(iUloha.get());
-        FPoradie.push_back(std::move(iUloha));
-        if (hotova) return;
+    TUloha* uloha = iUloha.get();
+    FPoradie.push_back(std::move(iUloha));
+    if (!hotova) {
+        try {
+            FRad.Vloz(std::move(uloha));
+        } catch (...) {
+            FPoradie.pop_back();
+            throw;
+        }
     }
-    FPraca.notify_one();
+    FBajtovVLete += FPoradie.back()->Bajtov;
+    ++FVLete;
+}
+
+// A job that came back, waiting for one when iCakaj; its text buffer goes to the reader's next file.
+bool TOverovanieSuborov::prevezmiVratenu(bool iCakaj)
+{
+    const std::optional<TUloha*> vratena = FRad.VezmiVratenu(iCakaj);
+    if (!vratena) return false;
+    TUloha& u = **vratena;
+    u.Hotova = true;
+    std::string text;
+    text.swap(u.Base64);
+    if (text.capacity() <= NajvacsiVolny && FVolne.size() < std::size_t(FPocetVlakien) + 2) {
+        text.clear();
+        FVolne.push_back(std::move(text));
+    }
+    return true;
 }
 
 std::unique_ptr<TOverovanieSuborov::TUloha> TOverovanieSuborov::VezmiNajstarsiu(bool iCakaj)
 {
-    std::unique_lock zamok(FZamok);
     if (FPoradie.empty()) return {};
-    if (iCakaj) FHotovo.wait(zamok, [this] { return FPoradie.front()->Hotova; });
-    if (!FPoradie.front()->Hotova) return {};
+    while (!FPoradie.front()->Hotova)
+        if (!prevezmiVratenu(iCakaj)) return {};
     std::unique_ptr<TUloha> u = std::move(FPoradie.front());
     FPoradie.pop_front();
     --FVLete;
@@ -83,7 +96,7 @@ std::unique_ptr<TOverovanieSuborov::TUloha> TOverovanieSuborov::VezmiNajstarsiu(
 
 std::string TOverovanieSuborov::VolnyText()
 {
-    std::lock_guard zamok(FZamok);
+    while (prevezmiVratenu(false)) {}
     if (FVolne.empty()) return {};
     std::string t = std::move(FVolne.back());
     FVolne.pop_back();
@@ -92,27 +105,13 @@ std::string TOverovanieSuborov::VolnyText()
 
 void TOverovanieSuborov::pracuj()
 {
-    std::unique_lock zamok(FZamok);
-    for (;;) {
-        FPraca.wait(zamok, [this] { return FKoniec || !FCakajuce.empty(); });
-        if (FKoniec) return;
-        TUloha* u = FCakajuce.front();
-        FCakajuce.pop_front();
-        zamok.unlock();
+    while (const std::optional<TUloha*> uloha = FRad.Vezmi()) {
+        TUloha& u = **uloha;
         try {
-            u->Obsah = OverObsah(u->Base64, u->Obal, u->Element, u->Strop);
+            u.Obsah = OverObsah(u.Base64, u.Obal, u.Element, u.Strop);
         } catch (...) {
-            u->Chyba = std::current_exception();
+            u.Chyba = std::current_exception();
         }
-        std::string text;
-        if (u->Base64.capacity() <= NajvacsiVolny) {
-            text.swap(u->Base64);
-            text.clear();
-        }
-        zamok.lock();
-        // The count of bytes in flight is the loader's: it keeps the size in the job.
-        if (text.capacity() > 0 && FVolne.size() < std::size_t(FPocetVlakien) + 2) FVolne.push_back(std::move(text));
-        u->Hotova = true;
-        FHotovo.notify_all();
+        FRad.Vrat(&u);
     }
 }

@@ -3,13 +3,12 @@
 // the results back in file order, so that what it keeps, and the first failure it meets, are those of
 // a load on one thread.
 #include "transfer/prenos_subor.h"
+#include "transfer/rad_odovzdania.h"
 
 #include <QByteArray>
-#include <condition_variable>
 #include <deque>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,7 +31,7 @@ public:
         qint64 Rezerva = 0;     // what the loader set aside for the content while it is in flight
         TOverenyObsah Obsah;    // the verified content
         std::exception_ptr Chyba;
-        bool Hotova = false; // guarded by the pool's lock
+        bool Hotova = false; // the loader's: set once the job came back
     };
 
     explicit TOverovanieSuborov(int iVlakien);
@@ -55,16 +54,17 @@ private:
     void pracuj();
     void zastav();
     void spustVlakna();
+    bool prevezmiVratenu(bool iCakaj);
 
-    std::mutex FZamok;
-    std::condition_variable FPraca;
-    std::condition_variable FHotovo;
+    // Jobs go to the workers and come back done, in any order; the loader keeps the file order. The
+    // loader bounds what is in flight itself (jobs done and not yet taken back count too), so the
+    // queue needs no bound of its own.
+    TRadOdovzdania<TUloha*> FRad{TRadOdovzdania<TUloha*>::BezHranice};
+    // The rest is the loader's thread's only.
     std::deque<std::unique_ptr<TUloha>> FPoradie; // every job not yet taken back, in file order
-    std::deque<TUloha*> FCakajuce;                // not yet started
     std::vector<std::string> FVolne;              // text buffers to reuse
-    bool FKoniec = false;
     int FPocetVlakien;
-    std::size_t FVLete = 0;       // touched by the loader's thread only
-    std::size_t FBajtovVLete = 0; // likewise
+    std::size_t FVLete = 0;
+    std::size_t FBajtovVLete = 0;
     std::vector<std::thread> FVlakna;
 };

@@ -17,12 +17,7 @@ TZapisTabuliek::~TZapisTabuliek()
 
 void TZapisTabuliek::zastav()
 {
-    {
-        std::lock_guard zamok(FZamok);
-        FKoniec = true;
-        FRad.clear();
-    }
-    FPraca.notify_all();
+    FRad.Zastav();
     if (FVlakno.joinable()) FVlakno.join();
 }
 
@@ -49,70 +44,46 @@ void TZapisTabuliek::textHned(TField& iPole, int iRiadok, std::string_view iHodn
 
 void TZapisTabuliek::odovzdaj()
 {
-    std::unique_ptr<TDavka> volna;
-    {
-        std::unique_lock zamok(FZamok);
-        FHotovo.wait(zamok, [this] { return FChyba || FRad.size() < MaxDavokVRade; });
-        if (FChyba) std::rethrow_exception(FChyba);
-        FRad.push_back(std::move(FDavka));
-        if (!FVolne.empty()) {
-            volna = std::move(FVolne.back());
-            FVolne.pop_back();
-        }
-    }
-    FPraca.notify_one();
+    // The thread's failure comes out here (or in Pockaj); the batch then stays where it is.
+    FRad.Vloz(std::move(FDavka));
     if (!FVlakno.joinable()) {
         // Started with the first batch: a small transfer never pays for the thread.
         try {
             FVlakno = std::thread([this] { pracuj(); });
         } catch (...) {
-            FRad.clear();
+            FRad.Zastav();
             throw;
         }
     }
-    if (!volna) {
-        volna = std::make_unique<TDavka>();
-        volna->Prikazy.reserve(FPrikazovVDavke);
+    std::optional<std::unique_ptr<TDavka>> vratena = FRad.VezmiVratenu(false);
+    if (vratena) {
+        FDavka = std::move(*vratena);
+    } else {
+        FDavka = std::make_unique<TDavka>();
+        FDavka->Prikazy.reserve(FPrikazovVDavke);
     }
-    FDavka = std::move(volna);
 }
 
 void TZapisTabuliek::Pockaj()
 {
     if (!FVoVlakne) return;
     if (!FDavka->Prikazy.empty()) odovzdaj();
-    std::unique_lock zamok(FZamok);
-    FHotovo.wait(zamok, [this] { return FChyba || (FRad.empty() && !FPracuje); });
-    if (FChyba) std::rethrow_exception(FChyba);
+    FRad.PockajNaVsetky();
 }
 
 void TZapisTabuliek::pracuj()
 {
-    std::unique_lock zamok(FZamok);
-    for (;;) {
-        FPraca.wait(zamok, [this] { return FKoniec || !FRad.empty(); });
-        if (FKoniec) return;
-        std::unique_ptr<TDavka> davka = std::move(FRad.front());
-        FRad.pop_front();
-        FPracuje = true;
-        zamok.unlock();
-        std::exception_ptr chyba;
+    while (std::optional<std::unique_ptr<TDavka>> davka = FRad.Vezmi()) {
         try {
-            vykonaj(*davka);
+            vykonaj(**davka);
         } catch (...) {
-            chyba = std::current_exception();
-        }
-        davka->Prikazy.clear();
-        davka->Texty.clear();
-        zamok.lock();
-        FPracuje = false;
-        if (chyba) {
             // The loader meets it at its next hand-over; what was still waiting is never written.
-            FChyba = chyba;
-            FRad.clear();
+            FRad.Zastav(std::current_exception());
+            return;
         }
-        if (FVolne.size() < MaxDavokVRade) FVolne.push_back(std::move(davka));
-        FHotovo.notify_all();
+        (*davka)->Prikazy.clear();
+        (*davka)->Texty.clear();
+        FRad.Vrat(std::move(*davka));
     }
 }
 

@@ -4,12 +4,9 @@
 // values; without it every write is done at once. Either way the tables end up the same: rows are only
 // appended, and the loader counts them itself, so it never has to read a table while they are written.
 #include "dataset/mem_table.h"
+#include "transfer/rad_odovzdania.h"
 
-#include <condition_variable>
-#include <deque>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -93,22 +90,12 @@ private:
 
     static inline std::size_t FPrikazovVDavke = PredvolenePrikazovVDavke;
     static constexpr std::size_t BajtovVDavke = std::size_t(256) << 10;
-    // Batches handed over and not yet done: enough to ride over an uneven stretch, few enough to keep
-    // the values in flight small.
-    static constexpr std::size_t MaxDavokVRade = 8;
     // A longer text is written here once the thread is idle, instead of being copied into a batch.
     static constexpr std::size_t MaxTextVDavke = std::size_t(64) << 10;
 
     const bool FVoVlakne;
     std::unique_ptr<TDavka> FDavka; // the batch being filled
-
-    std::mutex FZamok;
-    std::condition_variable FPraca;              // a batch waits, or the end
-    std::condition_variable FHotovo;             // a batch is done
-    std::deque<std::unique_ptr<TDavka>> FRad;    // handed over, oldest first
-    std::vector<std::unique_ptr<TDavka>> FVolne; // done, kept for reuse
-    bool FPracuje = false;                       // the thread carries out a batch taken from FRad
-    bool FKoniec = false;
-    std::exception_ptr FChyba;
+    // Batches handed over and not yet done; the thread gives each back done, to be filled again.
+    TRadOdovzdania<std::unique_ptr<TDavka>> FRad{DavokVRade};
     std::thread FVlakno;
 };

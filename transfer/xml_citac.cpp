@@ -163,6 +163,17 @@ void TPrenosXmlReader::VymenText(std::string& ioText)
     FTextV = {};
 }
 
+void TPrenosXmlReader::VymenNazov(std::string& ioNazov)
+{
+    if (!FNazov.empty() && FNazovV.data() == FNazov.data() && FNazovV.size() == FNazov.size()) {
+        ioNazov.clear();
+        FNazov.swap(ioNazov);
+    } else {
+        ioNazov.assign(FNazovV);
+    }
+    FNazovV = ioNazov;
+}
+
 bool TPrenosXmlReader::refill()
 {
     const bool zbieram = FZbieram;

@@ -17,6 +17,7 @@
 enum TPrenosXmlUdalost { xuZaciatok, xuKoniec, xuKoniecDokumentu };
 
 class QStringDecoder;
+class TCitanieVopred;
 
 class TPrenosXmlReader {
 public:
@@ -53,13 +54,24 @@ public:
     // Local name of the element of the last start or end event.
     QString Nazov() const { return QString::fromUtf8(FNazovV.data(), qsizetype(FNazovV.size())); }
     std::string_view NazovUtf8() const { return FNazovV; }
+    // Hands the name over into ioNazov (its old content is dropped), without a copy when the reader had
+    // gathered it in a buffer of its own: a long name moves to another thread. The reader goes on naming
+    // the element from ioNazov's characters until it reads another name, so they must stay until then.
+    void VymenNazov(std::string& ioNazov);
+
+    // Calls iKazdy(folded local name, value) for each attribute of the start tag just returned, in no set
+    // order: for a reader that keeps them all (reading ahead). Not while reading ahead itself.
+    template <typename F> void KazdyAtribut(F&& iKazdy) const
+    {
+        for (size_t i = 0; i < FPocetAtributov; ++i)
+            iKazdy(std::string_view(FAtributy[i].Nazov), std::string_view(FAtributy[i].Hodnota));
+    }
 
     // Bytes of the underlying stream consumed so far (read ahead in blocks), for progress reports; when
     // reading ahead, as far as the stream had been read when the current event was.
     qint64 PoziciaVstupu() const;
 
 private:
-    class TVopred;
     TPrenosXmlUdalost dalsiZoStreamu();
     TPrenosXmlUdalost dalsiVopred();
     std::string_view atributVopred(const std::string& iKluc) const;
@@ -112,5 +124,5 @@ private:
     std::string FHodnota; // attribute value
     std::string FKluc;    // folded attribute name
     bool FCakaKoniec = false;
-    std::unique_ptr<TVopred> FVopred; // reading ahead: the thread, its own reader and the events it read
+    std::unique_ptr<TCitanieVopred> FVopred; // reading ahead: the thread, its own reader and the events it read
 };

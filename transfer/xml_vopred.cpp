@@ -1,13 +1,11 @@
 // Reading ahead: a thread of its own runs a second reader over the stream and keeps what each event
 // left (kind, name, text, attributes, position) in batches; Dalsi hands them out in order.
+#include "transfer/rad_odovzdania.h"
 #include "transfer/xml_citac.h"
 
 #include <QStringDecoder>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <exception>
-#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -16,7 +14,6 @@ namespace {
 // bytes (a single longer text is its own batch), so what is read ahead stays small.
 constexpr std::size_t UdalostiVDavke = 4096;
 constexpr std::size_t BajtovVDavke = std::size_t(1) << 20;
-constexpr std::size_t MaxDavokVRade = 8;
 constexpr std::size_t MaxBajtovVRade = std::size_t(32) << 20;
 // A text this long gets a buffer of its own, handed on without a copy; shorter ones share the batch's.
 constexpr std::size_t DlhyText = std::size_t(64) << 10;
@@ -26,7 +23,8 @@ constexpr std::size_t NajvacsiVolnyText = std::size_t(8) << 20;
 
 } // namespace
 
-class TPrenosXmlReader::TVopred {
+// Not nested in the reader: the thread's reader is an ordinary one, used through what it offers anyone.
+class TCitanieVopred {
 public:
     struct TUdalost {
         TPrenosXmlUdalost Druh;
@@ -49,15 +47,10 @@ public:
         std::string_view usek(std::size_t od, std::size_t dlzka) const { return {Znaky.data() + od, dlzka}; }
     };
 
-    explicit TVopred(QIODevice* iStream) : FCitac(iStream), FPozicia(iStream->pos()) {}
-    ~TVopred()
+    explicit TCitanieVopred(QIODevice* iStream) : FCitac(iStream), FPozicia(iStream->pos()) {}
+    ~TCitanieVopred()
     {
-        FZastav.store(true, std::memory_order_relaxed);
-        {
-            std::lock_guard zamok(FZamok);
-            FKoniecCitania = true;
-        }
-        FVolne.notify_all();
+        FRad.Zastav();
         if (FVlakno.joinable()) FVlakno.join();
     }
 
@@ -109,20 +102,12 @@ public:
 private:
     bool dalsiaDavka()
     {
-        std::unique_lock zamok(FZamok);
-        FPripravene.wait(zamok, [this] { return !FRad.empty() || FKoniecCitania; });
-        if (FRad.empty()) {
-            // The last batch stays: its last event keeps the name and attributes, as the reader does.
-            if (FChyba) std::rethrow_exception(FChyba);
-            return false;
-        }
-        if (FAktualna) FRecyklovane.push_back(std::move(FAktualna));
+        // At the end the last batch stays: its last event keeps the name and attributes, as the reader does.
+        std::optional<std::unique_ptr<TDavka>> d = FRad.Vezmi();
+        if (!d) return false;
+        if (FAktualna) FRad.Vrat(std::move(FAktualna));
         FIndex = 0;
-        FAktualna = std::move(FRad.front());
-        FRad.pop_front();
-        FBajtovVRade -= FAktualna->Bajtov();
-        zamok.unlock();
-        FVolne.notify_one();
+        FAktualna = std::move(*d);
         return true;
     }
 
@@ -134,39 +119,37 @@ private:
         try {
             davka = std::make_unique<TDavka>();
             for (;;) {
-                if (FZastav.load(std::memory_order_relaxed)) return;
-                const TPrenosXmlUdalost u = FCitac.dalsiZoStreamu();
+                if (FRad.Zastaveny()) return;
+                const TPrenosXmlUdalost u = FCitac.Dalsi();
                 zaznamenaj(*davka, u);
                 if (u == xuKoniecDokumentu) break;
                 // Not while the reader still names its element from a buffer the batch took over.
                 if ((davka->Udalosti.size() >= UdalostiVDavke || davka->Bajtov() >= BajtovVDavke)
                     && !nazovVDavke(*davka)) {
-                    if (!odovzdaj(davka)) return;
+                    const std::size_t bajtov = davka->Bajtov();
+                    if (!FRad.Vloz(std::move(davka), bajtov)) return;
                     davka = novaDavka();
                 }
             }
         } catch (...) {
             chyba = std::current_exception();
         }
-        std::lock_guard zamok(FZamok);
         // What was read before a failure is handed out first; the failure then comes in its place.
-        if (davka && !davka->Udalosti.empty()) {
-            try {
-                FRad.push_back(std::move(davka));
-                FBajtovVRade += FRad.back()->Bajtov();
-            } catch (...) {
-                if (!chyba) chyba = std::current_exception();
+        try {
+            if (davka && !davka->Udalosti.empty()) {
+                const std::size_t bajtov = davka->Bajtov();
+                if (!FRad.Vloz(std::move(davka), bajtov)) return;
             }
+        } catch (...) {
+            if (!chyba) chyba = std::current_exception();
         }
-        FChyba = chyba;
-        FKoniecCitania = true;
-        FPripravene.notify_one();
+        FRad.Uzavri(chyba);
     }
 
     bool nazovVDavke(const TDavka& d) const
     {
         return !d.Udalosti.empty() && d.Udalosti.back().DlhyNazov >= 0
-               && FCitac.FNazovV.data() == d.DlheTexty[size_t(d.Udalosti.back().DlhyNazov)].data();
+               && FCitac.NazovUtf8().data() == d.DlheTexty[size_t(d.Udalosti.back().DlhyNazov)].data();
     }
 
     void zaznamenaj(TDavka& d, TPrenosXmlUdalost iDruh)
@@ -182,14 +165,12 @@ private:
             u.NazovDlzka = predosla->NazovDlzka;
         } else if (nazov.size() >= DlhyText) {
             // A long name is taken over from the reader rather than copied; the reader goes on naming the
-            // element from the batch's buffer, so the batch stays until the name changes.
-            std::string n;
-            if (nazov.data() == FCitac.FNazov.data()) n.swap(FCitac.FNazov);
-            else n.assign(nazov);
+            // element from the batch's buffer (a long string keeps its characters where it moves), so the
+            // batch stays until the name changes.
+            std::string& n = d.DlheTexty.emplace_back();
+            FCitac.VymenNazov(n);
             d.FDlhych += n.size();
-            d.DlheTexty.push_back(std::move(n));
             u.DlhyNazov = int(d.DlheTexty.size() - 1);
-            FCitac.FNazovV = d.DlheTexty.back();
         } else {
             u.NazovOd = d.Znaky.size();
             u.NazovDlzka = nazov.size();
@@ -213,46 +194,21 @@ private:
             u.AtributyDo = d.Udalosti.back().AtributyDo;
         } else {
             u.AtributyOd = d.Atributy.size();
-            for (std::size_t i = 0; i < FCitac.FPocetAtributov; ++i) {
-                const TPrenosXmlReader::TAtribut& a = FCitac.FAtributy[i];
-                d.Atributy.push_back(
-                    {d.Znaky.size(), a.Nazov.size(), d.Znaky.size() + a.Nazov.size(), a.Hodnota.size()});
-                d.Znaky.append(a.Nazov);
-                d.Znaky.append(a.Hodnota);
-            }
+            FCitac.KazdyAtribut([&d](std::string_view iKluc, std::string_view iHodnota) {
+                d.Atributy.push_back({d.Znaky.size(), iKluc.size(), d.Znaky.size() + iKluc.size(), iHodnota.size()});
+                d.Znaky.append(iKluc);
+                d.Znaky.append(iHodnota);
+            });
             u.AtributyDo = d.Atributy.size();
         }
         d.Udalosti.push_back(u);
     }
 
-    // Waits for room in the queue; false when the reader is going away.
-    bool odovzdaj(std::unique_ptr<TDavka>& ioDavka)
-    {
-        {
-            std::unique_lock zamok(FZamok);
-            FVolne.wait(zamok, [this] {
-                return FZastav.load(std::memory_order_relaxed) || FRad.empty()
-                       || (FRad.size() < MaxDavokVRade && FBajtovVRade < MaxBajtovVRade);
-            });
-            if (FZastav.load(std::memory_order_relaxed)) return false;
-            FBajtovVRade += ioDavka->Bajtov();
-            FRad.push_back(std::move(ioDavka));
-        }
-        FPripravene.notify_one();
-        return true;
-    }
-
     std::unique_ptr<TDavka> novaDavka()
     {
-        std::unique_ptr<TDavka> d;
-        {
-            std::lock_guard zamok(FZamok);
-            if (!FRecyklovane.empty()) {
-                d = std::move(FRecyklovane.back());
-                FRecyklovane.pop_back();
-            }
-        }
-        if (!d) return std::make_unique<TDavka>();
+        std::optional<std::unique_ptr<TDavka>> vratena = FRad.VezmiVratenu(false);
+        if (!vratena) return std::make_unique<TDavka>();
+        std::unique_ptr<TDavka> d = std::move(*vratena);
         d->Udalosti.clear();
         d->Atributy.clear();
         // A batch that once held a huge name or attribute does not keep its room.
@@ -274,19 +230,11 @@ private:
         return t;
     }
 
-    TPrenosXmlReader FCitac; // the thread's own reader
-    std::thread FVlakno;
-    std::atomic<bool> FZastav{false};
+    TPrenosXmlReader FCitac;              // the thread's own reader
     std::vector<std::string> FVolneTexty; // the thread's
-
-    std::mutex FZamok;
-    std::condition_variable FPripravene; // a batch is ready, or reading ended
-    std::condition_variable FVolne;      // room in the queue, or the reader goes
-    std::deque<std::unique_ptr<TDavka>> FRad;
-    std::size_t FBajtovVRade = 0;
-    std::vector<std::unique_ptr<TDavka>> FRecyklovane;
-    bool FKoniecCitania = false;
-    std::exception_ptr FChyba;
+    // Batches read ahead; the caller gives each back when it takes the next, for the thread to reuse.
+    TRadOdovzdania<std::unique_ptr<TDavka>> FRad{DavokVRade, MaxBajtovVRade};
+    std::thread FVlakno;
 
     // The caller's side.
     std::unique_ptr<TDavka> FAktualna;
@@ -298,14 +246,14 @@ private:
 void TPrenosXmlReader::CitajVopred()
 {
     if (FVopred) return;
-    auto v = std::make_unique<TVopred>(FStream);
+    auto v = std::make_unique<TCitanieVopred>(FStream);
     v->spusti();
     FVopred = std::move(v);
 }
 
 TPrenosXmlUdalost TPrenosXmlReader::dalsiVopred()
 {
-    const TVopred::TUdalost* u = FVopred->dalsia();
+    const TCitanieVopred::TUdalost* u = FVopred->dalsia();
     if (!u) {
         // Past the end, as the stream itself: the end again, with no text.
         FText.clear();

@@ -144,6 +144,44 @@ TEST(XmlCitac, Utf16SDeklaraciouUtf8)
     }
 }
 
+TEST(XmlCitac, VymenaNazvuOdovzdaNazovANazyvaZNeho)
+{
+    // The name handed over is the element's local name; the reader then names the element (the end of
+    // an empty one) from the buffer it was handed into, without a copy where it had gathered the name
+    // itself (one longer than a read block), and stops doing so at the next name.
+    const std::string dlhy(70000, 'n');
+    struct TPripad {
+        std::string nazov, lokalny;
+        bool bezKopie;
+    };
+    const TPripad pripady[] = {
+        {"kratky", "kratky", false},
+        {dlhy, dlhy, true},
+        {"p:" + dlhy, dlhy, false},
+    };
+    for (const TPripad& p : pripady) {
+        const QByteArray xml = QByteArray::fromStdString("<k><" + p.nazov + "/><dalsi/></k>");
+        QBuffer b;
+        b.setData(xml);
+        b.open(QIODevice::ReadOnly);
+        TPrenosXmlReader r(&b);
+        ASSERT_EQ(r.Dalsi(), xuZaciatok);
+        ASSERT_EQ(r.Dalsi(), xuZaciatok);
+        const char* predtym = r.NazovUtf8().data();
+        std::string odovzdany = "stary obsah";
+        r.VymenNazov(odovzdany);
+        EXPECT_EQ(odovzdany, p.lokalny) << p.nazov.size();
+        EXPECT_EQ(odovzdany.data() == predtym, p.bezKopie) << p.nazov.size();
+        EXPECT_EQ(r.NazovUtf8().data(), odovzdany.data());
+        ASSERT_EQ(r.Dalsi(), xuKoniec);
+        EXPECT_EQ(r.NazovUtf8().data(), odovzdany.data());
+        EXPECT_EQ(r.NazovUtf8(), p.lokalny);
+        ASSERT_EQ(r.Dalsi(), xuZaciatok);
+        EXPECT_EQ(r.NazovUtf8(), "dalsi");
+        EXPECT_EQ(odovzdany, p.lokalny); // the reader did not write into it
+    }
+}
+
 TEST(XmlCitac, VelkyTextCezViacBlokov)
 {
     // A long text crosses many read blocks, with references and line ends at block edges.
