@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-TTextyStlpca::TTextyStlpca(const TBunkyStlpca& iBunky, std::size_t& ioBajty)
+TTextyStlpca::TTextyStlpca(const TBunkyStlpca& iBunky, std::atomic<std::size_t>& ioBajty)
     : FBunky(iBunky), FVerzia(iBunky.Pole().DataSet().RowSetVersion()), FBajty(ioBajty)
 {
     zahod();
@@ -45,6 +45,12 @@ bool TTextyStlpca::Priprav(int iPo, std::size_t iLimit)
     }
     FBajty += bajty() - pred;
     return true;
+}
+
+void TTextyStlpca::Zahod()
+{
+    FBajty -= bajty();
+    zahod();
 }
 
 void TTextyStlpca::zahod()
@@ -172,13 +178,17 @@ void TTextyStlpca::najdiVTexte(int iOd, int iPo, std::string_view iHladany, std:
     }
 }
 
-TTextyHladania::TTextyHladania(std::size_t iLimit) : FLimit(iLimit)
+TTextyHladania::TTextyHladania(std::size_t iLimit) : FPovodnyLimit(iLimit), FLimit(iLimit)
 {}
 
-TTextyHladania::~TTextyHladania() = default;
+TTextyHladania::~TTextyHladania()
+{
+    Zastav();
+}
 
 TTextyStlpca& TTextyHladania::Stlpec(const TBunkyStlpca& iBunky)
 {
+    const std::lock_guard<std::mutex> zamok(FZamok);
     std::unique_ptr<TTextyStlpca>& s = FStlpce[&iBunky.Pole()];
     if (!s || s->Verzia() != iBunky.Pole().DataSet().RowSetVersion()) {
         s.reset();
@@ -189,5 +199,48 @@ TTextyStlpca& TTextyHladania::Stlpec(const TBunkyStlpca& iBunky)
 
 void TTextyHladania::Vycisti()
 {
+    Zastav();
+    const std::lock_guard<std::mutex> zamok(FZamok);
     FStlpce.clear();
+    FLimit = FPovodnyLimit;
+}
+
+void TTextyHladania::Spusti(TPraca iPraca, QThread::Priority iPriorita)
+{
+    Zastav();
+    FStop = false;
+    FVlakno.reset(QThread::create([this, praca = std::move(iPraca)] {
+        try {
+            praca(FStop);
+        } catch (const std::bad_alloc&) {
+            zahodPoNedostatkuPamate();
+        } catch (...) {
+            // The preparation ends; a search reads what is left itself and tells what fails there.
+        }
+    }));
+    FVlakno->start(iPriorita);
+}
+
+void TTextyHladania::Zastav()
+{
+    if (!FVlakno) return;
+    FStop = true;
+    FVlakno->wait();
+    FVlakno.reset();
+}
+
+bool TTextyHladania::Bezi() const
+{
+    return FVlakno && !FVlakno->isFinished();
+}
+
+void TTextyHladania::zahodPoNedostatkuPamate()
+{
+    // Memory is short: the kept texts go, and searches read the cells themselves from now on.
+    FLimit = 0;
+    const std::lock_guard<std::mutex> zamok(FZamok);
+    for (auto& [pole, stlpec] : FStlpce) {
+        const std::lock_guard<std::mutex> zamokStlpca(stlpec->Zamok());
+        stlpec->Zahod();
+    }
 }
