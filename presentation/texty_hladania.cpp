@@ -2,6 +2,7 @@
 
 #include "dataset/mapa_jedin.h"
 #include "presentation/hladanie_textu.h"
+#include "store/platforma_suborov.h"
 
 #include <algorithm>
 #include <cstring>
@@ -205,11 +206,13 @@ void TTextyHladania::Vycisti()
     FLimit = FPovodnyLimit;
 }
 
-void TTextyHladania::Spusti(TPraca iPraca, QThread::Priority iPriorita)
+void TTextyHladania::Spusti(TPraca iPraca, bool iNizkaPriorita)
 {
     Zastav();
     FStop = false;
-    FVlakno.reset(QThread::create([this, praca = std::move(iPraca)] {
+    FBezi = true;
+    FVlakno = std::thread([this, iNizkaPriorita, praca = std::move(iPraca)] {
+        if (iNizkaPriorita) ZnizPriorituVlakna();
         try {
             praca(FStop);
         } catch (const std::bad_alloc&) {
@@ -217,21 +220,20 @@ void TTextyHladania::Spusti(TPraca iPraca, QThread::Priority iPriorita)
         } catch (...) {
             // The preparation ends; a search reads what is left itself and tells what fails there.
         }
-    }));
-    FVlakno->start(iPriorita);
+        FBezi = false;
+    });
 }
 
 void TTextyHladania::Zastav()
 {
-    if (!FVlakno) return;
+    if (!FVlakno.joinable()) return;
     FStop = true;
-    FVlakno->wait();
-    FVlakno.reset();
+    FVlakno.join();
 }
 
 bool TTextyHladania::Bezi() const
 {
-    return FVlakno && !FVlakno->isFinished();
+    return FBezi;
 }
 
 void TTextyHladania::zahodPoNedostatkuPamate()

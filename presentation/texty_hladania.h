@@ -18,7 +18,6 @@
 #include "presentation/blok_textu.h"
 #include "presentation/bunky_filtra.h"
 
-#include <QThread>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -26,6 +25,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -107,10 +107,11 @@ public:
     // Forgets everything: the store is about to change. Stops the worker first.
     void Vycisti();
 
-    // Runs iPraca on a worker thread of its own (after stopping one that runs); iPraca ends soon after
-    // its argument turns true. Out of memory in it drops the kept texts and keeps no more.
+    // Runs iPraca on a worker thread of its own (after stopping one that runs), at idle priority unless
+    // iNizkaPriorita is false; iPraca ends soon after its argument turns true. Out of memory in it drops
+    // the kept texts and keeps no more.
     using TPraca = std::function<void(const std::atomic<bool>& iStop)>;
-    void Spusti(TPraca iPraca, QThread::Priority iPriorita = QThread::IdlePriority);
+    void Spusti(TPraca iPraca, bool iNizkaPriorita = true);
     // Stops the worker at once and waits for it; what it prepared stays.
     void Zastav();
     bool Bezi() const;
@@ -124,5 +125,6 @@ private:
     std::mutex FZamok; // FStlpce
     std::unordered_map<const TField*, std::unique_ptr<TTextyStlpca>> FStlpce;
     std::atomic<bool> FStop{false};
-    std::unique_ptr<QThread> FVlakno;
+    std::atomic<bool> FBezi{false};
+    std::thread FVlakno;
 };

@@ -26,11 +26,13 @@ TfrmHladanieVPrenose& TfrmViewerSpisy::OtvorHladanie()
 
 void TfrmViewerSpisy::hladanieVSubore(bool iNacitava)
 {
-    // No thread may read the store while it is loaded; after a load the texts are prepared at once.
+    if (FOknoHladania) {
+        FOknoHladania->setEnabled(!iNacitava);
+        if (iNacitava) FOknoHladania->Vycisti();
+    }
+    // No thread may read the store while it is loaded; after a load the texts are prepared at once,
+    // and a search the window starts again shares them with the worker.
     if (iNacitava) FTextyHladania->Vycisti();
     else if (FData->ChybaNacitania().isEmpty() && !FData->SuborXml().isEmpty()) PripravVPozadi(*FData, *FTextyHladania);
-    if (!FOknoHladania) return;
-    FOknoHladania->setEnabled(!iNacitava);
-    if (iNacitava) FOknoHladania->Vycisti();
-    else if (FOknoHladania->isVisible()) FOknoHladania->Obnov();
+    if (FOknoHladania && !iNacitava && FOknoHladania->isVisible()) FOknoHladania->Obnov();
 }

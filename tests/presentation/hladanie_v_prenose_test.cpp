@@ -234,8 +234,7 @@ QStringList vysledokHladania(const TViewerData& iData, const char* iText, TTexty
 void pripravujVoVlakne(const TViewerData& iData, TTextyHladania& ioTexty)
 {
     // The window's worker runs at idle priority; here it must not wait for a busy machine.
-    ioTexty.Spusti([&](const std::atomic<bool>& iStop) { PripravTextyHladania(iData, ioTexty, iStop); },
-                   QThread::NormalPriority);
+    ioTexty.Spusti([&](const std::atomic<bool>& iStop) { PripravTextyHladania(iData, ioTexty, iStop); }, false);
 }
 
 void pockajNaVlakno(const TTextyHladania& iTexty)
@@ -304,7 +303,7 @@ TEST_F(VelkeHladanie, NedostatokPamateVoVlakneZahodiLenTexty)
             PripravTextyHladania(data, texty, iStop);
             throw std::bad_alloc();
         },
-        QThread::NormalPriority);
+        false);
     pockajNaVlakno(texty);
     EXPECT_EQ(texty.Bajty(), 0u);
     EXPECT_EQ(texty.Limit(), 0u);
