@@ -3,8 +3,9 @@
 //  - a whole search for a rare text (a case number, found a few times) and for a frequent one (--text,
 //    by default "ova", in thousands of names) against `grep -F -i -c` of the same text over the same
 //    display texts written one per line to a file (the cost of scanning the texts themselves);
-//  - both over the texts the window keeps between searches (as from its second search on), and as the
-//    first search after a load, which reads every cell and keeps its text;
+//  - both over the texts the window keeps between searches (as from its second search on), as a first
+//    search that reads every cell and keeps its text, and as the window's first search started 2 s
+//    after a load completes, while its worker prepares the texts from the load on;
 //  - the time until the first result, the search run in the window's 15 ms steps, against the whole
 //    search for the frequent text;
 //  - the totals of a 200,000-row numeric column against a plain loop summing the same values.
@@ -24,6 +25,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -168,6 +170,26 @@ void grep(benchmark::State& s, const QString& iText)
     for (auto _ : s) benchmark::DoNotOptimize(grepFic(iText, h->Subor));
 }
 
+// The window's first search after a load: the worker starts preparing the texts when the load
+// completes, and the user types 2 s later. Only the search is timed.
+void poNacitani(benchmark::State& s, const QString& iText)
+{
+    for (auto _ : s) {
+        s.PauseTiming();
+        {
+            TTextyHladania nove;
+            PripravVPozadi(h->Data, nove);
+            QThread::sleep(2);
+            s.ResumeTiming();
+            THladanieVPrenose hladanie(h->Data, iText, THladanieVPrenose::MaxZobrazenych, &nove);
+            hladanie.Dokonci();
+            benchmark::DoNotOptimize(hladanie.PocetZhod());
+            s.PauseTiming();
+        }
+        s.ResumeTiming();
+    }
+}
+
 // As the window runs it: steps of 15 ms until the first result is there.
 void prvyVysledok(benchmark::State& s, TTexty iTexty)
 {
@@ -227,6 +249,15 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("first_search/frequent", hladaj, casty, TTexty::Nove)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+    // One first search per load, as in the window; each costs the 2 s before it besides.
+    benchmark::RegisterBenchmark("first_search_2s_after_load/rare", poNacitani, zriedkavy)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("first_search_2s_after_load/frequent", poNacitani, casty)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
     benchmark::RegisterBenchmark("search_alone/rare", hladaj, zriedkavy, TTexty::Ziadne)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
@@ -241,6 +272,9 @@ int main(int argc, char** argv)
                     {"first result vs whole search", "search/first_result", "search/frequent", 0.1},
                     {"first search after load, rare vs grep", "first_search/rare", "grep/rare", 2},
                     {"first search after load, frequent vs grep", "first_search/frequent", "grep/frequent", 2},
+                    {"first search 2 s after load, rare vs grep", "first_search_2s_after_load/rare", "grep/rare", 2},
+                    {"first search 2 s after load, frequent vs grep", "first_search_2s_after_load/frequent",
+                     "grep/frequent", 2},
                     {"search without kept texts, rare vs grep", "search_alone/rare", "grep/rare", 2},
                     {"first search: first result vs whole", "first_search/first_result", "first_search/frequent", 0.1},
                     {"totals vs plain sum loop", "totals/200000", "totals/sum_loop", 2}});

@@ -6,7 +6,9 @@
 #include <QLocale>
 #include <QString>
 #include <QTime>
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace kalden::dataset {
@@ -57,15 +59,18 @@ struct TBooleanTexts {
 };
 TBooleanTexts compileBooleanTexts(const QString& displayValues);
 
-// Per-field cache of the translated settings, keyed by the setting texts it was made from.
+// Per-field cache of the translated settings, keyed by the setting texts it was made from. Threads
+// that read a field whose settings stay as they are may share it: a translation is made under the lock
+// and published by its ready flag.
 struct TDisplayCache {
     QString formatSource;
-    bool formatReady = false;
+    std::atomic<bool> formatReady{false};
     TNumberFormat number;
     TDateFormat date;
     QString valuesSource;
-    bool valuesReady = false;
+    std::atomic<bool> valuesReady{false};
     TBooleanTexts booleans;
+    std::mutex lock;
 };
 
 // Plain texts of values (no display settings): what AsString gives.

@@ -16,21 +16,25 @@ bool isDateType(TFieldType type)
 // The field's display format, translated again only when its text changed.
 const TDisplayCache& withFormat(TDisplayCache& cache, const QString& format, bool dates)
 {
-    if (!cache.formatReady || cache.formatSource != format) {
+    if (cache.formatReady.load(std::memory_order_acquire) && cache.formatSource == format) return cache;
+    const std::lock_guard<std::mutex> lock(cache.lock);
+    if (!cache.formatReady.load(std::memory_order_relaxed) || cache.formatSource != format) {
         cache.formatSource = format;
         if (dates) cache.date = compileDateFormat(format);
         else cache.number = compileNumberFormat(format);
-        cache.formatReady = true;
+        cache.formatReady.store(true, std::memory_order_release);
     }
     return cache;
 }
 
 const TBooleanTexts& booleanTexts(TDisplayCache& cache, const QString& values)
 {
-    if (!cache.valuesReady || cache.valuesSource != values) {
+    if (cache.valuesReady.load(std::memory_order_acquire) && cache.valuesSource == values) return cache.booleans;
+    const std::lock_guard<std::mutex> lock(cache.lock);
+    if (!cache.valuesReady.load(std::memory_order_relaxed) || cache.valuesSource != values) {
         cache.valuesSource = values;
         cache.booleans = compileBooleanTexts(values);
-        cache.valuesReady = true;
+        cache.valuesReady.store(true, std::memory_order_release);
     }
     return cache.booleans;
 }

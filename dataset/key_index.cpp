@@ -22,12 +22,20 @@ void TMemTable::extendKeyIndex() const
 int TMemTable::FindKey(qint64 jedin) const
 {
     if (FJedinField < 0) return -1;
-    if (FKeyDirty) {
-        FKeys = TMapaJedin(0);
-        FKeyRows = 0;
-        FKeyDirty = false;
+    // Readers of a table that no longer changes may come from several threads: the first brings the
+    // index up to date, the others wait for it; after that a lookup takes no lock.
+    if (!FKeyReady.load(std::memory_order_acquire)) {
+        const std::lock_guard<std::mutex> zamok(FKeyLock);
+        if (!FKeyReady.load(std::memory_order_relaxed)) {
+            if (FKeyDirty) {
+                FKeys = TMapaJedin(0);
+                FKeyRows = 0;
+                FKeyDirty = false;
+            }
+            if (FKeyRows < FRows) extendKeyIndex();
+            FKeyReady.store(true, std::memory_order_release);
+        }
     }
-    if (FKeyRows < FRows) extendKeyIndex();
     return FKeys.Najdi(jedin);
 }
 

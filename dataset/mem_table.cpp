@@ -16,6 +16,7 @@ TMemTable::TMemTable(QString name) : FName(std::move(name)), FRowSetVersion(Dals
 void TMemTable::rowSetChanged()
 {
     ++FRowSetVersion;
+    FKeyReady.store(false, std::memory_order_relaxed);
 }
 
 TMemTable::~TMemTable() = default;
@@ -141,5 +142,8 @@ int TMemTable::editRow() const
 void TMemTable::touched(int row, const TField& f)
 {
     if (f.FIndex == FSortField || FFilter) invalidateOrder();
-    if (f.FIndex == FJedinField && row < FKeyRows) FKeyDirty = true;
+    if (f.FIndex == FJedinField && row < FKeyRows) {
+        FKeyDirty = true;
+        FKeyReady.store(false, std::memory_order_relaxed);
+    }
 }

@@ -13,9 +13,11 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -208,7 +210,8 @@ public:
     using LocateOptions = TLocateOptions;
     bool Locate(QStringView fieldName, const QVariant& value, LocateOptions options = {});
 
-    // The unique-key hash index on the field "JEDIN": first occurrence wins. Built on first use.
+    // The unique-key hash index on the field "JEDIN": first occurrence wins. Built on first use; once
+    // the table stops changing, any number of threads may look up at once.
     int FindKey(qint64 jedin) const; // physical row, -1 when absent
     int KeyCount() const;            // distinct keys: equal to the row count when every row has its own
 
@@ -252,6 +255,10 @@ private:
     mutable TMapaJedin FKeys{0}; // key -> first row holding it
     mutable int FKeyRows = 0;    // rows covered by the index
     mutable bool FKeyDirty = false;
+    // Set when the index covers every row as it is; writers clear it, readers bring it up to date
+    // under FKeyLock.
+    mutable std::atomic<bool> FKeyReady{false};
+    mutable std::mutex FKeyLock;
     int FDisabled = 0;
     bool FPendingReset = false;
     bool FPendingMove = false;

@@ -34,6 +34,8 @@ public:
     // False when no cell of the column can contain the normalised text: plain integers hold only
     // digits and "-", the standard dates and times only digits, ".", ":", blanks and "-".
     bool MozeObsahovat(std::string_view iHladany) const;
+    // Whether a cell can hold a letter: not the plain integers, dates and times above.
+    bool MozeObsahovatPismena() const { return FDruh == TDruh::Text || FDruh == TDruh::Zobrazenie; }
 
     enum class TDruh : std::uint8_t { Text, Cislo, Datum, Cas, DatumCas, Zobrazenie };
 

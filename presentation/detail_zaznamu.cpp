@@ -163,18 +163,25 @@ void TDetailZaznamu::Zobraz(const TViewerData& iData, int iTab, qint64 iJedin)
     FTab = iTab;
     FJedin = iJedin;
     FRiadok = nullptr;
+    FCisloRiadku = -1;
     NaplnPolia();
     NaplnSuvisiace();
 }
 
-void TDetailZaznamu::ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok)
+void TDetailZaznamu::ZobrazRiadok(const TViewerData& iData, const TMemTable& iTabulka, int iRiadok)
 {
     FData = &iData;
     FTab = -1;
     FJedin = 0;
-    FRiadok = &iRiadok;
+    FRiadok = &iTabulka;
+    FCisloRiadku = iRiadok;
     NaplnPoliaRiadku();
     FSuvisiace.EmptyTable();
+}
+
+void TDetailZaznamu::ZobrazRiadok(const TViewerData& iData, const TMemTable& iTabulka)
+{
+    ZobrazRiadok(iData, iTabulka, iTabulka.CurrentRow());
 }
 
 void TDetailZaznamu::PridajPolozku(const QString& iPolozka, const QString& iHodnota, int iTab, qint64 iJedin,
@@ -210,29 +217,28 @@ void TDetailZaznamu::NaplnPolia()
 {
     TBezOvladania bezOvladania(FPolia);
     FPolia.EmptyTable();
-    if (FData && FTab >= 0 && FData->Najdi(FTab, FJedin)) {
+    const int riadok = FData && FTab >= 0 ? FData->Riadok(FTab, FJedin) : -1;
+    if (riadok >= 0) {
         const TMemTable& tabulka = FData->Tabulka(FTab);
         const TPrenosTabulka& t = PrenosTabulky[FTab];
         const TField* odkaz = t.Nadradena >= 0 ? tabulka.FindField(QString::fromLatin1(t.StlpecNadradenej)) : nullptr;
-        if (odkaz && !odkaz->IsNull()) {
-            const qint64 rodic = odkaz->AsLargeInt();
+        if (odkaz && !odkaz->IsNullAt(riadok)) {
+            const qint64 rodic = odkaz->AsLargeIntAt(riadok);
             PridajPolozku(PopisTabulky(t.Nadradena) + QStringLiteral(" (nadradený záznam)"),
                           FData->Popis(t.Nadradena, rodic), t.Nadradena, rodic, 0);
         }
         for (int c = t.PrvyStlpec; c < t.PrvyStlpec + t.PocetStlpcov; ++c) {
-            // Describing another record may have moved this table.
-            FData->Najdi(FTab, FJedin);
             const QString nazov = QLatin1String(PrenosStlpce[c].Stlpec);
             const TField* pole = tabulka.FindField(nazov);
-            if (!pole || (pole->IsNull() && !Prazdne)) continue;
+            if (!pole || (pole->IsNullAt(riadok) && !Prazdne)) continue;
             if (jeObycajnyText(nazovTabulky(FTab), PrenosStlpce[c], *pole)) {
                 // A plain text goes over as its UTF-8: a value of any size is never widened to UTF-16.
-                const std::string_view text = pole->AsUtf8At(tabulka.CurrentRow());
+                const std::string_view text = pole->AsUtf8At(riadok);
                 if (jePrazdnyPoOrezani(text) && !Prazdne) continue;
                 PridajPolozkuUtf8(PopisStlpca(FTab, nazov), text);
                 continue;
             }
-            const TTextPolozky p = TextPolozky(*FData, FTab, c, *pole, tabulka.CurrentRow());
+            const TTextPolozky p = TextPolozky(*FData, FTab, c, *pole, riadok);
             if (OrezText(p.Text).isEmpty() && !Prazdne) continue;
             PridajPolozku(PopisStlpca(FTab, nazov), p.Text, p.Tab, p.Jedin, p.Subor);
         }
@@ -245,7 +251,7 @@ void TDetailZaznamu::NaplnPoliaRiadku()
 {
     TBezOvladania bezOvladania(FPolia);
     FPolia.EmptyTable();
-    const int riadok = FRiadok ? FRiadok->CurrentRow() : -1;
+    const int riadok = FRiadok ? FCisloRiadku : -1;
     for (int i = 0; riadok >= 0 && i < FRiadok->FieldCount(); ++i) {
         const TField& pole = FRiadok->Field(i);
         if (jeSkrytePoleRiadku(pole.FieldName())) continue;

@@ -45,13 +45,16 @@ public:
 
     // Record mode: the record iJedin of the transfer table iTab; fills both lists.
     void Zobraz(const TViewerData& iData, int iTab, qint64 iJedin);
-    // Row mode: the current row of iRiadok, which stands for no transfer record; fills the fields list
-    // and leaves the related-records list empty.
-    void ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok);
+    // Row mode: the physical row iRiadok of iTabulka, which stands for no transfer record; fills the
+    // fields list and leaves the related-records list empty. The table must outlive the detail.
+    void ZobrazRiadok(const TViewerData& iData, const TMemTable& iTabulka, int iRiadok);
+    // The same for the current row of iTabulka (a grid's table).
+    void ZobrazRiadok(const TViewerData& iData, const TMemTable& iTabulka);
 
     int Tab() const { return FTab; }        // -1 in row mode
     qint64 Jedin() const { return FJedin; } // 0 in row mode
-    TMemTable* Riadok() const { return FRiadok; }
+    const TMemTable* Riadok() const { return FRiadok; }
+    int CisloRiadku() const { return FCisloRiadku; } // the row shown in row mode
 
     // The file of the item at the physical row iRiadok of mtPolia, or none.
     const TViewerSubor* SuborPolozky(int iRiadok) const;
@@ -70,7 +73,8 @@ private:
     const TViewerData* FData = nullptr;
     int FTab = -1;
     qint64 FJedin = 0;
-    TMemTable* FRiadok = nullptr;
+    const TMemTable* FRiadok = nullptr;
+    int FCisloRiadku = -1;
     TMemTable FPolia{QStringLiteral("mtPolia")};
     TMemTable FSuvisiace{QStringLiteral("mtSuvisiace")};
 };

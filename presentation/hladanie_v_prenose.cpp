@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <bit>
+#include <mutex>
 
 namespace {
 
@@ -34,6 +35,27 @@ bool jeJedin(const TField& iPole)
 {
     return iPole.FieldName().compare(QLatin1String("JEDIN"), Qt::CaseInsensitive) == 0;
 }
+
+// Whether the search reads the field: JEDIN is hidden in the grid, and a field that never got a value
+// shows nothing in any row.
+bool citaSa(const TField& iPole)
+{
+    return !jeJedin(iPole) && iPole.MemoryUsage() != 0;
+}
+
+int tabPoradiaVzoru(int iPoradie)
+{
+    return iPoradie == PoradieUkonov ? TabulkaUkonov : iPoradie;
+}
+
+const TMemTable& tabulkaPoradia(const TViewerData& iData, int iPoradie)
+{
+    return iPoradie == PoradieUkonov ? iData.Ukony() : iData.Tabulka(iPoradie);
+}
+
+// Rows the worker prepares under a column's lock at a time: what a search that needs the column waits
+// for at most.
+constexpr int RiadkovKusu = 1024;
 
 } // namespace
 
@@ -83,12 +105,12 @@ bool THladanieVPrenose::Hotovo() const
 
 int THladanieVPrenose::tabPoradia(int iPoradie)
 {
-    return iPoradie == PoradieUkonov ? TabulkaUkonov : iPoradie;
+    return tabPoradiaVzoru(iPoradie);
 }
 
 const TMemTable& THladanieVPrenose::tabulka(int iPoradie) const
 {
-    return iPoradie == PoradieUkonov ? FData->Ukony() : FData->Tabulka(iPoradie);
+    return tabulkaPoradia(*FData, iPoradie);
 }
 
 bool THladanieVPrenose::Pokracuj(std::chrono::milliseconds iCas)
@@ -116,8 +138,7 @@ void THladanieVPrenose::zacniTabulku()
     const TMemTable& t = tabulka(FPoradie);
     for (int i = 0; i < t.FieldCount(); ++i) {
         const TField& f = t.Field(i);
-        // JEDIN is hidden in the grid; a field that never got a value shows nothing in any row.
-        if (jeJedin(f) || f.MemoryUsage() == 0) continue;
+        if (!citaSa(f)) continue;
         auto s = std::make_unique<TStlpec>(TBunkyStlpca(f, ZobrazenieVoVsetkom(*FData, tabPoradia(FPoradie), f)));
         if (!s->bunky.MozeObsahovat(FHladany)) continue;
         if (FTexty && t.PhysicalOrder()) s->texty = &FTexty->Stlpec(s->bunky);
@@ -148,12 +169,18 @@ void THladanieVPrenose::citajDavku()
     for (int c = 0; c < int(FStlpce.size()); ++c) {
         TStlpec& s = *FStlpce[std::size_t(c)];
         const TField& pole = s.bunky.Pole();
-        if (s.texty && s.texty->Priprav(po, FTexty->Limit())) {
-            // Kept texts: positions are the physical rows.
-            pozicie.clear();
-            s.texty->Najdi(od, po, FHladany, s.zhodyTextov, pozicie);
-            for (const int p : pozicie) zhody.emplace_back(p, c);
-            continue;
+        if (s.texty) {
+            // The worker that prepares the texts after a load may hold the column: rather than wait for
+            // it (it runs at a low priority), the search reads this batch's cells itself.
+            std::unique_lock<std::mutex> zamok(s.texty->Zamok(), std::try_to_lock);
+            if (zamok.owns_lock() && s.texty->Priprav(po, FTexty->Limit())) {
+                // Kept texts: positions are the physical rows.
+                pozicie.clear();
+                s.texty->Najdi(od, po, FHladany, s.zhodyTextov, pozicie);
+                zamok.unlock();
+                for (const int p : pozicie) zhody.emplace_back(p, c);
+                continue;
+            }
         }
         if (s.bunky.PodlaHodnoty()) {
             for (int p = od; p < po; ++p) {
@@ -204,6 +231,39 @@ void THladanieVPrenose::citajDavku()
                                  FStlpce[std::size_t(zhody[i].second)]->bunky.Pole().Index(), int(j - i - 1)});
         i = j;
     }
+}
+
+void PripravTextyHladania(const TViewerData& iData, TTextyHladania& ioTexty, const std::atomic<bool>& iStop)
+{
+    // Columns that can hold letters first, since every search reads them; then numbers and dates, which
+    // only a search for digits does. Tables in the search's order, so a search started meanwhile finds
+    // its first tables ready.
+    for (const bool pismena : {true, false}) {
+        for (int poradie = 0; poradie < PocetPoradi; ++poradie) {
+            const TMemTable& t = tabulkaPoradia(iData, poradie);
+            if (!t.PhysicalOrder()) continue;
+            const int pocet = t.PhysicalCount();
+            for (int i = 0; i < t.FieldCount(); ++i) {
+                const TField& f = t.Field(i);
+                if (!citaSa(f)) continue;
+                const TBunkyStlpca bunky(f, ZobrazenieVoVsetkom(iData, tabPoradiaVzoru(poradie), f));
+                if (bunky.MozeObsahovatPismena() != pismena) continue;
+                TTextyStlpca& texty = ioTexty.Stlpec(bunky);
+                for (;;) {
+                    if (iStop.load(std::memory_order_relaxed)) return;
+                    const std::lock_guard<std::mutex> zamok(texty.Zamok());
+                    if (texty.Pripravene() >= pocet) break;
+                    // At the memory limit nothing more is kept.
+                    if (!texty.Priprav(std::min(pocet, texty.Pripravene() + RiadkovKusu), ioTexty.Limit())) return;
+                }
+            }
+        }
+    }
+}
+
+void PripravVPozadi(const TViewerData& iData, TTextyHladania& ioTexty)
+{
+    ioTexty.Spusti([&iData, &ioTexty](const std::atomic<bool>& iStop) { PripravTextyHladania(iData, ioTexty, iStop); });
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "presentation/bunky_filtra.h"
 
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -89,6 +90,13 @@ private:
 // The search window's status line: what was found so far and, once done or stopped, in what time;
 // a note when more records were found than are listed.
 QString TextStavuHladania(const THladanieVPrenose& iHladanie, qint64 iMs, bool iZastavene);
+
+// Prepares the kept texts of every column a search reads, table after table, until the memory limit;
+// returns soon after iStop turns true. The store must not change meanwhile; a search may run beside it.
+void PripravTextyHladania(const TViewerData& iData, TTextyHladania& ioTexty, const std::atomic<bool>& iStop);
+// The same on ioTexty's worker thread, at low priority, right after a load: the first search then scans
+// kept texts as the later ones do. A load or the end of the window stops it (ioTexty.Vycisti, Zastav).
+void PripravVPozadi(const TViewerData& iData, TTextyHladania& ioTexty);
 
 // The display handler the all-data tab gives the field of the store table iTab (a model table, or
 // TabulkaUkonov); empty when the field shows through its own display settings.

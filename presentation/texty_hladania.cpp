@@ -2,11 +2,12 @@
 
 #include "dataset/mapa_jedin.h"
 #include "presentation/hladanie_textu.h"
+#include "store/platforma_suborov.h"
 
 #include <algorithm>
 #include <cstring>
 
-TTextyStlpca::TTextyStlpca(const TBunkyStlpca& iBunky, std::size_t& ioBajty)
+TTextyStlpca::TTextyStlpca(const TBunkyStlpca& iBunky, std::atomic<std::size_t>& ioBajty)
     : FBunky(iBunky), FVerzia(iBunky.Pole().DataSet().RowSetVersion()), FBajty(ioBajty)
 {
     zahod();
@@ -45,6 +46,12 @@ bool TTextyStlpca::Priprav(int iPo, std::size_t iLimit)
     }
     FBajty += bajty() - pred;
     return true;
+}
+
+void TTextyStlpca::Zahod()
+{
+    FBajty -= bajty();
+    zahod();
 }
 
 void TTextyStlpca::zahod()
@@ -172,13 +179,17 @@ void TTextyStlpca::najdiVTexte(int iOd, int iPo, std::string_view iHladany, std:
     }
 }
 
-TTextyHladania::TTextyHladania(std::size_t iLimit) : FLimit(iLimit)
+TTextyHladania::TTextyHladania(std::size_t iLimit) : FPovodnyLimit(iLimit), FLimit(iLimit)
 {}
 
-TTextyHladania::~TTextyHladania() = default;
+TTextyHladania::~TTextyHladania()
+{
+    Zastav();
+}
 
 TTextyStlpca& TTextyHladania::Stlpec(const TBunkyStlpca& iBunky)
 {
+    const std::lock_guard<std::mutex> zamok(FZamok);
     std::unique_ptr<TTextyStlpca>& s = FStlpce[&iBunky.Pole()];
     if (!s || s->Verzia() != iBunky.Pole().DataSet().RowSetVersion()) {
         s.reset();
@@ -189,5 +200,49 @@ TTextyStlpca& TTextyHladania::Stlpec(const TBunkyStlpca& iBunky)
 
 void TTextyHladania::Vycisti()
 {
+    Zastav();
+    const std::lock_guard<std::mutex> zamok(FZamok);
     FStlpce.clear();
+    FLimit = FPovodnyLimit;
+}
+
+void TTextyHladania::Spusti(TPraca iPraca, bool iNizkaPriorita)
+{
+    Zastav();
+    FStop = false;
+    FBezi = true;
+    FVlakno = std::thread([this, iNizkaPriorita, praca = std::move(iPraca)] {
+        if (iNizkaPriorita) ZnizPriorituVlakna();
+        try {
+            praca(FStop);
+        } catch (const std::bad_alloc&) {
+            zahodPoNedostatkuPamate();
+        } catch (...) {
+            // The preparation ends; a search reads what is left itself and tells what fails there.
+        }
+        FBezi = false;
+    });
+}
+
+void TTextyHladania::Zastav()
+{
+    if (!FVlakno.joinable()) return;
+    FStop = true;
+    FVlakno.join();
+}
+
+bool TTextyHladania::Bezi() const
+{
+    return FBezi;
+}
+
+void TTextyHladania::zahodPoNedostatkuPamate()
+{
+    // Memory is short: the kept texts go, and searches read the cells themselves from now on.
+    FLimit = 0;
+    const std::lock_guard<std::mutex> zamok(FZamok);
+    for (auto& [pole, stlpec] : FStlpce) {
+        const std::lock_guard<std::mutex> zamokStlpca(stlpec->Zamok());
+        stlpec->Zahod();
+    }
 }

@@ -15,6 +15,8 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -217,6 +219,11 @@ QString CisloPouzivatela()
     return {};
 }
 
+void ZnizPriorituVlakna()
+{
+    SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_IDLE);
+}
+
 bool ProcesBezi(qint64 iProces)
 {
     if (iProces <= 0) return true;
@@ -343,6 +350,15 @@ QString PripravSukromnyPriecinok(const QString& iCesta)
 QString CisloPouzivatela()
 {
     return QString::number(::geteuid());
+}
+
+void ZnizPriorituVlakna()
+{
+#ifdef SCHED_IDLE
+    // Linux: the idle class. Where there is none the thread keeps its priority.
+    const sched_param parameter{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &parameter);
+#endif
 }
 
 bool ProcesBezi(qint64 iProces)

@@ -2,8 +2,9 @@
 // What outputs and opening need of the operating system beyond Qt: which file a name is, whether a
 // file is read-only, signals that end the program while a file is written or that the window's event
 // loop reads, what kind of thing a path names, opening a file for reading without waiting on anything
-// that is not a file, a folder only this user may enter, and whether a process runs. The only place
-// with calls of one platform for files, so that the rest stays portable.
+// that is not a file, a folder only this user may enter, whether a process runs, and a thread that
+// works only when nothing else wants the processor. The only place with calls of one platform for
+// files, so that the rest stays portable.
 #include <QString>
 
 #include <cstdint>
@@ -71,6 +72,10 @@ QString CisloPouzivatela();
 
 // Whether the process iProces still runs; true when that cannot be told.
 bool ProcesBezi(qint64 iProces);
+
+// The calling thread runs from now on only when the processor has nothing else to do (idle priority,
+// where the platform has one).
+void ZnizPriorituVlakna();
 
 // From now on SIGTERM, SIGHUP and SIGINT only write their number into a pipe; returns its read end
 // (-1 where there are no such signals or the pipe could not be made). Once per process.

@@ -17,6 +17,7 @@ void TViewerData::vytvorTabulky()
     for (int t = 0; t < PocetPrenosTabuliek; ++t) FTabulky.push_back(VytvorTabulkuModelu(t));
     FUkony = VytvorTabulkuUkonov();
     FSuvisiace = VytvorTabulkuSuvisiacich();
+    zistiKandidatovPopisu();
 }
 
 void TViewerData::vyprazdni()

@@ -15,7 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
-#include <optional>
+#include <utility>
 #include <vector>
 
 // A transfer that breaks the model's structure.
@@ -43,8 +43,14 @@ public:
     // The same from an open device (in-memory input); iNazov stands for the file name.
     void Nacitaj(QIODevice& iVstup, const QString& iNazov, TViewerPriebeh iPriebeh = {});
 
-    TMemTable& Ukony() const { return *FUkony; }
-    TMemTable& Suvisiace() const { return *FSuvisiace; }
+    // After a load the store does not change: its tables are read by physical row, without a cursor,
+    // so any number of threads may read them at once (a new load must wait until they are done).
+    const TMemTable& Ukony() const { return *FUkony; }
+    const TMemTable& Suvisiace() const { return *FSuvisiace; }
+    // The owner of the store may bind a table to a grid, which moves its cursor: only through a
+    // store it holds as not const, and only on the window's thread.
+    TMemTable& Ukony() { return *FUkony; }
+    TMemTable& Suvisiace() { return *FSuvisiace; }
     THlavicka Hlavicka() const; // name=value pairs in order of first appearance
     QString HodnotaHlavicky(const QString& iNazov) const;
     const QStringList& Upozornenia() const { return FUpozornenia; }
@@ -53,23 +59,36 @@ public:
     // Why the last load failed; empty when it succeeded (or nothing was loaded).
     const QString& ChybaNacitania() const { return FChybaNacitania; }
 
-    // Lookups.
+    // Lookups. None of them moves a table's cursor.
     static int IndexTabulky(const QString& iTabulka);
-    TMemTable& Tabulka(int iTab) const;
-    TMemTable& Tabulka(const QString& iTabulka) const;
+    const TMemTable& Tabulka(int iTab) const;
+    const TMemTable& Tabulka(const QString& iTabulka) const;
+    TMemTable& Tabulka(int iTab) { return const_cast<TMemTable&>(std::as_const(*this).Tabulka(iTab)); }
+    TMemTable& Tabulka(const QString& iTabulka)
+    {
+        return const_cast<TMemTable&>(std::as_const(*this).Tabulka(iTabulka));
+    }
     int Pocet(int iTab) const;
-    bool Najdi(int iTab, qint64 iJedin) const;
+    // The physical row of the record iJedin of the table iTab; -1 when there is none.
+    int Riadok(int iTab, qint64 iJedin) const;
+    bool Najdi(int iTab, qint64 iJedin) const { return Riadok(iTab, iJedin) >= 0; }
     QVariant Hodnota(int iTab, qint64 iJedin, const QString& iStlpec) const;
     QVariant Hodnota(const QString& iTabulka, const QVariant& iJedin, const QString& iStlpec) const;
+    // The value of the field iStlpec at the physical row iRiadok of the table iTab, or null.
+    QVariant HodnotaRiadku(int iTab, int iRiadok, const QString& iStlpec) const;
     QString Popis(int iTab, qint64 iJedin) const;
     QString Popis(const QString& iTabulka, const QVariant& iJedin) const;
+    // The description of the record at the physical row iRiadok of the table iTab ("#" and its id when
+    // no field describes it); empty for no row.
+    QString PopisRiadku(int iTab, int iRiadok) const;
     // The fields that can describe a record of table iTab, in the order Popis tries them.
     const std::vector<int>& KandidatiPopisu(int iTab) const;
     int PocetSuborov() const { return int(FSubory.size()); }
     TViewerSubor* Subor(int iCislo) const;
+    // The file the field holds at the physical row iRiadok, or none.
     TViewerSubor* SuborZPola(const TField* iField, int iRiadok) const;
-    TViewerSubor* SuborZPola(const TField* iField) const; // at its table's current row
     // How many rows of other tables hang on or refer to a record; made on first use, dropped by a load.
+    // For the window's thread: its indexes are built as they are asked for.
     TPoctyVazieb& PoctyVazieb() const;
 
 private:
@@ -82,6 +101,7 @@ private:
     // iVlakien: workers that verify embedded files; 0 keeps the whole load on this thread.
     void nacitajCely(QIODevice& iVstup, TViewerPriebeh iPriebeh, int iVlakien);
     void vytvorTabulky();
+    void zistiKandidatovPopisu();
     void vyprazdni();
     // iVzdy: kept even past the limit of warnings (what the user must not miss).
     void pridajUpozornenie(const QString& iText, bool iVzdy = false);
@@ -103,7 +123,7 @@ private:
     QString FVerzia;
     QString FSubor;
     QString FChybaNacitania;
-    TChranenySubor FChraneny; // the file read last: no output may be written into it
-    mutable std::vector<std::optional<std::vector<int>>> FKandidatiPopisu; // per model table, on first use
+    TChranenySubor FChraneny;                       // the file read last: no output may be written into it
+    std::vector<std::vector<int>> FKandidatiPopisu; // per model table
     mutable std::unique_ptr<TPoctyVazieb> FPoctyVazieb;
 };

@@ -13,12 +13,12 @@ int TViewerData::IndexTabulky(const QString& iTabulka)
     return indexy.value(iTabulka, -1);
 }
 
-TMemTable& TViewerData::Tabulka(int iTab) const
+const TMemTable& TViewerData::Tabulka(int iTab) const
 {
     return *FTabulky.at(size_t(iTab));
 }
 
-TMemTable& TViewerData::Tabulka(const QString& iTabulka) const
+const TMemTable& TViewerData::Tabulka(const QString& iTabulka) const
 {
     const int t = IndexTabulky(iTabulka);
     if (t < 0) throw EViewerData(QStringLiteral("Tabuľka ") + iTabulka + QStringLiteral(" nie je v modeli prenosu."));
@@ -30,22 +30,23 @@ int TViewerData::Pocet(int iTab) const
     return Tabulka(iTab).RecordCount();
 }
 
-bool TViewerData::Najdi(int iTab, qint64 iJedin) const
+int TViewerData::Riadok(int iTab, qint64 iJedin) const
 {
-    TMemTable& t = Tabulka(iTab);
-    // Callers ask for the same record many times in a row (one call per shown field).
-    const int aktualny = t.CurrentRow();
-    if (aktualny >= 0 && t.Field(0).AsLargeIntAt(aktualny) == iJedin && !t.Field(0).IsNullAt(aktualny)) return true;
-    const int riadok = t.FindKey(iJedin);
-    return riadok >= 0 && t.GotoBookmark(riadok);
+    if (iTab < 0) return -1;
+    return Tabulka(iTab).FindKey(iJedin);
+}
+
+QVariant TViewerData::HodnotaRiadku(int iTab, int iRiadok, const QString& iStlpec) const
+{
+    if (iTab < 0 || iRiadok < 0) return {};
+    const TField* f = Tabulka(iTab).FindField(iStlpec);
+    if (!f || f->IsNullAt(iRiadok)) return {};
+    return f->ValueAt(iRiadok);
 }
 
 QVariant TViewerData::Hodnota(int iTab, qint64 iJedin, const QString& iStlpec) const
 {
-    if (iTab < 0 || !Najdi(iTab, iJedin)) return {};
-    const TField* f = Tabulka(iTab).FindField(iStlpec);
-    if (!f || f->IsNull()) return {};
-    return f->Value();
+    return HodnotaRiadku(iTab, Riadok(iTab, iJedin), iStlpec);
 }
 
 static bool prazdnyIdentifikator(const QVariant& v)
@@ -59,40 +60,46 @@ QVariant TViewerData::Hodnota(const QString& iTabulka, const QVariant& iJedin, c
     return Hodnota(IndexTabulky(iTabulka), iJedin.toLongLong(), iStlpec);
 }
 
-// The fields of a table that can describe its records, in the order they are tried. Store tables keep
-// their fields for the store's life, so this is worked out once per table.
-const std::vector<int>& TViewerData::KandidatiPopisu(int iTab) const
+// The fields of each table that can describe its records, in the order they are tried. Store tables
+// keep their fields for the store's life, so this is worked out once, when they are made.
+void TViewerData::zistiKandidatovPopisu()
 {
     static const char* const Kandidati[] = {"NAZOV_UPLNY", "CISLO_TEXT", "UZIVATEL", "NAZOV", "PREDMET",
                                             "POPIS",       "SKRATKA",    "MENO",     "TEXT",  "CISLO"};
-    if (FKandidatiPopisu.empty()) FKandidatiPopisu.resize(PocetPrenosTabuliek);
-    auto& k = FKandidatiPopisu[size_t(iTab)];
-    if (!k) {
-        k.emplace();
-        const TMemTable& t = Tabulka(iTab);
+    FKandidatiPopisu.assign(size_t(PocetPrenosTabuliek), {});
+    for (int t = 0; t < PocetPrenosTabuliek; ++t) {
+        const TMemTable& tabulka = Tabulka(t);
         for (const char* n : Kandidati) {
-            const TField* f = t.FindField(QString::fromLatin1(n));
+            const TField* f = tabulka.FindField(QString::fromLatin1(n));
             // Text fields describe; CISLO does whatever its type.
-            if (f && (f->IsTextType() || qstrcmp(n, "CISLO") == 0)) k->push_back(f->Index());
+            if (f && (f->IsTextType() || qstrcmp(n, "CISLO") == 0)) FKandidatiPopisu[size_t(t)].push_back(f->Index());
         }
     }
-    return *k;
+}
+
+const std::vector<int>& TViewerData::KandidatiPopisu(int iTab) const
+{
+    return FKandidatiPopisu.at(size_t(iTab));
+}
+
+QString TViewerData::PopisRiadku(int iTab, int iRiadok) const
+{
+    if (iTab < 0 || iRiadok < 0) return {};
+    const TMemTable& t = Tabulka(iTab);
+    for (const int p : KandidatiPopisu(iTab)) {
+        const TField& f = t.Field(p);
+        if (f.IsNullAt(iRiadok)) continue;
+        const QString text = f.AsStringAt(iRiadok).trimmed();
+        if (!text.isEmpty()) return text;
+    }
+    const TField* jedin = t.FindField(u"JEDIN");
+    return QStringLiteral("#") + QString::number(jedin ? jedin->AsLargeIntAt(iRiadok) : 0);
 }
 
 QString TViewerData::Popis(int iTab, qint64 iJedin) const
 {
     if (iTab < 0) return {};
-    if (Najdi(iTab, iJedin)) {
-        const TMemTable& t = Tabulka(iTab);
-        const int r = t.CurrentRow();
-        for (const int p : KandidatiPopisu(iTab)) {
-            const TField& f = t.Field(p);
-            if (f.IsNullAt(r)) continue;
-            const QString text = f.AsStringAt(r).trimmed();
-            if (!text.isEmpty()) return text;
-        }
-        return QStringLiteral("#") + QString::number(iJedin);
-    }
+    if (const int r = Riadok(iTab, iJedin); r >= 0) return PopisRiadku(iTab, r);
     // A case that the transfer only names as related is described by its case number.
     if (iTab == IndexTabulky(QStringLiteral("SPISY"))) {
         const int r = FSuvisiace->FindKey(iJedin);
@@ -117,9 +124,4 @@ TViewerSubor* TViewerData::SuborZPola(const TField* iField, int iRiadok) const
 {
     if (!iField || iRiadok < 0 || iField->IsNullAt(iRiadok)) return nullptr;
     return Subor(int(iField->AsLargeIntAt(iRiadok)));
-}
-
-TViewerSubor* TViewerData::SuborZPola(const TField* iField) const
-{
-    return iField ? SuborZPola(iField, iField->DataSet().CurrentRow()) : nullptr;
 }

@@ -6,6 +6,7 @@
 #include "grid/navrhove_sirky.h"
 #include "grid/velkost_okna.h"
 #include "presentation/posledne_subory.h"
+#include "presentation/texty_hladania.h"
 #include "presentation/zalozky_okna.h"
 #include "store/viewer_data.h"
 #include "ui/dm_viewer.h"
@@ -45,7 +46,8 @@ Qt::Alignment zarovnanie(TZarovnanie iZarovnanie)
 
 } // namespace
 
-TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent) : QMainWindow(parent), FData(std::make_unique<TViewerData>())
+TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent)
+    : QMainWindow(parent), FData(std::make_unique<TViewerData>()), FTextyHladania(std::make_unique<TTextyHladania>())
 {
     setObjectName(QStringLiteral("frmViewerSpisy"));
     resize(1280, 720);
@@ -99,6 +101,8 @@ TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent) : QMainWindow(parent), FData(s
 TfrmViewerSpisy::~TfrmViewerSpisy()
 {
     qApp->removeEventFilter(this);
+    // The worker reads the store, which goes before the window's children do.
+    FTextyHladania->Zastav();
     if (FPozorovatelSpisov && FStrany[0]->Tabulka) FStrany[0]->Tabulka->RemoveObserver(FPozorovatelSpisov);
     // The grids outlive this body (they are children of the window); the tables do not.
     for (auto& s : FStrany)

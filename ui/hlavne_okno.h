@@ -23,6 +23,7 @@ class TDbGridVLM;
 class TViacriadkoveZalozky;
 class TViewerData;
 class TfrmHladanieVPrenose;
+class TTextyHladania;
 class TPosledneSubory;
 class TSuctyGridu;
 class TfrmProgressBar;
@@ -129,6 +130,8 @@ private:
     TMemTable* tabulkaStrany(int iTag) const;
 
     std::unique_ptr<TViewerData> FData;
+    // The search's kept texts of the loaded store, prepared on a worker right after a load.
+    std::unique_ptr<TTextyHladania> FTextyHladania;
     qint64 FSpis = 0;
     QStringList FPopisyZaloziek;
     QString FSuborPriStarte;

@@ -2,13 +2,16 @@
 // that a load is changing.
 #include "ui/hlavne_okno.h"
 
+#include "presentation/hladanie_v_prenose.h"
+#include "presentation/texty_hladania.h"
+#include "store/viewer_data.h"
 #include "ui/okno_hladania_v_subore.h"
 
 #include <QLineEdit>
 
 TfrmHladanieVPrenose& TfrmViewerSpisy::OtvorHladanie()
 {
-    if (!FOknoHladania) FOknoHladania = new TfrmHladanieVPrenose(*FData, this);
+    if (!FOknoHladania) FOknoHladania = new TfrmHladanieVPrenose(*FData, *FTextyHladania, this);
     // Closing stopped the search; shown again, the window searches its text anew.
     else if (!FOknoHladania->isVisible()) FOknoHladania->Obnov();
     FOknoHladania->show();
@@ -23,8 +26,13 @@ TfrmHladanieVPrenose& TfrmViewerSpisy::OtvorHladanie()
 
 void TfrmViewerSpisy::hladanieVSubore(bool iNacitava)
 {
-    if (!FOknoHladania) return;
-    FOknoHladania->setEnabled(!iNacitava);
-    if (iNacitava) FOknoHladania->Vycisti();
-    else if (FOknoHladania->isVisible()) FOknoHladania->Obnov();
+    if (FOknoHladania) {
+        FOknoHladania->setEnabled(!iNacitava);
+        if (iNacitava) FOknoHladania->Vycisti();
+    }
+    // No thread may read the store while it is loaded; after a load the texts are prepared at once,
+    // and a search the window starts again shares them with the worker.
+    if (iNacitava) FTextyHladania->Vycisti();
+    else if (FData->ChybaNacitania().isEmpty() && !FData->SuborXml().isEmpty()) PripravVPozadi(*FData, *FTextyHladania);
+    if (FOknoHladania && !iNacitava && FOknoHladania->isVisible()) FOknoHladania->Obnov();
 }

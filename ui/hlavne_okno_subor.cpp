@@ -1,6 +1,8 @@
 // Opening a transfer and showing a case: reset, load with progress, tabs, header and commands.
 #include "ui/hlavne_okno.h"
 
+#include "presentation/texty_hladania.h"
+
 #include "grid/db_grid_vlm.h"
 #include "grid/filter_gridu.h"
 #include "grid/oznam.h"
@@ -176,6 +178,10 @@ void TfrmViewerSpisy::showEvent(QShowEvent* e)
 
 void TfrmViewerSpisy::closeEvent(QCloseEvent* e)
 {
-    if (FNacitava) e->ignore();
-    else QMainWindow::closeEvent(e);
+    if (FNacitava) {
+        e->ignore();
+        return;
+    }
+    FTextyHladania->Zastav();
+    QMainWindow::closeEvent(e);
 }

@@ -44,7 +44,8 @@ void TfrmViewerSpisy::ZobrazDetail(TDbGridVLM& iGrid)
     TMemTable* t = iGrid.DataSource();
     if (!ukony || !t || !t->Active() || t->CurrentRow() < 0) return;
     const TField* predmet = t->FindField(u"PREDMET");
-    ZobrazDetailRiadku(this, *FData, *t, QStringLiteral("Úkon ") + (predmet ? predmet->AsString() : QString()));
+    ZobrazDetailRiadku(this, *FData, *t, t->CurrentRow(),
+                       QStringLiteral("Úkon ") + (predmet ? predmet->AsString() : QString()));
 }
 
 TRolaStrany TfrmViewerSpisy::rolaGridu(const TDbGridVLM& iGrid) const

@@ -28,7 +28,19 @@ const int SirkyStlpcov[] = {170, 210, 150, 290, 90};
 } // namespace
 
 TfrmHladanieVPrenose::TfrmHladanieVPrenose(const TViewerData& iData, QWidget* iVlastnik)
-    : QWidget(iVlastnik, Qt::Window), FData(iData), FTexty(std::make_unique<TTextyHladania>())
+    : QWidget(iVlastnik, Qt::Window), FData(iData), FVlastneTexty(std::make_unique<TTextyHladania>()),
+      FTexty(FVlastneTexty.get())
+{
+    vytvor();
+}
+
+TfrmHladanieVPrenose::TfrmHladanieVPrenose(const TViewerData& iData, TTextyHladania& iTexty, QWidget* iVlastnik)
+    : QWidget(iVlastnik, Qt::Window), FData(iData), FTexty(&iTexty)
+{
+    vytvor();
+}
+
+void TfrmHladanieVPrenose::vytvor()
 {
     setObjectName(QStringLiteral("frmHladanieVPrenose"));
     setWindowTitle(QStringLiteral("Hľadať v celom súbore"));
@@ -92,8 +104,7 @@ void TfrmHladanieVPrenose::zacni()
 {
     FCasovac.stop();
     FModel->Nastav(nullptr);
-    FHladanie =
-        std::make_unique<THladanieVPrenose>(FData, FText->text(), THladanieVPrenose::MaxZobrazenych, FTexty.get());
+    FHladanie = std::make_unique<THladanieVPrenose>(FData, FText->text(), THladanieVPrenose::MaxZobrazenych, FTexty);
     FModel->Nastav(FHladanie.get());
     FZastavene = false;
     FMs = 0;
@@ -181,9 +192,8 @@ void TfrmHladanieVPrenose::OtvorVysledok(int iRiadok)
             return;
         }
         // Acts have no record of their own: their detail lists the row's columns.
-        TMemTable& ukony = FData.Ukony();
-        ukony.GotoBookmark(vysledok.Riadok);
-        ZobrazDetailRiadku(this, FData, ukony, QStringLiteral("Úkon ") + FHladanie->PopisZaznamu(vysledok));
+        ZobrazDetailRiadku(this, FData, FData.Ukony(), vysledok.Riadok,
+                           QStringLiteral("Úkon ") + FHladanie->PopisZaznamu(vysledok));
     });
 }
 

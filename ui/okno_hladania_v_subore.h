@@ -22,6 +22,9 @@ class TfrmHladanieVPrenose : public QWidget {
 public:
     // iData must outlive the window; before its contents change the owner calls Vycisti.
     explicit TfrmHladanieVPrenose(const TViewerData& iData, QWidget* iVlastnik = nullptr);
+    // The same over kept texts of the owner's (which may prepare them before the window opens); they
+    // must outlive the window.
+    TfrmHladanieVPrenose(const TViewerData& iData, TTextyHladania& iTexty, QWidget* iVlastnik = nullptr);
     ~TfrmHladanieVPrenose() override;
 
     // Puts iText into the edit, which starts the search.
@@ -48,12 +51,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void vytvor();
     void zacni();
     void krok();
     void zobrazStav();
 
     const TViewerData& FData;
-    std::unique_ptr<TTextyHladania> FTexty; // kept between searches of one loaded store
+    std::unique_ptr<TTextyHladania> FVlastneTexty; // when the owner keeps none
+    TTextyHladania* FTexty;                        // kept between searches of one loaded store
     std::unique_ptr<THladanieVPrenose> FHladanie;
     TModelHladania* FModel = nullptr;
     QLineEdit* FText = nullptr;

@@ -287,7 +287,8 @@ void TfrmViewerZaznam::nastavTitulkyExportu()
     FSuvisiace->TitulokExportu = QStringLiteral("Súvisiace záznamy - ") + windowTitle();
 }
 
-void TfrmViewerZaznam::ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok, const QString& iNadpis)
+void TfrmViewerZaznam::ZobrazRiadok(const TViewerData& iData, const TMemTable& iTabulka, int iRiadok,
+                                    const QString& iNadpis)
 {
     FData = &iData;
     setWindowTitle(iNadpis);
@@ -295,7 +296,7 @@ void TfrmViewerZaznam::ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok
     FPodnadpis->NastavText({});
     nastavTitulkyExportu();
     FDetail->Prazdne = FPrazdne->isChecked();
-    FDetail->ZobrazRiadok(iData, iRiadok);
+    FDetail->ZobrazRiadok(iData, iTabulka, iRiadok);
     ZobrazHodnotu();
     FSkupinaSuvisiacich->hide();
     FDelicDolny->handle(1)->hide();
@@ -397,11 +398,17 @@ void ZobrazZaznam(QWidget* iVlastnik, const TViewerData& iData, int iTab, qint64
     ZobrazModalne(okno);
 }
 
-void ZobrazDetailRiadku(QWidget* iVlastnik, const TViewerData& iData, TMemTable& iRiadok, const QString& iNadpis)
+void ZobrazDetailRiadku(QWidget* iVlastnik, const TViewerData& iData, const TMemTable& iTabulka, int iRiadok,
+                        const QString& iNadpis)
 {
     TfrmViewerZaznam okno(iVlastnik);
-    okno.ZobrazRiadok(iData, iRiadok, iNadpis);
+    okno.ZobrazRiadok(iData, iTabulka, iRiadok, iNadpis);
     ZobrazModalne(okno);
+}
+
+void ZobrazDetailRiadku(QWidget* iVlastnik, const TViewerData& iData, const TMemTable& iTabulka, const QString& iNadpis)
+{
+    ZobrazDetailRiadku(iVlastnik, iData, iTabulka, iTabulka.CurrentRow(), iNadpis);
 }
 
 QString DialogUlozenia(QWidget* iVlastnik, const QString& iNazov, const QString& iPripona)

@@ -27,8 +27,8 @@ public:
 
     // Record mode: the record iJedin of transfer table iTab.
     void Zobraz(const TViewerData& iData, int iTab, qint64 iJedin);
-    // Row mode: the current row of iRiadok under the heading iNadpis.
-    void ZobrazRiadok(const TViewerData& iData, TMemTable& iRiadok, const QString& iNadpis);
+    // Row mode: the physical row iRiadok of iTabulka under the heading iNadpis.
+    void ZobrazRiadok(const TViewerData& iData, const TMemTable& iTabulka, int iRiadok, const QString& iNadpis);
 
     void ZobrazHodnotu();  // the current item's whole value in the lower text box
     void OtvorPolozku();   // the current item's file, or the record it refers to
@@ -66,8 +66,12 @@ private:
 // Shows the record's detail window modally over iVlastnik; a negative table or an id of 0 does
 // nothing, a record the file lacks is told in an information box.
 void ZobrazZaznam(QWidget* iVlastnik, const TViewerData& iData, int iTab, qint64 iJedin);
-// Shows the current row of iRiadok in a detail window in row mode, modally over iVlastnik.
-void ZobrazDetailRiadku(QWidget* iVlastnik, const TViewerData& iData, TMemTable& iRiadok, const QString& iNadpis);
+// Shows the physical row iRiadok of iTabulka in a detail window in row mode, modally over iVlastnik.
+void ZobrazDetailRiadku(QWidget* iVlastnik, const TViewerData& iData, const TMemTable& iTabulka, int iRiadok,
+                        const QString& iNadpis);
+// The same for the current row of iTabulka (a grid's table).
+void ZobrazDetailRiadku(QWidget* iVlastnik, const TViewerData& iData, const TMemTable& iTabulka,
+                        const QString& iNadpis);
 
 // The save dialog "Uloženie kópie súboru": the chosen path, or empty when cancelled. Starts with
 // iNazov; iPripona (without the point) is added to a name typed without one.

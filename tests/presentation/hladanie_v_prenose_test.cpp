@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QLocale>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -219,6 +220,98 @@ TEST_F(VelkeHladanie, SoZapamatanymiTextamiNajdeToIsteAkoBezNich)
         EXPECT_EQ(vysledok(obmedzene), ocakavane);
         EXPECT_LT(malo.Bajty(), 200000u);
     }
+}
+
+// What a search finds, for comparing searches over kept texts prepared in different ways.
+QStringList vysledokHladania(const TViewerData& iData, const char* iText, TTextyHladania* iTexty)
+{
+    THladanieVPrenose h(iData, QLatin1String(iText), 100000, iTexty);
+    // In steps, as the window searches while the texts are being prepared.
+    while (h.Pokracuj(std::chrono::milliseconds(0))) {}
+    return riadky(h) << QString::number(h.PocetZaznamov()) << QString::number(h.PocetZhod());
+}
+
+void pripravujVoVlakne(const TViewerData& iData, TTextyHladania& ioTexty)
+{
+    // The window's worker runs at idle priority; here it must not wait for a busy machine.
+    ioTexty.Spusti([&](const std::atomic<bool>& iStop) { PripravTextyHladania(iData, ioTexty, iStop); }, false);
+}
+
+void pockajNaVlakno(const TTextyHladania& iTexty)
+{
+    while (iTexty.Bezi()) QThread::msleep(1);
+}
+
+// Texts prepared ahead (at once, or on a worker while searches run) give the same results as none; a
+// search over texts prepared to the end prepares nothing more.
+TEST_F(VelkeHladanie, TextyPripraveneVoVlakneNajduToIsteAkoZiadne)
+{
+    const char* const texty[] = {"odoslany", "0900 2", "1000", "nikde"};
+    std::vector<QStringList> ocakavane;
+    for (const char* text : texty) ocakavane.push_back(vysledokHladania(data, text, nullptr));
+
+    TTextyHladania vopred;
+    const std::atomic<bool> nezastavuj{false};
+    PripravTextyHladania(data, vopred, nezastavuj);
+    const std::size_t bajty = vopred.Bajty();
+    EXPECT_GT(bajty, std::size_t(Pocet) * 8);
+    for (std::size_t i = 0; i < std::size(texty); ++i) {
+        EXPECT_EQ(vysledokHladania(data, texty[i], &vopred), ocakavane[i]) << texty[i];
+        EXPECT_EQ(vopred.Bajty(), bajty) << texty[i];
+    }
+
+    for (std::size_t i = 0; i < std::size(texty); ++i) {
+        TTextyHladania pocas;
+        pripravujVoVlakne(data, pocas);
+        EXPECT_EQ(vysledokHladania(data, texty[i], &pocas), ocakavane[i]) << texty[i];
+        pockajNaVlakno(pocas);
+        EXPECT_EQ(pocas.Bajty(), bajty) << texty[i];
+        EXPECT_EQ(vysledokHladania(data, texty[i], &pocas), ocakavane[i]) << texty[i];
+    }
+}
+
+// A load stops the worker first: nothing of the old store is kept or read while the new one loads, and
+// the texts of the new store are prepared anew.
+TEST_F(VelkeHladanie, NacitanieZastaviPripravuVoVlakne)
+{
+    TTextyHladania texty;
+    const std::atomic<bool> zastav{true};
+    PripravTextyHladania(data, texty, zastav);
+    EXPECT_EQ(texty.Bajty(), 0u);
+
+    pripravujVoVlakne(data, texty);
+    texty.Vycisti();
+    EXPECT_FALSE(texty.Bezi());
+    EXPECT_EQ(texty.Bajty(), 0u);
+    nacitaj(data, prenos(Telo));
+    const QStringList ocakavane = vysledokHladania(data, "odoslany", nullptr);
+    ASSERT_GT(ocakavane.size(), 2) << ocakavane.join(u'|').toStdString();
+    pripravujVoVlakne(data, texty);
+    EXPECT_EQ(vysledokHladania(data, "odoslany", &texty), ocakavane);
+    texty.Zastav();
+    EXPECT_FALSE(texty.Bezi());
+}
+
+// Memory that runs out while the worker prepares drops the kept texts, not the store: searches read
+// the cells themselves until the next load.
+TEST_F(VelkeHladanie, NedostatokPamateVoVlakneZahodiLenTexty)
+{
+    const QStringList ocakavane = vysledokHladania(data, "odoslany", nullptr);
+    TTextyHladania texty;
+    texty.Spusti(
+        [&](const std::atomic<bool>& iStop) {
+            PripravTextyHladania(data, texty, iStop);
+            throw std::bad_alloc();
+        },
+        false);
+    pockajNaVlakno(texty);
+    EXPECT_EQ(texty.Bajty(), 0u);
+    EXPECT_EQ(texty.Limit(), 0u);
+    EXPECT_EQ(data.Pocet(TViewerData::IndexTabulky(QStringLiteral("SMS"))), Pocet);
+    EXPECT_EQ(vysledokHladania(data, "odoslany", &texty), ocakavane);
+    EXPECT_EQ(texty.Bajty(), 0u);
+    texty.Vycisti();
+    EXPECT_EQ(texty.Limit(), TTextyHladania::PredvolenyLimit);
 }
 
 TEST_F(VelkeHladanie, KrokKonciPriPrvychVysledkoch)

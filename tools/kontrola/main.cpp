@@ -100,8 +100,7 @@ private:
         for (int r = 0; r < iTabulka.PhysicalCount(); ++r) {
             for (int p = 0; p < iTabulka.FieldCount(); ++p) iTabulka.Field(p).DisplayTextAt(r);
             if (!detailTabulka.AsStringAt(r).isEmpty()) continue;
-            iTabulka.GotoBookmark(r);
-            FDetailRiadku.ZobrazRiadok(FData, iTabulka);
+            FDetailRiadku.ZobrazRiadok(FData, iTabulka, r);
         }
     }
 
