@@ -1,7 +1,7 @@
 #include "app/export_prikazu.h"
 
 #include "app/vystup.h"
-#include "grid/exportuj.h"
+#include "export/exportuj.h"
 #include "transfer/chyby.h"
 
 #include <algorithm>

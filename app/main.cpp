@@ -2,10 +2,10 @@
 #include "app/prikazovy_riadok.h"
 #include "app/volby.h"
 #include "dokumenty/proces_nahladu.h"
+#include "presentation/sum_platformy.h"
 #include "store/prilohy.h"
 #include "transfer/chyby.h"
 #include "ui/aplikacia.h"
-#include "ui/sum_platformy.h"
 
 #include <QCoreApplication>
 #include <QFile>

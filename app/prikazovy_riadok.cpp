@@ -3,7 +3,7 @@
 #include "app/prikazy.h"
 #include "app/volby.h"
 #include "app/vystup.h"
-#include "ui/informacie.h"
+#include "presentation/informacie.h"
 #include "ui/spustenie.h"
 #include "ui/tlac_bez_okna.h"
 

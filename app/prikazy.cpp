@@ -3,17 +3,17 @@
 #include "app/export_prikazu.h"
 #include "app/vystup.h"
 #include "dokumenty/proces_nahladu.h"
+#include "presentation/detail_zaznamu.h"
 #include "presentation/hladanie_v_prenose.h"
+#include "presentation/informacie.h"
 #include "presentation/pohlady.h"
 #include "presentation/popisy.h"
+#include "presentation/subory_zaznamu.h"
+#include "presentation/vazba_tabulky.h"
 #include "store/bezpecny_zapis.h"
 #include "store/prilohy.h"
 #include "store/viewer_data.h"
 #include "transfer/model_vypis.h"
-#include "ui/detail_zaznamu.h"
-#include "ui/informacie.h"
-#include "ui/subory_zaznamu.h"
-#include "ui/vazba_tabulky.h"
 
 #include <QDir>
 #include <QFile>

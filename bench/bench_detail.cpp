@@ -10,9 +10,9 @@
 // its own, its figures named after the file. The rest of the arguments go to Google Benchmark.
 #include "bench/aplikacia_benchmarku.h"
 #include "bench/bench_spolocne.h"
+#include "presentation/detail_zaznamu.h"
 #include "store/pocty_vazieb.h"
 #include "store/viewer_data.h"
-#include "ui/detail_zaznamu.h"
 #include "ui/okno_zaznamu.h"
 
 #include <QElapsedTimer>

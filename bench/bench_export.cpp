@@ -7,12 +7,12 @@
 #include "bench/bench_spolocne.h"
 #include "bench/prenos_pripadu.h"
 #include "bench/spicka_pamate.h"
-#include "grid/export_bunky.h"
-#include "grid/export_pisar.h"
-#include "grid/export_subor.h"
-#include "grid/exportuj.h"
+#include "export/export_bunky.h"
+#include "export/export_pisar.h"
+#include "export/export_subor.h"
+#include "export/exportuj.h"
+#include "presentation/vazba_tabulky.h"
 #include "store/viewer_data.h"
-#include "ui/vazba_tabulky.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

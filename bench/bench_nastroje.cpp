@@ -10,12 +10,12 @@
 #include "bench/bench_spolocne.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/db_grid_vlm_find.h"
-#include "grid/hladanie_v_stlpci.h"
 #include "grid/oznam.h"
 #include "grid/zvuk.h"
+#include "presentation/hladanie_v_stlpci.h"
+#include "presentation/vazba_tabulky.h"
 #include "store/viewer_data.h"
 #include "ui/stlpce_gridu.h"
-#include "ui/vazba_tabulky.h"
 
 #include <QApplication>
 #include <QClipboard>

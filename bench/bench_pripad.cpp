@@ -14,8 +14,8 @@
 #include "presentation/filter_riadkov.h"
 #include "presentation/normalizacia_textu.h"
 #include "presentation/pohlady.h"
+#include "presentation/vazba_tabulky.h"
 #include "store/viewer_data.h"
-#include "ui/vazba_tabulky.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

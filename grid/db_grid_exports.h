@@ -3,8 +3,8 @@
 // are written with a progress window, and the file is opened with the application the desktop
 // associates with it. The dialog, the opener and the progress window are replaceable, so the command
 // runs in tests without a window waiting for a user.
-#include "grid/export_zdroj.h"
-#include "grid/exportuj.h"
+#include "export/export_zdroj.h"
+#include "export/exportuj.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "grid/db_grid_vlm_find.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/grid_typy.h"
-#include "grid/hladanie_v_stlpci.h"
 #include "grid/oznam.h"
 #include "grid/zvuk.h"
+#include "presentation/hladanie_v_stlpci.h"
 #include "transfer/chyby.h"
 
 #include <QDateEdit>

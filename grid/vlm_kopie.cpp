@@ -1,8 +1,8 @@
 // The three clipboard copies: the current row, the active column and every row, as tab-separated text
 // without a title row. A column naming a field the table lacks fails with the table's own error.
+#include "export/text_kopie.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/presypacie_hodiny.h"
-#include "grid/text_kopie.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 # Installs what the build, the tests and the benchmarks need, from Debian's packages; only what is missing.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config ccache
+  build-essential cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   zlib1g-dev libdeflate-dev libssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -3,8 +3,8 @@
 #include "ui/hlavne_okno.h"
 
 #include "grid/oznam.h"
-#include "ui/posledne_subory.h"
-#include "ui/pretiahnutie_suboru.h"
+#include "presentation/posledne_subory.h"
+#include "presentation/pretiahnutie_suboru.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 // One page of the main window: its grid over its own memory table and its filter row.
+#include "presentation/zalozky_okna.h"
 #include "ui/hlavne_okno.h"
-#include "ui/zalozky_okna.h"
 
 #include <QString>
 

@@ -6,15 +6,15 @@
 #include "grid/oznam.h"
 #include "grid/presypacie_hodiny.h"
 #include "grid/progress_bar.h"
+#include "presentation/hlavicka_spisu.h"
+#include "presentation/informacie.h"
 #include "presentation/pohlady.h"
+#include "presentation/zalozky_okna.h"
 #include "store/viewer_data.h"
 #include "ui/aplikacia.h"
-#include "ui/hlavicka_spisu.h"
 #include "ui/hlavne_okno_strana.h"
-#include "ui/informacie.h"
 #include "ui/skrateny_napis.h"
 #include "ui/viacriadkove_zalozky.h"
-#include "ui/zalozky_okna.h"
 #include "ui/zoradenie_gridu.h"
 
 #include <QAction>

@@ -3,12 +3,12 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "presentation/zalozky_okna.h"
 #include "print/tlac_tabulky.h"
 #include "print/tlac_zostavy.h"
 #include "transfer/chyby.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/viacriadkove_zalozky.h"
-#include "ui/zalozky_okna.h"
 
 #include <QLabel>
 #include <QTreeWidget>

@@ -3,12 +3,12 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/filter_gridu.h"
+#include "presentation/hlavicka_spisu.h"
 #include "presentation/popisy.h"
+#include "presentation/vazba_tabulky.h"
 #include "store/viewer_data.h"
-#include "ui/hlavicka_spisu.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/stlpce_gridu.h"
-#include "ui/vazba_tabulky.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>

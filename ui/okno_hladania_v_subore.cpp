@@ -2,9 +2,9 @@
 
 #include "grid/velkost_okna.h"
 #include "presentation/hladanie_v_prenose.h"
+#include "presentation/model_hladania.h"
 #include "presentation/texty_hladania.h"
 #include "store/viewer_data.h"
-#include "ui/model_hladania.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/spolocne_okna.h"
 

@@ -1,7 +1,7 @@
 #include "ui/okno_informacii.h"
 
 #include "grid/velkost_okna.h"
-#include "ui/informacie.h"
+#include "presentation/informacie.h"
 #include "ui/spolocne_okna.h"
 
 #include <QClipboard>

@@ -5,12 +5,12 @@
 #include "grid/filter_gridu.h"
 #include "grid/oznam.h"
 #include "grid/velkost_okna.h"
+#include "presentation/vazba_tabulky.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/spolocne_okna.h"
 #include "ui/stlpce_gridu.h"
 #include "ui/sucty_gridu.h"
 #include "ui/tlac_okien.h"
-#include "ui/vazba_tabulky.h"
 #include "ui/vyber_suboru.h"
 #include "ui/zoradenie_gridu.h"
 

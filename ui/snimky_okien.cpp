@@ -1,9 +1,9 @@
 // Off-screen pictures of the record windows over a loaded file, for review and documentation.
 #include "ui/spustenie.h"
 
+#include "presentation/informacie.h"
 #include "presentation/popisy.h"
 #include "store/viewer_data.h"
-#include "ui/informacie.h"
 #include "ui/okno_hladania_v_subore.h"
 #include "ui/okno_informacii.h"
 #include "ui/okno_zaznamu.h"

@@ -3,12 +3,12 @@
 #include "dataset/mem_table.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "presentation/informacie.h"
+#include "presentation/preklady_qt.h"
+#include "presentation/signaly_ukoncenia.h"
 #include "store/bezpecny_zapis.h"
 #include "store/prilohy.h"
 #include "ui/hlavne_okno.h"
-#include "ui/informacie.h"
-#include "ui/preklady_qt.h"
-#include "ui/signaly_ukoncenia.h"
 #include "ui/vyber_suboru.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "ui/stlpce_gridu.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/navrhove_sirky.h"
-#include "ui/vazba_tabulky.h"
+#include "presentation/vazba_tabulky.h"
 
 #include <QFontMetrics>
 

@@ -3,13 +3,13 @@
 #include "dataset/mem_table.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
+#include "presentation/informacie.h"
 #include "print/kreslenie.h"
 #include "print/nahlad.h"
 #include "print/tlac_tabulky.h"
 #include "print/zostava_tlace.h"
 #include "transfer/chyby.h"
 #include "ui/hlavne_okno.h"
-#include "ui/informacie.h"
 #include "ui/spustenie.h"
 
 #include <QApplication>

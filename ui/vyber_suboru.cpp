@@ -32,6 +32,25 @@ public:
     }
 };
 
+// The hourglass while a file is written and handed to the desktop, restored also on failure.
+class TCakanie {
+public:
+    TCakanie()
+    {
+        if (FZapnute) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~TCakanie()
+    {
+        if (FZapnute) QGuiApplication::restoreOverrideCursor();
+    }
+    TCakanie(const TCakanie&) = delete;
+    TCakanie& operator=(const TCakanie&) = delete;
+
+private:
+    // Only a GUI application has a cursor.
+    const bool FZapnute = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+};
+
 } // namespace
 
 TViewerVyberSuboru::TViewerVyberSuboru(QObject* iVlastnik, const TSuboryZaznamu& iSubory)
@@ -87,6 +106,20 @@ TViewerVyberSuboru* AktualnyVyberSuboru()
 void ZrusVyberSuboru()
 {
     aktualny().reset();
+}
+
+bool OtvorSuborZaznamu(const TViewerData& iData, int iTab, qint64 iJedin, TOtvaracPriloh& iOtvarac,
+                       const TVyberSuboru& iVyber)
+{
+    const TSuboryZaznamu subory = SuboryZaznamu(iData, iTab, iJedin);
+    if (subory.empty()) return false;
+    if (subory.size() == 1) {
+        TCakanie cakanie;
+        OtvorPrilohu(*subory.front().Subor, subory.front().Zaklad, iOtvarac);
+    } else if (iVyber) {
+        iVyber(subory);
+    }
+    return true;
 }
 
 bool OtvorSuborZaznamuOkna(QWidget* iVlastnik, const TViewerData& iData, int iTab, qint64 iJedin)

@@ -2,14 +2,23 @@
 // TViewerVyberSuboru: the pop-up menu that offers a record's files when there is more than one. At most
 // one exists: every new offer replaces the previous one, and it stays (menu closed) until the next offer
 // or the end of the program.
-#include "ui/subory_zaznamu.h"
+#include "presentation/subory_zaznamu.h"
 
 #include <QFontMetrics>
 #include <QObject>
+#include <functional>
 #include <memory>
 
 class QMenu;
 class QStyle;
+
+// Offers several files to choose from (the chooser menu).
+using TVyberSuboru = std::function<void(const TSuboryZaznamu&)>;
+
+// Opens the record's only file (with the wait cursor while the copy is written and handed over), or
+// hands several to iVyber. False when the record has no file to offer.
+bool OtvorSuborZaznamu(const TViewerData& iData, int iTab, qint64 iJedin, TOtvaracPriloh& iOtvarac,
+                       const TVyberSuboru& iVyber);
 
 class TViewerVyberSuboru : public QObject {
     Q_OBJECT

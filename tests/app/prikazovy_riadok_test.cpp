@@ -1,8 +1,8 @@
 // The headless command line as a user runs it: the program as a process, its standard output and
 // error as bytes, its exit status.
 #include "pomocky/straz_lokality.h"
+#include "presentation/informacie.h"
 #include "store/viewer_data.h"
-#include "ui/informacie.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,13 +2,13 @@
 // --files and --extract as processes, each held against what the libraries give for the same file,
 // the form of their output, their refusals, and where --extract writes.
 #include "pomocky/straz_lokality.h"
+#include "presentation/detail_zaznamu.h"
 #include "presentation/normalizacia_textu.h"
 #include "presentation/pohlady.h"
+#include "presentation/subory_zaznamu.h"
+#include "presentation/vazba_tabulky.h"
 #include "store/prilohy.h"
 #include "store/viewer_data.h"
-#include "ui/detail_zaznamu.h"
-#include "ui/subory_zaznamu.h"
-#include "ui/vazba_tabulky.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 // detail of its first records as --detail prints it. Nothing may crash, and no control character but
 // TAB and LF may reach the output.
 #include "app/vystup.h"
+#include "presentation/detail_zaznamu.h"
+#include "presentation/vazba_tabulky.h"
 #include "store/viewer_data.h"
-#include "ui/detail_zaznamu.h"
-#include "ui/vazba_tabulky.h"
 
 #include <QBuffer>
 #include <cstdio>

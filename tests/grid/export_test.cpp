@@ -2,9 +2,9 @@
 // in grid order under their titles and the rows of the current order as the grid shows them; the
 // format's own promises (CSV quoting, typed spreadsheet cells, the document's layout); and a failure
 // or a cancel leaves nothing behind.
+#include "export/export_subor.h"
+#include "export/exportuj.h"
 #include "grid/db_grid_exports.h"
-#include "grid/export_subor.h"
-#include "grid/exportuj.h"
 #include "tests/grid/grid_pomocky.h"
 #include "tests/nastroje/citaj_export.h"
 #include "transfer/chyby.h"

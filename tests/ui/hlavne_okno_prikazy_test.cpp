@@ -8,7 +8,7 @@
 #include "okna_prenos.h"
 #include "okna_seamy.h"
 #include "pomocky/straz_lokality.h"
-#include "ui/detail_zaznamu.h"
+#include "presentation/detail_zaznamu.h"
 #include "ui/okno_informacii.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/viacriadkove_zalozky.h"

@@ -10,13 +10,13 @@
 #include "grid/vlm_column.h"
 #include "okno_prenos.h"
 #include "pomocky/pocitadlo_priebehu.h"
+#include "presentation/informacie.h"
 #include "presentation/pohlady.h"
 #include "presentation/popisy.h"
+#include "presentation/zalozky_okna.h"
 #include "store/viewer_data.h"
-#include "ui/informacie.h"
 #include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
-#include "ui/zalozky_okna.h"
 
 #include <QAction>
 #include <QApplication>

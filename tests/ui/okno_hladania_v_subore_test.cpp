@@ -7,9 +7,9 @@
 #include "okna_seamy.h"
 #include "pomocky/straz_lokality.h"
 #include "presentation/hladanie_v_prenose.h"
+#include "presentation/model_hladania.h"
 #include "presentation/popisy.h"
 #include "ui/hlavne_okno.h"
-#include "ui/model_hladania.h"
 #include "ui/okno_zaznamu.h"
 
 #include <QAction>

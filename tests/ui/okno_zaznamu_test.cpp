@@ -10,8 +10,8 @@
 #include "okna_prenos.h"
 #include "okna_seamy.h"
 #include "pomocky/straz_lokality.h"
+#include "presentation/detail_zaznamu.h"
 #include "presentation/popisy.h"
-#include "ui/detail_zaznamu.h"
 #include "ui/okno_zoznamu.h"
 #include "ui/vyber_suboru.h"
 

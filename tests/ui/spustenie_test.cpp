@@ -4,9 +4,9 @@
 
 #include "grid/oznam.h"
 #include "okno_prenos.h"
+#include "presentation/informacie.h"
+#include "presentation/preklady_qt.h"
 #include "ui/hlavne_okno.h"
-#include "ui/informacie.h"
-#include "ui/preklady_qt.h"
 
 #include <QAbstractButton>
 #include <QApplication>

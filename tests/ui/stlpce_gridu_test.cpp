@@ -6,7 +6,7 @@
 #include "grid/db_grid_vlm.h"
 #include "grid/navrhove_sirky.h"
 #include "maly_prenos.h"
-#include "ui/vazba_tabulky.h"
+#include "presentation/vazba_tabulky.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -1,13 +1,16 @@
-// The chooser of a record's files with 61 entries, one of them named with 200 characters: entries cut
-// to a sensible width (whole in their tool tips), one column on the screen, every entry reachable by the
-// keys and in view when reached.
+// A record's only file opened at once, several handed to the chooser. The chooser of a record's files
+// with 61 entries, one of them named with 200 characters: entries cut to a sensible width (whole in their
+// tool tips), one column on the screen, every entry reachable by the keys and in view when reached.
 #include "ui/vyber_suboru.h"
 
 #include "dlhe_texty.h"
+#include "maly_prenos.h"
 #include "okna_seamy.h"
 #include "presentation/popisy.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -15,6 +18,57 @@
 using namespace maly_prenos;
 
 namespace {
+
+// Records what the desktop was asked to do.
+class FalosnyOtvarac : public TOtvaracPriloh {
+public:
+    bool Otvor(const QString& cesta) override
+    {
+        otvorene << cesta;
+        return true;
+    }
+    void VyberAplikaciu(const QString&) override {}
+    bool PotvrdSpustitelny(const QString&) override { return true; }
+    QStringList otvorene;
+};
+
+class OtvorenieSuboru : public MalyPrenos {
+protected:
+    void TearDown() override { ZmazDocasneSubory(); }
+};
+
+TEST_F(OtvorenieSuboru, OtvorJedinyAleboPonukni)
+{
+    FalosnyOtvarac otvarac;
+    int ponuknute = 0;
+    std::size_t poloziek = 0;
+    const TVyberSuboru vyber = [&](const TSuboryZaznamu& s) {
+        ++ponuknute;
+        poloziek = s.size();
+    };
+
+    EXPECT_FALSE(OtvorSuborZaznamu(data, tab("DOKUMENTY"), 201, otvarac, vyber));
+    EXPECT_FALSE(OtvorSuborZaznamu(data, tab("DOKUMENTY"), 202, otvarac, vyber));
+    EXPECT_TRUE(otvarac.otvorene.isEmpty());
+
+    // The only file opens at once, as a copy named after the record.
+    EXPECT_TRUE(OtvorSuborZaznamu(data, tab("DOKUMENTY"), 203, otvarac, vyber));
+    ASSERT_EQ(otvarac.otvorene.size(), 1);
+    EXPECT_EQ(ponuknute, 0);
+    const QString cesta = otvarac.otvorene.first();
+    EXPECT_TRUE(
+        QFileInfo(cesta).fileName().startsWith(SanitizujNazov(PopisTabulky(tab("DOKUMENTY")) + QStringLiteral(" 203"))))
+        << cesta.toStdString();
+    QFile f(cesta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), binarny(700));
+
+    // Several go to the chooser and nothing opens yet.
+    EXPECT_TRUE(OtvorSuborZaznamu(data, tab("DOKUMENTY"), 200, otvarac, vyber));
+    EXPECT_EQ(ponuknute, 1);
+    EXPECT_EQ(poloziek, 3u);
+    EXPECT_EQ(otvarac.otvorene.size(), 1);
+}
 
 TEST(VyberSuboru, DlhyNazovAVelaPoloziek)
 {

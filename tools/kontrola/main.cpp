@@ -2,14 +2,14 @@
 // it: every view of every case with its header strip, the all-data binding of every table with the
 // display text of every cell, and the detail items, related records and offered files of every record.
 // Each failure is printed with where it happened; the exit status is 1 when there was one.
+#include "presentation/detail_zaznamu.h"
+#include "presentation/hlavicka_spisu.h"
+#include "presentation/informacie.h"
 #include "presentation/pohlady.h"
+#include "presentation/subory_zaznamu.h"
+#include "presentation/vazba_tabulky.h"
 #include "store/viewer_data.h"
 #include "transfer/chyby.h"
-#include "ui/detail_zaznamu.h"
-#include "ui/hlavicka_spisu.h"
-#include "ui/informacie.h"
-#include "ui/subory_zaznamu.h"
-#include "ui/vazba_tabulky.h"
 
 #include <QCoreApplication>
 #include <QLocale>
