@@ -1,11 +1,12 @@
 #include "dokumenty/podpis_cms.h"
 
-#include <openssl/bio.h>
 // Before cms.h, which declares its PEM reader only when the PEM header came first.
+#include <openssl/pem.h>
+
+#include <openssl/bio.h>
 #include <openssl/cms.h>
 #include <openssl/err.h>
 #include <openssl/objects.h>
-#include <openssl/pem.h>
 
 #include <climits>
 
