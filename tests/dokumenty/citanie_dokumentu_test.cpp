@@ -37,14 +37,16 @@ TEST(CitanieDokumentu, VnoreneKontajneryPoCestach)
                                 {QStringLiteral("b/vnutro.zip"), vnutorny},
                                 {QStringLiteral("d.xml.gz"), gzip("<a><b>x</b></a>")}});
     TRozpocetDokumentu r;
-    EXPECT_EQ(TextDokumentu(QStringLiteral("balik.zip"), zip, r),
+    EXPECT_EQ(TextDokumentu(QStringLiteral("balik.zip"), zip, r).join(u'\n').toStdString(),
               (QStringList{QStringLiteral("== a.txt"), QStringLiteral("prvý"), QStringLiteral("== b/zmluva.docx"),
                            QStringLiteral("Text z Wordu"), QStringLiteral("== b/vnutro.zip"),
                            QStringLiteral("== b/vnutro.zip/c.txt"), QStringLiteral("tretia úroveň"),
                            QStringLiteral("== b/vnutro.zip/zly.zip"),
                            QStringLiteral("Súbor sa nepodarilo zobraziť: Súbor nie je archív ZIP."),
                            QStringLiteral("== d.xml.gz"), QStringLiteral("== d.xml.gz/d.xml"), QStringLiteral("<a>"),
-                           QStringLiteral("  <b>x</b>"), QStringLiteral("</a>")}));
+                           QStringLiteral("  <b>x</b>"), QStringLiteral("</a>")})
+                  .join(u'\n')
+                  .toStdString());
 }
 
 TEST(CitanieDokumentu, HlbkaVnoreniaJeObmedzena)
