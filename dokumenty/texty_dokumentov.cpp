@@ -121,6 +121,7 @@ QString TextXml(QByteArrayView iData)
     }
     if (xml.hasError()) return text;
     while (vystup.endsWith(u'\n')) vystup.chop(1);
+    while (vystup.startsWith(u'\n')) vystup.remove(0, 1);
     return vystup;
 }
 
