@@ -12,7 +12,7 @@ inline QByteArray skomprimuj(const QByteArray& iData, int iOkno = 16 + MAX_WBITS
 {
     constexpr qint64 Kus = qint64(1) << 20;
     z_stream z{};
-    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, iOkno, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, iOkno, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
     QByteArray vystup;
     QByteArray blok(1 << 16, Qt::Uninitialized);
     const QByteArray nuly(iNuly > 0 ? Kus : 0, '\0');
