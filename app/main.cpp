@@ -1,6 +1,7 @@
 #include "app/platforma.h"
 #include "app/prikazovy_riadok.h"
 #include "app/volby.h"
+#include "dokumenty/proces_nahladu.h"
 #include "presentation/sum_platformy.h"
 #include "store/prilohy.h"
 #include "transfer/chyby.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -53,6 +55,11 @@ std::unique_ptr<QCoreApplication> vytvorAplikaciu(int& argc, char** argv)
 int main(int argc, char** argv)
 {
     PripravPamat(argv);
+    // The document worker: no window, no transfer, one request on its standard input.
+    if (argc == 2 && std::strcmp(argv[1], VolbaWorkera) == 0) {
+        QCoreApplication worker(argc, argv);
+        return SpustiWorkerNahladu();
+    }
     std::unique_ptr<QCoreApplication> app;
     try {
         app = vytvorAplikaciu(argc, argv);

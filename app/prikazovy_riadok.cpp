@@ -23,8 +23,9 @@ struct TSpustenie {
     int (*Spusti)(const TVolby&);
 };
 const TSpustenie Spustenia[] = {
-    {"--info", PrikazInfo},    {"--view", PrikazPohlad},      {"--table", PrikazTabulka}, {"--detail", PrikazDetail},
-    {"--files", PrikazSubory}, {"--extract", PrikazExtrahuj}, {"--search", PrikazHladaj},
+    {"--info", PrikazInfo},     {"--view", PrikazPohlad},  {"--table", PrikazTabulka},
+    {"--detail", PrikazDetail}, {"--files", PrikazSubory}, {"--extract", PrikazExtrahuj},
+    {"--search", PrikazHladaj}, {"--text", PrikazText},    {"--signatures", PrikazPodpisy},
 };
 
 int PrikazSnimka(const TVolby& v)

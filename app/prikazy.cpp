@@ -2,6 +2,7 @@
 
 #include "app/export_prikazu.h"
 #include "app/vystup.h"
+#include "dokumenty/proces_nahladu.h"
 #include "presentation/detail_zaznamu.h"
 #include "presentation/hladanie_v_prenose.h"
 #include "presentation/informacie.h"
@@ -301,5 +302,69 @@ int PrikazHladaj(const TVolby& iVolby)
     hladanie.Dokonci();
     for (const TVysledokHladania& v : hladanie.Vysledky())
         VypisRiadok({hladanie.Tabulka(v), QString::number(hladanie.Jedin(v)), hladanie.Stlpec(v), hladanie.Hodnota(v)});
+    return 0;
+}
+
+namespace {
+
+// The record's iVolby.Poradie-th offered file as the worker gets it: its name for saving (which decides
+// its kind) and its bytes.
+bool suborZaznamu(const TVolby& iVolby, TViewerData& ioData, TPoziadavkaNahladu& oPoziadavka, int& oStav)
+{
+    int tab;
+    if (!modelovaTabulka(iVolby, tab, oStav)) return false;
+    if (!nacitaj(ioData, iVolby.Subor, oStav)) return false;
+    if (!zaznamVSubore(ioData, tab, iVolby.Jedin, oStav)) return false;
+    const TSuboryZaznamu subory = SuboryZaznamu(ioData, tab, iVolby.Jedin);
+    if (iVolby.Poradie > int(subory.size())) {
+        oStav =
+            chyba(QStringLiteral("Záznam ponúka %1 súborov, nie súbor č. %2.").arg(subory.size()).arg(iVolby.Poradie));
+        return false;
+    }
+    const TViewerSuborZaznamu& s = subory[std::size_t(iVolby.Poradie - 1)];
+    oPoziadavka.Nazov = NazovPrilohy(*s.Subor, s.Zaklad);
+    oPoziadavka.Data = s.Subor->Data();
+    return true;
+}
+
+bool vykonaj(const TPoziadavkaNahladu& iPoziadavka, TOdpovedNahladu& oOdpoved)
+{
+    try {
+        oOdpoved = VykonajNahlad(iPoziadavka);
+        return true;
+    } catch (const EKalden& e) {
+        Vypis(stderr, QStringLiteral("Súbor sa nepodarilo zobraziť: ") + e.Message() + u'\n');
+        return false;
+    }
+}
+
+} // namespace
+
+int PrikazText(const TVolby& iVolby)
+{
+    TViewerData data;
+    TPoziadavkaNahladu p;
+    int stav;
+    if (!suborZaznamu(iVolby, data, p, stav)) return stav;
+    p.Operacia = TPoziadavkaNahladu::opText;
+    TOdpovedNahladu o;
+    if (!vykonaj(p, o)) return 1;
+    // Lines as they are: a table row keeps its tabs, a paragraph its line breaks.
+    for (const QString& r : o.Text) Vypis(stdout, r + u'\n');
+    return 0;
+}
+
+int PrikazPodpisy(const TVolby& iVolby)
+{
+    TViewerData data;
+    TPoziadavkaNahladu p;
+    int stav;
+    if (!suborZaznamu(iVolby, data, p, stav)) return stav;
+    p.Operacia = TPoziadavkaNahladu::opObsah;
+    TOdpovedNahladu o;
+    if (!vykonaj(p, o)) return 1;
+    for (const TPodpis& s : o.Obsah.Podpisy)
+        VypisRiadok({s.Podpisovatel, s.CasPodpisu.isValid() ? s.CasPodpisu.toString(Qt::ISODate) : QString(),
+                     s.Kontrola, s.Vysledok});
     return 0;
 }

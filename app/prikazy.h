@@ -11,3 +11,6 @@ int PrikazDetail(const TVolby& iVolby);
 int PrikazSubory(const TVolby& iVolby);
 int PrikazExtrahuj(const TVolby& iVolby);
 int PrikazHladaj(const TVolby& iVolby);
+// The text and the signatures of a record's file, read by the document worker.
+int PrikazText(const TVolby& iVolby);
+int PrikazPodpisy(const TVolby& iVolby);

@@ -2,6 +2,8 @@
 
 #include "app/export_prikazu.h"
 
+#include <limits>
+
 const char* const PouzitieProgramu =
     "Použitie: kalden-viewer [voľby] [SÚBOR]\n"
     "  bez príkazu                      otvorí okno prehliadača (so SÚBOROM, ak je zadaný a existuje)\n"
@@ -32,6 +34,10 @@ const char* const PouzitieProgramu =
     "                                   vypíše položky a súvisiace záznamy záznamu\n"
     "  --files NÁZOV ID SÚBOR           vypíše súbory, ktoré záznam ponúka\n"
     "  --search TEXT SÚBOR              vypíše záznamy všetkých tabuliek, ktoré obsahujú TEXT\n"
+    "  --text NÁZOV ID [N] SÚBOR        vypíše text N-tého súboru záznamu (predvolene prvého);\n"
+    "                                   pri archíve text každého vnoreného súboru za riadkom == cesta\n"
+    "  --signatures NÁZOV ID [N] SÚBOR  vypíše podpisy N-tého súboru záznamu: podpisovateľ, čas podpisu,\n"
+    "                                   čo sa kontrolovalo a výsledok\n"
     "  --extract NÁZOV ID PRIEČINOK SÚBOR\n"
     "                                   uloží súbory záznamu do priečinka (nič neprepíše)\n"
     "  --export VÝSTUP                  s --view alebo --table: zapíše riadky do súboru VÝSTUP namiesto výpisu\n"
@@ -48,9 +54,9 @@ struct TPrikaz {
     int Hodnot;
 };
 const TPrikaz Prikazy[] = {
-    {"--help", 0},  {"--version", 0}, {"--model", 0}, {"--info", 0},    {"--view", 1},
-    {"--table", 1}, {"--detail", 2},  {"--files", 2}, {"--extract", 3}, {"--snapshot", 1},
-    {"--list", 3},  {"--window", 1},  {"--pdf", 1},   {"--search", 1},
+    {"--help", 0},   {"--version", 0}, {"--model", 0},   {"--info", 0},       {"--view", 1}, {"--table", 1},
+    {"--detail", 2}, {"--files", 2},   {"--extract", 3}, {"--snapshot", 1},   {"--list", 3}, {"--window", 1},
+    {"--pdf", 1},    {"--search", 1},  {"--text", 2},    {"--signatures", 2},
 };
 
 // The windows a snapshot can draw besides the main one; --list and --window draw only.
@@ -224,6 +230,16 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
             return std::nullopt;
         }
         return v;
+    }
+    // A document command may name which of the record's files it reads before the transfer.
+    if ((v.Prikaz == QLatin1String("--text") || v.Prikaz == QLatin1String("--signatures")) && subory.size() == 2) {
+        qint64 n;
+        if (!cislo(subory.first(), n) || n < 1 || n > std::numeric_limits<int>::max()) {
+            oChyba = QStringLiteral("Poradie súboru %1 nie je kladné celé číslo.").arg(subory.first());
+            return std::nullopt;
+        }
+        v.Poradie = int(n);
+        subory.removeFirst();
     }
     if (!bezSuboru && subory.size() != 1) {
         oChyba = QStringLiteral("Zadajte práve jeden súbor prenosu.");

@@ -24,6 +24,7 @@ struct TVolby {
     QString Zostava;      // --report NAME (with --pdf)
     QString Export;       // --export OUT (with --view or --table)
     QString Hladany;      // --search TEXT
+    int Poradie = 1;      // --text, --signatures: the record's Nth file
 };
 
 // Parses the arguments (without the program name). On a usage error returns the message in oChyba.

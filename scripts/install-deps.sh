@@ -7,6 +7,7 @@ packages=(
   zlib1g-dev libdeflate-dev libssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils python3
+  libpoppler-qt6-dev qt6-image-formats-plugins
   fonts-liberation2 fonts-noto-core poppler-utils qt6-translations-l10n
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db lintian dpkg-dev file
 )

@@ -1,0 +1,214 @@
+// --text and --signatures as processes: documents of a record read by the program's worker process,
+// held against independent readers (pdftotext, python's zipfile), and damaged or hostile documents
+// (a malformed PDF, a zip bomb inside an .asice, a TIFF that declares a gigabyte) ending with the
+// message while the program goes on to exit normally.
+#include "tests/dokumenty/cms_pomocky.h"
+#include "tests/dokumenty/dokumenty_pomocky.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TVystup {
+    int Stav = -1;
+    QString Out, Err;
+};
+
+TVystup spusti(const QStringList& iArgumenty, const QString& iProgram = QStringLiteral(KALDEN_VIEWER),
+               const QByteArray& iVstup = {})
+{
+    QProcess p;
+    p.start(iProgram, iArgumenty);
+    TVystup v;
+    if (!p.waitForStarted()) return v;
+    p.write(iVstup);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) return v;
+    v.Stav = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    v.Out = QString::fromUtf8(p.readAllStandardOutput());
+    v.Err = QString::fromUtf8(p.readAllStandardError());
+    return v;
+}
+
+QString bezMedzier(QString iText)
+{
+    return iText.remove(QRegularExpression(QStringLiteral("\\s+")));
+}
+
+// A TIFF header of 20000 × 20000 grey pixels (400 MB) with no pixels behind it.
+QByteArray velkyTiff()
+{
+    QByteArray t("II*\0", 4);
+    PridajLE(t, 8, 4);
+    const quint32 polozky[][3] = {{256, 4, 20000}, {257, 4, 20000}, {258, 3, 8},     {259, 3, 1},
+                                  {262, 3, 1},     {273, 4, 200},   {278, 4, 20000}, {279, 4, 400000000}};
+    PridajLE(t, std::size(polozky), 2);
+    for (const auto& p : polozky) {
+        PridajLE(t, p[0], 2);
+        PridajLE(t, p[1], 2);
+        PridajLE(t, 1, 4);
+        PridajLE(t, p[2], 4);
+    }
+    PridajLE(t, 0, 4);
+    return t;
+}
+
+class PrikazyDokumentov : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QByteArray zaznamy;
+        int id = 2;
+        for (const auto& [nazov, obsah] : Subory) {
+            zaznamy += "<Dokument id=\"" + QByteArray::number(id++) + "\"><Dokument nazovSuboru=\"" + nazov + "\">"
+                       + obsah.toBase64() + "</Dokument></Dokument>";
+        }
+        Prenos = Dir.filePath(QStringLiteral("dokumenty.xml"));
+        QFile f(Prenos);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Spisy><Spis id=\"1\">"
+                "<CisloText>EX 1/2026</CisloText>"
+                + zaznamy + "</Spis></Spisy></PrenosSpisov>");
+    }
+    // The record (DOKUMENTY, id) that holds the file named iNazov.
+    QString id(const QByteArray& iNazov) const
+    {
+        for (qsizetype i = 0; i < Subory.size(); ++i)
+            if (Subory[i].first == iNazov) return QString::number(i + 2);
+        return {};
+    }
+    TVystup prikaz(const char* iPrikaz, const QByteArray& iNazov) const
+    {
+        return spusti({QString::fromLatin1(iPrikaz), QStringLiteral("DOKUMENTY"), id(iNazov), Prenos});
+    }
+
+    static inline const TTestovaciPodpisovatel Podpisovatel{QStringLiteral("JUDr. Mária Exekútorová")};
+    static inline const QByteArray Rozhodnutie = Pdf({"Uznesenie o vykonani exekucie", "Strana dva: trovy 120,50 EUR"});
+    static QByteArray zmeneny(QByteArray iP7m)
+    {
+        const qsizetype i = iP7m.indexOf("Strana dva");
+        iP7m[i] = 's';
+        return iP7m;
+    }
+    const QList<std::pair<QByteArray, QByteArray>> Subory = {
+        {"rozhodnutie.pdf", Rozhodnutie},
+        {"balik.zip", Zip({{QStringLiteral("a.txt"), "prvý súbor"},
+                           {QStringLiteral("b/c.txt"), "druhý"},
+                           {QStringLiteral("b/d.zip"), Zip({{QStringLiteral("e.txt"), "vnorený"}})}})},
+        {"podpisane.pdf.p7m", Podpisovatel.Podpis(Rozhodnutie)},
+        {"zmenene.pdf.p7m", zmeneny(Podpisovatel.Podpis(Rozhodnutie))},
+        {"zly.pdf", "%PDF-1.4\n1 0 obj << /Type /Catalog"},
+        {"bomba.asice", Zip({{QStringLiteral("mimetype"), "application/vnd.etsi.asic-e+zip", false},
+                             {QStringLiteral("bomba.bin"), {}, true, -1, false, false, qint64(300) << 20}})},
+        {"sken.tif", velkyTiff()},
+    };
+    QTemporaryDir Dir;
+    QString Prenos;
+};
+
+} // namespace
+
+TEST_F(PrikazyDokumentov, TextPdfRovnakyAkoPdftotext)
+{
+    const TVystup v = prikaz("--text", "rozhodnutie.pdf");
+    ASSERT_EQ(v.Stav, 0) << qPrintable(v.Err);
+    const QString pdf = Dir.filePath(QStringLiteral("rozhodnutie.pdf"));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Rozhodnutie);
+    f.close();
+    const TVystup nezavisly = spusti({pdf, QStringLiteral("-")}, QStringLiteral("pdftotext"));
+    ASSERT_EQ(nezavisly.Stav, 0);
+    EXPECT_EQ(bezMedzier(v.Out), bezMedzier(nezavisly.Out));
+    EXPECT_TRUE(v.Out.contains(QStringLiteral("Strana dva: trovy 120,50 EUR"))) << qPrintable(v.Out);
+    // The second offered file does not exist: the record offers one.
+    const TVystup druhy = spusti(
+        {QStringLiteral("--text"), QStringLiteral("DOKUMENTY"), id("rozhodnutie.pdf"), QStringLiteral("2"), Prenos});
+    EXPECT_EQ(druhy.Stav, 2);
+    EXPECT_EQ(druhy.Err, QStringLiteral("Záznam ponúka 1 súborov, nie súbor č. 2.\n"));
+}
+
+TEST_F(PrikazyDokumentov, TextArchivuPoSuborochAkoZipfile)
+{
+    const TVystup v = prikaz("--text", "balik.zip");
+    ASSERT_EQ(v.Stav, 0) << qPrintable(v.Err);
+    // The paths python's own reader lists, in its order (folders aside), each with its text after it.
+    const QString zip = Dir.filePath(QStringLiteral("balik.zip"));
+    QFile f(zip);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Subory[1].second);
+    f.close();
+    const TVystup mena = spusti({QStringLiteral("-c"),
+                                 QStringLiteral("import sys, zipfile\n"
+                                                "for n in zipfile.ZipFile(sys.argv[1]).namelist(): print(n)"),
+                                 zip},
+                                QStringLiteral("python3"));
+    ASSERT_EQ(mena.Stav, 0) << qPrintable(mena.Err);
+    QStringList cesty;
+    for (const QString& r : v.Out.split(u'\n'))
+        if (r.startsWith(QStringLiteral("== ")) && !r.contains(QStringLiteral(".zip/"))) cesty << r.mid(3);
+    EXPECT_EQ(cesty.join(u'\n') + u'\n', mena.Out);
+    EXPECT_EQ(v.Out,
+              QStringLiteral("== a.txt\nprvý súbor\n== b/c.txt\ndruhý\n== b/d.zip\n== b/d.zip/e.txt\nvnorený\n"));
+}
+
+TEST_F(PrikazyDokumentov, PodpisyMenoCasAZmenenyObsah)
+{
+    const TVystup v = prikaz("--signatures", "podpisane.pdf.p7m");
+    ASSERT_EQ(v.Stav, 0) << qPrintable(v.Err);
+    const QStringList bunky = v.Out.chopped(1).split(u'\t');
+    ASSERT_EQ(bunky.size(), 4) << qPrintable(v.Out);
+    EXPECT_EQ(bunky[0], QStringLiteral("JUDr. Mária Exekútorová"));
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$")).match(bunky[1]).hasMatch())
+        << qPrintable(bunky[1]);
+    EXPECT_EQ(bunky[2],
+              QStringLiteral("hodnota podpisu nad obsahom; nekontrolované: dôveryhodnosť certifikátu, odvolanie"));
+    EXPECT_EQ(bunky[3], QStringLiteral("zhoduje sa"));
+    const TVystup zmeneny = prikaz("--signatures", "zmenene.pdf.p7m");
+    ASSERT_EQ(zmeneny.Stav, 0) << qPrintable(zmeneny.Err);
+    EXPECT_TRUE(zmeneny.Out.endsWith(QStringLiteral("\tnezhoduje sa\n"))) << qPrintable(zmeneny.Out);
+    // The signed file's text is the PDF's, through the container.
+    const TVystup text = prikaz("--text", "podpisane.pdf.p7m");
+    EXPECT_TRUE(text.Out.startsWith(QStringLiteral("== podpisane.pdf\n"))) << qPrintable(text.Out);
+}
+
+TEST_F(PrikazyDokumentov, PoskodeneANepriatelskeDokumentyKonciaSpravou)
+{
+    const struct {
+        const char* Subor;
+        int Stav;
+        QString Out, Err;
+    } pripady[] = {
+        {"zly.pdf", 1, {}, QStringLiteral("Súbor sa nepodarilo zobraziť: Súbor nie je čitateľný dokument PDF.\n")},
+        {"bomba.asice",
+         0,
+         QStringLiteral("== bomba.bin\nSúbor sa nepodarilo zobraziť: Súbor bomba.bin by po rozbalení prekročil "
+                        "povolenú veľkosť (256 MB).\n"),
+         {}},
+        {"sken.tif",
+         1,
+         {},
+         QStringLiteral(
+             "Súbor sa nepodarilo zobraziť: Obrázok je príliš veľký na zobrazenie (20000 × 20000 bodov).\n")},
+    };
+    for (const auto& p : pripady) {
+        const TVystup v = prikaz("--text", p.Subor);
+        EXPECT_EQ(v.Stav, p.Stav) << p.Subor;
+        EXPECT_EQ(v.Out, p.Out) << p.Subor;
+        EXPECT_EQ(v.Err, p.Err) << p.Subor;
+    }
+}
+
+TEST_F(PrikazyDokumentov, WorkerOdpovieNaPoziadavkuZoVstupu)
+{
+    // The hidden mode reads one request and answers it; anything else on its input is refused in words.
+    const TVystup v = spusti({QStringLiteral("--nahlad-worker")}, QStringLiteral(KALDEN_VIEWER), "nezmysel");
+    EXPECT_EQ(v.Stav, 0);
+    EXPECT_FALSE(v.Out.isEmpty());
+}
