@@ -37,7 +37,9 @@ TEST(KodovanieTextu, ZistiKodovanieZBajtov)
     };
     for (const auto& p : pripady) {
         EXPECT_EQ(ZistiKodovanie(p.Bajty), p.Kodovanie) << p.Popis;
-        if (p.JeVeta) EXPECT_EQ(DekodujText(p.Bajty), Veta) << p.Popis;
+        if (p.JeVeta) {
+            EXPECT_EQ(DekodujText(p.Bajty), Veta) << p.Popis;
+        }
     }
 }
 
