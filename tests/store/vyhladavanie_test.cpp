@@ -1,10 +1,12 @@
 // Lookups on a loaded store move no cursor and may run on several threads at once: two threads that read
 // a freshly loaded store (its key indexes and display settings not yet used) get what one thread gets
 // from the same transfer: rows, values, descriptions and every cell's display text.
+#include "store/overovanie_suborov.h"
 #include "store/viewer_data.h"
 #include "store/zobrazenie_poli.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -80,6 +82,10 @@ QStringList zoradene(QStringList iRiadky)
 TEST(CitanieDvomaVlaknami, DvaVlaknaCitajuToIsteAkoJedno)
 {
     ASSERT_FALSE(plnyPrenos().isEmpty()) << "kalden-gen did not write the full transfer: " KALDEN_GENERATOR;
+    // Loaded on one thread: the readers are under test here (the loader's threads are in the Vlakna tests),
+    // and after the generator's start through QProcess ThreadSanitizer loses track of the loader's locks.
+    qputenv(PremennaVlakien, "1");
+    const auto obnov = qScopeGuard([] { qunsetenv(PremennaVlakien); });
     TViewerData jedno;
     jedno.Nacitaj(plnyPrenos());
     ASSERT_EQ(jedno.ChybaNacitania(), QString());
