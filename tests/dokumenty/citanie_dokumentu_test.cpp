@@ -1,4 +1,5 @@
 #include "dokumenty/citanie_dokumentu.h"
+#include "pomocky/komprimacia.h"
 #include "tests/dokumenty/cms_pomocky.h"
 #include "tests/dokumenty/dokumenty_pomocky.h"
 
@@ -6,20 +7,7 @@
 
 namespace {
 
-QByteArray gzip(const QByteArray& iData)
-{
-    z_stream s{};
-    deflateInit2(&s, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray v(qsizetype(deflateBound(&s, uLong(iData.size())) + 32), Qt::Uninitialized);
-    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(iData.constData()));
-    s.avail_in = uInt(iData.size());
-    s.next_out = reinterpret_cast<Bytef*>(v.data());
-    s.avail_out = uInt(v.size());
-    deflate(&s, Z_FINISH);
-    v.resize(qsizetype(s.total_out));
-    deflateEnd(&s);
-    return v;
-}
+using komprimacia::gzip;
 
 const QByteArray Docx = Zip({{QStringLiteral("[Content_Types].xml"), "<Types/>"},
                              {QStringLiteral("word/document.xml"),
