@@ -1,7 +1,5 @@
 #pragma once
 // Small documents made in the tests: ZIP archives (also damaged and lying ones), a one-page PDF.
-#include "pomocky/komprimacia.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -52,7 +50,17 @@ inline QByteArray DeflateNul(qint64 iNuly, quint32& oCrc)
 
 inline QByteArray DeflateRaw(const QByteArray& iData)
 {
-    return komprimacia::skomprimuj(iData, -MAX_WBITS);
+    z_stream s{};
+    deflateInit2(&s, 9, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray v(qsizetype(deflateBound(&s, uLong(iData.size()))), Qt::Uninitialized);
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(iData.constData()));
+    s.avail_in = uInt(iData.size());
+    s.next_out = reinterpret_cast<Bytef*>(v.data());
+    s.avail_out = uInt(v.size());
+    deflate(&s, Z_FINISH);
+    v.resize(qsizetype(s.total_out));
+    deflateEnd(&s);
+    return v;
 }
 
 inline void PridajLE(QByteArray& o, quint64 iHodnota, int iBajtov)
