@@ -11,11 +11,11 @@
 #include "grid/db_grid_vlm.h"
 #include "grid/db_grid_vlm_find.h"
 #include "grid/oznam.h"
-#include "grid/zvuk.h"
 #include "presentation/hladanie_v_stlpci.h"
 #include "presentation/vazba_tabulky.h"
 #include "store/viewer_data.h"
 #include "ui/stlpce_gridu.h"
+#include "vzhlad/zvuk.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,9 +9,9 @@
 // The grid observes its table: the table must outlive the grid, or be unbound (SetDataSource(nullptr))
 // before it is destroyed.
 #include "dataset/mem_table.h"
-#include "grid/grid_typy.h"
-#include "grid/vlm_column.h"
 #include "presentation/checked_list.h"
+#include "vzhlad/grid_typy.h"
+#include "vzhlad/vlm_column.h"
 
 #include <QFont>
 #include <QStyleOptionViewItem>

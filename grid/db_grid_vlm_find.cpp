@@ -1,10 +1,10 @@
 #include "grid/db_grid_vlm_find.h"
 #include "grid/db_grid_vlm.h"
-#include "grid/grid_typy.h"
 #include "grid/oznam.h"
-#include "grid/zvuk.h"
 #include "presentation/hladanie_v_stlpci.h"
 #include "transfer/chyby.h"
+#include "vzhlad/grid_typy.h"
+#include "vzhlad/zvuk.h"
 
 #include <QDateEdit>
 #include <QGuiApplication>

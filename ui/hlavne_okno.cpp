@@ -3,18 +3,18 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/filter_gridu.h"
-#include "grid/navrhove_sirky.h"
 #include "grid/velkost_okna.h"
 #include "presentation/posledne_subory.h"
 #include "presentation/texty_hladania.h"
 #include "presentation/zalozky_okna.h"
 #include "store/viewer_data.h"
-#include "ui/dm_viewer.h"
 #include "ui/hlavne_okno_strana.h"
 #include "ui/skrateny_napis.h"
 #include "ui/spolocne_okna.h"
 #include "ui/sucty_gridu.h"
 #include "ui/viacriadkove_zalozky.h"
+#include "vzhlad/dm_viewer.h"
+#include "vzhlad/navrhove_sirky.h"
 
 #include <QAction>
 #include <QApplication>

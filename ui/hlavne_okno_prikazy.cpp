@@ -3,9 +3,9 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/nedostupne.h"
-#include "ui/dm_viewer.h"
 #include "ui/filter_prenosov.h"
 #include "ui/okno_informacii.h"
+#include "vzhlad/dm_viewer.h"
 
 #include <QAction>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 
 #include "grid/db_grid_vlm.h"
 #include "ui/aplikacia.h"
-#include "ui/dm_viewer.h"
+#include "vzhlad/dm_viewer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The table binding's column decisions turned into a grid's columns.
 #include "ui/stlpce_gridu.h"
 #include "grid/db_grid_vlm.h"
-#include "grid/navrhove_sirky.h"
 #include "presentation/vazba_tabulky.h"
+#include "vzhlad/navrhove_sirky.h"
 
 #include <QFontMetrics>
 

@@ -1,8 +1,8 @@
 // The find window: incremental search in the active column, its colours and sound, Enter and Esc, the
 // date page, numbers typed as text, its stored position, and Find opening it modally.
 #include "grid/db_grid_vlm_find.h"
-#include "grid/zvuk.h"
 #include "grid_pomocky.h"
+#include "vzhlad/zvuk.h"
 
 #include <QDateEdit>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Designed widths in the running font, the tool tip of a cut cell, and a double click on a title's
 // right border that fits the column to its content.
-#include "grid/navrhove_sirky.h"
 #include "grid_pomocky.h"
+#include "vzhlad/navrhove_sirky.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>

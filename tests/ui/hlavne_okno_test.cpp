@@ -7,7 +7,6 @@
 #include "grid/db_grid_exports.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
-#include "grid/vlm_column.h"
 #include "okno_prenos.h"
 #include "pomocky/pocitadlo_priebehu.h"
 #include "presentation/informacie.h"
@@ -17,6 +16,7 @@
 #include "store/viewer_data.h"
 #include "ui/spolocne_okna.h"
 #include "ui/viacriadkove_zalozky.h"
+#include "vzhlad/vlm_column.h"
 
 #include <QAction>
 #include <QApplication>

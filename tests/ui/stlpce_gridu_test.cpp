@@ -4,9 +4,9 @@
 
 #include "dataset/mem_table_model.h"
 #include "grid/db_grid_vlm.h"
-#include "grid/navrhove_sirky.h"
 #include "maly_prenos.h"
 #include "presentation/vazba_tabulky.h"
+#include "vzhlad/navrhove_sirky.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 // The columns of a grid: which field each shows, how, and its sort and search settings.
-#include "grid/grid_typy.h"
+#include "vzhlad/grid_typy.h"
 
 #include <QFont>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "grid/zvuk.h"
+#include "vzhlad/zvuk.h"
 
 #include <QCoreApplication>
 #include <QDir>

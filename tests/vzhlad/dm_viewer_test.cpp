@@ -1,6 +1,6 @@
 // The shared image lists: every picture the windows ask for is there, at its size, and the two sort
 // marks differ.
-#include "ui/dm_viewer.h"
+#include "vzhlad/dm_viewer.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Designed column widths in the running font.
-#include "grid/navrhove_sirky.h"
+#include "vzhlad/navrhove_sirky.h"
 
 #include <QFontMetrics>
 #include <QLatin1String>

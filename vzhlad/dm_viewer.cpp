@@ -1,4 +1,4 @@
-#include "ui/dm_viewer.h"
+#include "vzhlad/dm_viewer.h"
 
 #include <QCoreApplication>
 #include <QImage>

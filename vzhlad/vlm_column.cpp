@@ -1,5 +1,5 @@
 // Columns of a grid and their collection: every change of what a column shows is told to the grid.
-#include "grid/vlm_column.h"
+#include "vzhlad/vlm_column.h"
 
 #include <algorithm>
 
