@@ -168,7 +168,7 @@ std::vector<PayloadSpec> heavyPayloads(std::uint64_t seed, double sizeMb)
         const bool gzip = rng.chance(0.7);
         const bool pdf = gzip && rng.chance(0.125);
         // Deflate's ratio on the log text and on the PDFs' uncompressed page streams.
-        const double ratio = pdf ? 3.3 : 4.2;
+        const double ratio = pdf ? 8.7 : 4.2;
         const double estimate = double(base64Length(gzip ? std::size_t(double(size) / ratio) : size)) + 400.0;
         if (!list.empty() && used + estimate > budget) break;
         used += estimate;
