@@ -1,10 +1,21 @@
-// The document preview's PDF engine: the first page of a 20-page PDF rendered at 96 dpi against
-// `pdftoppm -r 96 -f 1 -l 1` run on the same file as a process, and the text of all its pages against
-// `pdftotext` as a process. The engine is Poppler (the one both tools are built on) through its Qt 6
-// binding: the same text as pdftotext, and no second PDF engine in the package.
-// --pdf FILE measures another PDF; the rest of the arguments go to Google Benchmark.
+// The document preview against the tools a user would otherwise run, each as a process:
+//  - the first page of a 20-page PDF at 96 dpi through the program's worker process (kalden-viewer
+//    --nahlad-worker, as the window asks for it) against `pdftoppm -r 96 -f 1 -l 1`;
+//  - the text of every PDF of a transfer (the --text reader, all in this one process) against
+//    `pdftotext` run on each file extracted beforehand;
+//  - a 50-page TIFF scan: its page count and first page through the worker, and how many pages'
+//    worth of memory reading them takes (measured in this process, which runs the worker's code).
+// The engine is Poppler (the one both tools are built on) through its Qt 6 binding: the same text as
+// pdftotext, and no second PDF engine in the package.
+// --pdf FILE measures another PDF; --prenos FILE names the transfer whose PDFs are read (without it a
+// small payload-heavy transfer is generated); the rest of the arguments go to Google Benchmark.
 #include "bench/bench_spolocne.h"
+#include "bench/spicka_pamate.h"
+#include "dokumenty/citanie_dokumentu.h"
+#include "dokumenty/obrazok_dokumentu.h"
 #include "dokumenty/pdf_dokument.h"
+#include "dokumenty/proces_nahladu.h"
+#include "store/viewer_data.h"
 #include "tests/dokumenty/dokumenty_pomocky.h"
 
 #include <QCoreApplication>
@@ -35,12 +46,58 @@ QByteArray dvadsatStran()
     return Pdf(strany);
 }
 
+// Fifty scanned A4 pages at 200 dpi, 8-bit grey: white paper with dark bars for the lines of text.
+QByteArray padesiatStranSkenu(QSize& oStrana)
+{
+    QList<QImage> strany;
+    for (int s = 0; s < 50; ++s) {
+        QImage i(1654, 2339, QImage::Format_Grayscale8);
+        i.fill(Qt::white);
+        for (int r = 0; r < 60; ++r)
+            for (int y = 200 + r * 32; y < 200 + r * 32 + 14; ++y) {
+                uchar* riadok = i.scanLine(y);
+                for (int x = 150; x < 1500 - ((r * 37 + s * 11) % 400); ++x) riadok[x] = (x / 40) % 5 ? 40 : 255;
+            }
+        strany.append(i);
+    }
+    oStrana = strany[0].size();
+    return Tiff(strany);
+}
+
+bool zapis(const QString& iCesta, const QByteArray& iData)
+{
+    QFile f(iCesta);
+    return f.open(QIODevice::WriteOnly) && f.write(iData) == iData.size();
+}
+
 int spusti(const QString& iProgram, const QStringList& iArgumenty)
 {
     QProcess p;
     p.start(iProgram, iArgumenty);
     p.waitForFinished(-1);
     return p.exitCode();
+}
+
+struct TPdfPrenosu {
+    QString Nazov;
+    QByteArray Data;
+    QString Cesta; // extracted for pdftotext
+};
+
+// The PDFs the transfer carries, each also written into iPriecinok.
+QList<TPdfPrenosu> pdfPrenosu(const QString& iPrenos, const QTemporaryDir& iPriecinok)
+{
+    TViewerData data;
+    data.Nacitaj(iPrenos);
+    QList<TPdfPrenosu> pdf;
+    for (int i = 1; i <= data.PocetSuborov(); ++i) {
+        const TViewerSubor* s = data.Subor(i);
+        if (!s->NazovSuboru.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) continue;
+        TPdfPrenosu p{s->NazovSuboru, s->Data(), iPriecinok.filePath(QStringLiteral("%1.pdf").arg(i))};
+        if (!zapis(p.Cesta, p.Data)) throw std::runtime_error("cannot write " + p.Cesta.toStdString());
+        pdf.append(std::move(p));
+    }
+    return pdf;
 }
 
 } // namespace
@@ -61,13 +118,56 @@ int main(int argc, char** argv)
     if (cesta.isEmpty()) {
         pdf = dvadsatStran();
         cesta = docasny.filePath(QStringLiteral("dvadsat.pdf"));
-        QFile f(cesta);
-        if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) return 1;
+        if (!zapis(cesta, pdf)) return 1;
     } else {
         QFile f(cesta);
         if (!f.open(QIODevice::ReadOnly)) return 1;
         pdf = f.readAll();
     }
+    // The worker is the program's own: the bench has no worker mode of its own.
+    NastavSpustacNahladu(std::make_unique<TProcesNahladu>(QStringLiteral(KALDEN_VIEWER),
+                                                          QStringList{QString::fromLatin1(VolbaWorkera)}));
+
+    QString prenos = nastavenia.Prenos;
+    if (prenos.isEmpty()) {
+        prenos = docasny.filePath(QStringLiteral("payload-heavy.xml"));
+        if (spusti(QStringLiteral(KALDEN_GENERATOR),
+                   {QStringLiteral("--shape"), QStringLiteral("payload-heavy"), QStringLiteral("--size-mb"),
+                    QStringLiteral("50"), QStringLiteral("--output"), prenos})
+            != 0)
+            return 1;
+    }
+    QTemporaryDir vybalene;
+    const QList<TPdfPrenosu> pdfy = pdfPrenosu(prenos, vybalene);
+    qint64 bajtovPdf = 0;
+    for (const TPdfPrenosu& p : pdfy) bajtovPdf += p.Data.size();
+    VypisRiadok(QStringLiteral("transfer %1: %2 PDFs, %3 MB").arg(prenos).arg(pdfy.size()).arg(bajtovPdf >> 20));
+
+    QSize velkostStrany;
+    const QByteArray tiff = padesiatStranSkenu(velkostStrany);
+    const QString cestaTiff = docasny.filePath(QStringLiteral("sken.tif"));
+    if (!zapis(cestaTiff, tiff)) return 1;
+    {
+        // Pages decoded: what reading the count and the first page adds to this process's memory, in
+        // pages of the size it decodes to (the worker runs this same code).
+        const TRozpocetDokumentu rozpocet;
+        // The TIFF reader's plugin loaded before, not counted as pages.
+        CitajObrazok(Tiff({QImage(8, 8, QImage::Format_Grayscale8)}), rozpocet);
+        TSpickaPamate spicka;
+        const int stran = CitajObrazok(tiff, rozpocet).Stran;
+        const QImage prva = StranaObrazka(tiff, 0, rozpocet);
+        const double strana = double(prva.sizeInBytes()) / 1024.0;
+        VypisRiadok(QStringLiteral("TIFF scan: %1 pages of %2×%3, %4 kB; reading the count and page 1 took %5 kB "
+                                   "above the start = %6 decoded pages of %7 kB (target <= 3)")
+                        .arg(stran)
+                        .arg(velkostStrany.width())
+                        .arg(velkostStrany.height())
+                        .arg(tiff.size() >> 10)
+                        .arg(spicka.NadZaciatkom())
+                        .arg(double(spicka.NadZaciatkom()) / strana, 0, 'f', 1)
+                        .arg(qint64(strana)));
+    }
+
     const TRozpocetDokumentu rozpocet;
     const QString vystup = docasny.filePath(QStringLiteral("strana"));
     auto pridaj = [](const char* iNazov, auto iPraca) {
@@ -78,21 +178,46 @@ int main(int argc, char** argv)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond);
     };
-    pridaj("pdf/first_page_96dpi", [&] { benchmark::DoNotOptimize(StranaPdf(pdf, 0, 96, rozpocet).bits()); });
+    pridaj("pdf/first_page_96dpi_worker", [&] {
+        TPoziadavkaNahladu p;
+        p.Operacia = TPoziadavkaNahladu::opStrana;
+        p.Nazov = QStringLiteral("dvadsat.pdf");
+        p.Data = pdf;
+        p.Dpi = 96;
+        benchmark::DoNotOptimize(VykonajNahlad(p).Obraz.bits());
+    });
     pridaj("pdf/floor_pdftoppm_r96_first_page", [&] {
         spusti(QStringLiteral("pdftoppm"),
                {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QStringLiteral("1"),
                 QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), cesta, vystup});
     });
-    pridaj("pdf/text_all_pages", [&] { benchmark::DoNotOptimize(CitajPdf(pdf, rozpocet).Text.size()); });
-    pridaj("pdf/floor_pdftotext", [&] {
-        spusti(QStringLiteral("pdftotext"), {cesta, docasny.filePath(QStringLiteral("text.txt"))});
+    pridaj("pdf/text_of_transfer_pdfs", [&] {
+        for (const TPdfPrenosu& p : pdfy) {
+            TRozpocetDokumentu r;
+            benchmark::DoNotOptimize(TextDokumentu(p.Nazov, p.Data, r).size());
+        }
+    });
+    pridaj("pdf/floor_pdftotext_each", [&] {
+        for (const TPdfPrenosu& p : pdfy)
+            spusti(QStringLiteral("pdftotext"), {p.Cesta, vybalene.filePath(QStringLiteral("text.txt"))});
+    });
+    pridaj("tiff/first_page_50_pages_worker", [&] {
+        // What the window asks when it opens the scan: the page count, then the first page.
+        TPoziadavkaNahladu p;
+        p.Nazov = QStringLiteral("sken.tif");
+        p.Data = tiff;
+        benchmark::DoNotOptimize(VykonajNahlad(p).Obsah.Stran);
+        p.Operacia = TPoziadavkaNahladu::opStrana;
+        benchmark::DoNotOptimize(VykonajNahlad(p).Obraz.bits());
     });
     const TMediany mediany = SpustiBenchmarky(nastavenia);
-    VypisPomery(mediany, {
-                             {"first PDF page vs pdftoppm -r 96", "pdf/first_page_96dpi",
-                              "pdf/floor_pdftoppm_r96_first_page", 1},
-                             {"PDF text vs pdftotext", "pdf/text_all_pages", "pdf/floor_pdftotext", 0.5},
-                         });
+    VypisPomery(
+        mediany,
+        {
+            {"first PDF page vs pdftoppm -r 96", "pdf/first_page_96dpi_worker", "pdf/floor_pdftoppm_r96_first_page", 1},
+            {"transfer's PDF texts vs pdftotext each", "pdf/text_of_transfer_pdfs", "pdf/floor_pdftotext_each", 0.5},
+        });
+    std::printf("%-40s %12.2f %12s %8s %8s\n", "50-page TIFF, count + first page", mediany.median("tiff/"), "", "",
+                "<= 200 ms");
     return 0;
 }

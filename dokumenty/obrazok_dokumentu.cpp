@@ -5,12 +5,19 @@
 
 namespace {
 
+const QString Necitatelny = QStringLiteral("Obrázok sa nedá prečítať (neznámy alebo poškodený formát).");
+
+// Frames are counted and chosen before the size is asked for: Qt 6.4's TIFF reader, once asked for
+// the size, reopens the file at the wrong place and then counts one frame and jumps to none.
+void overCitatelnost(QImageReader& ioCitac)
+{
+    if (!ioCitac.canRead()) throw EDokument(Necitatelny);
+}
+
 void overVelkost(QImageReader& ioCitac, const TRozpocetDokumentu& iRozpocet)
 {
-    if (!ioCitac.canRead())
-        throw EDokument(QStringLiteral("Obrázok sa nedá prečítať (neznámy alebo poškodený formát)."));
     const QSize s = ioCitac.size();
-    if (!s.isValid()) throw EDokument(QStringLiteral("Obrázok sa nedá prečítať (neznámy alebo poškodený formát)."));
+    if (!s.isValid()) throw EDokument(Necitatelny);
     if (double(s.width()) * s.height() > double(iRozpocet.Limity().PixelovObrazka))
         throw EDokument(
             QStringLiteral("Obrázok je príliš veľký na zobrazenie (%1 × %2 bodov).").arg(s.width()).arg(s.height()));
@@ -24,11 +31,13 @@ TObsahDokumentu CitajObrazok(const QByteArray& iData, const TRozpocetDokumentu& 
     b.setData(iData);
     b.open(QIODevice::ReadOnly);
     QImageReader citac(&b);
+    overCitatelnost(citac);
+    const int snimok = citac.imageCount();
     overVelkost(citac, iRozpocet);
     TObsahDokumentu o;
     o.Druh = TDruhDokumentu::Obrazok;
     // Readers that know no frames (PNG, JPEG) say 0: the picture itself is one.
-    o.Stran = std::max(1, std::min(citac.imageCount(), iRozpocet.Limity().Stran));
+    o.Stran = std::max(1, std::min(snimok, iRozpocet.Limity().Stran));
     return o;
 }
 
@@ -39,9 +48,10 @@ QImage StranaObrazka(const QByteArray& iData, int iStrana, const TRozpocetDokume
     b.open(QIODevice::ReadOnly);
     QImageReader citac(&b);
     citac.setAutoTransform(true);
-    overVelkost(citac, iRozpocet);
+    overCitatelnost(citac);
     if (iStrana > 0 && !citac.jumpToImage(iStrana))
         throw EDokument(QStringLiteral("Obrázok nemá stranu %1.").arg(iStrana + 1));
+    // The size of the frame to decode, checked before its pixels are.
     overVelkost(citac, iRozpocet);
     QImage obraz = citac.read();
     if (obraz.isNull()) throw EDokument(QStringLiteral("Obrázok sa nepodarilo dekódovať: %1").arg(citac.errorString()));

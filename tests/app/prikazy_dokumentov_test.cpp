@@ -1,15 +1,22 @@
 // --text and --signatures as processes: documents of a record read by the program's worker process,
-// held against independent readers (pdftotext, python's zipfile), and damaged or hostile documents
+// hand-made and as the generator writes them, held against independent readers (pdftotext, python's
+// zipfile, xml.etree and email, openssl), and damaged or hostile documents
 // (a malformed PDF, a zip bomb inside an .asice, a TIFF that declares a gigabyte) ending with the
 // message while the program goes on to exit normally.
+#include "dokumenty/proces_nahladu.h"
+#include "store/viewer_data.h"
 #include "tests/dokumenty/cms_pomocky.h"
 #include "tests/dokumenty/dokumenty_pomocky.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -57,31 +64,43 @@ QByteArray velkyTiff()
     return t;
 }
 
+using TSubory = QList<std::pair<QByteArray, QByteArray>>; // name, bytes
+
+// A transfer of one case whose documents (DOKUMENTY, ids from 2 in order) hold the files.
+bool zapisPrenos(const QString& iCesta, const TSubory& iSubory)
+{
+    QByteArray zaznamy;
+    int id = 2;
+    for (const auto& [nazov, obsah] : iSubory) {
+        zaznamy += "<Dokument id=\"" + QByteArray::number(id++) + "\"><Dokument nazovSuboru=\"" + nazov + "\">"
+                   + obsah.toBase64() + "</Dokument></Dokument>";
+    }
+    QFile f(iCesta);
+    return f.open(QIODevice::WriteOnly)
+           && f.write(
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Spisy><Spis id=\"1\">"
+                  "<CisloText>EX 1/2026</CisloText>"
+                  + zaznamy + "</Spis></Spisy></PrenosSpisov>")
+                  > 0;
+}
+
+// The record (DOKUMENTY, id) that holds the file named iNazov.
+QString idSuboru(const TSubory& iSubory, const QByteArray& iNazov)
+{
+    for (qsizetype i = 0; i < iSubory.size(); ++i)
+        if (iSubory[i].first == iNazov) return QString::number(i + 2);
+    return {};
+}
+
 class PrikazyDokumentov : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QByteArray zaznamy;
-        int id = 2;
-        for (const auto& [nazov, obsah] : Subory) {
-            zaznamy += "<Dokument id=\"" + QByteArray::number(id++) + "\"><Dokument nazovSuboru=\"" + nazov + "\">"
-                       + obsah.toBase64() + "</Dokument></Dokument>";
-        }
         Prenos = Dir.filePath(QStringLiteral("dokumenty.xml"));
-        QFile f(Prenos);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Spisy><Spis id=\"1\">"
-                "<CisloText>EX 1/2026</CisloText>"
-                + zaznamy + "</Spis></Spisy></PrenosSpisov>");
+        ASSERT_TRUE(zapisPrenos(Prenos, Subory));
     }
-    // The record (DOKUMENTY, id) that holds the file named iNazov.
-    QString id(const QByteArray& iNazov) const
-    {
-        for (qsizetype i = 0; i < Subory.size(); ++i)
-            if (Subory[i].first == iNazov) return QString::number(i + 2);
-        return {};
-    }
+    QString id(const QByteArray& iNazov) const { return idSuboru(Subory, iNazov); }
     TVystup prikaz(const char* iPrikaz, const QByteArray& iNazov) const
     {
         return spusti({QString::fromLatin1(iPrikaz), QStringLiteral("DOKUMENTY"), id(iNazov), Prenos});
@@ -95,7 +114,7 @@ protected:
         iP7m[i] = 's';
         return iP7m;
     }
-    const QList<std::pair<QByteArray, QByteArray>> Subory = {
+    const TSubory Subory = {
         {"rozhodnutie.pdf", Rozhodnutie},
         {"balik.zip", Zip({{QStringLiteral("a.txt"), "prvý súbor"},
                            {QStringLiteral("b/c.txt"), "druhý"},
@@ -211,4 +230,195 @@ TEST_F(PrikazyDokumentov, WorkerOdpovieNaPoziadavkuZoVstupu)
     const TVystup v = spusti({QStringLiteral("--nahlad-worker")}, QStringLiteral(KALDEN_VIEWER), "nezmysel");
     EXPECT_EQ(v.Stav, 0);
     EXPECT_FALSE(v.Out.isEmpty());
+}
+
+namespace {
+
+// One file of every kind the generator writes as a document, from its sample: name suffix → bytes.
+const std::map<QString, QByteArray>& generovaneSubory()
+{
+    static const std::map<QString, QByteArray> subory = [] {
+        std::map<QString, QByteArray> v;
+        QTemporaryDir dir;
+        const QString prenos = dir.filePath(QStringLiteral("ukazka.xml"));
+        if (spusti({QStringLiteral("--sample"), QStringLiteral("--output"), prenos}, QStringLiteral(KALDEN_GENERATOR))
+                .Stav
+            != 0)
+            return v;
+        TViewerData data;
+        data.Nacitaj(prenos);
+        const QStringList pripony = {QStringLiteral(".pdf.p7m"), QStringLiteral(".pdf"), QStringLiteral(".docx"),
+                                     QStringLiteral(".tif"),     QStringLiteral(".eml"), QStringLiteral(".zip")};
+        for (int i = 1; i <= data.PocetSuborov(); ++i) {
+            const TViewerSubor* s = data.Subor(i);
+            for (const QString& p : pripony)
+                if (s->NazovSuboru.endsWith(p)) {
+                    v.try_emplace(p, s->Data());
+                    break;
+                }
+        }
+        return v;
+    }();
+    return subory;
+}
+
+// The generator's documents in a small transfer of their own, a signed one also with one byte of its
+// content changed.
+class GenerovaneDokumenty : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const auto& [pripona, obsah] : generovaneSubory()) Subory.append({"generovany" + pripona.toUtf8(), obsah});
+        ASSERT_EQ(Subory.size(), 6) << "the sample lacks a kind";
+        QByteArray zmeneny = subor("generovany.pdf.p7m");
+        const qsizetype i = zmeneny.indexOf("S pozdravom");
+        ASSERT_GT(i, 0);
+        zmeneny[i] = 's';
+        Subory.append({"zmeneny.pdf.p7m", zmeneny});
+        Prenos = Dir.filePath(QStringLiteral("generovane.xml"));
+        ASSERT_TRUE(zapisPrenos(Prenos, Subory));
+    }
+    QByteArray subor(const QByteArray& iNazov) const
+    {
+        for (const auto& [nazov, obsah] : Subory)
+            if (nazov == iNazov) return obsah;
+        return {};
+    }
+    // The file written beside the transfer, for the independent readers.
+    QString naDisk(const QByteArray& iNazov) const
+    {
+        const QString cesta = Dir.filePath(QString::fromUtf8(iNazov));
+        QFile f(cesta);
+        if (f.open(QIODevice::WriteOnly)) f.write(subor(iNazov));
+        return cesta;
+    }
+    TVystup prikaz(const char* iPrikaz, const QByteArray& iNazov) const
+    {
+        return spusti({QString::fromLatin1(iPrikaz), QStringLiteral("DOKUMENTY"), idSuboru(Subory, iNazov), Prenos});
+    }
+    static TVystup citajPythonom(const char* iDruh, const QString& iCesta)
+    {
+        return spusti({QStringLiteral(KALDEN_TEST_TOOLS "/citaj_dokument.py"), QLatin1String(iDruh), iCesta},
+                      QStringLiteral("python3"));
+    }
+
+    QTemporaryDir Dir;
+    QString Prenos;
+    TSubory Subory;
+};
+
+} // namespace
+
+TEST_F(GenerovaneDokumenty, TextAkoNezavisleCitace)
+{
+    enum TPorovnanie { BezMedzier, Riadky, Cesty, Obsahuje };
+    const struct {
+        const char* Subor;
+        QString Program;
+        QStringList Argumenty; // the file's path follows them
+        TPorovnanie Porovnanie;
+    } pripady[] = {
+        {"generovany.pdf", QStringLiteral("pdftotext"), {QStringLiteral("-layout")}, BezMedzier},
+        {"generovany.docx",
+         QStringLiteral("python3"),
+         {QStringLiteral(KALDEN_TEST_TOOLS "/citaj_dokument.py"), QStringLiteral("docx")},
+         Riadky},
+        {"generovany.zip",
+         QStringLiteral("python3"),
+         {QStringLiteral("-c"),
+          QStringLiteral("import sys, zipfile\nfor n in zipfile.ZipFile(sys.argv[1]).namelist(): print(n)")},
+         Cesty},
+        {"generovany.eml",
+         QStringLiteral("python3"),
+         {QStringLiteral(KALDEN_TEST_TOOLS "/citaj_dokument.py"), QStringLiteral("eml")},
+         Obsahuje},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.Subor);
+        const TVystup v = prikaz("--text", p.Subor);
+        ASSERT_EQ(v.Stav, 0) << qPrintable(v.Err);
+        QStringList argumenty = p.Argumenty;
+        argumenty << naDisk(p.Subor);
+        if (p.Program == u"pdftotext") argumenty << QStringLiteral("-");
+        const TVystup nezavisly = spusti(argumenty, p.Program);
+        ASSERT_EQ(nezavisly.Stav, 0) << qPrintable(nezavisly.Err);
+        ASSERT_FALSE(nezavisly.Out.trimmed().isEmpty());
+        switch (p.Porovnanie) {
+        case BezMedzier: EXPECT_EQ(bezMedzier(v.Out), bezMedzier(nezavisly.Out)); break;
+        case Riadky: EXPECT_EQ(v.Out, nezavisly.Out); break;
+        case Cesty: {
+            QStringList cesty;
+            for (const QString& r : v.Out.split(u'\n'))
+                if (r.startsWith(QStringLiteral("== "))) cesty << r.mid(3);
+            EXPECT_EQ(cesty.join(u'\n') + u'\n', nezavisly.Out) << qPrintable(v.Out);
+            break;
+        }
+        case Obsahuje:
+            // The subject and the attachments' names, each on a line of its own.
+            for (const QString& r : nezavisly.Out.trimmed().split(u'\n'))
+                EXPECT_TRUE(v.Out.contains(r + u'\n')) << qPrintable(r) << '\n' << qPrintable(v.Out);
+            break;
+        }
+    }
+}
+
+TEST_F(GenerovaneDokumenty, PodpisAkoOpensslAZmenenyBajt)
+{
+    // The signer's name and the signing time as openssl reads them from the container.
+    const QString p7m = naDisk("generovany.pdf.p7m"), pem = Dir.filePath(QStringLiteral("podpisovatel.pem"));
+    const TVystup overenie =
+        spusti({QStringLiteral("cms"), QStringLiteral("-verify"), QStringLiteral("-noverify"),
+                QStringLiteral("-binary"), QStringLiteral("-inform"), QStringLiteral("DER"), QStringLiteral("-in"), p7m,
+                QStringLiteral("-signer"), pem, QStringLiteral("-out"), Dir.filePath(QStringLiteral("obsah.pdf"))},
+               QStringLiteral("openssl"));
+    ASSERT_EQ(overenie.Stav, 0) << qPrintable(overenie.Err);
+    const TVystup subjekt =
+        spusti({QStringLiteral("x509"), QStringLiteral("-in"), pem, QStringLiteral("-noout"),
+                QStringLiteral("-subject"), QStringLiteral("-nameopt"), QStringLiteral("utf8,sep_multiline,sname")},
+               QStringLiteral("openssl"));
+    const QRegularExpressionMatch cn =
+        QRegularExpression(QStringLiteral("^\\s*CN=(.*)$"), QRegularExpression::MultilineOption).match(subjekt.Out);
+    ASSERT_TRUE(cn.hasMatch()) << qPrintable(subjekt.Out);
+    const TVystup vypis = spusti({QStringLiteral("cms"), QStringLiteral("-cmsout"), QStringLiteral("-print"),
+                                  QStringLiteral("-inform"), QStringLiteral("DER"), QStringLiteral("-in"), p7m},
+                                 QStringLiteral("openssl"));
+    const QRegularExpressionMatch cas =
+        QRegularExpression(QStringLiteral("signingTime[^\\n]*\\n[^\\n]*\\n\\s*UTCTIME:(.*) GMT")).match(vypis.Out);
+    ASSERT_TRUE(cas.hasMatch()) << qPrintable(vypis.Out);
+    const QDateTime casPodpisu =
+        QLocale::c().toDateTime(cas.captured(1).simplified(), QStringLiteral("MMM d HH:mm:ss yyyy"));
+    ASSERT_TRUE(casPodpisu.isValid()) << qPrintable(cas.captured(1));
+
+    const TVystup v = prikaz("--signatures", "generovany.pdf.p7m");
+    ASSERT_EQ(v.Stav, 0) << qPrintable(v.Err);
+    EXPECT_EQ(v.Out, cn.captured(1) + u'\t' + casPodpisu.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + u'Z'
+                         + QStringLiteral("\thodnota podpisu nad obsahom; nekontrolované: dôveryhodnosť certifikátu, "
+                                          "odvolanie\tzhoduje sa\n"));
+    const TVystup zmeneny = prikaz("--signatures", "zmeneny.pdf.p7m");
+    ASSERT_EQ(zmeneny.Stav, 0) << qPrintable(zmeneny.Err);
+    EXPECT_TRUE(zmeneny.Out.startsWith(cn.captured(1) + u'\t')) << qPrintable(zmeneny.Out);
+    EXPECT_TRUE(zmeneny.Out.endsWith(QStringLiteral("\tnezhoduje sa\n"))) << qPrintable(zmeneny.Out);
+}
+
+TEST_F(GenerovaneDokumenty, TiffMaVsetkyStrany)
+{
+    const TVystup pocet = citajPythonom("tiff", naDisk("generovany.tif"));
+    ASSERT_EQ(pocet.Stav, 0) << qPrintable(pocet.Err);
+    const int strany = pocet.Out.trimmed().toInt();
+    ASSERT_GE(strany, 2);
+    // Through the worker process, as the window asks.
+    TProcesNahladu worker(QStringLiteral(KALDEN_VIEWER), {QLatin1String(VolbaWorkera)});
+    TPoziadavkaNahladu p;
+    p.Nazov = QStringLiteral("generovany.tif");
+    p.Data = subor("generovany.tif");
+    EXPECT_EQ(CitajOdpoved(worker.Spusti(ZapisPoziadavku(p))).Obsah.Stran, strany);
+    p.Operacia = TPoziadavkaNahladu::opStrana;
+    QList<QImage> obrazy;
+    for (p.Strana = 0; p.Strana < strany; ++p.Strana) {
+        obrazy.append(CitajOdpoved(worker.Spusti(ZapisPoziadavku(p))).Obraz);
+        EXPECT_FALSE(obrazy.last().isNull()) << p.Strana;
+    }
+    EXPECT_NE(obrazy[0], obrazy[1]);
+    p.Strana = strany;
+    EXPECT_THROW(CitajOdpoved(worker.Spusti(ZapisPoziadavku(p))), EDokument);
 }

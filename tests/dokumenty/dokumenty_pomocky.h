@@ -1,6 +1,8 @@
 #pragma once
-// Small documents made in the tests: ZIP archives (also damaged and lying ones), a one-page PDF.
+// Small documents made in the tests: ZIP archives (also damaged and lying ones), a one-page PDF, a
+// multi-page TIFF.
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QtEndian>
@@ -146,4 +148,47 @@ inline QByteArray Pdf(const QList<QByteArray>& iStrany)
     pdf += "trailer\n<< /Size " + QByteArray::number(objekty.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
            + QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
+}
+
+// A TIFF of the pages (8-bit grey, each page one Deflate-compressed strip and a directory of its own).
+// Pages from iPokazeneOd on point their strip past the end of the file: counted, never decodable.
+inline QByteArray Tiff(const QList<QImage>& iStrany, int iPokazeneOd = -1)
+{
+    QByteArray t("II*\0", 4);
+    qsizetype odkaz = t.size(); // where the next directory's offset goes
+    PridajLE(t, 0, 4);
+    for (int s = 0; s < iStrany.size(); ++s) {
+        const QImage strana = iStrany[s].convertToFormat(QImage::Format_Grayscale8);
+        QByteArray body;
+        for (int y = 0; y < strana.height(); ++y)
+            body.append(reinterpret_cast<const char*>(strana.constScanLine(y)), strana.width());
+        uLongf dlzka = compressBound(uLong(body.size()));
+        QByteArray pas(qsizetype(dlzka), Qt::Uninitialized);
+        compress2(reinterpret_cast<Bytef*>(pas.data()), &dlzka, reinterpret_cast<const Bytef*>(body.constData()),
+                  uLong(body.size()), 6);
+        pas.resize(qsizetype(dlzka));
+        const quint32 posunPasu = iPokazeneOd >= 0 && s >= iPokazeneOd ? 0x7FFFFFF0u : quint32(t.size());
+        t += pas;
+        if (t.size() % 2) t.append('\0');
+        qToLittleEndian(quint32(t.size()), t.data() + odkaz);
+        const quint32 polozky[][3] = {{256, 4, quint32(strana.width())},
+                                      {257, 4, quint32(strana.height())},
+                                      {258, 3, 8},
+                                      {259, 3, 8},
+                                      {262, 3, 1},
+                                      {273, 4, posunPasu},
+                                      {277, 3, 1},
+                                      {278, 4, quint32(strana.height())},
+                                      {279, 4, quint32(pas.size())}};
+        PridajLE(t, std::size(polozky), 2);
+        for (const auto& p : polozky) {
+            PridajLE(t, p[0], 2);
+            PridajLE(t, p[1], 2);
+            PridajLE(t, 1, 4);
+            PridajLE(t, p[2], 4);
+        }
+        odkaz = t.size();
+        PridajLE(t, 0, 4);
+    }
+    return t;
 }

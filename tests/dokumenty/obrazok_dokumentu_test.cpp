@@ -47,3 +47,24 @@ TEST(ObrazokDokumentu, VelkostZHlavickySaOveriPredDekodovanim)
     }
     EXPECT_THROW(CitajObrazok("nie je obrazok", r), EDokument);
 }
+
+TEST(ObrazokDokumentu, StranyTiffuSaPocitajuBezDekodovania)
+{
+    // Fifty pages, each its own shade; from the fourth on their pixels lie past the end of the file.
+    // Counting must not decode them, and a page is the one asked for.
+    QList<QImage> strany;
+    for (int s = 0; s < 50; ++s) {
+        QImage i(40, 30, QImage::Format_Grayscale8);
+        i.fill(QColor(s * 5, s * 5, s * 5));
+        strany.append(i);
+    }
+    const QByteArray tiff = Tiff(strany, 3);
+    TRozpocetDokumentu r;
+    EXPECT_EQ(CitajObrazok(tiff, r).Stran, 50);
+    for (int s : {0, 2}) {
+        const QImage strana = StranaObrazka(tiff, s, r);
+        ASSERT_EQ(strana.size(), QSize(40, 30)) << s;
+        EXPECT_EQ(qGray(strana.pixel(20, 15)), s * 5) << s;
+    }
+    EXPECT_THROW(StranaObrazka(tiff, 10, r), EDokument);
+}

@@ -325,3 +325,38 @@ TEST(GeneratorRiedky, PrazdneHodnotyAVisiaceOdkazy)
     }
     EXPECT_GT(prazdnych, 0);
 }
+
+// The sample shows a file of every kind a user meets, on records a user opens, named and typed as
+// its bytes are (the viewer decides the kind by the extension).
+TEST(GeneratorUkazka, SuborKazdehoDruhu)
+{
+    const Prenos& p = prenos(Pripady[0]);
+    ASSERT_EQ(p.chybaNacitania, QString());
+    const struct {
+        const char* Pripona;
+        const char* Mime;
+        QByteArray Zaciatok;
+    } druhy[] = {
+        {".pdf", "application/pdf", "%PDF-"},
+        {".png", "image/png", "\x89PNG\r\n"},
+        {".jpg", "image/jpeg", "\xFF\xD8\xFF"},
+        {".tif", "image/tiff", QByteArray("II*\0", 4)},
+        {".docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document", "PK\x03\x04"},
+        {".zip", "application/zip", "PK\x03\x04"},
+        {".eml", "message/rfc822", "From: "},
+        {".pdf.p7m", "application/pkcs7-mime", "\x30\x82"},
+    };
+    const QRegularExpression tabulky(QStringLiteral("^(DOKUMENTY|PRILOHY_BIN|EMAIL_.*)$"));
+    for (const auto& d : druhy) {
+        int najdenych = 0;
+        for (int i = 1; i <= p.data.PocetSuborov(); ++i) {
+            const TViewerSubor* s = p.data.Subor(i);
+            if (!s->NazovSuboru.endsWith(QLatin1String(d.Pripona))) continue;
+            if (!tabulky.match(QLatin1String(PrenosTabulky[s->Tab].Tabulka)).hasMatch()) continue;
+            ++najdenych;
+            EXPECT_EQ(s->Mime, QLatin1String(d.Mime)) << s->NazovSuboru.toStdString();
+            EXPECT_TRUE(s->Data().startsWith(d.Zaciatok)) << s->NazovSuboru.toStdString();
+        }
+        EXPECT_GT(najdenych, 0) << d.Pripona;
+    }
+}

@@ -14,12 +14,6 @@ namespace {
 constexpr std::size_t kLineWidth = 88;
 constexpr std::size_t kLinesPerPage = 50;
 
-std::string displayDate(const std::string& iso)
-{
-    if (iso.size() < 10) return iso;
-    return iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4);
-}
-
 // A paragraph of two to four sentences of the office's usual wording.
 std::string paragraph(Rng& rng)
 {
@@ -84,21 +78,6 @@ void append(Bytes& out, std::string_view s)
     out.insert(out.end(), s.begin(), s.end());
 }
 
-std::string xmlEscaped(std::string_view s)
-{
-    std::string r;
-    for (char c : s) {
-        switch (c) {
-        case '&': r += "&amp;"; break;
-        case '<': r += "&lt;"; break;
-        case '>': r += "&gt;"; break;
-        case '"': r += "&quot;"; break;
-        default: r += c;
-        }
-    }
-    return r;
-}
-
 // A PDF string literal in the standard Latin encoding; characters it lacks lose their diacritics.
 std::string pdfString(std::string_view utf8)
 {
@@ -125,6 +104,46 @@ std::string pageContent(const std::vector<std::string>& lines, std::size_t from,
     return s;
 }
 } // namespace
+
+std::string displayDate(const std::string& iso)
+{
+    if (iso.size() < 10) return iso;
+    return iso.substr(8, 2) + "." + iso.substr(5, 2) + "." + iso.substr(0, 4);
+}
+
+std::string xmlEscaped(std::string_view s)
+{
+    std::string r;
+    for (char c : s) {
+        switch (c) {
+        case '&': r += "&amp;"; break;
+        case '<': r += "&lt;"; break;
+        case '>': r += "&gt;"; break;
+        case '"': r += "&quot;"; break;
+        default: r += c;
+        }
+    }
+    return r;
+}
+
+std::vector<std::string> letterParagraphs(const DocumentInfo& info, Rng& rng)
+{
+    std::vector<std::string> paragraphs;
+    paragraphs.push_back(std::string("Exekútorský úrad ") + officeName());
+    if (!info.caseNumber.empty()) paragraphs.push_back("Číslo spisu: " + info.caseNumber);
+    if (!info.date.empty()) paragraphs.push_back("Dátum: " + displayDate(info.date));
+    if (!info.addressee.empty()) paragraphs.push_back("Adresát: " + info.addressee);
+    paragraphs.push_back(info.title);
+    std::size_t size = 0;
+    for (const auto& p : paragraphs) size += p.size();
+    for (int n = 0; n < 1 || size < info.minSize; ++n) {
+        paragraphs.push_back(paragraph(rng));
+        size += paragraphs.back().size();
+    }
+    paragraphs.push_back("S pozdravom");
+    paragraphs.push_back(officeName());
+    return paragraphs;
+}
 
 const char* officeName()
 {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Rng;
@@ -24,6 +25,13 @@ void textDocument(const DocumentInfo& info, Rng& rng, Bytes& out);
 void xmlDocument(const DocumentInfo& info, Rng& rng, Bytes& out);
 void htmlDocument(const DocumentInfo& info, Rng& rng, Bytes& out);
 void rtfDocument(const DocumentInfo& info, Rng& rng, Bytes& out);
+
+// The letter as whole paragraphs (for formats that wrap lines themselves): letterhead, case, date,
+// addressee, title, body paragraphs until about minSize bytes, closing.
+std::vector<std::string> letterParagraphs(const DocumentInfo& info, Rng& rng);
+std::string xmlEscaped(std::string_view s);
+// "dd.mm.yyyy" of a "yyyy-mm-dd" date.
+std::string displayDate(const std::string& iso);
 
 // Text-like bulk content: repeated sentence patterns with random words and numbers mixed in, which
 // deflate shrinks to about a quarter.

@@ -1,6 +1,8 @@
 #include "payload.h"
 
 #include "base64_lines.h"
+#include "images.h"
+#include "packaged_documents.h"
 #include "rng.h"
 #include "xml_output.h"
 
@@ -34,6 +36,13 @@ void PayloadWriter::buildContent(const PayloadSpec& spec)
     case ContentKind::Xml: xmlDocument(info, rng, content_); break;
     case ContentKind::Html: htmlDocument(info, rng, content_); break;
     case ContentKind::Rtf: rtfDocument(info, rng, content_); break;
+    case ContentKind::Png: pngDocument(info, rng, content_); break;
+    case ContentKind::Jpeg: jpegDocument(info, rng, content_); break;
+    case ContentKind::Tiff: tiffDocument(info, rng, content_); break;
+    case ContentKind::Docx: docxDocument(info, rng, content_); break;
+    case ContentKind::Eml: emlDocument(info, rng, content_); break;
+    case ContentKind::Zip: zipDocument(info, rng, content_); break;
+    case ContentKind::SignedPdf: signedDocument(info, rng, content_); break;
     case ContentKind::Compressible: compressibleText(rng, spec.size, content_); break;
     case ContentKind::Random: randomBinary(rng, spec.size, content_); break;
     }

@@ -9,7 +9,7 @@
 
 class XmlOutput;
 
-enum class ContentKind { Pdf, Text, Xml, Html, Rtf, Compressible, Random };
+enum class ContentKind { Pdf, Text, Xml, Html, Rtf, Png, Jpeg, Tiff, Docx, Eml, Zip, SignedPdf, Compressible, Random };
 // How the "kompresia" attribute is written: left out, "ziadna" or "gzip".
 enum class Compression { Absent, None, Gzip };
 

@@ -154,7 +154,8 @@ std::size_t base64Length(std::size_t bytes)
 }
 
 // Payload-heavy files: sizes from 1 KiB to 5 MiB leaning to the large end, seven in ten gzip-compressed
-// text, the rest random binary, until their Base64 fills the requested size.
+// (text, one in eight of them a PDF letter of that size), the rest random binary, until their Base64
+// fills the requested size.
 std::vector<PayloadSpec> heavyPayloads(std::uint64_t seed, double sizeMb)
 {
     std::vector<PayloadSpec> list;
@@ -165,16 +166,26 @@ std::vector<PayloadSpec> heavyPayloads(std::uint64_t seed, double sizeMb)
         const double u = std::pow(rng.unit(), 0.7);
         const auto size = std::size_t(1024.0 * std::pow(5120.0, u));
         const bool gzip = rng.chance(0.7);
-        const double estimate = double(base64Length(gzip ? std::size_t(double(size) / 4.2) : size)) + 400.0;
+        const bool pdf = gzip && rng.chance(0.125);
+        // Deflate's ratio on the log text and on the PDFs' uncompressed page streams.
+        const double ratio = pdf ? 8.7 : 4.2;
+        const double estimate = double(base64Length(gzip ? std::size_t(double(size) / ratio) : size)) + 400.0;
         if (!list.empty() && used + estimate > budget) break;
         used += estimate;
         PayloadSpec spec;
         const std::string number = std::to_string(list.size() + 1);
-        spec.kind = gzip ? ContentKind::Compressible : ContentKind::Random;
+        spec.kind = pdf ? ContentKind::Pdf : gzip ? ContentKind::Compressible : ContentKind::Random;
         spec.compression = gzip ? Compression::Gzip : (rng.chance(0.5) ? Compression::None : Compression::Absent);
         spec.size = size;
-        spec.fileName = gzip ? "dennik_platieb_" + number + ".txt" : "sken_" + number + ".bin";
-        spec.mime = gzip ? "text/plain" : "application/octet-stream";
+        spec.fileName = pdf    ? "rozhodnutie_" + number + ".pdf"
+                        : gzip ? "dennik_platieb_" + number + ".txt"
+                               : "sken_" + number + ".bin";
+        spec.mime = pdf ? "application/pdf" : gzip ? "text/plain" : "application/octet-stream";
+        if (pdf) {
+            spec.document.title = "Rozhodnutie o vykonaní exekúcie";
+            spec.document.caseNumber = "EX " + number + "/2026";
+            spec.document.date = "2026-03-05";
+        }
         spec.seed = rng.next();
         list.push_back(std::move(spec));
     }

@@ -8,33 +8,42 @@
 #include <span>
 
 namespace {
+using K = ContentKind;
+// Document columns hold a mix of kinds, as an office's files do: mostly PDFs, then scans, office files,
+// signed and packed files. A kind listed more than once is drawn more often; the sample takes them in
+// turn, so that its first records show every kind.
+const ContentKind kDocumentMix[] = {K::Pdf, K::Docx, K::Tiff, K::Pdf, K::SignedPdf, K::Jpeg, K::Pdf, K::Pdf, K::Pdf};
+const ContentKind kAttachmentMix[] = {K::Pdf, K::Zip, K::Png, K::Tiff, K::Pdf, K::Jpeg, K::Docx, K::Pdf, K::Pdf};
+const ContentKind kMailFileMix[] = {K::Pdf, K::Docx, K::Png, K::Pdf};
+
 struct FileKind {
     const char* table;
     const char* column;
     ContentKind kind;
     const char* title = nullptr;
+    std::span<const ContentKind> mix = {}; // when not empty, the kinds drawn instead of `kind`
 };
 // What each binary column holds; columns not listed hold XML messages.
-const FileKind kFileKinds[] = {{"DOKUMENTY", "DOKUMENT", ContentKind::Pdf},
-                               {"DOKUMENTY_SIGNED", "CONTENT", ContentKind::Pdf},
-                               {"KATASTER_LV", "PDF", ContentKind::Pdf},
-                               {"UPVS_PRILOHY", "PDF", ContentKind::Pdf},
-                               {"UPVS_PRILOHY", "PDF_SIGNED", ContentKind::Pdf},
-                               {"PRILOHY_BIN", "PRILOHA", ContentKind::Pdf},
-                               {"PRILOHY_BIN", "UMIESTNENIE", ContentKind::Text, "Umiestnenie originálu prílohy"},
-                               {"ARDACO_OUTBOX_FILES", "CONTENT", ContentKind::Pdf},
-                               {"EMAIL_OUTBOX_FILES", "CONTENT", ContentKind::Pdf},
-                               {"EMAIL_MESSAGES_OBJ", "BIN", ContentKind::Text},
-                               {"ARDACO_MESSAGES_OBJ", "BIN", ContentKind::Pdf},
-                               {"FORM_XML_PRILOHY", "OBSAH", ContentKind::Pdf},
-                               {"ORSR", "HTML", ContentKind::Html, "Výpis z obchodného registra"},
-                               {"SABLONY", "SABLONA", ContentKind::Rtf, "Šablóna dokumentu"},
-                               {"SOC_POIST", "RESULT_TEXT", ContentKind::Text},
-                               {"SOC_POIST", "ZIADOST_TEXT", ContentKind::Text},
-                               {"SOC_POIST_DETAILY", "ERRORS", ContentKind::Text},
-                               {"SOC_POIST_DETAILY", "WARNINGS", ContentKind::Text},
-                               {"DOKUMENTY_PARAMS", "BIN_BLOB", ContentKind::Text},
-                               {"SOC_POIST_PLATBY", "SUBOR", ContentKind::Text}};
+const FileKind kFileKinds[] = {{"DOKUMENTY", "DOKUMENT", K::Pdf, nullptr, kDocumentMix},
+                               {"DOKUMENTY_SIGNED", "CONTENT", K::SignedPdf},
+                               {"KATASTER_LV", "PDF", K::Pdf},
+                               {"UPVS_PRILOHY", "PDF", K::Pdf},
+                               {"UPVS_PRILOHY", "PDF_SIGNED", K::SignedPdf},
+                               {"PRILOHY_BIN", "PRILOHA", K::Pdf, nullptr, kAttachmentMix},
+                               {"PRILOHY_BIN", "UMIESTNENIE", K::Text, "Umiestnenie originálu prílohy"},
+                               {"ARDACO_OUTBOX_FILES", "CONTENT", K::Pdf},
+                               {"EMAIL_OUTBOX_FILES", "CONTENT", K::Pdf, nullptr, kMailFileMix},
+                               {"EMAIL_MESSAGES_OBJ", "BIN", K::Eml},
+                               {"ARDACO_MESSAGES_OBJ", "BIN", K::Pdf},
+                               {"FORM_XML_PRILOHY", "OBSAH", K::Pdf},
+                               {"ORSR", "HTML", K::Html, "Výpis z obchodného registra"},
+                               {"SABLONY", "SABLONA", K::Rtf, "Šablóna dokumentu"},
+                               {"SOC_POIST", "RESULT_TEXT", K::Text},
+                               {"SOC_POIST", "ZIADOST_TEXT", K::Text},
+                               {"SOC_POIST_DETAILY", "ERRORS", K::Text},
+                               {"SOC_POIST_DETAILY", "WARNINGS", K::Text},
+                               {"DOKUMENTY_PARAMS", "BIN_BLOB", K::Text},
+                               {"SOC_POIST_PLATBY", "SUBOR", K::Text}};
 
 struct KindTraits {
     ContentKind kind;
@@ -42,11 +51,20 @@ struct KindTraits {
     const char* mime;
     double gzipShare;
 };
-const KindTraits kKindTraits[] = {{ContentKind::Pdf, ".pdf", "application/pdf", 0.3},
-                                  {ContentKind::Text, ".txt", "text/plain", 0.7},
-                                  {ContentKind::Xml, ".xml", "application/xml", 0.7},
-                                  {ContentKind::Html, ".html", "text/html", 0.7},
-                                  {ContentKind::Rtf, ".rtf", "application/rtf", 0.7}};
+// Files that are compressed already are seldom gzip-compressed again.
+const KindTraits kKindTraits[] = {
+    {K::Pdf, ".pdf", "application/pdf", 0.3},
+    {K::Text, ".txt", "text/plain", 0.7},
+    {K::Xml, ".xml", "application/xml", 0.7},
+    {K::Html, ".html", "text/html", 0.7},
+    {K::Rtf, ".rtf", "application/rtf", 0.7},
+    {K::Png, ".png", "image/png", 0.1},
+    {K::Jpeg, ".jpg", "image/jpeg", 0.1},
+    {K::Tiff, ".tif", "image/tiff", 0.3},
+    {K::Docx, ".docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document", 0.1},
+    {K::Eml, ".eml", "message/rfc822", 0.7},
+    {K::Zip, ".zip", "application/zip", 0.1},
+    {K::SignedPdf, ".pdf.p7m", "application/pkcs7-mime", 0.3}};
 
 const FileKind& fileKindOf(int table, int column)
 {
@@ -112,7 +130,9 @@ PayloadSpec TransferWriter::documentFile(RecordContext& rc, int column, bool nam
 {
     PayloadSpec spec;
     const FileKind& fileKind = fileKindOf(rc.table, column);
-    spec.kind = fileKind.kind;
+    spec.kind = fileKind.mix.empty() ? fileKind.kind
+                : plan_.sample       ? fileKind.mix[std::size_t(rc.ordinal) % fileKind.mix.size()]
+                                     : rc.rng.pick(fileKind.mix);
     const KindTraits& traits = traitsOf(spec.kind);
     spec.compression = rc.rng.chance(traits.gzipShare) ? Compression::Gzip
                        : rc.rng.chance(0.5)            ? Compression::None
