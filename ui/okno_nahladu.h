@@ -1,0 +1,67 @@
+#pragma once
+// TfrmNahlad: the window "Náhľad súboru", one per main window, not modal. It shows an embedded file
+// inside the viewer: PDF pages and pictures rendered, texts, a container's inner files, signatures.
+// The file is decoded only by the worker process (dokumenty/proces_nahladu.h), and never on the GUI
+// thread: the window asks, shows "Načítavam…", and takes the newest answer when it comes.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class TViewerSubor;
+
+// What the preview shows: a file the store owns, the name it is shown under (its extension decides
+// the kind), a path of inner files (container entries, outermost first; empty = the file itself),
+// the page to show first (from 0) and a text to find and highlight (empty: none).
+struct TCielNahladu {
+    const TViewerSubor* Subor = nullptr; // owned by the store (store/prilohy.h)
+    QString Nazov;                       // NazovPrilohy(*Subor, zaklad)
+    QStringList Cesta;
+    int Strana = 0;
+    QString Hladane;
+    QString Zaklad; // the fallback base name "Otvoriť" uses (OtvorPrilohu); empty: Nazov
+};
+
+// Shows iCiel in the preview window of iOkno's main window (created on first use, one per main
+// window, raised and given focus only when iAktivuj; following the selection does not steal focus).
+void UkazNahlad(QWidget* iOkno, const TCielNahladu& iCiel, bool iAktivuj = true);
+// True while that main window's preview is open (the grids then send it their selection).
+bool NahladOtvoreny(QWidget* iOkno);
+// That main window's preview, or nullptr when none was made yet.
+class TfrmNahlad;
+TfrmNahlad* NahladOkna(QWidget* iOkno);
+
+// How the window's requests run: off the GUI thread, the answer (the worker's bytes, or why there is
+// none) delivered on the GUI thread. The default one runs SpustacNahladu() on a thread of its own per
+// request; tests put one in its place that answers when and in the order they choose.
+class TBehNahladu {
+public:
+    using THotovo = std::function<void(const QByteArray& iOdpoved, const QString& iChyba)>;
+    virtual ~TBehNahladu() = default;
+    virtual void Spusti(const QByteArray& iPoziadavka, THotovo iHotovo) = 0;
+};
+TBehNahladu& BehNahladu();
+// Replaces it; nullptr restores the default. Returns the previous replacement or nullptr.
+TBehNahladu* NastavBehNahladu(TBehNahladu* iBeh);
+
+class TfrmNahlad : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmNahlad(QWidget* iVlastnik = nullptr);
+    ~TfrmNahlad() override;
+
+    // Shows iCiel; what was asked before and not yet answered is dropped.
+    void Zobraz(const TCielNahladu& iCiel);
+    // The file shown (its path of inner files included).
+    const TCielNahladu& Ciel() const;
+    // True while an answer is awaited.
+    bool Caka() const;
+    // The message shown in place of the content ("Načítavam…", an error), empty when content is shown.
+    QString Sprava() const;
+
+    struct TStav;
+
+private:
+    std::unique_ptr<TStav> F;
+};
