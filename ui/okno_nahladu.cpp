@@ -28,6 +28,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -357,6 +358,7 @@ TfrmNahladSuboru::~TfrmNahladSuboru() = default;
 void TfrmNahladSuboru::Zobraz(const TCielNahladu& iCiel)
 {
     if (iCiel.Subor != F->Ciel.Subor) F->Pamat.Vyprazdni();
+    if (iCiel.Subor != F->Ciel.Subor || iCiel.Cesta != F->Ciel.Cesta) F->VelkostStrany = QSizeF();
     F->Ciel = iCiel;
     setWindowTitle(QStringLiteral("Náhľad súboru – ") + iCiel.Nazov);
     F->MaObsah = false;
@@ -515,8 +517,32 @@ void TfrmNahladSuboru::ukazObsah(TObsahDokumentu iObsah)
     }
     F->Subory->setVisible(!o.Subory.isEmpty());
     if (!o.Subory.isEmpty()) F->Subory->setCurrentRow(0);
+    F->PanelHladania->setVisible(!text.isEmpty());
     F->Sprava.clear();
     F->Stred->setCurrentWidget(F->TextASubory);
+    zvyrazniVTexte();
+}
+
+void TfrmNahladSuboru::zvyrazniVTexte()
+{
+    QList<QTextEdit::ExtraSelection> vyber;
+    const QString hladane = F->Ciel.Hladane.trimmed();
+    QTextDocument* d = F->Text->document();
+    if (!hladane.isEmpty())
+        for (QTextCursor c = d->find(hladane); !c.isNull() && vyber.size() < 10000; c = d->find(hladane, c)) {
+            QTextEdit::ExtraSelection z;
+            z.cursor = c;
+            z.format.setBackground(QColor(255, 230, 0));
+            vyber.append(z);
+        }
+    F->Text->setExtraSelections(vyber);
+    if (hladane.isEmpty()) F->Zhody->clear();
+    else if (vyber.isEmpty()) F->Zhody->setText(QStringLiteral("Nenájdené"));
+    else F->Zhody->setText(QStringLiteral("%1 zhôd").arg(vyber.size()));
+    if (!vyber.isEmpty()) {
+        QTextCursor c = vyber.first().cursor;
+        F->Text->setTextCursor(c);
+    }
 }
 
 void TfrmNahladSuboru::ziadajStranu()
@@ -526,8 +552,7 @@ void TfrmNahladSuboru::ziadajStranu()
     const TVolbaZvacsenia& z = VolbyZvacsenia[volba];
     // The page's size in points: the last page's (pages of a document are mostly alike), else A4.
     const QSizeF velkost = F->VelkostStrany.isValid() ? F->VelkostStrany : QSizeF(595, 842);
-    const QSize plocha = F->Posuv->maximumViewportSize() - QSize(F->Posuv->verticalScrollBar()->sizeHint().width(), 0);
-    const double dpi = DpiStrany(z.Sposob, z.Percent, velkost, plocha);
+    const double dpi = DpiStrany(z.Sposob, z.Percent, velkost, plochaStrany());
     // A picture is decoded once at its own size and scaled here; a PDF page is rendered at the zoom.
     const double dpiStrany = F->Obsah.Druh == TDruhDokumentu::Pdf ? dpi : 0;
     F->Dpi = dpi;
@@ -546,6 +571,13 @@ void TfrmNahladSuboru::ziadajStranu()
     posli(std::move(p));
 }
 
+QSize TfrmNahladSuboru::plochaStrany() const
+{
+    // The middle's size, not the scroll area's: a page of the stack that is not shown keeps an old size.
+    const int ram = 2 * F->Posuv->frameWidth();
+    return F->Stred->size() - QSize(ram + F->Posuv->verticalScrollBar()->sizeHint().width(), ram);
+}
+
 void TfrmNahladSuboru::ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStranaNahladu iStrana)
 {
     const bool pdf = F->Obsah.Druh == TDruhDokumentu::Pdf;
@@ -555,17 +587,13 @@ void TfrmNahladSuboru::ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStrana
     // A fit computed from another page's size: asked again at this page's own.
     if (pdf) {
         const TVolbaZvacsenia& z = VolbyZvacsenia[std::max(0, F->Zvacsenie->currentIndex())];
-        const QSize plocha =
-            F->Posuv->maximumViewportSize() - QSize(F->Posuv->verticalScrollBar()->sizeHint().width(), 0);
-        if (DpiStrany(z.Sposob, z.Percent, F->VelkostStrany, plocha) != iPoziadavka.Dpi) {
+        if (DpiStrany(z.Sposob, z.Percent, F->VelkostStrany, plochaStrany()) != iPoziadavka.Dpi) {
             ziadajStranu();
             return;
         }
     } else {
         const TVolbaZvacsenia& z = VolbyZvacsenia[std::max(0, F->Zvacsenie->currentIndex())];
-        const QSize plocha =
-            F->Posuv->maximumViewportSize() - QSize(F->Posuv->verticalScrollBar()->sizeHint().width(), 0);
-        F->Dpi = DpiStrany(z.Sposob, z.Percent, F->VelkostStrany, plocha);
+        F->Dpi = DpiStrany(z.Sposob, z.Percent, F->VelkostStrany, plochaStrany());
     }
     ukazStranuZPamate(iStrana);
 }
@@ -607,11 +635,15 @@ void TfrmNahladSuboru::Hladaj(const QString& iText)
     F->Ciel.Hladane = iText;
     F->AktualnaZhoda = -1;
     prepocitajZhody();
-    zvyrazniZhody();
+    if (jeStrankovany(F->Obsah)) zvyrazniZhody();
 }
 
 void TfrmNahladSuboru::prepocitajZhody()
 {
+    if (F->MaObsah && !jeStrankovany(F->Obsah)) {
+        zvyrazniVTexte();
+        return;
+    }
     F->ZhodyStran.clear();
     if (F->Obsah.Druh != TDruhDokumentu::Pdf) return;
     for (const QString& t : F->Obsah.Text) F->ZhodyStran.append(PocetZhod(t, F->Ciel.Hladane));
@@ -641,7 +673,20 @@ void TfrmNahladSuboru::zvyrazniZhody()
 
 void TfrmNahladSuboru::DalsiaZhoda(bool iDopredu)
 {
-    if (!F->MaObsah || F->Obsah.Druh != TDruhDokumentu::Pdf || F->Ciel.Hladane.trimmed().isEmpty()) return;
+    if (!F->MaObsah || F->Ciel.Hladane.trimmed().isEmpty()) return;
+    if (!jeStrankovany(F->Obsah)) {
+        // The text box: from the cursor on, round the text's end.
+        const QString hladane = F->Ciel.Hladane.trimmed();
+        const QTextDocument::FindFlags smer = iDopredu ? QTextDocument::FindFlags() : QTextDocument::FindBackward;
+        if (!F->Text->find(hladane, smer)) {
+            QTextCursor c = F->Text->textCursor();
+            c.movePosition(iDopredu ? QTextCursor::Start : QTextCursor::End);
+            F->Text->setTextCursor(c);
+            F->Text->find(hladane, smer);
+        }
+        return;
+    }
+    if (F->Obsah.Druh != TDruhDokumentu::Pdf) return;
     const int naStrane = int(F->StranaW->Zhody().size());
     const int dalsia = F->AktualnaZhoda + (iDopredu ? 1 : -1);
     if (F->Stred->currentWidget() == F->Posuv && dalsia >= 0 && dalsia < naStrane) {
@@ -714,6 +759,16 @@ void TfrmNahladSuboru::resizeEvent(QResizeEvent* e)
 
 bool TfrmNahladSuboru::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::Hide && o == parent() && parentWidget() && parentWidget()->parentWidget()) {
+        // The modal window that held it closes: back to the main window, where it was.
+        o->removeEventFilter(this);
+        const QRect miesto = geometry();
+        const bool videne = isVisible();
+        setParent(hlavneOkno(parentWidget()), windowFlags());
+        setGeometry(miesto);
+        if (videne) show();
+        return false;
+    }
     if (e->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(o);
     // A key reaches the filter once, on its way to the focused widget of this window.
@@ -745,14 +800,27 @@ bool TfrmNahladSuboru::eventFilter(QObject* o, QEvent* e)
 
 TfrmNahladSuboru* NahladOkna(QWidget* iOkno)
 {
+    // Searched below the main window, not only among its children: over a modal window the preview is
+    // that window's own for a while (UkazNahlad).
     QWidget* hlavne = hlavneOkno(iOkno);
-    return hlavne ? hlavne->findChild<TfrmNahladSuboru*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return hlavne ? hlavne->findChild<TfrmNahladSuboru*>() : nullptr;
 }
 
 void UkazNahlad(QWidget* iOkno, const TCielNahladu& iCiel, bool iAktivuj)
 {
     TfrmNahladSuboru* okno = NahladOkna(iOkno);
     if (!okno) okno = new TfrmNahladSuboru(hlavneOkno(iOkno));
+    // A modal window (the record detail) takes input from every window but its own: while it is open the
+    // preview becomes its child, and goes back to the main window when it closes.
+    QWidget* modalne = QApplication::activeModalWidget();
+    if (modalne && modalne != okno->parentWidget() && hlavneOkno(modalne) == hlavneOkno(iOkno)) {
+        const QRect miesto = okno->geometry();
+        const bool videne = okno->isVisible();
+        okno->setParent(modalne, okno->windowFlags());
+        okno->setGeometry(miesto);
+        if (videne) okno->show();
+        okno->SledujModalne(modalne);
+    }
     okno->Zobraz(iCiel);
     if (!okno->isVisible()) {
         okno->setAttribute(Qt::WA_ShowWithoutActivating, !iAktivuj);
@@ -763,6 +831,19 @@ void UkazNahlad(QWidget* iOkno, const TCielNahladu& iCiel, bool iAktivuj)
         okno->raise();
         okno->activateWindow();
     }
+}
+
+void ZabudniNahlad(QWidget* iOkno)
+{
+    if (TfrmNahladSuboru* okno = NahladOkna(iOkno)) {
+        okno->close();
+        okno->Zobraz(TCielNahladu());
+    }
+}
+
+void TfrmNahladSuboru::SledujModalne(QWidget* iModalne)
+{
+    iModalne->installEventFilter(this);
 }
 
 bool NahladOtvoreny(QWidget* iOkno)

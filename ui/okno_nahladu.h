@@ -31,6 +31,9 @@ struct TCielNahladu {
 void UkazNahlad(QWidget* iOkno, const TCielNahladu& iCiel, bool iAktivuj = true);
 // True while that main window's preview is open (the grids then send it their selection).
 bool NahladOtvoreny(QWidget* iOkno);
+// Closes that main window's preview and lets go of its file: to be called before the store that owns
+// the file is emptied or replaced.
+void ZabudniNahlad(QWidget* iOkno);
 // That main window's preview, or nullptr when none was made yet.
 class TfrmNahladSuboru;
 TfrmNahladSuboru* NahladOkna(QWidget* iOkno);
@@ -119,6 +122,8 @@ public:
 
     struct TStav;
 
+    // Follows a modal window it was put under until that window hides.
+    void SledujModalne(QWidget* iModalne);
     // The window's keys: Ctrl+F, F3 and Shift+F3 (find), Ctrl+C (the page's selection), PgUp/PgDn.
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -132,6 +137,8 @@ private:
     void ukazSpravu(const QString& iSprava);
     void ukazObsah(TObsahDokumentu iObsah);
     void ziadajStranu();
+    void zvyrazniVTexte();
+    QSize plochaStrany() const;
     void ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStranaNahladu iStrana);
     void ukazStranuZPamate(const TStranaNahladu& iStrana);
     void prepocitajZhody();

@@ -93,7 +93,7 @@ int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba)
             }
             const TViewerSuborZaznamu& s = subory[std::size_t(iSnimka.Poradie - 1)];
             TfrmNahladSuboru okno;
-            okno.resize(960, 1000);
+            okno.resize(900, 760);
             okno.Zobraz({s.Subor, NazovPrilohy(*s.Subor, s.Zaklad), {}, 0, {}, s.Zaklad});
             okno.show();
             // The worker answers on its own thread; the picture waits for the content (and its first page).

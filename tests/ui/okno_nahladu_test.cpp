@@ -367,6 +367,29 @@ TEST(OknoNahladu, HladanieZvyrazniZhodyAKopirujeVyber)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Koniec exekucie"));
 }
 
+TEST(OknoNahladu, HladanieVTexte)
+{
+    TRucnyBeh beh;
+    TSubor s(QStringLiteral("a.txt"), "jeden dva\nJEDEN tri\nštyri");
+    s.Ciel.Hladane = QStringLiteral("jeden");
+    TfrmNahladSuboru okno;
+    okno.show();
+    okno.Zobraz(s.Ciel);
+    beh.OdpovedzVsetky();
+    auto* text = prvok<QPlainTextEdit>(okno, "meText");
+    EXPECT_EQ(text->extraSelections().size(), 2);
+    EXPECT_EQ(prvok<QLabel>(okno, "lbZhody")->text(), QStringLiteral("2 zhôd"));
+    EXPECT_EQ(text->textCursor().selectionStart(), 0);
+    // F3: the second, then round to the first.
+    okna::Klaves(text, Qt::Key_F3);
+    EXPECT_EQ(text->textCursor().selectionStart(), 10);
+    okna::Klaves(text, Qt::Key_F3);
+    EXPECT_EQ(text->textCursor().selectionStart(), 0);
+    okno.Hladaj(QStringLiteral("päť"));
+    EXPECT_TRUE(text->extraSelections().isEmpty());
+    EXPECT_EQ(prvok<QLabel>(okno, "lbZhody")->text(), QStringLiteral("Nenájdené"));
+}
+
 TEST(OknoNahladu, OtvoritOdovzdaSuborOtvaracovi)
 {
     TRucnyBeh beh;
@@ -404,6 +427,16 @@ TEST(OknoNahladu, JednoOknoNaHlavneOknoEscZavrie)
     EXPECT_EQ(okno->Ciel().Nazov, QStringLiteral("b.txt"));
     // Another main window has its own.
     EXPECT_FALSE(NahladOtvoreny(&ine));
+    // Over a modal window the preview takes input as that window's own, and returns when it closes.
+    detail.setWindowModality(Qt::ApplicationModal);
+    detail.show();
+    UkazNahlad(&detail, a.Ciel);
+    EXPECT_EQ(NahladOkna(&hlavne), okno);
+    EXPECT_EQ(okno->parentWidget(), &detail);
+    EXPECT_TRUE(okno->isVisible());
+    detail.hide();
+    EXPECT_EQ(okno->parentWidget(), &hlavne);
+    EXPECT_TRUE(NahladOtvoreny(&hlavne));
     beh.OdpovedzVsetky();
     okna::Klaves(okno->findChild<QWidget*>(QStringLiteral("meText")), Qt::Key_Escape);
     EXPECT_FALSE(NahladOtvoreny(&hlavne));
