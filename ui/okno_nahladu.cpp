@@ -192,6 +192,8 @@ struct TfrmNahladSuboru::TStav {
     int AktualnaZhoda = -1;
     bool NaPoslednuZhodu = false; // going back: the page's last match once the page arrives
     QString Sprava;
+    QList<bool> Samo;          // per entry of Ciel.Cesta: entered by itself (an envelope's one file)
+    QList<TPodpis> PodpisyNad; // the signatures of the envelopes around the file shown
 
     QWidget* PanelCesty = nullptr;
     QLabel* Cesta = nullptr;
@@ -357,6 +359,14 @@ TfrmNahladSuboru::~TfrmNahladSuboru() = default;
 
 void TfrmNahladSuboru::Zobraz(const TCielNahladu& iCiel)
 {
+    zobrazUroven(iCiel, QList<bool>(iCiel.Cesta.size(), false), {});
+}
+
+void TfrmNahladSuboru::zobrazUroven(const TCielNahladu& iCiel, const QList<bool>& iSamo,
+                                    const QList<TPodpis>& iPodpisyNad)
+{
+    F->Samo = iSamo;
+    F->PodpisyNad = iPodpisyNad;
     if (iCiel.Subor != F->Ciel.Subor) F->Pamat.Vyprazdni();
     if (iCiel.Subor != F->Ciel.Subor || iCiel.Cesta != F->Ciel.Cesta) F->VelkostStrany = QSizeF();
     F->Ciel = iCiel;
@@ -370,7 +380,7 @@ void TfrmNahladSuboru::Zobraz(const TCielNahladu& iCiel)
     F->PanelStran->hide();
     F->PanelHladania->hide();
     F->Otvorit->hide();
-    F->PanelCesty->setVisible(!iCiel.Cesta.isEmpty());
+    F->PanelCesty->setVisible(iSamo.contains(false));
     F->Cesta->setText((QStringList{iCiel.Nazov} + iCiel.Cesta).join(QStringLiteral(" › ")));
     {
         const QSignalBlocker b(F->Hladaj);
@@ -428,12 +438,16 @@ void TfrmNahladSuboru::posli(TPoziadavkaNahladu iPoziadavka)
 
 void TfrmNahladSuboru::spusti(TRadNahladu::TPolozka iPolozka)
 {
-    // The bytes are taken only when the request goes: a request overtaken while waiting never copies them.
-    iPolozka.Poziadavka.Data = F->Ciel.Subor ? F->Ciel.Subor->Data() : QByteArray();
-    F->Odoslane.insert(iPolozka.Cislo, iPolozka.Poziadavka);
-    F->Odoslane[iPolozka.Cislo].Data.clear();
-    QPointer<TfrmNahladSuboru> okno(this);
     const quint64 cislo = iPolozka.Cislo;
+    F->Odoslane.insert(cislo, iPolozka.Poziadavka);
+    // The bytes are taken only when the request goes: a request overtaken while waiting never copies them.
+    try {
+        iPolozka.Poziadavka.Data = F->Ciel.Subor ? F->Ciel.Subor->Data() : QByteArray();
+    } catch (const EKalden& e) {
+        prisla(cislo, {}, e.Message());
+        return;
+    }
+    QPointer<TfrmNahladSuboru> okno(this);
     BehNahladu().Spusti(ZapisPoziadavku(iPolozka.Poziadavka),
                         [okno, cislo](const QByteArray& iOdpoved, const QString& iChyba) {
                             if (okno) okno->prisla(cislo, iOdpoved, iChyba);
@@ -471,10 +485,20 @@ void TfrmNahladSuboru::ukazObsah(TObsahDokumentu iObsah)
     F->Obsah = std::move(iObsah);
     F->MaObsah = true;
     const TObsahDokumentu& o = F->Obsah;
-    F->Podpisy->setVisible(!o.Podpisy.isEmpty());
-    F->Podpisy->setRowCount(int(o.Podpisy.size()));
-    for (int r = 0; r < o.Podpisy.size(); ++r) {
-        const TPodpis& p = o.Podpisy[r];
+    // A signed envelope (.p7m) or a .gz around one file: that file is what a user wants to read, under
+    // the envelope's signatures.
+    if ((o.Druh == TDruhDokumentu::Cms || o.Druh == TDruhDokumentu::Gzip) && o.Text.isEmpty() && o.Subory.size() == 1
+        && o.Subory[0].Chyba.isEmpty()) {
+        TCielNahladu c = F->Ciel;
+        c.Cesta.append(o.Subory[0].Cesta);
+        zobrazUroven(c, F->Samo + QList<bool>{true}, F->PodpisyNad + o.Podpisy);
+        return;
+    }
+    const QList<TPodpis> podpisy = F->PodpisyNad + o.Podpisy;
+    F->Podpisy->setVisible(!podpisy.isEmpty());
+    F->Podpisy->setRowCount(int(podpisy.size()));
+    for (int r = 0; r < podpisy.size(); ++r) {
+        const TPodpis& p = podpisy[r];
         const QString cas = p.CasPodpisu.isValid()
                                 ? QLocale().toString(p.CasPodpisu.toLocalTime(), QStringLiteral("d.M.yyyy HH:mm:ss"))
                                 : QString();
@@ -495,7 +519,7 @@ void TfrmNahladSuboru::ukazObsah(TObsahDokumentu iObsah)
         }
         F->PocetStran->setText(QStringLiteral("z %1").arg(o.Stran));
         {
-            // A picture opens at its natural size when it fits, a page across the window's width.
+            // A picture opens whole (never above its own size), a page across the window's width.
             const QSignalBlocker b(F->Zvacsenie);
             if (F->Zvacsenie->currentIndex() < 0 || o.Druh == TDruhDokumentu::Obrazok)
                 F->Zvacsenie->setCurrentIndex(o.Druh == TDruhDokumentu::Obrazok ? 1 : 0);
@@ -545,19 +569,27 @@ void TfrmNahladSuboru::zvyrazniVTexte()
     }
 }
 
+double TfrmNahladSuboru::dpiPre(const QSizeF& iVelkost) const
+{
+    const TVolbaZvacsenia& z = VolbyZvacsenia[std::max(0, F->Zvacsenie->currentIndex())];
+    // A page of unknown size counts as A4 (pages of a document are mostly alike).
+    double dpi = DpiStrany(z.Sposob, z.Percent, iVelkost.isValid() ? iVelkost : QSizeF(595, 842), plochaStrany());
+    // A small picture is not blown up to fit: at most its own size.
+    if (F->Obsah.Druh == TDruhDokumentu::Obrazok && z.Sposob != TSposobZvacsenia::Percenta)
+        dpi = std::min(dpi, DpiObrazovky);
+    return dpi;
+}
+
 void TfrmNahladSuboru::ziadajStranu()
 {
     if (!F->MaObsah || !jeStrankovany(F->Obsah)) return;
-    const int volba = std::max(0, F->Zvacsenie->currentIndex());
-    const TVolbaZvacsenia& z = VolbyZvacsenia[volba];
-    // The page's size in points: the last page's (pages of a document are mostly alike), else A4.
-    const QSizeF velkost = F->VelkostStrany.isValid() ? F->VelkostStrany : QSizeF(595, 842);
-    const double dpi = DpiStrany(z.Sposob, z.Percent, velkost, plochaStrany());
-    // A picture is decoded once at its own size and scaled here; a PDF page is rendered at the zoom.
-    const double dpiStrany = F->Obsah.Druh == TDruhDokumentu::Pdf ? dpi : 0;
-    F->Dpi = dpi;
+    // A PDF page is rendered at the zoom, for the last page's size; a picture is decoded once at its
+    // own size (kept under 0) and scaled here.
+    const bool pdf = F->Obsah.Druh == TDruhDokumentu::Pdf;
+    const double dpiStrany = pdf ? dpiPre(F->VelkostStrany) : 0;
     if (const TStranaNahladu* s = F->Pamat.Najdi(F->Ciel.Cesta, F->Strana, dpiStrany)) {
         F->Rad.Zabudni(); // a page asked before this one is not to replace it
+        F->Dpi = pdf ? dpiStrany : dpiPre(s->Velkost);
         ukazStranuZPamate(*s);
         return;
     }
@@ -566,7 +598,7 @@ void TfrmNahladSuboru::ziadajStranu()
     p.Nazov = F->Ciel.Nazov;
     p.Cesta = F->Ciel.Cesta;
     p.Strana = F->Strana;
-    p.Dpi = dpiStrany > 0 ? dpiStrany : DpiObrazovky;
+    p.Dpi = pdf ? dpiStrany : DpiObrazovky;
     if (F->Stred->currentWidget() != F->Posuv) ukazSpravu(QStringLiteral("Načítavam…"));
     posli(std::move(p));
 }
@@ -584,16 +616,15 @@ void TfrmNahladSuboru::ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStrana
     if (iStrana.Velkost.isValid()) F->VelkostStrany = iStrana.Velkost;
     F->Pamat.Pridaj(iPoziadavka.Cesta, iPoziadavka.Strana, pdf ? iPoziadavka.Dpi : 0, iStrana);
     if (iPoziadavka.Strana != F->Strana) return;
-    // A fit computed from another page's size: asked again at this page's own.
     if (pdf) {
-        const TVolbaZvacsenia& z = VolbyZvacsenia[std::max(0, F->Zvacsenie->currentIndex())];
-        if (DpiStrany(z.Sposob, z.Percent, F->VelkostStrany, plochaStrany()) != iPoziadavka.Dpi) {
+        // A fit computed from another page's size: asked again at this page's own.
+        if (dpiPre(F->VelkostStrany) != iPoziadavka.Dpi) {
             ziadajStranu();
             return;
         }
+        F->Dpi = iPoziadavka.Dpi;
     } else {
-        const TVolbaZvacsenia& z = VolbyZvacsenia[std::max(0, F->Zvacsenie->currentIndex())];
-        F->Dpi = DpiStrany(z.Sposob, z.Percent, F->VelkostStrany, plochaStrany());
+        F->Dpi = dpiPre(iStrana.Velkost);
     }
     ukazStranuZPamate(iStrana);
 }
@@ -731,17 +762,21 @@ void TfrmNahladSuboru::OtvorVnutorny(const QString& iCesta)
     TCielNahladu c = F->Ciel;
     c.Cesta.append(iCesta);
     c.Strana = 0;
-    Zobraz(c);
+    zobrazUroven(c, F->Samo + QList<bool>{false}, {});
 }
 
 void TfrmNahladSuboru::Spat()
 {
-    if (F->Ciel.Cesta.isEmpty()) return;
+    // Up past the levels entered by themselves (an envelope's file), to the container a user chose from.
     TCielNahladu c = F->Ciel;
-    const QString z = c.Cesta.takeLast();
+    QList<bool> samo = F->Samo;
+    while (!c.Cesta.isEmpty()) {
+        c.Cesta.removeLast();
+        if (!samo.takeLast()) break;
+    }
+    if (c.Cesta == F->Ciel.Cesta) return;
     c.Strana = 0;
     Zobraz(c);
-    Q_UNUSED(z);
 }
 
 void TfrmNahladSuboru::Otvor()

@@ -131,6 +131,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void zobrazUroven(const TCielNahladu& iCiel, const QList<bool>& iSamo, const QList<TPodpis>& iPodpisyNad);
     void posli(TPoziadavkaNahladu iPoziadavka);
     void spusti(TRadNahladu::TPolozka iPolozka);
     void prisla(quint64 iCislo, const QByteArray& iOdpoved, const QString& iChyba);
@@ -139,6 +140,7 @@ private:
     void ziadajStranu();
     void zvyrazniVTexte();
     QSize plochaStrany() const;
+    double dpiPre(const QSizeF& iVelkost) const;
     void ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStranaNahladu iStrana);
     void ukazStranuZPamate(const TStranaNahladu& iStrana);
     void prepocitajZhody();

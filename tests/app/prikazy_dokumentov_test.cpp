@@ -236,8 +236,11 @@ TEST_F(PrikazyDokumentov, SnimkaNahladuPoPrvejOdpovediWorkera)
         ASSERT_EQ(v.Stav, 0) << p.Subor << qPrintable(v.Err);
         const QImage obraz(png);
         ASSERT_FALSE(obraz.isNull()) << p.Subor;
-        if (p.Strana) EXPECT_GT(biela(obraz), 0.5) << p.Subor;
-        else EXPECT_LT(biela(obraz), 0.2) << p.Subor;
+        if (p.Strana) {
+            EXPECT_GT(biela(obraz), 0.5) << p.Subor;
+        } else {
+            EXPECT_LT(biela(obraz), 0.2) << p.Subor;
+        }
     }
     // N as --text takes it; beyond the record's files: 2.
     const TVystup druhy =

@@ -131,14 +131,7 @@ TEST(OknoNahladu, KazdyDruhSaZobraziZOdpovedeWorkera)
          {QStringLiteral("a.txt"), QStringLiteral("b/c.pdf")},
          0,
          false},
-        {"podpisane.pdf.p7m",
-         podpisovatel.Podpis(rozhodnutie),
-         "spText",
-         0,
-         {},
-         {QStringLiteral("podpisane.pdf")},
-         1,
-         false},
+        {"podpisane.pdf.p7m", podpisovatel.Podpis(rozhodnutie), "saStrana", 2, {}, {}, 1, false},
         {"stary.doc",
          QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(504, '\0'),
          "spText",
@@ -178,14 +171,23 @@ TEST(OknoNahladu, KazdyDruhSaZobraziZOdpovedeWorkera)
             okno.ChodNaStranu(p.Stran - 1);
             beh.OdpovedzVsetky();
             EXPECT_EQ(okno.Strana(), p.Stran - 1);
+            // A small picture whole at its own size, not blown up to the window.
+            if (QLatin1String(p.Nazov) == QLatin1String("foto.png")) {
+                EXPECT_EQ(okno.StranaWidget().size(), QSize(40, 30));
+            }
             EXPECT_TRUE(okno.Sprava().isEmpty()) << qPrintable(okno.Sprava());
         }
-        if (QLatin1String(p.Stred) == QLatin1String("lbSprava")) EXPECT_EQ(okno.Sprava(), p.Text);
-        else if (!p.Text.isEmpty()) EXPECT_EQ(prvok<QPlainTextEdit>(okno, "meText")->toPlainText(), p.Text);
+        if (QLatin1String(p.Stred) == QLatin1String("lbSprava")) {
+            EXPECT_EQ(okno.Sprava(), p.Text);
+        } else if (!p.Text.isEmpty()) {
+            EXPECT_EQ(prvok<QPlainTextEdit>(okno, "meText")->toPlainText(), p.Text);
+        }
         QStringList subory;
         const auto* zoznam = prvok<QListWidget>(okno, "lbSubory");
         for (int i = 0; i < zoznam->count(); ++i) subory << zoznam->item(i)->data(Qt::UserRole).toString();
-        if (QLatin1String(p.Stred) == QLatin1String("spText")) EXPECT_EQ(subory, p.Subory);
+        if (QLatin1String(p.Stred) == QLatin1String("spText")) {
+            EXPECT_EQ(subory, p.Subory);
+        }
         const auto* podpisy = prvok<QTableWidget>(okno, "grPodpisy");
         EXPECT_EQ(podpisy->isVisible(), p.Podpisov > 0);
         if (p.Podpisov > 0) {
@@ -203,16 +205,19 @@ TEST(OknoNahladu, VnutornySuborVTomIstomOkneASpat)
 {
     TRucnyBeh beh;
     const QByteArray vnoreny = Zip({{QStringLiteral("e.txt"), "vnorený text"}});
-    TSubor s(QStringLiteral("balik.zip"), Zip({{QStringLiteral("a.txt"), "prvý"},
-                                               {QStringLiteral("b/d.zip"), vnoreny},
-                                               {QStringLiteral("c.pdf"), Pdf({"Vnutorne PDF"})}}));
+    const TTestovaciPodpisovatel podpisovatel(QStringLiteral("Exekútor"));
+    TSubor s(QStringLiteral("balik.zip"),
+             Zip({{QStringLiteral("a.txt"), "prvý"},
+                  {QStringLiteral("b/d.zip"), vnoreny},
+                  {QStringLiteral("c.pdf"), Pdf({"Vnutorne PDF"})},
+                  {QStringLiteral("d.pdf.p7m"), podpisovatel.Podpis(Pdf({"Podpisane PDF"}))}}));
     TfrmNahladSuboru okno;
     okno.show();
     okno.Zobraz(s.Ciel);
     beh.OdpovedzVsetky();
     // Two levels down, by the list as a user chooses.
     auto* zoznam = prvok<QListWidget>(okno, "lbSubory");
-    ASSERT_EQ(zoznam->count(), 3);
+    ASSERT_EQ(zoznam->count(), 4);
     emit zoznam->itemActivated(zoznam->item(1));
     beh.OdpovedzVsetky();
     EXPECT_EQ(okno.Ciel().Cesta, QStringList{QStringLiteral("b/d.zip")});
@@ -226,14 +231,25 @@ TEST(OknoNahladu, VnutornySuborVTomIstomOkneASpat)
     beh.OdpovedzVsetky();
     EXPECT_TRUE(okno.Ciel().Cesta.isEmpty());
     EXPECT_FALSE(prvok<QWidget>(okno, "btnSpat")->isVisible());
-    EXPECT_EQ(prvok<QListWidget>(okno, "lbSubory")->count(), 3);
+    EXPECT_EQ(prvok<QListWidget>(okno, "lbSubory")->count(), 4);
     // A PDF inside is paged like one outside.
     okno.OtvorVnutorny(QStringLiteral("c.pdf"));
     beh.OdpovedzVsetky();
     EXPECT_EQ(prveSlovo(okno), QStringLiteral("Vnutorne"));
-    // An inner file the container does not hold: the message, and the window goes on.
+    // A signed file inside: entered through its envelope, under its signatures; back goes to the zip.
     okno.Spat();
     beh.OdpovedzVsetky();
+    okno.OtvorVnutorny(QStringLiteral("d.pdf.p7m"));
+    beh.OdpovedzVsetky();
+    EXPECT_EQ(okno.Ciel().Cesta, (QStringList{QStringLiteral("d.pdf.p7m"), QStringLiteral("d.pdf")}));
+    EXPECT_EQ(prveSlovo(okno), QStringLiteral("Podpisane"));
+    EXPECT_EQ(prvok<QTableWidget>(okno, "grPodpisy")->rowCount(), 1);
+    EXPECT_TRUE(prvok<QWidget>(okno, "btnSpat")->isVisible());
+    okno.Spat();
+    beh.OdpovedzVsetky();
+    EXPECT_TRUE(okno.Ciel().Cesta.isEmpty());
+    EXPECT_FALSE(prvok<QTableWidget>(okno, "grPodpisy")->isVisible());
+    // An inner file the container does not hold: the message, and the window goes on.
     okno.OtvorVnutorny(QStringLiteral("nie.txt"));
     beh.OdpovedzVsetky();
     EXPECT_EQ(okno.Sprava(), QStringLiteral("Súbor sa nepodarilo zobraziť: V súbore balik.zip nie je súbor nie.txt."));
