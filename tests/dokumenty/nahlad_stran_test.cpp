@@ -133,7 +133,7 @@ TEST(NahladStran, ZhodyVyberAPocetNaStrane)
     EXPECT_EQ(PocetZhod(QStringLiteral("abc"), QString()), 0);
 
     // A rectangle over the middle of both lines.
-    EXPECT_EQ(TextVyberu(slova, QRectF(140, 75, 30, 20)), QStringLiteral("o exekúcii\ntrvá."));
+    EXPECT_EQ(TextVyberu(slova, QRectF(144, 75, 20, 20)), QStringLiteral("o exekúcii\ntrvá."));
     EXPECT_EQ(TextVyberu(slova, QRectF(0, 0, 600, 800)), QStringLiteral("Uznesenie o exekúcii\nExekucia trvá."));
     EXPECT_EQ(TextVyberu(slova, QRectF(0, 200, 600, 10)), QString());
 }
