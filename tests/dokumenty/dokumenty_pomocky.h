@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QtEndian>
 
@@ -191,4 +192,15 @@ inline QByteArray Tiff(const QList<QImage>& iStrany, int iPokazeneOd = -1)
         PridajLE(t, 0, 4);
     }
     return t;
+}
+
+// A mid-grey TIFF of one page per size given.
+inline QByteArray Tiff(const QList<QSize>& iStrany)
+{
+    QList<QImage> strany;
+    for (const QSize& s : iStrany) {
+        strany.append(QImage(s, QImage::Format_Grayscale8));
+        strany.back().fill(0x80);
+    }
+    return Tiff(strany);
 }
