@@ -60,7 +60,7 @@ void TSledovanieNahladu::ukazVybrany()
     SpustiPrikaz(FOkno, [this] {
         const std::optional<TCielNahladu> ciel = FCiel();
         // A move back onto the file shown keeps where the user is in it (a page, an inner file).
-        const TfrmNahlad* nahlad = NahladOkna(FOkno);
+        const auto* nahlad = NahladOkna(FOkno);
         if (!ciel || (nahlad && nahlad->Ciel().Subor == ciel->Subor)) return;
         UkazNahlad(FOkno, *ciel, false);
     });

@@ -124,14 +124,17 @@ protected:
     {
         ASSERT_TRUE(iCiel.Subor);
         EXPECT_EQ(iCiel.Subor->Velkost(), iSubor.Velkost);
-        if (iSubor.Nazov) EXPECT_EQ(iCiel.Nazov, QString::fromUtf8(iSubor.Nazov));
+        if (iSubor.Nazov) {
+            EXPECT_EQ(iCiel.Nazov, QString::fromUtf8(iSubor.Nazov));
+        }
     }
     TCielNahladu ukazany() const
     {
-        const TfrmNahlad* n = NahladOkna(okno.get());
+        const auto* n = NahladOkna(okno.get());
         return n ? n->Ciel() : TCielNahladu{};
     }
 
+public:
     // The places. Each opens, calls iPri while it is open, and closes.
     using TOtvor = std::function<void(NahladZOkien&, const std::function<void(TMiesto&)>&)>;
     static void hlavne(NahladZOkien& t, const std::function<void(TMiesto&)>& iPri)
@@ -192,6 +195,7 @@ protected:
         iPri(m);
     }
 
+protected:
     QTemporaryDir dir;
     TViewerData data; // the transfer as written; the windows show the main window's own store
     okna::TSeamy seamy;
@@ -241,13 +245,14 @@ TEST_F(NahladZOkien, F3UkazeSuborAPosunHoMeniBezFokusu)
             ASSERT_TRUE(pockaj([&] { return ukazany().Subor != pred.Subor; }));
             ocakavaj(p.PoPosune, ukazany());
             EXPECT_TRUE(m.Ovladac->isVisible());
-            if (m.Ovladac->isWindow()) EXPECT_EQ(QApplication::activePopupWidget(), m.Ovladac);
-            else {
+            if (m.Ovladac->isWindow()) {
+                EXPECT_EQ(QApplication::activePopupWidget(), m.Ovladac);
+            } else {
                 EXPECT_EQ(QApplication::activeWindow(), m.Okno);
                 EXPECT_EQ(QApplication::focusWidget(), m.Ovladac);
             }
         });
-        if (TfrmNahlad* n = NahladOkna(okno.get())) n->close();
+        if (auto* n = NahladOkna(okno.get())) n->close();
         ZrusVyberSuboru();
     }
     EXPECT_TRUE(seamy.Spravy.empty()) << seamy.TextySprav().join(u'|').toStdString();
