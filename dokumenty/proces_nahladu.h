@@ -4,6 +4,7 @@
 // costs a message, not the session. The worker gets the file's bytes on its standard input and answers
 // on its standard output; it reads no file, writes none and opens no connection.
 #include "dokumenty/obsah_dokumentu.h"
+#include "dokumenty/slova_strany.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -24,11 +25,14 @@ struct TPoziadavkaNahladu {
 };
 
 // The worker's answer. opObsah: what CitajDokument gives, inner files without their bytes (ask for them
-// by Cesta); opText: TextDokumentu's lines; opStrana: the page's picture.
+// by Cesta); opText: TextDokumentu's lines; opStrana: the page's picture, its size in points (a
+// picture's pixels at 96 per inch) and, for a PDF, its words.
 struct TOdpovedNahladu {
     TObsahDokumentu Obsah;
     QStringList Text;
     QImage Obraz;
+    QSizeF Velkost;
+    QList<TSlovoStrany> Slova;
 };
 
 // The request as the worker reads it, and the answer as it writes it. CitajOdpoved raises EDokument

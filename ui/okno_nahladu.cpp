@@ -1,18 +1,42 @@
 #include "ui/okno_nahladu.h"
 
-#include "dokumenty/proces_nahladu.h"
+#include "dokumenty/pamat_stran.h"
+#include "dokumenty/rad_nahladu.h"
+#include "dokumenty/zvacsenie_strany.h"
 #include "grid/velkost_okna.h"
+#include "store/prilohy.h"
+#include "ui/otvarac_priloh.h"
 #include "ui/spolocne_okna.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QThread>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-// A thread per request: the worker process is waited for there, never on the GUI thread.
+// A thread per request: the worker process is waited for there, never on the GUI thread. The window
+// keeps at most one request in flight, so at most one such thread runs for it.
 class TBehVoVlakne : public TBehNahladu {
 public:
     void Spusti(const QByteArray& iPoziadavka, THotovo iHotovo) override
@@ -54,12 +78,152 @@ QWidget* hlavneOkno(QWidget* iOkno)
     return w;
 }
 
+const QString ChybaZobrazenia = QStringLiteral("Súbor sa nepodarilo zobraziť: ");
+
+// The zoom choices: the two fits, then percentages.
+struct TVolbaZvacsenia {
+    const char* Text;
+    TSposobZvacsenia Sposob;
+    int Percent;
+};
+const TVolbaZvacsenia VolbyZvacsenia[] = {
+    {"Na šírku", TSposobZvacsenia::NaSirku, 100}, {"Celá strana", TSposobZvacsenia::NaStranu, 100},
+    {"50 %", TSposobZvacsenia::Percenta, 50},     {"75 %", TSposobZvacsenia::Percenta, 75},
+    {"100 %", TSposobZvacsenia::Percenta, 100},   {"125 %", TSposobZvacsenia::Percenta, 125},
+    {"150 %", TSposobZvacsenia::Percenta, 150},   {"200 %", TSposobZvacsenia::Percenta, 200},
+    {"300 %", TSposobZvacsenia::Percenta, 300},   {"400 %", TSposobZvacsenia::Percenta, 400},
+};
+
+bool jeStrankovany(const TObsahDokumentu& iObsah)
+{
+    return (iObsah.Druh == TDruhDokumentu::Pdf || iObsah.Druh == TDruhDokumentu::Obrazok) && iObsah.Stran > 0;
+}
+
 } // namespace
+
+// One page drawn at the chosen zoom, with the find's matches and the selection over its words.
+class TStranaNahladuWidget : public QWidget {
+public:
+    explicit TStranaNahladuWidget(QWidget* iRodic) : QWidget(iRodic)
+    {
+        setObjectName(QStringLiteral("stranaNahladu"));
+        setCursor(Qt::IBeamCursor);
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+    }
+
+    void Nastav(const TStranaNahladu& iStrana, double iDpi)
+    {
+        FStrana = iStrana;
+        FDpi = iDpi;
+        FVyber = QRectF();
+        FVybranyText.clear();
+        const QSizeF velkost = iStrana.Velkost.isValid() ? iStrana.Velkost : QSizeF(iStrana.Obraz.size()) * 0.75;
+        setFixedSize((velkost * bodNaPixel()).toSize());
+        update();
+    }
+    void NastavZhody(QList<QList<int>> iZhody, int iAktualna)
+    {
+        FZhody = std::move(iZhody);
+        FAktualna = iAktualna;
+        update();
+    }
+    // Where the match iZhoda stands, in this widget's pixels.
+    QRect MiestoZhody(int iZhoda) const
+    {
+        QRectF r;
+        if (iZhoda >= 0 && iZhoda < FZhody.size())
+            for (int i : FZhody[iZhoda]) r |= FStrana.Slova[i].Obdlznik;
+        return naPixely(r).toAlignedRect();
+    }
+    const TStranaNahladu& Strana() const { return FStrana; }
+    const QList<QList<int>>& Zhody() const { return FZhody; }
+    QString VybranyText() const { return FVybranyText; }
+    // Selects what the rectangle iVyber (points) touches.
+    void Vyber(const QRectF& iVyber)
+    {
+        FVyber = iVyber;
+        FVybranyText = TextVyberu(FStrana.Slova, iVyber);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), FStrana.Obraz);
+        for (int z = 0; z < FZhody.size(); ++z)
+            for (int i : FZhody[z])
+                p.fillRect(naPixely(FStrana.Slova[i].Obdlznik),
+                           z == FAktualna ? QColor(255, 140, 0, 130) : QColor(255, 230, 0, 110));
+        if (!FVyber.isNull())
+            for (const TSlovoStrany& s : FStrana.Slova)
+                if (s.Obdlznik.intersects(FVyber)) p.fillRect(naPixely(s.Obdlznik), QColor(40, 100, 220, 90));
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton) return;
+        FZaciatok = e->position();
+        Vyber(QRectF());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (!(e->buttons() & Qt::LeftButton)) return;
+        const double k = bodNaPixel();
+        Vyber(QRectF(FZaciatok / k, e->position() / k).normalized());
+    }
+
+private:
+    double bodNaPixel() const { return FDpi / 72.0; }
+    QRectF naPixely(const QRectF& iBody) const
+    {
+        const double k = bodNaPixel();
+        return QRectF(iBody.topLeft() * k, iBody.size() * k);
+    }
+    TStranaNahladu FStrana;
+    double FDpi = DpiObrazovky;
+    QList<QList<int>> FZhody;
+    int FAktualna = -1;
+    QPointF FZaciatok;
+    QRectF FVyber;
+    QString FVybranyText;
+};
 
 struct TfrmNahlad::TStav {
     TCielNahladu Ciel;
-    QLabel* Sprava = nullptr;
-    bool Caka = false;
+    TObsahDokumentu Obsah;
+    bool MaObsah = false;
+    TRadNahladu Rad;
+    TPamatStran Pamat;
+    // What the request in flight is for: a number → what it asked.
+    QHash<quint64, TPoziadavkaNahladu> Odoslane;
+    int Strana = 0;
+    double Dpi = DpiObrazovky;
+    QSizeF VelkostStrany;  // the last page's, for the next page's fit
+    QList<int> ZhodyStran; // per page, from the pages' texts
+    int AktualnaZhoda = -1;
+    bool NaPoslednuZhodu = false; // going back: the page's last match once the page arrives
+    QString Sprava;
+
+    QWidget* PanelCesty = nullptr;
+    QLabel* Cesta = nullptr;
+    QWidget* PanelStran = nullptr;
+    QSpinBox* CisloStrany = nullptr;
+    QLabel* PocetStran = nullptr;
+    QComboBox* Zvacsenie = nullptr;
+    QWidget* PanelHladania = nullptr;
+    QLineEdit* Hladaj = nullptr;
+    QLabel* Zhody = nullptr;
+    QPushButton* Otvorit = nullptr;
+    QTableWidget* Podpisy = nullptr;
+    QStackedWidget* Stred = nullptr;
+    QLabel* SpravaText = nullptr;
+    QScrollArea* Posuv = nullptr;
+    TStranaNahladuWidget* StranaW = nullptr;
+    QSplitter* TextASubory = nullptr;
+    QPlainTextEdit* Text = nullptr;
+    QListWidget* Subory = nullptr;
 };
 
 TBehNahladu& BehNahladu()
@@ -75,12 +239,146 @@ TBehNahladu* NastavBehNahladu(TBehNahladu* iBeh)
 
 TfrmNahlad::TfrmNahlad(QWidget* iVlastnik) : QWidget(iVlastnik, Qt::Window), F(std::make_unique<TStav>())
 {
-    auto* vrstva = ZacniOkno(*this, "frmNahlad", QStringLiteral("Náhľad súboru"), 900, 760);
-    F->Sprava = new QLabel(this);
-    F->Sprava->setObjectName(QStringLiteral("lbSprava"));
-    F->Sprava->setAlignment(Qt::AlignCenter);
-    vrstva->addWidget(F->Sprava, 1);
+    auto* vrstva = ZacniOkno(*this, "frmNahlad", QStringLiteral("Náhľad súboru"), 900, 1000);
+
+    auto* panel = new QWidget(this);
+    auto* riadok = new QHBoxLayout(panel);
+    riadok->setContentsMargins(6, 4, 6, 4);
+    auto tlacidlo = [&](QWidget* iRodic, const char* iMeno, const QString& iText, const QString& iHint) {
+        auto* t = new QToolButton(iRodic);
+        t->setObjectName(QLatin1String(iMeno));
+        t->setText(iText);
+        t->setToolTip(iHint);
+        t->setAutoRaise(true);
+        return t;
+    };
+
+    F->PanelCesty = new QWidget(panel);
+    auto* cesta = new QHBoxLayout(F->PanelCesty);
+    cesta->setContentsMargins(0, 0, 0, 0);
+    auto* spat = new QPushButton(QStringLiteral("Späť"), F->PanelCesty);
+    spat->setObjectName(QStringLiteral("btnSpat"));
+    spat->setAutoDefault(false);
+    F->Cesta = new QLabel(F->PanelCesty);
+    F->Cesta->setObjectName(QStringLiteral("lbCesta"));
+    cesta->addWidget(spat);
+    cesta->addWidget(F->Cesta);
+    riadok->addWidget(F->PanelCesty);
+
+    F->PanelStran = new QWidget(panel);
+    auto* strany = new QHBoxLayout(F->PanelStran);
+    strany->setContentsMargins(0, 0, 0, 0);
+    auto* prva = tlacidlo(F->PanelStran, "btnPrva", QStringLiteral("|◀"), QStringLiteral("Prvá strana"));
+    auto* predosla = tlacidlo(F->PanelStran, "btnPredosla", QStringLiteral("◀"), QStringLiteral("Predošlá strana"));
+    F->CisloStrany = new QSpinBox(F->PanelStran);
+    F->CisloStrany->setObjectName(QStringLiteral("sbStrana"));
+    F->CisloStrany->setKeyboardTracking(false);
+    F->PocetStran = new QLabel(F->PanelStran);
+    F->PocetStran->setObjectName(QStringLiteral("lbStran"));
+    auto* dalsia = tlacidlo(F->PanelStran, "btnDalsia", QStringLiteral("▶"), QStringLiteral("Ďalšia strana"));
+    auto* posledna = tlacidlo(F->PanelStran, "btnPosledna", QStringLiteral("▶|"), QStringLiteral("Posledná strana"));
+    F->Zvacsenie = new QComboBox(F->PanelStran);
+    F->Zvacsenie->setObjectName(QStringLiteral("cbZvacsenie"));
+    for (const TVolbaZvacsenia& v : VolbyZvacsenia) F->Zvacsenie->addItem(QString::fromUtf8(v.Text));
+    for (QWidget* w : std::initializer_list<QWidget*>{prva, predosla, F->CisloStrany, F->PocetStran, dalsia, posledna})
+        strany->addWidget(w);
+    strany->addSpacing(12);
+    strany->addWidget(F->Zvacsenie);
+    riadok->addWidget(F->PanelStran);
+
+    F->PanelHladania = new QWidget(panel);
+    auto* hladanie = new QHBoxLayout(F->PanelHladania);
+    hladanie->setContentsMargins(0, 0, 0, 0);
+    F->Hladaj = new QLineEdit(F->PanelHladania);
+    F->Hladaj->setObjectName(QStringLiteral("edHladaj"));
+    F->Hladaj->setPlaceholderText(QStringLiteral("Hľadať v dokumente"));
+    F->Hladaj->setClearButtonEnabled(true);
+    F->Hladaj->setMinimumWidth(160);
+    F->Zhody = new QLabel(F->PanelHladania);
+    F->Zhody->setObjectName(QStringLiteral("lbZhody"));
+    hladanie->addWidget(F->Hladaj);
+    hladanie->addWidget(F->Zhody);
+    riadok->addWidget(F->PanelHladania);
+    riadok->addStretch(1);
+    F->Otvorit = new QPushButton(QStringLiteral("Otvoriť"), panel);
+    F->Otvorit->setObjectName(QStringLiteral("btnOtvorit"));
+    F->Otvorit->setAutoDefault(false);
+    riadok->addWidget(F->Otvorit);
+    vrstva->addWidget(panel);
+
+    F->Podpisy = new QTableWidget(0, 4, this);
+    F->Podpisy->setObjectName(QStringLiteral("grPodpisy"));
+    F->Podpisy->setHorizontalHeaderLabels({QStringLiteral("Podpisovateľ"), QStringLiteral("Čas podpisu"),
+                                           QStringLiteral("Čo sa kontrolovalo"), QStringLiteral("Výsledok")});
+    F->Podpisy->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    F->Podpisy->setSelectionBehavior(QAbstractItemView::SelectRows);
+    F->Podpisy->verticalHeader()->hide();
+    F->Podpisy->horizontalHeader()->setStretchLastSection(true);
+    F->Podpisy->setWordWrap(true);
+    F->Podpisy->setMaximumHeight(150);
+    vrstva->addWidget(F->Podpisy);
+
+    F->Stred = new QStackedWidget(this);
+    F->SpravaText = new QLabel(F->Stred);
+    F->SpravaText->setObjectName(QStringLiteral("lbSprava"));
+    F->SpravaText->setAlignment(Qt::AlignCenter);
+    F->SpravaText->setWordWrap(true);
+    F->SpravaText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    F->Stred->addWidget(F->SpravaText);
+    F->Posuv = new QScrollArea(F->Stred);
+    F->Posuv->setObjectName(QStringLiteral("saStrana"));
+    F->Posuv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    F->Posuv->setBackgroundRole(QPalette::Dark);
+    F->StranaW = new TStranaNahladuWidget(F->Posuv);
+    F->Posuv->setWidget(F->StranaW);
+    F->Stred->addWidget(F->Posuv);
+    F->TextASubory = new QSplitter(Qt::Vertical, F->Stred);
+    F->Text = VytvorTextNaCitanie(F->TextASubory, "meText");
+    F->Subory = new QListWidget(F->TextASubory);
+    F->Subory->setObjectName(QStringLiteral("lbSubory"));
+    F->TextASubory->addWidget(F->Text);
+    F->TextASubory->addWidget(F->Subory);
+    F->TextASubory->setStretchFactor(0, 3);
+    F->TextASubory->setStretchFactor(1, 1);
+    F->Stred->addWidget(F->TextASubory);
+    vrstva->addWidget(F->Stred, 1);
+
+    connect(spat, &QPushButton::clicked, this, [this] { Spat(); });
+    connect(prva, &QToolButton::clicked, this, [this] { ChodNaStranu(0); });
+    connect(predosla, &QToolButton::clicked, this, [this] { ChodNaStranu(F->Strana - 1); });
+    connect(dalsia, &QToolButton::clicked, this, [this] { ChodNaStranu(F->Strana + 1); });
+    connect(posledna, &QToolButton::clicked, this, [this] { ChodNaStranu(F->Obsah.Stran - 1); });
+    connect(F->CisloStrany, &QSpinBox::valueChanged, this, [this](int i) {
+        if (i - 1 != F->Strana) ChodNaStranu(i - 1);
+    });
+    connect(F->Zvacsenie, &QComboBox::currentIndexChanged, this, [this] { ziadajStranu(); });
+    connect(F->Hladaj, &QLineEdit::textChanged, this, [this] { Hladaj(F->Hladaj->text()); });
+    connect(F->Hladaj, &QLineEdit::returnPressed, this, [this] { DalsiaZhoda(true); });
+    connect(F->Otvorit, &QPushButton::clicked, this, [this] { SpustiPrikaz(this, [this] { Otvor(); }); });
+    connect(F->Subory, &QListWidget::itemActivated, this, [this](QListWidgetItem* i) {
+        if (i) OtvorVnutorny(i->data(Qt::UserRole).toString());
+    });
+
+    auto* hladaj = new QShortcut(QKeySequence::Find, this);
+    connect(hladaj, &QShortcut::activated, this, [this] {
+        F->Hladaj->setFocus();
+        F->Hladaj->selectAll();
+    });
+    auto* dalej = new QShortcut(QKeySequence(Qt::Key_F3), this);
+    connect(dalej, &QShortcut::activated, this, [this] { DalsiaZhoda(true); });
+    auto* spatZhoda = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
+    connect(spatZhoda, &QShortcut::activated, this, [this] { DalsiaZhoda(false); });
+    auto* kopiruj = new QShortcut(QKeySequence::Copy, F->Posuv);
+    kopiruj->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(kopiruj, &QShortcut::activated, this, [this] { Kopiruj(); });
+    for (auto [klaves, posun] : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, 1}}) {
+        auto* s = new QShortcut(QKeySequence(klaves), this);
+        connect(s, &QShortcut::activated, this, [this, posun] {
+            if (jeStrankovany(F->Obsah)) ChodNaStranu(F->Strana + posun);
+        });
+    }
     new TKlavesyOkna(*this, nullptr, nullptr);
+    ukazSpravu(QString());
     ObmedzNaObrazovku(*this);
 }
 
@@ -88,9 +386,32 @@ TfrmNahlad::~TfrmNahlad() = default;
 
 void TfrmNahlad::Zobraz(const TCielNahladu& iCiel)
 {
+    if (iCiel.Subor != F->Ciel.Subor) F->Pamat.Vyprazdni();
     F->Ciel = iCiel;
     setWindowTitle(QStringLiteral("Náhľad súboru – ") + iCiel.Nazov);
-    F->Sprava->setText(iCiel.Nazov);
+    F->MaObsah = false;
+    F->Obsah = TObsahDokumentu();
+    F->Strana = std::max(0, iCiel.Strana);
+    F->AktualnaZhoda = -1;
+    F->ZhodyStran.clear();
+    F->Podpisy->hide();
+    F->PanelStran->hide();
+    F->PanelHladania->hide();
+    F->Otvorit->hide();
+    F->PanelCesty->setVisible(!iCiel.Cesta.isEmpty());
+    F->Cesta->setText((QStringList{iCiel.Nazov} + iCiel.Cesta).join(QStringLiteral(" › ")));
+    {
+        const QSignalBlocker b(F->Hladaj);
+        F->Hladaj->setText(iCiel.Hladane);
+    }
+    ukazSpravu(QStringLiteral("Načítavam…"));
+    F->Rad.Zabudni();
+    if (!iCiel.Subor) return;
+    TPoziadavkaNahladu p;
+    p.Operacia = TPoziadavkaNahladu::opObsah;
+    p.Nazov = iCiel.Nazov;
+    p.Cesta = iCiel.Cesta;
+    posli(std::move(p));
 }
 
 const TCielNahladu& TfrmNahlad::Ciel() const
@@ -100,12 +421,325 @@ const TCielNahladu& TfrmNahlad::Ciel() const
 
 bool TfrmNahlad::Caka() const
 {
-    return F->Caka;
+    return F->Rad.Caka();
 }
 
 QString TfrmNahlad::Sprava() const
 {
-    return F->Sprava->isVisible() ? F->Sprava->text() : QString();
+    return F->Sprava;
+}
+
+int TfrmNahlad::Strana() const
+{
+    return F->Strana;
+}
+
+double TfrmNahlad::Dpi() const
+{
+    return F->Dpi;
+}
+
+int TfrmNahlad::PocetPamatanychStran() const
+{
+    return F->Pamat.Pocet();
+}
+
+const TStranaNahladuWidget& TfrmNahlad::StranaWidget() const
+{
+    return *F->StranaW;
+}
+
+void TfrmNahlad::posli(TPoziadavkaNahladu iPoziadavka)
+{
+    if (auto p = F->Rad.Pridaj(std::move(iPoziadavka))) spusti(std::move(*p));
+}
+
+void TfrmNahlad::spusti(TRadNahladu::TPolozka iPolozka)
+{
+    // The bytes are taken only when the request goes: a request overtaken while waiting never copies them.
+    iPolozka.Poziadavka.Data = F->Ciel.Subor ? F->Ciel.Subor->Data() : QByteArray();
+    F->Odoslane.insert(iPolozka.Cislo, iPolozka.Poziadavka);
+    F->Odoslane[iPolozka.Cislo].Data.clear();
+    QPointer<TfrmNahlad> okno(this);
+    const quint64 cislo = iPolozka.Cislo;
+    BehNahladu().Spusti(ZapisPoziadavku(iPolozka.Poziadavka),
+                        [okno, cislo](const QByteArray& iOdpoved, const QString& iChyba) {
+                            if (okno) okno->prisla(cislo, iOdpoved, iChyba);
+                        });
+}
+
+void TfrmNahlad::prisla(quint64 iCislo, const QByteArray& iOdpoved, const QString& iChyba)
+{
+    const TPoziadavkaNahladu poziadavka = F->Odoslane.take(iCislo);
+    std::optional<TRadNahladu::TPolozka> dalsia;
+    const bool aktualna = F->Rad.Prisla(iCislo, dalsia);
+    if (dalsia) spusti(std::move(*dalsia));
+    if (!aktualna) return;
+    try {
+        if (!iChyba.isEmpty()) throw EDokument(iChyba);
+        TOdpovedNahladu o = CitajOdpoved(iOdpoved);
+        if (poziadavka.Operacia == TPoziadavkaNahladu::opObsah) ukazObsah(std::move(o.Obsah));
+        else ukazStranu(poziadavka, {std::move(o.Obraz), o.Velkost, std::move(o.Slova)});
+    } catch (const EKalden& e) {
+        ukazSpravu(ChybaZobrazenia + e.Message());
+    } catch (const std::exception& e) {
+        ukazSpravu(ChybaZobrazenia + QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmNahlad::ukazSpravu(const QString& iSprava)
+{
+    F->Sprava = iSprava;
+    F->SpravaText->setText(iSprava);
+    F->Stred->setCurrentWidget(F->SpravaText);
+}
+
+void TfrmNahlad::ukazObsah(TObsahDokumentu iObsah)
+{
+    F->Obsah = std::move(iObsah);
+    F->MaObsah = true;
+    const TObsahDokumentu& o = F->Obsah;
+    F->Podpisy->setVisible(!o.Podpisy.isEmpty());
+    F->Podpisy->setRowCount(int(o.Podpisy.size()));
+    for (int r = 0; r < o.Podpisy.size(); ++r) {
+        const TPodpis& p = o.Podpisy[r];
+        const QString cas = p.CasPodpisu.isValid()
+                                ? QLocale().toString(p.CasPodpisu.toLocalTime(), QStringLiteral("d.M.yyyy HH:mm:ss"))
+                                : QString();
+        const QString bunky[] = {p.Podpisovatel, cas, p.Kontrola, p.Vysledok};
+        for (int s = 0; s < 4; ++s) F->Podpisy->setItem(r, s, new QTableWidgetItem(bunky[s]));
+    }
+    F->Podpisy->resizeColumnsToContents();
+    F->Podpisy->resizeRowsToContents();
+
+    if (jeStrankovany(o)) {
+        F->PanelStran->show();
+        F->PanelHladania->setVisible(o.Druh == TDruhDokumentu::Pdf);
+        F->Strana = std::clamp(F->Strana, 0, o.Stran - 1);
+        {
+            const QSignalBlocker b(F->CisloStrany);
+            F->CisloStrany->setRange(1, o.Stran);
+            F->CisloStrany->setValue(F->Strana + 1);
+        }
+        F->PocetStran->setText(QStringLiteral("z %1").arg(o.Stran));
+        {
+            // A picture opens at its natural size when it fits, a page across the window's width.
+            const QSignalBlocker b(F->Zvacsenie);
+            if (F->Zvacsenie->currentIndex() < 0 || o.Druh == TDruhDokumentu::Obrazok)
+                F->Zvacsenie->setCurrentIndex(o.Druh == TDruhDokumentu::Obrazok ? 1 : 0);
+        }
+        prepocitajZhody();
+        ziadajStranu();
+        return;
+    }
+    QStringList text = o.Text;
+    if (text.isEmpty() && !o.Popis.isEmpty()) text.append(o.Popis);
+    F->Otvorit->setVisible(o.Text.isEmpty() && o.Subory.isEmpty());
+    F->Text->setPlainText(text.join(u'\n'));
+    F->Text->setVisible(!text.isEmpty() || o.Subory.isEmpty());
+    F->Subory->clear();
+    for (const TVnutornySubor& s : o.Subory) {
+        auto* polozka =
+            new QListWidgetItem(s.Chyba.isEmpty() ? s.Cesta : s.Cesta + QStringLiteral(" – ") + s.Chyba, F->Subory);
+        polozka->setData(Qt::UserRole, s.Cesta);
+    }
+    F->Subory->setVisible(!o.Subory.isEmpty());
+    if (!o.Subory.isEmpty()) F->Subory->setCurrentRow(0);
+    F->Sprava.clear();
+    F->Stred->setCurrentWidget(F->TextASubory);
+}
+
+void TfrmNahlad::ziadajStranu()
+{
+    if (!F->MaObsah || !jeStrankovany(F->Obsah)) return;
+    const int volba = std::max(0, F->Zvacsenie->currentIndex());
+    const TVolbaZvacsenia& z = VolbyZvacsenia[volba];
+    // The page's size in points: the last page's (pages of a document are mostly alike), else A4.
+    const QSizeF velkost = F->VelkostStrany.isValid() ? F->VelkostStrany : QSizeF(595, 842);
+    const QSize plocha = F->Posuv->maximumViewportSize() - QSize(F->Posuv->verticalScrollBar()->sizeHint().width(), 0);
+    const double dpi = DpiStrany(z.Sposob, z.Percent, velkost, plocha);
+    // A picture is decoded once at its own size and scaled here; a PDF page is rendered at the zoom.
+    const double dpiStrany = F->Obsah.Druh == TDruhDokumentu::Pdf ? dpi : 0;
+    F->Dpi = dpi;
+    if (const TStranaNahladu* s = F->Pamat.Najdi(F->Ciel.Cesta, F->Strana, dpiStrany)) {
+        F->Rad.Zabudni(); // a page asked before this one is not to replace it
+        ukazStranuZPamate(*s);
+        return;
+    }
+    TPoziadavkaNahladu p;
+    p.Operacia = TPoziadavkaNahladu::opStrana;
+    p.Nazov = F->Ciel.Nazov;
+    p.Cesta = F->Ciel.Cesta;
+    p.Strana = F->Strana;
+    p.Dpi = dpiStrany > 0 ? dpiStrany : DpiObrazovky;
+    if (F->Stred->currentWidget() != F->Posuv) ukazSpravu(QStringLiteral("Načítavam…"));
+    posli(std::move(p));
+}
+
+void TfrmNahlad::ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStranaNahladu iStrana)
+{
+    const bool pdf = F->Obsah.Druh == TDruhDokumentu::Pdf;
+    if (iStrana.Velkost.isValid()) F->VelkostStrany = iStrana.Velkost;
+    F->Pamat.Pridaj(iPoziadavka.Cesta, iPoziadavka.Strana, pdf ? iPoziadavka.Dpi : 0, iStrana);
+    if (iPoziadavka.Strana != F->Strana) return;
+    // A fit computed from another page's size: asked again at this page's own.
+    if (pdf) {
+        const TVolbaZvacsenia& z = VolbyZvacsenia[std::max(0, F->Zvacsenie->currentIndex())];
+        const QSize plocha =
+            F->Posuv->maximumViewportSize() - QSize(F->Posuv->verticalScrollBar()->sizeHint().width(), 0);
+        if (DpiStrany(z.Sposob, z.Percent, F->VelkostStrany, plocha) != iPoziadavka.Dpi) {
+            ziadajStranu();
+            return;
+        }
+    } else {
+        const TVolbaZvacsenia& z = VolbyZvacsenia[std::max(0, F->Zvacsenie->currentIndex())];
+        const QSize plocha =
+            F->Posuv->maximumViewportSize() - QSize(F->Posuv->verticalScrollBar()->sizeHint().width(), 0);
+        F->Dpi = DpiStrany(z.Sposob, z.Percent, F->VelkostStrany, plocha);
+    }
+    ukazStranuZPamate(iStrana);
+}
+
+void TfrmNahlad::ukazStranuZPamate(const TStranaNahladu& iStrana)
+{
+    F->StranaW->Nastav(iStrana, F->Dpi);
+    F->Sprava.clear();
+    F->Stred->setCurrentWidget(F->Posuv);
+    zvyrazniZhody();
+}
+
+void TfrmNahlad::ChodNaStranu(int iStrana)
+{
+    if (!F->MaObsah || !jeStrankovany(F->Obsah)) return;
+    iStrana = std::clamp(iStrana, 0, F->Obsah.Stran - 1);
+    if (iStrana == F->Strana && F->Stred->currentWidget() == F->Posuv) return;
+    F->Strana = iStrana;
+    F->AktualnaZhoda = -1;
+    {
+        const QSignalBlocker b(F->CisloStrany);
+        F->CisloStrany->setValue(iStrana + 1);
+    }
+    F->Posuv->verticalScrollBar()->setValue(0);
+    ziadajStranu();
+}
+
+void TfrmNahlad::NastavZvacsenie(int iVolba)
+{
+    F->Zvacsenie->setCurrentIndex(iVolba);
+}
+
+void TfrmNahlad::Hladaj(const QString& iText)
+{
+    if (F->Hladaj->text() != iText) {
+        const QSignalBlocker b(F->Hladaj);
+        F->Hladaj->setText(iText);
+    }
+    F->Ciel.Hladane = iText;
+    F->AktualnaZhoda = -1;
+    prepocitajZhody();
+    zvyrazniZhody();
+}
+
+void TfrmNahlad::prepocitajZhody()
+{
+    F->ZhodyStran.clear();
+    if (F->Obsah.Druh != TDruhDokumentu::Pdf) return;
+    for (const QString& t : F->Obsah.Text) F->ZhodyStran.append(PocetZhod(t, F->Ciel.Hladane));
+}
+
+void TfrmNahlad::zvyrazniZhody()
+{
+    const QList<QList<int>> zhody = ZhodyNaStrane(F->StranaW->Strana().Slova, F->Ciel.Hladane);
+    if (F->NaPoslednuZhodu) F->AktualnaZhoda = int(zhody.size()) - 1;
+    F->NaPoslednuZhodu = false;
+    if (F->AktualnaZhoda < 0 && !zhody.isEmpty()) F->AktualnaZhoda = 0;
+    F->StranaW->NastavZhody(zhody, F->AktualnaZhoda);
+    if (F->AktualnaZhoda >= 0)
+        F->Posuv->ensureVisible(F->StranaW->MiestoZhody(F->AktualnaZhoda).center().x(),
+                                F->StranaW->MiestoZhody(F->AktualnaZhoda).center().y(), 50, 80);
+    int spolu = 0, pred = 0;
+    for (int i = 0; i < F->ZhodyStran.size(); ++i) {
+        spolu += F->ZhodyStran[i];
+        if (i < F->Strana) pred += F->ZhodyStran[i];
+    }
+    if (F->Ciel.Hladane.trimmed().isEmpty()) F->Zhody->clear();
+    else if (spolu == 0 && zhody.isEmpty()) F->Zhody->setText(QStringLiteral("Nenájdené"));
+    else if (F->AktualnaZhoda >= 0)
+        F->Zhody->setText(QStringLiteral("%1 z %2").arg(pred + F->AktualnaZhoda + 1).arg(spolu));
+    else F->Zhody->setText(QStringLiteral("%1 zhôd").arg(spolu));
+}
+
+void TfrmNahlad::DalsiaZhoda(bool iDopredu)
+{
+    if (!F->MaObsah || F->Obsah.Druh != TDruhDokumentu::Pdf || F->Ciel.Hladane.trimmed().isEmpty()) return;
+    const int naStrane = int(F->StranaW->Zhody().size());
+    const int dalsia = F->AktualnaZhoda + (iDopredu ? 1 : -1);
+    if (F->Stred->currentWidget() == F->Posuv && dalsia >= 0 && dalsia < naStrane) {
+        F->AktualnaZhoda = dalsia;
+        zvyrazniZhody();
+        return;
+    }
+    // The next page with a match, round the document's end.
+    const int n = F->Obsah.Stran;
+    for (int k = 1; k <= n; ++k) {
+        const int s = ((F->Strana + (iDopredu ? k : -k)) % n + n) % n;
+        if (s < F->ZhodyStran.size() && F->ZhodyStran[s] > 0) {
+            if (s == F->Strana) {
+                F->AktualnaZhoda = iDopredu ? 0 : naStrane - 1;
+                zvyrazniZhody();
+                return;
+            }
+            ChodNaStranu(s);
+            F->NaPoslednuZhodu = !iDopredu;
+            return;
+        }
+    }
+}
+
+QString TfrmNahlad::VybranyText() const
+{
+    return F->StranaW->VybranyText();
+}
+
+void TfrmNahlad::VyberNaStrane(const QRectF& iBody)
+{
+    F->StranaW->Vyber(iBody);
+}
+
+void TfrmNahlad::Kopiruj()
+{
+    if (!VybranyText().isEmpty()) QGuiApplication::clipboard()->setText(VybranyText());
+}
+
+void TfrmNahlad::OtvorVnutorny(const QString& iCesta)
+{
+    TCielNahladu c = F->Ciel;
+    c.Cesta.append(iCesta);
+    c.Strana = 0;
+    Zobraz(c);
+}
+
+void TfrmNahlad::Spat()
+{
+    if (F->Ciel.Cesta.isEmpty()) return;
+    TCielNahladu c = F->Ciel;
+    const QString z = c.Cesta.takeLast();
+    c.Strana = 0;
+    Zobraz(c);
+    Q_UNUSED(z);
+}
+
+void TfrmNahlad::Otvor()
+{
+    if (!F->Ciel.Subor) return;
+    OtvorPrilohu(*F->Ciel.Subor, F->Ciel.Zaklad.isEmpty() ? F->Ciel.Nazov : F->Ciel.Zaklad, OtvaracPriloh());
+}
+
+void TfrmNahlad::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // A fit follows the window's size.
+    if (F->MaObsah && jeStrankovany(F->Obsah) && F->Zvacsenie->currentIndex() <= 1) ziadajStranu();
 }
 
 TfrmNahlad* NahladOkna(QWidget* iOkno)
@@ -117,13 +751,10 @@ TfrmNahlad* NahladOkna(QWidget* iOkno)
 void UkazNahlad(QWidget* iOkno, const TCielNahladu& iCiel, bool iAktivuj)
 {
     TfrmNahlad* okno = NahladOkna(iOkno);
-    if (!okno) {
-        okno = new TfrmNahlad(hlavneOkno(iOkno));
-        okno->setAttribute(Qt::WA_DeleteOnClose, false);
-    }
+    if (!okno) okno = new TfrmNahlad(hlavneOkno(iOkno));
     okno->Zobraz(iCiel);
     if (!okno->isVisible()) {
-        if (!iAktivuj) okno->setAttribute(Qt::WA_ShowWithoutActivating, true);
+        okno->setAttribute(Qt::WA_ShowWithoutActivating, !iAktivuj);
         okno->show();
         okno->setAttribute(Qt::WA_ShowWithoutActivating, false);
     }

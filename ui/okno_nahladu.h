@@ -3,6 +3,9 @@
 // inside the viewer: PDF pages and pictures rendered, texts, a container's inner files, signatures.
 // The file is decoded only by the worker process (dokumenty/proces_nahladu.h), and never on the GUI
 // thread: the window asks, shows "Načítavam…", and takes the newest answer when it comes.
+#include "dokumenty/pamat_stran.h"
+#include "dokumenty/rad_nahladu.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -10,6 +13,7 @@
 #include <memory>
 
 class TViewerSubor;
+class TStranaNahladuWidget;
 
 // What the preview shows: a file the store owns, the name it is shown under (its extension decides
 // the kind), a path of inner files (container entries, outermost first; empty = the file itself),
@@ -60,8 +64,44 @@ public:
     // The message shown in place of the content ("Načítavam…", an error), empty when content is shown.
     QString Sprava() const;
 
+    // Pages (PDF, a picture's frames): go to page iStrana (from 0, kept within the document).
+    void ChodNaStranu(int iStrana);
+    int Strana() const;
+    // The zoom: 0 the page's width, 1 the whole page, then 50, 75, 100, 125, 150, 200, 300, 400 %.
+    void NastavZvacsenie(int iVolba);
+    double Dpi() const;
+    // Decoded pages kept.
+    int PocetPamatanychStran() const;
+    // Finds iText in a PDF and highlights it; DalsiaZhoda goes to the next (or previous) match.
+    void Hladaj(const QString& iText);
+    void DalsiaZhoda(bool iDopredu);
+    // The page's text selection: what the rectangle iBody (page points) touches; Kopiruj puts it on the
+    // clipboard.
+    void VyberNaStrane(const QRectF& iBody);
+    QString VybranyText() const;
+    void Kopiruj();
+    // A container's inner file iCesta in this window; Spat goes back up to its container.
+    void OtvorVnutorny(const QString& iCesta);
+    void Spat();
+    // Hands the file to the system as "Otvoriť" elsewhere does.
+    void Otvor();
+    const TStranaNahladuWidget& StranaWidget() const;
+
     struct TStav;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void posli(TPoziadavkaNahladu iPoziadavka);
+    void spusti(TRadNahladu::TPolozka iPolozka);
+    void prisla(quint64 iCislo, const QByteArray& iOdpoved, const QString& iChyba);
+    void ukazSpravu(const QString& iSprava);
+    void ukazObsah(TObsahDokumentu iObsah);
+    void ziadajStranu();
+    void ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStranaNahladu iStrana);
+    void ukazStranuZPamate(const TStranaNahladu& iStrana);
+    void prepocitajZhody();
+    void zvyrazniZhody();
     std::unique_ptr<TStav> F;
 };
