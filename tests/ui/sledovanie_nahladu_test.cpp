@@ -244,6 +244,9 @@ TEST_F(NahladZOkien, F3UkazeSuborAPosunHoMeniBezFokusu)
             EXPECT_EQ(ukazany().Subor, pred.Subor) << "shown before the moves stopped";
             ASSERT_TRUE(pockaj([&] { return ukazany().Subor != pred.Subor; }));
             ocakavaj(p.PoPosune, ukazany());
+            // A window that asks for the focus gets it on the next pass of the event loop.
+            QApplication::processEvents();
+            QApplication::processEvents();
             EXPECT_TRUE(m.Ovladac->isVisible());
             if (m.Ovladac->isWindow()) {
                 EXPECT_EQ(QApplication::activePopupWidget(), m.Ovladac);
