@@ -39,8 +39,6 @@ public:
     void Posun();
     // The command: iCiel shown now and the preview raised and given the focus.
     void Ukaz(const TCielNahladu& iCiel);
-    // Waiting to show the selection's file.
-    bool Caka() const { return FCasovac.isActive(); }
 
 private:
     void ukazVybrany();
