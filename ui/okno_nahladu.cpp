@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -101,96 +100,83 @@ bool jeStrankovany(const TObsahDokumentu& iObsah)
 
 } // namespace
 
-// One page drawn at the chosen zoom, with the find's matches and the selection over its words.
-class TStranaNahladuWidget : public QWidget {
-public:
-    explicit TStranaNahladuWidget(QWidget* iRodic) : QWidget(iRodic)
-    {
-        setObjectName(QStringLiteral("stranaNahladu"));
-        setCursor(Qt::IBeamCursor);
-        setAttribute(Qt::WA_OpaquePaintEvent, false);
-    }
+TStranaNahladuWidget::TStranaNahladuWidget(QWidget* iRodic) : QWidget(iRodic)
+{
+    setObjectName(QStringLiteral("stranaNahladu"));
+    setCursor(Qt::IBeamCursor);
+    setFocusPolicy(Qt::ClickFocus);
+}
 
-    void Nastav(const TStranaNahladu& iStrana, double iDpi)
-    {
-        FStrana = iStrana;
-        FDpi = iDpi;
-        FVyber = QRectF();
-        FVybranyText.clear();
-        const QSizeF velkost = iStrana.Velkost.isValid() ? iStrana.Velkost : QSizeF(iStrana.Obraz.size()) * 0.75;
-        setFixedSize((velkost * bodNaPixel()).toSize());
-        update();
-    }
-    void NastavZhody(QList<QList<int>> iZhody, int iAktualna)
-    {
-        FZhody = std::move(iZhody);
-        FAktualna = iAktualna;
-        update();
-    }
-    // Where the match iZhoda stands, in this widget's pixels.
-    QRect MiestoZhody(int iZhoda) const
-    {
-        QRectF r;
-        if (iZhoda >= 0 && iZhoda < FZhody.size())
-            for (int i : FZhody[iZhoda]) r |= FStrana.Slova[i].Obdlznik;
-        return naPixely(r).toAlignedRect();
-    }
-    const TStranaNahladu& Strana() const { return FStrana; }
-    const QList<QList<int>>& Zhody() const { return FZhody; }
-    QString VybranyText() const { return FVybranyText; }
-    // Selects what the rectangle iVyber (points) touches.
-    void Vyber(const QRectF& iVyber)
-    {
-        FVyber = iVyber;
-        FVybranyText = TextVyberu(FStrana.Slova, iVyber);
-        update();
-    }
+void TStranaNahladuWidget::Nastav(const TStranaNahladu& iStrana, double iDpi)
+{
+    FStrana = iStrana;
+    FDpi = iDpi;
+    FVyber = QRectF();
+    FVybranyText.clear();
+    const QSizeF velkost = iStrana.Velkost.isValid() ? iStrana.Velkost : QSizeF(iStrana.Obraz.size()) * 0.75;
+    setFixedSize((velkost * bodNaPixel()).toSize());
+    update();
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), FStrana.Obraz);
-        for (int z = 0; z < FZhody.size(); ++z)
-            for (int i : FZhody[z])
-                p.fillRect(naPixely(FStrana.Slova[i].Obdlznik),
-                           z == FAktualna ? QColor(255, 140, 0, 130) : QColor(255, 230, 0, 110));
-        if (!FVyber.isNull())
-            for (const TSlovoStrany& s : FStrana.Slova)
-                if (s.Obdlznik.intersects(FVyber)) p.fillRect(naPixely(s.Obdlznik), QColor(40, 100, 220, 90));
-    }
-    void mousePressEvent(QMouseEvent* e) override
-    {
-        if (e->button() != Qt::LeftButton) return;
-        FZaciatok = e->position();
-        Vyber(QRectF());
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        if (!(e->buttons() & Qt::LeftButton)) return;
-        const double k = bodNaPixel();
-        Vyber(QRectF(FZaciatok / k, e->position() / k).normalized());
-    }
+void TStranaNahladuWidget::NastavZhody(QList<QList<int>> iZhody, int iAktualna)
+{
+    FZhody = std::move(iZhody);
+    FAktualna = iAktualna;
+    update();
+}
 
-private:
-    double bodNaPixel() const { return FDpi / 72.0; }
-    QRectF naPixely(const QRectF& iBody) const
-    {
-        const double k = bodNaPixel();
-        return QRectF(iBody.topLeft() * k, iBody.size() * k);
-    }
-    TStranaNahladu FStrana;
-    double FDpi = DpiObrazovky;
-    QList<QList<int>> FZhody;
-    int FAktualna = -1;
-    QPointF FZaciatok;
-    QRectF FVyber;
-    QString FVybranyText;
-};
+QRect TStranaNahladuWidget::MiestoZhody(int iZhoda) const
+{
+    QRectF r;
+    if (iZhoda >= 0 && iZhoda < FZhody.size())
+        for (int i : FZhody[iZhoda]) r |= FStrana.Slova[i].Obdlznik;
+    return naPixely(r).toAlignedRect();
+}
 
-struct TfrmNahlad::TStav {
+void TStranaNahladuWidget::Vyber(const QRectF& iVyber)
+{
+    FVyber = iVyber;
+    FVybranyText = TextVyberu(FStrana.Slova, iVyber);
+    update();
+}
+
+void TStranaNahladuWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(rect(), FStrana.Obraz);
+    for (int z = 0; z < FZhody.size(); ++z)
+        for (int i : FZhody[z])
+            p.fillRect(naPixely(FStrana.Slova[i].Obdlznik),
+                       z == FAktualna ? QColor(255, 140, 0, 130) : QColor(255, 230, 0, 110));
+    if (!FVyber.isNull())
+        for (const TSlovoStrany& s : FStrana.Slova)
+            if (s.Obdlznik.intersects(FVyber)) p.fillRect(naPixely(s.Obdlznik), QColor(40, 100, 220, 90));
+}
+
+void TStranaNahladuWidget::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) return;
+    setFocus();
+    FZaciatok = e->position();
+    Vyber(QRectF());
+}
+
+void TStranaNahladuWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!(e->buttons() & Qt::LeftButton)) return;
+    const double k = bodNaPixel();
+    Vyber(QRectF(FZaciatok / k, e->position() / k).normalized());
+}
+
+QRectF TStranaNahladuWidget::naPixely(const QRectF& iBody) const
+{
+    const double k = bodNaPixel();
+    return QRectF(iBody.topLeft() * k, iBody.size() * k);
+}
+
+struct TfrmNahladSuboru::TStav {
     TCielNahladu Ciel;
     TObsahDokumentu Obsah;
     bool MaObsah = false;
@@ -237,9 +223,9 @@ TBehNahladu* NastavBehNahladu(TBehNahladu* iBeh)
     return std::exchange(nahradnyBeh(), iBeh);
 }
 
-TfrmNahlad::TfrmNahlad(QWidget* iVlastnik) : QWidget(iVlastnik, Qt::Window), F(std::make_unique<TStav>())
+TfrmNahladSuboru::TfrmNahladSuboru(QWidget* iVlastnik) : QWidget(iVlastnik, Qt::Window), F(std::make_unique<TStav>())
 {
-    auto* vrstva = ZacniOkno(*this, "frmNahlad", QStringLiteral("Náhľad súboru"), 900, 1000);
+    auto* vrstva = ZacniOkno(*this, "frmNahladSuboru", QStringLiteral("Náhľad súboru"), 900, 1000);
 
     auto* panel = new QWidget(this);
     auto* riadok = new QHBoxLayout(panel);
@@ -333,6 +319,7 @@ TfrmNahlad::TfrmNahlad(QWidget* iVlastnik) : QWidget(iVlastnik, Qt::Window), F(s
     F->Posuv->setWidget(F->StranaW);
     F->Stred->addWidget(F->Posuv);
     F->TextASubory = new QSplitter(Qt::Vertical, F->Stred);
+    F->TextASubory->setObjectName(QStringLiteral("spText"));
     F->Text = VytvorTextNaCitanie(F->TextASubory, "meText");
     F->Subory = new QListWidget(F->TextASubory);
     F->Subory->setObjectName(QStringLiteral("lbSubory"));
@@ -359,32 +346,15 @@ TfrmNahlad::TfrmNahlad(QWidget* iVlastnik) : QWidget(iVlastnik, Qt::Window), F(s
         if (i) OtvorVnutorny(i->data(Qt::UserRole).toString());
     });
 
-    auto* hladaj = new QShortcut(QKeySequence::Find, this);
-    connect(hladaj, &QShortcut::activated, this, [this] {
-        F->Hladaj->setFocus();
-        F->Hladaj->selectAll();
-    });
-    auto* dalej = new QShortcut(QKeySequence(Qt::Key_F3), this);
-    connect(dalej, &QShortcut::activated, this, [this] { DalsiaZhoda(true); });
-    auto* spatZhoda = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3), this);
-    connect(spatZhoda, &QShortcut::activated, this, [this] { DalsiaZhoda(false); });
-    auto* kopiruj = new QShortcut(QKeySequence::Copy, F->Posuv);
-    kopiruj->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(kopiruj, &QShortcut::activated, this, [this] { Kopiruj(); });
-    for (auto [klaves, posun] : {std::pair{Qt::Key_PageUp, -1}, std::pair{Qt::Key_PageDown, 1}}) {
-        auto* s = new QShortcut(QKeySequence(klaves), this);
-        connect(s, &QShortcut::activated, this, [this, posun] {
-            if (jeStrankovany(F->Obsah)) ChodNaStranu(F->Strana + posun);
-        });
-    }
+    qApp->installEventFilter(this);
     new TKlavesyOkna(*this, nullptr, nullptr);
     ukazSpravu(QString());
     ObmedzNaObrazovku(*this);
 }
 
-TfrmNahlad::~TfrmNahlad() = default;
+TfrmNahladSuboru::~TfrmNahladSuboru() = default;
 
-void TfrmNahlad::Zobraz(const TCielNahladu& iCiel)
+void TfrmNahladSuboru::Zobraz(const TCielNahladu& iCiel)
 {
     if (iCiel.Subor != F->Ciel.Subor) F->Pamat.Vyprazdni();
     F->Ciel = iCiel;
@@ -414,53 +384,53 @@ void TfrmNahlad::Zobraz(const TCielNahladu& iCiel)
     posli(std::move(p));
 }
 
-const TCielNahladu& TfrmNahlad::Ciel() const
+const TCielNahladu& TfrmNahladSuboru::Ciel() const
 {
     return F->Ciel;
 }
 
-bool TfrmNahlad::Caka() const
+bool TfrmNahladSuboru::Caka() const
 {
     return F->Rad.Caka();
 }
 
-QString TfrmNahlad::Sprava() const
+QString TfrmNahladSuboru::Sprava() const
 {
     return F->Sprava;
 }
 
-int TfrmNahlad::Strana() const
+int TfrmNahladSuboru::Strana() const
 {
     return F->Strana;
 }
 
-double TfrmNahlad::Dpi() const
+double TfrmNahladSuboru::Dpi() const
 {
     return F->Dpi;
 }
 
-int TfrmNahlad::PocetPamatanychStran() const
+int TfrmNahladSuboru::PocetPamatanychStran() const
 {
     return F->Pamat.Pocet();
 }
 
-const TStranaNahladuWidget& TfrmNahlad::StranaWidget() const
+const TStranaNahladuWidget& TfrmNahladSuboru::StranaWidget() const
 {
     return *F->StranaW;
 }
 
-void TfrmNahlad::posli(TPoziadavkaNahladu iPoziadavka)
+void TfrmNahladSuboru::posli(TPoziadavkaNahladu iPoziadavka)
 {
     if (auto p = F->Rad.Pridaj(std::move(iPoziadavka))) spusti(std::move(*p));
 }
 
-void TfrmNahlad::spusti(TRadNahladu::TPolozka iPolozka)
+void TfrmNahladSuboru::spusti(TRadNahladu::TPolozka iPolozka)
 {
     // The bytes are taken only when the request goes: a request overtaken while waiting never copies them.
     iPolozka.Poziadavka.Data = F->Ciel.Subor ? F->Ciel.Subor->Data() : QByteArray();
     F->Odoslane.insert(iPolozka.Cislo, iPolozka.Poziadavka);
     F->Odoslane[iPolozka.Cislo].Data.clear();
-    QPointer<TfrmNahlad> okno(this);
+    QPointer<TfrmNahladSuboru> okno(this);
     const quint64 cislo = iPolozka.Cislo;
     BehNahladu().Spusti(ZapisPoziadavku(iPolozka.Poziadavka),
                         [okno, cislo](const QByteArray& iOdpoved, const QString& iChyba) {
@@ -468,7 +438,7 @@ void TfrmNahlad::spusti(TRadNahladu::TPolozka iPolozka)
                         });
 }
 
-void TfrmNahlad::prisla(quint64 iCislo, const QByteArray& iOdpoved, const QString& iChyba)
+void TfrmNahladSuboru::prisla(quint64 iCislo, const QByteArray& iOdpoved, const QString& iChyba)
 {
     const TPoziadavkaNahladu poziadavka = F->Odoslane.take(iCislo);
     std::optional<TRadNahladu::TPolozka> dalsia;
@@ -487,14 +457,14 @@ void TfrmNahlad::prisla(quint64 iCislo, const QByteArray& iOdpoved, const QStrin
     }
 }
 
-void TfrmNahlad::ukazSpravu(const QString& iSprava)
+void TfrmNahladSuboru::ukazSpravu(const QString& iSprava)
 {
     F->Sprava = iSprava;
     F->SpravaText->setText(iSprava);
     F->Stred->setCurrentWidget(F->SpravaText);
 }
 
-void TfrmNahlad::ukazObsah(TObsahDokumentu iObsah)
+void TfrmNahladSuboru::ukazObsah(TObsahDokumentu iObsah)
 {
     F->Obsah = std::move(iObsah);
     F->MaObsah = true;
@@ -549,7 +519,7 @@ void TfrmNahlad::ukazObsah(TObsahDokumentu iObsah)
     F->Stred->setCurrentWidget(F->TextASubory);
 }
 
-void TfrmNahlad::ziadajStranu()
+void TfrmNahladSuboru::ziadajStranu()
 {
     if (!F->MaObsah || !jeStrankovany(F->Obsah)) return;
     const int volba = std::max(0, F->Zvacsenie->currentIndex());
@@ -576,7 +546,7 @@ void TfrmNahlad::ziadajStranu()
     posli(std::move(p));
 }
 
-void TfrmNahlad::ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStranaNahladu iStrana)
+void TfrmNahladSuboru::ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStranaNahladu iStrana)
 {
     const bool pdf = F->Obsah.Druh == TDruhDokumentu::Pdf;
     if (iStrana.Velkost.isValid()) F->VelkostStrany = iStrana.Velkost;
@@ -600,7 +570,7 @@ void TfrmNahlad::ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStranaNahlad
     ukazStranuZPamate(iStrana);
 }
 
-void TfrmNahlad::ukazStranuZPamate(const TStranaNahladu& iStrana)
+void TfrmNahladSuboru::ukazStranuZPamate(const TStranaNahladu& iStrana)
 {
     F->StranaW->Nastav(iStrana, F->Dpi);
     F->Sprava.clear();
@@ -608,7 +578,7 @@ void TfrmNahlad::ukazStranuZPamate(const TStranaNahladu& iStrana)
     zvyrazniZhody();
 }
 
-void TfrmNahlad::ChodNaStranu(int iStrana)
+void TfrmNahladSuboru::ChodNaStranu(int iStrana)
 {
     if (!F->MaObsah || !jeStrankovany(F->Obsah)) return;
     iStrana = std::clamp(iStrana, 0, F->Obsah.Stran - 1);
@@ -623,12 +593,12 @@ void TfrmNahlad::ChodNaStranu(int iStrana)
     ziadajStranu();
 }
 
-void TfrmNahlad::NastavZvacsenie(int iVolba)
+void TfrmNahladSuboru::NastavZvacsenie(int iVolba)
 {
     F->Zvacsenie->setCurrentIndex(iVolba);
 }
 
-void TfrmNahlad::Hladaj(const QString& iText)
+void TfrmNahladSuboru::Hladaj(const QString& iText)
 {
     if (F->Hladaj->text() != iText) {
         const QSignalBlocker b(F->Hladaj);
@@ -640,14 +610,14 @@ void TfrmNahlad::Hladaj(const QString& iText)
     zvyrazniZhody();
 }
 
-void TfrmNahlad::prepocitajZhody()
+void TfrmNahladSuboru::prepocitajZhody()
 {
     F->ZhodyStran.clear();
     if (F->Obsah.Druh != TDruhDokumentu::Pdf) return;
     for (const QString& t : F->Obsah.Text) F->ZhodyStran.append(PocetZhod(t, F->Ciel.Hladane));
 }
 
-void TfrmNahlad::zvyrazniZhody()
+void TfrmNahladSuboru::zvyrazniZhody()
 {
     const QList<QList<int>> zhody = ZhodyNaStrane(F->StranaW->Strana().Slova, F->Ciel.Hladane);
     if (F->NaPoslednuZhodu) F->AktualnaZhoda = int(zhody.size()) - 1;
@@ -669,7 +639,7 @@ void TfrmNahlad::zvyrazniZhody()
     else F->Zhody->setText(QStringLiteral("%1 zhôd").arg(spolu));
 }
 
-void TfrmNahlad::DalsiaZhoda(bool iDopredu)
+void TfrmNahladSuboru::DalsiaZhoda(bool iDopredu)
 {
     if (!F->MaObsah || F->Obsah.Druh != TDruhDokumentu::Pdf || F->Ciel.Hladane.trimmed().isEmpty()) return;
     const int naStrane = int(F->StranaW->Zhody().size());
@@ -696,22 +666,22 @@ void TfrmNahlad::DalsiaZhoda(bool iDopredu)
     }
 }
 
-QString TfrmNahlad::VybranyText() const
+QString TfrmNahladSuboru::VybranyText() const
 {
     return F->StranaW->VybranyText();
 }
 
-void TfrmNahlad::VyberNaStrane(const QRectF& iBody)
+void TfrmNahladSuboru::VyberNaStrane(const QRectF& iBody)
 {
     F->StranaW->Vyber(iBody);
 }
 
-void TfrmNahlad::Kopiruj()
+void TfrmNahladSuboru::Kopiruj()
 {
     if (!VybranyText().isEmpty()) QGuiApplication::clipboard()->setText(VybranyText());
 }
 
-void TfrmNahlad::OtvorVnutorny(const QString& iCesta)
+void TfrmNahladSuboru::OtvorVnutorny(const QString& iCesta)
 {
     TCielNahladu c = F->Ciel;
     c.Cesta.append(iCesta);
@@ -719,7 +689,7 @@ void TfrmNahlad::OtvorVnutorny(const QString& iCesta)
     Zobraz(c);
 }
 
-void TfrmNahlad::Spat()
+void TfrmNahladSuboru::Spat()
 {
     if (F->Ciel.Cesta.isEmpty()) return;
     TCielNahladu c = F->Ciel;
@@ -729,29 +699,60 @@ void TfrmNahlad::Spat()
     Q_UNUSED(z);
 }
 
-void TfrmNahlad::Otvor()
+void TfrmNahladSuboru::Otvor()
 {
     if (!F->Ciel.Subor) return;
     OtvorPrilohu(*F->Ciel.Subor, F->Ciel.Zaklad.isEmpty() ? F->Ciel.Nazov : F->Ciel.Zaklad, OtvaracPriloh());
 }
 
-void TfrmNahlad::resizeEvent(QResizeEvent* e)
+void TfrmNahladSuboru::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     // A fit follows the window's size.
     if (F->MaObsah && jeStrankovany(F->Obsah) && F->Zvacsenie->currentIndex() <= 1) ziadajStranu();
 }
 
-TfrmNahlad* NahladOkna(QWidget* iOkno)
+bool TfrmNahladSuboru::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    // A key reaches the filter once, on its way to the focused widget of this window.
+    if (!w || w->window() != this || w != QApplication::focusWidget()) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    const bool strany = F->MaObsah && jeStrankovany(F->Obsah) && F->Stred->currentWidget() == F->Posuv;
+    const bool vPoliTextu = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+                            || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w);
+    if (k->matches(QKeySequence::Find) && F->PanelHladania->isVisible()) {
+        F->Hladaj->setFocus();
+        F->Hladaj->selectAll();
+        return true;
+    }
+    if (k->key() == Qt::Key_F3 && (k->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        DalsiaZhoda(!(k->modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    if (strany && k->matches(QKeySequence::Copy) && !vPoliTextu) {
+        Kopiruj();
+        return true;
+    }
+    if (strany && k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown)
+        && !qobject_cast<QPlainTextEdit*>(w)) {
+        ChodNaStranu(F->Strana + (k->key() == Qt::Key_PageUp ? -1 : 1));
+        return true;
+    }
+    return false;
+}
+
+TfrmNahladSuboru* NahladOkna(QWidget* iOkno)
 {
     QWidget* hlavne = hlavneOkno(iOkno);
-    return hlavne ? hlavne->findChild<TfrmNahlad*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return hlavne ? hlavne->findChild<TfrmNahladSuboru*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 void UkazNahlad(QWidget* iOkno, const TCielNahladu& iCiel, bool iAktivuj)
 {
-    TfrmNahlad* okno = NahladOkna(iOkno);
-    if (!okno) okno = new TfrmNahlad(hlavneOkno(iOkno));
+    TfrmNahladSuboru* okno = NahladOkna(iOkno);
+    if (!okno) okno = new TfrmNahladSuboru(hlavneOkno(iOkno));
     okno->Zobraz(iCiel);
     if (!okno->isVisible()) {
         okno->setAttribute(Qt::WA_ShowWithoutActivating, !iAktivuj);
@@ -766,6 +767,6 @@ void UkazNahlad(QWidget* iOkno, const TCielNahladu& iCiel, bool iAktivuj)
 
 bool NahladOtvoreny(QWidget* iOkno)
 {
-    const TfrmNahlad* okno = NahladOkna(iOkno);
+    const TfrmNahladSuboru* okno = NahladOkna(iOkno);
     return okno && okno->isVisible();
 }

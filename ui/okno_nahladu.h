@@ -1,5 +1,5 @@
 #pragma once
-// TfrmNahlad: the window "Náhľad súboru", one per main window, not modal. It shows an embedded file
+// TfrmNahladSuboru: the window "Náhľad súboru", one per main window, not modal. It shows an embedded file
 // inside the viewer: PDF pages and pictures rendered, texts, a container's inner files, signatures.
 // The file is decoded only by the worker process (dokumenty/proces_nahladu.h), and never on the GUI
 // thread: the window asks, shows "Načítavam…", and takes the newest answer when it comes.
@@ -13,7 +13,6 @@
 #include <memory>
 
 class TViewerSubor;
-class TStranaNahladuWidget;
 
 // What the preview shows: a file the store owns, the name it is shown under (its extension decides
 // the kind), a path of inner files (container entries, outermost first; empty = the file itself),
@@ -33,8 +32,8 @@ void UkazNahlad(QWidget* iOkno, const TCielNahladu& iCiel, bool iAktivuj = true)
 // True while that main window's preview is open (the grids then send it their selection).
 bool NahladOtvoreny(QWidget* iOkno);
 // That main window's preview, or nullptr when none was made yet.
-class TfrmNahlad;
-TfrmNahlad* NahladOkna(QWidget* iOkno);
+class TfrmNahladSuboru;
+TfrmNahladSuboru* NahladOkna(QWidget* iOkno);
 
 // How the window's requests run: off the GUI thread, the answer (the worker's bytes, or why there is
 // none) delivered on the GUI thread. The default one runs SpustacNahladu() on a thread of its own per
@@ -49,11 +48,42 @@ TBehNahladu& BehNahladu();
 // Replaces it; nullptr restores the default. Returns the previous replacement or nullptr.
 TBehNahladu* NastavBehNahladu(TBehNahladu* iBeh);
 
-class TfrmNahlad : public QWidget {
+// One page drawn at the chosen zoom, with the find's matches and the selection over its words.
+class TStranaNahladuWidget : public QWidget {
+public:
+    explicit TStranaNahladuWidget(QWidget* iRodic);
+    void Nastav(const TStranaNahladu& iStrana, double iDpi);
+    void NastavZhody(QList<QList<int>> iZhody, int iAktualna);
+    // Where the match iZhoda stands, in this widget's pixels.
+    QRect MiestoZhody(int iZhoda) const;
+    const TStranaNahladu& Strana() const { return FStrana; }
+    const QList<QList<int>>& Zhody() const { return FZhody; }
+    QString VybranyText() const { return FVybranyText; }
+    // Selects what the rectangle iVyber (points) touches.
+    void Vyber(const QRectF& iVyber);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    double bodNaPixel() const { return FDpi / 72.0; }
+    QRectF naPixely(const QRectF& iBody) const;
+    TStranaNahladu FStrana;
+    double FDpi = 96;
+    QList<QList<int>> FZhody;
+    int FAktualna = -1;
+    QPointF FZaciatok;
+    QRectF FVyber;
+    QString FVybranyText;
+};
+
+class TfrmNahladSuboru : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmNahlad(QWidget* iVlastnik = nullptr);
-    ~TfrmNahlad() override;
+    explicit TfrmNahladSuboru(QWidget* iVlastnik = nullptr);
+    ~TfrmNahladSuboru() override;
 
     // Shows iCiel; what was asked before and not yet answered is dropped.
     void Zobraz(const TCielNahladu& iCiel);
@@ -88,6 +118,9 @@ public:
     const TStranaNahladuWidget& StranaWidget() const;
 
     struct TStav;
+
+    // The window's keys: Ctrl+F, F3 and Shift+F3 (find), Ctrl+C (the page's selection), PgUp/PgDn.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
