@@ -26,6 +26,7 @@ class TfrmHladanieVPrenose;
 class TTextyHladania;
 class TPosledneSubory;
 class TSuctyGridu;
+class TSledovanieNahladu;
 class TfrmProgressBar;
 struct TZalozkaOkna;
 enum class TRolaStrany;
@@ -60,6 +61,8 @@ public:
     std::optional<TZaznamRiadku> ZaznamRiadku(TDbGridVLM& iGrid) const;
     void ZobrazDetail(TDbGridVLM& iGrid);
     void OtvorDokument(TDbGridVLM& iGrid);
+    // The preview of the row's record's first file (the message of OtvorDokument when it has none).
+    void NahladDokumentu(TDbGridVLM& iGrid);
     // The creditor's or debtor's record of the shown case; iStlpec is OPRAVNENY or POVINNY.
     void DetailSubjektu(const QString& iStlpec);
     // Print commands: the shown table (of iGrid, or of AktualnyGrid), the case overview, the acts and
@@ -156,6 +159,7 @@ private:
     int FPozorovatelSpisov = 0;
     TfrmHladanieVPrenose* FOknoHladania = nullptr; // a child window; none until first used
     std::unique_ptr<TPosledneSubory> FPosledne;
-    TSuctyGridu* FSucty = nullptr;            // the status bar's totals of the page's grid
-    std::vector<QAction*> FPrikazyPoslednych; // the Súbor menu's entries of FPosledne
+    TSuctyGridu* FSucty = nullptr;                    // the status bar's totals of the page's grid
+    std::vector<QAction*> FPrikazyPoslednych;         // the Súbor menu's entries of FPosledne
+    TSledovanieNahladu* FSledovanieNahladu = nullptr; // a child: the preview following the grid in use
 };

@@ -3,8 +3,10 @@
 
 #include "grid/db_grid_vlm.h"
 #include "grid/nedostupne.h"
+#include "store/viewer_data.h"
 #include "ui/filter_prenosov.h"
 #include "ui/okno_informacii.h"
+#include "ui/sledovanie_nahladu.h"
 #include "vzhlad/dm_viewer.h"
 
 #include <QAction>
@@ -30,6 +32,7 @@ const TPrikaz Nastroje[] = {
     {nullptr, nullptr, 0, {}},
     {"btnDetail", "Zobraziť všetky údaje vybraného záznamu (Enter)", 28, {}},
     {"btnDokument", "Otvoriť dokument alebo prílohu vybraného záznamu", 31, {}},
+    {"btnNahlad", "Náhľad súboru vybraného záznamu (F3)", 32, {}},
     {nullptr, nullptr, 0, {}},
     {"btnTlac", "Tlač", 3, {}},
     {nullptr, nullptr, 0, {}},
@@ -61,6 +64,7 @@ const TPonuka Ponuky[] = {
      "Záznam",
      {{"miDetail", "&Detail záznamu", -1, {}},
       {"miDokument", "Otvoriť &dokument / prílohu", -1, Qt::CTRL | Qt::Key_D},
+      {"miNahlad", "&Náhľad súboru", -1, Qt::Key_F3},
       {"miHladaj", "&Hľadať v tabuľke", -1, Qt::CTRL | Qt::Key_F},
       {"miHladajVsade", "Hľadať v celom súbore...", -1, Qt::CTRL | Qt::SHIFT | Qt::Key_F}}},
     {"mTlac",
@@ -82,9 +86,9 @@ const TPrikaz PonukaTlace[] = {
 };
 
 // Commands that need a shown case; the menu "Tlač" goes with them as a whole.
-const char* const PrikazySpisu[] = {"btnDetail",          "btnDokument",      "btnTlac",
-                                    "btnDetailOpravneny", "btnDetailPovinny", "btnHladaj",
-                                    "miDetail",           "miDokument",       "miHladaj"};
+const char* const PrikazySpisu[] = {"btnDetail",          "btnDokument",      "btnNahlad", "btnTlac",
+                                    "btnDetailOpravneny", "btnDetailPovinny", "btnHladaj", "miDetail",
+                                    "miDokument",         "miNahlad",         "miHladaj"};
 const char* const PrikazyInformacii[] = {"btnInfo", "miInfo", "btnHladajVsade", "miHladajVsade"};
 
 } // namespace
@@ -130,6 +134,15 @@ void TfrmViewerSpisy::vytvorPrikazy()
     spoj("miDetail", naGride(&TfrmViewerSpisy::ZobrazDetail));
     spoj("btnDokument", naGride(&TfrmViewerSpisy::OtvorDokument));
     spoj("miDokument", naGride(&TfrmViewerSpisy::OtvorDokument));
+    spoj("btnNahlad", naGride(&TfrmViewerSpisy::NahladDokumentu));
+    spoj("miNahlad", naGride(&TfrmViewerSpisy::NahladDokumentu));
+    // While the preview is open it shows the file of the row the user moves to in the grid in use.
+    FSledovanieNahladu = new TSledovanieNahladu(this, [this]() -> std::optional<TCielNahladu> {
+        TDbGridVLM* grid = FNacitava ? nullptr : AktualnyGrid();
+        const auto z = grid ? ZaznamRiadku(*grid) : std::nullopt;
+        if (!z) return std::nullopt;
+        return CielZaznamu(*FData, TViewerData::IndexTabulky(z->Tabulka), z->Jedin);
+    });
     auto informacie = [this] { prikaz([this] { ZobrazInformacie(this, *FData); }); };
     spoj("btnInfo", informacie);
     spoj("miInfo", informacie);
@@ -197,18 +210,22 @@ void TfrmViewerSpisy::vytvorPonuku()
     }
 }
 
-// Every grid's context menu begins with the record commands; entries about SQL never show.
+// Every grid's context menu begins with the record commands; entries about SQL never show. The preview
+// follows the grid's rows.
 void TfrmViewerSpisy::pridajPrikazyZaznamu(TDbGridVLM& iGrid)
 {
+    // The preview follows only the grid in use: a new case refills every page's grid and moves their rows.
+    FSledovanieNahladu->Sleduj(iGrid, [this, g = &iGrid] { return g == AktualnyGrid(); });
     QMenu* menu = iGrid.ContextMenu();
     if (!menu) return;
     for (QAction* a : menu->actions())
         if (a->text().contains(QLatin1String("SQL"))) a->setVisible(false);
     QAction* prvy = menu->actions().value(0);
     // The same steps as the tool bar's buttons, on the grid the user works in.
-    static const char* const zaznam[] = {"btnDetail", "btnDokument", "btnTlac"};
-    static const char* const popisy[] = {"Detail záznamu", "Otvoriť dokument / prílohu", "Tlač zobrazenej tabuľky"};
-    for (int i = 0; i < 3; ++i) {
+    static const char* const zaznam[] = {"btnDetail", "btnDokument", "btnNahlad", "btnTlac"};
+    static const char* const popisy[] = {"Detail záznamu", "Otvoriť dokument / prílohu", "Náhľad súboru",
+                                         "Tlač zobrazenej tabuľky"};
+    for (int i = 0; i < 4; ++i) {
         auto* a = new QAction(QString::fromUtf8(popisy[i]), menu);
         QAction* ciel = findChild<QAction*>(QString::fromLatin1(zaznam[i]));
         connect(a, &QAction::triggered, ciel, &QAction::trigger);

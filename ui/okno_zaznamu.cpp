@@ -13,6 +13,7 @@
 #include "ui/okno_zoznamu.h"
 #include "ui/otvarac_priloh.h"
 #include "ui/skrateny_napis.h"
+#include "ui/sledovanie_nahladu.h"
 #include "ui/spolocne_okna.h"
 #include "ui/sucty_gridu.h"
 #include "ui/tlac_okien.h"
@@ -27,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QTimer>
@@ -94,6 +96,7 @@ TfrmViewerZaznam::TfrmViewerZaznam(QWidget* iVlastnik) : QDialog(iVlastnik), FDe
 {
     auto* vrstva = ZacniOkno(*this, "frmViewerZaznam", QStringLiteral("Detail záznamu"), 1000, 640);
     vrstva->addWidget(VytvorPanelNastrojov(*this, {{"btnOtvorSubor", "Otvoriť dokument alebo prílohu záznamu", 31},
+                                                   {"btnNahlad", "Náhľad súboru (F3)", 32},
                                                    {"btnUlozSubor", "Uložiť kópiu súboru na disk", 15},
                                                    {nullptr, nullptr, 0},
                                                    {"btnTlac", "Tlač údajov záznamu", 3},
@@ -127,6 +130,19 @@ TfrmViewerZaznam::TfrmViewerZaznam(QWidget* iVlastnik) : QDialog(iVlastnik), FDe
     };
     spoj("btnOtvorSubor", &TfrmViewerZaznam::OtvorSubor);
     spoj("btnUlozSubor", &TfrmViewerZaznam::UlozSubor);
+    spoj("btnNahlad", &TfrmViewerZaznam::Nahlad);
+    QAction* nahlad = AkciaOkna(*this, "btnNahlad");
+    nahlad->setShortcut(QKeySequence(Qt::Key_F3));
+    if (QMenu* menu = FPolia->ContextMenu()) {
+        QAction* prvy = menu->actions().value(0);
+        auto* a = new QAction(QStringLiteral("Náhľad súboru"), menu);
+        connect(a, &QAction::triggered, nahlad, &QAction::trigger);
+        menu->insertAction(prvy, a);
+        menu->insertSeparator(prvy);
+    }
+    // While the preview is open it shows each file item the user moves to; other items leave it be.
+    FSledovanieNahladu = new TSledovanieNahladu(this, [this] { return cielPolozky(); });
+    FSledovanieNahladu->Sleduj(*FPolia);
     spoj("btnTlac", &TfrmViewerZaznam::Tlac);
     connect(AkciaOkna(*this, "btnZavriet"), &QAction::triggered, this, &QDialog::close);
     connect(FPrazdne, &QCheckBox::toggled, this,
@@ -272,7 +288,9 @@ void TfrmViewerZaznam::Zobraz(const TViewerData& iData, int iTab, qint64 iJedin)
     nastavTitulkyExportu();
     rozsirVazbu();
     ZobrazHodnotu();
-    AkciaOkna(*this, "btnOtvorSubor")->setEnabled(!SuboryZaznamu(iData, iTab, iJedin).empty());
+    const bool subory = !SuboryZaznamu(iData, iTab, iJedin).empty();
+    AkciaOkna(*this, "btnOtvorSubor")->setEnabled(subory);
+    AkciaOkna(*this, "btnNahlad")->setEnabled(subory);
     // Once the window is painted, the counts of every record of the table are indexed, so that the
     // next detail of this table does not walk the referring tables again.
     if (iTab >= 0 && iTab < PocetPrenosTabuliek && !iData.PoctyVazieb().MaIndex(iTab))
@@ -301,6 +319,7 @@ void TfrmViewerZaznam::ZobrazRiadok(const TViewerData& iData, const TMemTable& i
     FSkupinaSuvisiacich->hide();
     FDelicDolny->handle(1)->hide();
     AkciaOkna(*this, "btnOtvorSubor")->setEnabled(false);
+    AkciaOkna(*this, "btnNahlad")->setEnabled(false);
 }
 
 void TfrmViewerZaznam::prepniPrazdne(bool iPrazdne)
@@ -354,6 +373,24 @@ void TfrmViewerZaznam::OtvorSuvisiace()
 void TfrmViewerZaznam::OtvorSubor()
 {
     if (!FData || Tab() < 0 || !OtvorSuborZaznamuOkna(this, *FData, Tab(), Jedin())) ZobrazOznam(this, ZiadnySubor);
+}
+
+std::optional<TCielNahladu> TfrmViewerZaznam::cielPolozky() const
+{
+    const TMemTable& polia = FDetail->Polia();
+    if (!FData || !polia.Active() || polia.CurrentRow() < 0 || !hodnota(polia, "SUBOR")) return std::nullopt;
+    // Named as OtvorPolozku names its copy; a text shown as the value is not previewed.
+    if (const TViewerSubor* s = FDetail->OtvaranySubor(polia.CurrentRow())) return CielNahladu(*s, FPodnadpis->text());
+    return std::nullopt;
+}
+
+void TfrmViewerZaznam::Nahlad()
+{
+    if (!FData) return;
+    std::optional<TCielNahladu> ciel = cielPolozky();
+    if (!ciel && Tab() >= 0) ciel = CielZaznamu(*FData, Tab(), Jedin());
+    if (ciel) FSledovanieNahladu->Ukaz(*ciel);
+    else ZobrazOznam(this, ZiadnySubor);
 }
 
 void TfrmViewerZaznam::UlozSubor()

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -17,6 +18,8 @@ class TDbGridVLM;
 class TDetailZaznamu;
 class TMemTable;
 class TSkratenyNapis;
+class TSledovanieNahladu;
+struct TCielNahladu;
 class TViewerData;
 
 class TfrmViewerZaznam : public QDialog {
@@ -34,6 +37,7 @@ public:
     void OtvorPolozku();   // the current item's file, or the record it refers to
     void OtvorSuvisiace(); // the list of the current related-records row
     void OtvorSubor();     // the record's file (or the chooser of its files)
+    void Nahlad();         // the preview of the current item's file, else of the record's first file
     void UlozSubor();      // a copy of the current item's file, or of the record's only file
     void Tlac();
 
@@ -47,6 +51,8 @@ private:
     void prepniPrazdne(bool iPrazdne);
     void nastavTitulkyExportu();
     void rozsirVazbu();
+    // The current item's file, when it is one the preview shows.
+    std::optional<TCielNahladu> cielPolozky() const;
     const TViewerData* FData = nullptr;
     std::unique_ptr<TDetailZaznamu> FDetail;
     TDbGridVLM* FPolia = nullptr;
@@ -61,6 +67,7 @@ private:
     QGroupBox* FSkupinaSuvisiacich = nullptr;
     QSplitter* FDelicDolny = nullptr;
     int FPozorovatel = 0;
+    TSledovanieNahladu* FSledovanieNahladu = nullptr; // a child
 };
 
 // Shows the record's detail window modally over iVlastnik; a negative table or an id of 0 does

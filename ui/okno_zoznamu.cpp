@@ -7,6 +7,7 @@
 #include "grid/velkost_okna.h"
 #include "presentation/vazba_tabulky.h"
 #include "ui/okno_zaznamu.h"
+#include "ui/sledovanie_nahladu.h"
 #include "ui/spolocne_okna.h"
 #include "ui/stlpce_gridu.h"
 #include "ui/sucty_gridu.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -28,6 +30,7 @@ TfrmViewerZoznam::TfrmViewerZoznam(QWidget* iVlastnik)
     ObmedzNaObrazovku(*this);
     vrstva->addWidget(VytvorPanelNastrojov(*this, {{"btnDetail", "Detail záznamu (Enter)", 28},
                                                    {"btnOtvorSubor", "Otvoriť dokument alebo prílohu záznamu", 31},
+                                                   {"btnNahlad", "Náhľad súboru (F3)", 32},
                                                    {nullptr, nullptr, 0},
                                                    {"btnTlac", "Tlač zoznamu", 3},
                                                    {"btnHladaj", "Hľadať v zozname", 16},
@@ -69,6 +72,23 @@ TfrmViewerZoznam::TfrmViewerZoznam(QWidget* iVlastnik)
     };
     spoj("btnDetail", &TfrmViewerZoznam::Detail);
     spoj("btnOtvorSubor", &TfrmViewerZoznam::OtvorSubor);
+    spoj("btnNahlad", &TfrmViewerZoznam::Nahlad);
+    QAction* nahlad = AkciaOkna(*this, "btnNahlad");
+    nahlad->setShortcut(QKeySequence(Qt::Key_F3));
+    if (QMenu* menu = FGrid->ContextMenu()) {
+        QAction* prvy = menu->actions().value(0);
+        auto* a = new QAction(QStringLiteral("Náhľad súboru"), menu);
+        connect(a, &QAction::triggered, nahlad, &QAction::trigger);
+        menu->insertAction(prvy, a);
+        menu->insertSeparator(prvy);
+    }
+    // While the preview is open it shows the first file of each record the user moves to.
+    FSledovanieNahladu = new TSledovanieNahladu(this, [this]() -> std::optional<TCielNahladu> {
+        const auto jedin = AktualnyZaznam();
+        if (!jedin || !FData) return std::nullopt;
+        return CielZaznamu(*FData, FTab, *jedin);
+    });
+    FSledovanieNahladu->Sleduj(*FGrid);
     spoj("btnTlac", &TfrmViewerZoznam::Tlac);
     spoj("btnHladaj", &TfrmViewerZoznam::Hladaj);
     connect(AkciaOkna(*this, "btnZavriet"), &QAction::triggered, this, &QDialog::close);
@@ -110,6 +130,14 @@ void TfrmViewerZoznam::OtvorSubor()
     const auto jedin = AktualnyZaznam();
     if (!jedin || !FData || !OtvorSuborZaznamuOkna(this, *FData, FTab, *jedin))
         ZobrazOznam(this, QStringLiteral("Záznam nemá uložený žiadny súbor."));
+}
+
+void TfrmViewerZoznam::Nahlad()
+{
+    const auto jedin = AktualnyZaznam();
+    const auto ciel = jedin && FData ? CielZaznamu(*FData, FTab, *jedin) : std::nullopt;
+    if (ciel) FSledovanieNahladu->Ukaz(*ciel);
+    else ZobrazOznam(this, QStringLiteral("Záznam nemá uložený žiadny súbor."));
 }
 
 void TfrmViewerZoznam::Tlac()

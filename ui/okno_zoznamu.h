@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class TDbGridVLM;
 class TMemTable;
+class TSledovanieNahladu;
 class TViewerData;
 
 class TfrmViewerZoznam : public QDialog {
@@ -23,6 +24,7 @@ public:
 
     void Detail();     // the current record's detail window
     void OtvorSubor(); // the current record's file, or the chooser of its files
+    void Nahlad();     // the preview of the current record's first file
     void Tlac();
     void Hladaj();
 
@@ -37,6 +39,7 @@ private:
     TDbGridVLM* FGrid = nullptr;
     QLineEdit* FFilter = nullptr;
     QLabel* FFilterInfo = nullptr;
+    TSledovanieNahladu* FSledovanieNahladu = nullptr; // a child
 };
 
 void ZobrazZoznam(QWidget* iVlastnik, const TViewerData& iData, int iTab, const QString& iPole, qint64 iHodnota,

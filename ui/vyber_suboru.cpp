@@ -1,11 +1,13 @@
 #include "ui/vyber_suboru.h"
 
 #include "ui/otvarac_priloh.h"
+#include "ui/sledovanie_nahladu.h"
 #include "ui/spolocne_okna.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QProxyStyle>
 #include <QScreen>
@@ -53,7 +55,7 @@ private:
 
 } // namespace
 
-TViewerVyberSuboru::TViewerVyberSuboru(QObject* iVlastnik, const TSuboryZaznamu& iSubory)
+TViewerVyberSuboru::TViewerVyberSuboru(QObject* iVlastnik, const TSuboryZaznamu& iSubory, QWidget* iOkno)
     : QObject(iVlastnik), FStyl(std::make_unique<TPosuvnaPonuka>()), FPonuka(std::make_unique<QMenu>()),
       FSubory(iSubory)
 {
@@ -73,9 +75,53 @@ TViewerVyberSuboru::TViewerVyberSuboru(QObject* iVlastnik, const TSuboryZaznamu&
             SpustiPrikaz(nullptr, [this, i] { OtvorPrilohu(*FSubory[i].Subor, FSubory[i].Zaklad, OtvaracPriloh()); });
         });
     }
+    FSledovanie = new TSledovanieNahladu(
+        iOkno,
+        [this]() -> std::optional<TCielNahladu> {
+            if (FVybrana < 0 || FVybrana >= int(FSubory.size())) return std::nullopt;
+            return CielNahladu(FSubory[std::size_t(FVybrana)]);
+        },
+        this);
+    connect(FPonuka.get(), &QMenu::hovered, this, [this](QAction* a) {
+        FVybrana = polozka(a);
+        FSledovanie->Posun();
+    });
+    FPonuka->installEventFilter(this);
 }
 
-TViewerVyberSuboru::~TViewerVyberSuboru() = default;
+int TViewerVyberSuboru::polozka(const QAction* iAkcia) const
+{
+    const int i = int(FPonuka->actions().indexOf(iAkcia));
+    return i < int(FSubory.size()) ? i : -1;
+}
+
+void TViewerVyberSuboru::Nahlad(int iPolozka)
+{
+    if (iPolozka < 0 || iPolozka >= int(FSubory.size())) return;
+    FPonuka->close();
+    const TCielNahladu ciel = CielNahladu(FSubory[std::size_t(iPolozka)]);
+    SpustiPrikaz(nullptr, [this, &ciel] { FSledovanie->Ukaz(ciel); });
+}
+
+bool TViewerVyberSuboru::eventFilter(QObject* o, QEvent* e)
+{
+    // The menu holds the keyboard while it is open: its F3 is the entry's preview.
+    if (o == FPonuka.get() && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F3 && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            Nahlad(polozka(FPonuka->activeAction()));
+            return true;
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+TViewerVyberSuboru::~TViewerVyberSuboru()
+{
+    // The menu goes before this object's base: it tells this object nothing more.
+    FPonuka->removeEventFilter(this);
+    disconnect(FPonuka.get(), nullptr, this, nullptr);
+}
 
 void TViewerVyberSuboru::Zobraz()
 {
@@ -91,10 +137,10 @@ int SirkaPolozkyVyberu(const QFontMetrics& iPismo)
     return sirka;
 }
 
-void PonukniSubory(const TSuboryZaznamu& iSubory)
+void PonukniSubory(const TSuboryZaznamu& iSubory, QWidget* iOkno)
 {
     aktualny().reset();
-    aktualny() = std::make_unique<TViewerVyberSuboru>(nullptr, iSubory);
+    aktualny() = std::make_unique<TViewerVyberSuboru>(nullptr, iSubory, iOkno);
     aktualny()->Zobraz();
 }
 
@@ -126,7 +172,7 @@ bool OtvorSuborZaznamuOkna(QWidget* iVlastnik, const TViewerData& iData, int iTa
 {
     // A file that failed to open was offered all the same: the error box says why.
     bool ponuknute = true;
-    SpustiPrikaz(iVlastnik,
-                 [&] { ponuknute = OtvorSuborZaznamu(iData, iTab, iJedin, OtvaracPriloh(), PonukniSubory); });
+    const TVyberSuboru ponukni = [iVlastnik](const TSuboryZaznamu& iSubory) { PonukniSubory(iSubory, iVlastnik); };
+    SpustiPrikaz(iVlastnik, [&] { ponuknute = OtvorSuborZaznamu(iData, iTab, iJedin, OtvaracPriloh(), ponukni); });
     return ponuknute;
 }

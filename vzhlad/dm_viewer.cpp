@@ -14,16 +14,16 @@ struct Polozka {
 };
 
 const Polozka Zoznam32[] = {
-    {3, "tlac"},    {8, "kopirovat"}, {9, "zoznam"},     {10, "upozornenie"}, {12, "info"},
-    {15, "ulozit"}, {16, "hladaj"},   {28, "detail"},    {30, "otvor"},       {31, "dokument"},
-    {41, "koniec"}, {59, "povinny"},  {60, "opravneny"},
+    {3, "tlac"},    {8, "kopirovat"}, {9, "zoznam"},   {10, "upozornenie"}, {12, "info"},
+    {15, "ulozit"}, {16, "hladaj"},   {28, "detail"},  {30, "otvor"},       {31, "dokument"},
+    {32, "nahlad"}, {41, "koniec"},   {59, "povinny"}, {60, "opravneny"},
 };
 
 // The small list reuses the large pictures' indices, except where its own sort marks sit.
 const Polozka Zoznam16[] = {
-    {3, "tlac"},      {8, "kopirovat"}, {9, "zoznam"},   {10, "upozornenie"},       {12, "info"},
-    {15, "ulozit"},   {16, "hladaj"},   {28, "detail"},  {29, "zoradit_vzostupne"}, {30, "zoradit_zostupne"},
-    {31, "dokument"}, {41, "koniec"},   {59, "povinny"}, {60, "opravneny"},
+    {3, "tlac"},      {8, "kopirovat"}, {9, "zoznam"},  {10, "upozornenie"},       {12, "info"},
+    {15, "ulozit"},   {16, "hladaj"},   {28, "detail"}, {29, "zoradit_vzostupne"}, {30, "zoradit_zostupne"},
+    {31, "dokument"}, {32, "nahlad"},   {41, "koniec"}, {59, "povinny"},           {60, "opravneny"},
 };
 
 QPixmap vykresli(QSvgRenderer& iKresba, int iStrana)

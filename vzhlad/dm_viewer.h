@@ -16,6 +16,7 @@
 //    29  | -                             | ascending sort mark
 //    30  | open a transfer file          | descending sort mark
 //    31  | open document / attachment    | open document / attachment
+//    32  | file preview                  | file preview
 //    41  | exit / close                  | exit / close
 //    59  | debtor detail                 | debtor detail
 //    60  | creditor detail               | creditor detail

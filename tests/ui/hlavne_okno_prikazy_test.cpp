@@ -153,12 +153,13 @@ TEST_F(PrikazyOkna, KontextovaPonukaANastroje)
     naRiadok(*g, "DETAIL_JEDIN", 301);
     g->setFocus();
     const QList<QAction*> ponuka = g->ContextMenu()->actions();
-    ASSERT_GE(ponuka.size(), 4);
+    ASSERT_GE(ponuka.size(), 5);
     EXPECT_EQ(ponuka[0]->text(), QStringLiteral("Detail záznamu"));
     EXPECT_EQ(g->ContextMenu()->defaultAction(), ponuka[0]);
     EXPECT_EQ(ponuka[1]->text(), QStringLiteral("Otvoriť dokument / prílohu"));
-    EXPECT_EQ(ponuka[2]->text(), QStringLiteral("Tlač zobrazenej tabuľky"));
-    EXPECT_TRUE(ponuka[3]->isSeparator());
+    EXPECT_EQ(ponuka[2]->text(), QStringLiteral("Náhľad súboru"));
+    EXPECT_EQ(ponuka[3]->text(), QStringLiteral("Tlač zobrazenej tabuľky"));
+    EXPECT_TRUE(ponuka[4]->isSeparator());
     for (QAction* a : ponuka) EXPECT_FALSE(a->isVisible() && a->text().contains(QStringLiteral("SQL")));
     ponuka[0]->trigger();
     spusti("btnDetail");

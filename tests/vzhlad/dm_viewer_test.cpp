@@ -30,8 +30,8 @@ TEST(DmViewer, ObrazkyTlacidielMajuSvojuVelkost)
     };
     const Pripad pripady[] = {
         // The tool bars of the main, detail and list windows.
-        {"il32", 32, &TdmViewer::il32, {30, 28, 31, 3, 12, 60, 59, 16, 41, 15, 8, 9, 10}},
-        {"il16", 16, &TdmViewer::il16, {29, 30, 3, 8, 9, 10, 12, 15, 16, 28, 31, 41, 59, 60}},
+        {"il32", 32, &TdmViewer::il32, {30, 28, 31, 32, 3, 12, 60, 59, 16, 41, 15, 8, 9, 10}},
+        {"il16", 16, &TdmViewer::il16, {29, 30, 3, 8, 9, 10, 12, 15, 16, 28, 31, 32, 41, 59, 60}},
     };
     for (const auto& p : pripady)
         for (int index : p.indexy) {
