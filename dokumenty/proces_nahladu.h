@@ -3,6 +3,7 @@
 // never in the viewer's: a document that crashes its decoder, hangs, or takes too much memory or time
 // costs a message, not the session. The worker gets the file's bytes on its standard input and answers
 // on its standard output; it reads no file, writes none and opens no connection.
+#include "dokumenty/casti_textu.h"
 #include "dokumenty/obsah_dokumentu.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@
 // What the worker is asked: a file (its name decides the kind), a path of inner files down to the one
 // meant (empty: the file itself), and what to give back.
 struct TPoziadavkaNahladu {
-    enum TOperacia { opObsah, opText, opStrana };
+    enum TOperacia { opObsah, opText, opStrana, opCasti };
     TOperacia Operacia = opObsah;
     QString Nazov;
     QByteArray Data;
@@ -24,11 +25,12 @@ struct TPoziadavkaNahladu {
 };
 
 // The worker's answer. opObsah: what CitajDokument gives, inner files without their bytes (ask for them
-// by Cesta); opText: TextDokumentu's lines; opStrana: the page's picture.
+// by Cesta); opText: TextDokumentu's lines; opStrana: the page's picture; opCasti: CastiTextu's parts.
 struct TOdpovedNahladu {
     TObsahDokumentu Obsah;
     QStringList Text;
     QImage Obraz;
+    QList<TCastTextu> Casti;
 };
 
 // The request as the worker reads it, and the answer as it writes it. CitajOdpoved raises EDokument
