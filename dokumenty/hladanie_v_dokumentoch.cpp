@@ -15,22 +15,15 @@ constexpr std::size_t CastiDavky = 256;
 // Characters of the snippet on either side of the match.
 constexpr qsizetype Okolie = 40;
 
-// Every run of blanks, tabs and line breaks as one blank.
+// Every run of blanks, tabs and line breaks as one blank (also at either end).
 QString zlucMedzery(QStringView iText)
 {
     QString v;
     v.reserve(iText.size());
-    bool medzera = false;
     for (const QChar c : iText) {
-        if (c.isSpace()) {
-            medzera = true;
-            continue;
-        }
-        if (medzera && !v.isEmpty()) v += u' ';
-        medzera = false;
-        v += c;
+        if (!c.isSpace()) v += c;
+        else if (v.isEmpty() || !v.endsWith(u' ')) v += u' ';
     }
-    if (medzera && !v.isEmpty()) v += u' ';
     return v;
 }
 
@@ -96,8 +89,7 @@ void THladanieVDokumentoch::Dokonci()
 bool THladanieVDokumentoch::Hotovo() const
 {
     if (FHladany.empty() || FIndex->Zahodeny()) return true;
-    return !FIndex->Bezi() && FPozicia >= FIndex->PocetCasti()
-           && FIndex->Neulozene(FPoziciaNeulozenych).empty();
+    return !FIndex->Bezi() && FPozicia >= FIndex->PocetCasti() && FIndex->Neulozene(FPoziciaNeulozenych).empty();
 }
 
 const TDokumentIndexu& THladanieVDokumentoch::Dokument(const TZhodaDokumentu& iZhoda) const
@@ -176,12 +168,12 @@ QString TextUkazky(const TUkazka& iUkazka)
 QString TextStavuDokumentov(const THladanieVDokumentoch& iHladanie)
 {
     const TIndexDokumentov& index = iHladanie.Index();
-    if (index.Zahodeny())
-        return QStringLiteral("V dokumentoch sa nehľadá: na ich index nestačila pamäť.");
+    if (index.Zahodeny()) return QStringLiteral("V dokumentoch sa nehľadá: na ich index nestačila pamäť.");
     const QString najdene = QStringLiteral("V dokumentoch: %1").arg(CisloPoTisicoch(iHladanie.PocetZhod()));
     const int vsetkych = index.PocetDokumentov();
     if (vsetkych < 0) return najdene + QStringLiteral(" (zisťujem dokumenty…)");
     if (index.Spracovanych() >= vsetkych) return najdene + QStringLiteral(" (prehľadané všetky dokumenty)");
-    return najdene + QStringLiteral(" (indexované %1 z %2 dokumentov)")
-                         .arg(CisloPoTisicoch(index.Spracovanych()), CisloPoTisicoch(vsetkych));
+    return najdene
+           + QStringLiteral(" (indexované %1 z %2 dokumentov)")
+                 .arg(CisloPoTisicoch(index.Spracovanych()), CisloPoTisicoch(vsetkych));
 }
