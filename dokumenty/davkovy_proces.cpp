@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <cstring>
 #include <mutex>
 #include <new>
 
@@ -170,4 +171,13 @@ int SpustiDavkovyWorker()
         if (vystup.write(hlavicka) != Hlavicka || vystup.write(odpoved) != odpoved.size()) return 3;
         vystup.flush();
     }
+}
+
+int SpustiWorkeraPodlaArgumentov(int argc, char** argv)
+{
+    if (argc != 2) return -1;
+    const bool davka = std::strcmp(argv[1], VolbaDavkovehoWorkera) == 0;
+    if (!davka && std::strcmp(argv[1], VolbaWorkera) != 0) return -1;
+    QCoreApplication worker(argc, argv);
+    return davka ? SpustiDavkovyWorker() : SpustiWorkerNahladu();
 }

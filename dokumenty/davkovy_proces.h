@@ -55,3 +55,7 @@ inline constexpr const char* VolbaDavkovehoWorkera = "--nahlad-worker-davka";
 // The many-request mode: requests from standard input until it ends, each answered on standard output.
 // Returns the exit status.
 int SpustiDavkovyWorker();
+// For a program other than the viewer that starts windows which start workers as this program's own file
+// (the tests, the benchmarks): runs the worker mode argv asks for and gives its exit status; -1 when
+// argv asks for none.
+int SpustiWorkeraPodlaArgumentov(int argc, char** argv);

@@ -10,8 +10,6 @@
 #ifdef KALDEN_APLIKACIA
 #include "dokumenty/davkovy_proces.h"
 #include "ui/aplikacia.h"
-
-#include <cstring>
 #elif defined(KALDEN_GUI_TESTS)
 #include <QApplication>
 #endif
@@ -21,14 +19,7 @@ int main(int argc, char** argv)
 #ifdef KALDEN_APLIKACIA
     // A window under test starts the document workers as this program's file: the test executable
     // then serves as its own worker, never running the tests a second time.
-    if (argc == 2 && std::strcmp(argv[1], VolbaDavkovehoWorkera) == 0) {
-        QCoreApplication worker(argc, argv);
-        return SpustiDavkovyWorker();
-    }
-    if (argc == 2 && std::strcmp(argv[1], VolbaWorkera) == 0) {
-        QCoreApplication worker(argc, argv);
-        return SpustiWorkerNahladu();
-    }
+    if (const int stav = SpustiWorkeraPodlaArgumentov(argc, argv); stav >= 0) return stav;
 #endif
     // One screen of 1280 × 800 (the program's own for its pictures), so windows keep their designed
     // sizes and a test of what fits a screen has a real one; the program run by a test reads the same.
