@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -296,4 +297,44 @@ TEST(OknoHladaniaDokumentovVlak, ZhodyPribudajuPocasIndexovania)
     }
     EXPECT_EQ(otvorene.size(), 2u);
     NastavOtvaracDokumentu({});
+}
+
+// The main window indexes after a load and shows the progress in its status bar; a new load stops the
+// readers inside their documents and indexes the new store.
+TEST(OknoHladaniaDokumentovVlak, HlavneOknoIndexujeAZastaviPriNovomNacitani)
+{
+    QTemporaryDir dir;
+    const QString subor = dir.filePath(QStringLiteral("dokumenty.xml"));
+    QFile f(subor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(XmlPrenosuSDokumentmi());
+    f.close();
+    std::atomic<bool> pusti{false};
+    std::atomic<int> zastavene{0};
+    NastavVyrobcuSpustacovDavky(TSpustacVProcese::Vyrobca([&](const QString&, const std::atomic<bool>& iStop) {
+        while (!pusti && !iStop) QThread::msleep(1);
+        if (iStop) {
+            ++zastavene;
+            throw EDokument(QStringLiteral("spracovanie bolo zastavené."));
+        }
+    }));
+    okna::TSeamy seamy;
+    {
+        TfrmViewerSpisy hlavne;
+        hlavne.show();
+        hlavne.OtvorSubor(subor, false);
+        auto* priebeh = hlavne.findChild<QLabel*>(QStringLiteral("sbIndexDokumentov"));
+        ASSERT_TRUE(priebeh);
+        ASSERT_TRUE(pockaj([&] { return priebeh->isVisible(); }));
+        EXPECT_EQ(priebeh->text(), QStringLiteral("Indexujem dokumenty: 0 z 4"));
+
+        hlavne.OtvorSubor(subor, false);
+        EXPECT_GE(zastavene, 1);
+        EXPECT_TRUE(hlavne.IndexDokumentov().Bezi());
+        pusti = true;
+        ASSERT_TRUE(pockaj([&] { return !hlavne.IndexDokumentov().Bezi() && !priebeh->isVisible(); }));
+        EXPECT_EQ(hlavne.IndexDokumentov().Spracovanych(), 4);
+        EXPECT_EQ(hlavne.IndexDokumentov().Data(), &hlavne.Data());
+    }
+    NastavVyrobcuSpustacovDavky({});
 }
