@@ -27,21 +27,26 @@ QString zlucMedzery(QStringView iText)
     return v;
 }
 
+std::string normalizovany(const QString& iText)
+{
+    std::string n;
+    PripisNormalizovany(QStringView(OrezText(iText)), n);
+    return n;
+}
+
 } // namespace
 
 THladanieVDokumentoch::THladanieVDokumentoch(const TIndexDokumentov& iIndex, const QString& iText, int iMaxVysledkov)
-    : FIndex(&iIndex), FMaxVysledkov(iMaxVysledkov)
-{
-    PripisNormalizovany(QStringView(OrezText(iText)), FHladany);
-}
+    : FIndex(&iIndex), FHladany(normalizovany(iText)), FHladac(FHladany.begin(), FHladany.end()),
+      FMaxVysledkov(iMaxVysledkov)
+{}
 
 THladanieVDokumentoch::~THladanieVDokumentoch() = default;
 
 void THladanieVDokumentoch::hladajVCasti(const std::shared_ptr<const TCastIndexu>& iCast)
 {
     const std::string& t = iCast->Normalizovany;
-    const auto najdene =
-        std::search(t.begin(), t.end(), std::boyer_moore_horspool_searcher(FHladany.begin(), FHladany.end()));
+    const auto najdene = std::search(t.begin(), t.end(), FHladac);
     if (najdene == t.end()) return;
     ++FPocetZhod;
     if (int(FVysledky.size()) < FMaxVysledkov) FVysledky.push_back({iCast, std::size_t(najdene - t.begin())});
@@ -67,13 +72,14 @@ bool THladanieVDokumentoch::Pokracuj(std::chrono::milliseconds iCas)
 {
     if (FHladany.empty() || FIndex->Zahodeny()) return false;
     const auto koniec = std::chrono::steady_clock::now() + iCas;
+    const bool prve = FVysledky.empty();
     do {
         FDavka.clear();
         FIndex->Casti(FPozicia, CastiDavky, FDavka);
         if (FDavka.empty()) return hladajNeulozene(koniec);
         FPozicia += FDavka.size();
         for (const auto& c : FDavka) hladajVCasti(c);
-    } while (std::chrono::steady_clock::now() < koniec);
+    } while (std::chrono::steady_clock::now() < koniec && !(prve && !FVysledky.empty()));
     return true;
 }
 

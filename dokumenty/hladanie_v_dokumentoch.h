@@ -38,8 +38,8 @@ public:
     THladanieVDokumentoch(const THladanieVDokumentoch&) = delete;
     THladanieVDokumentoch& operator=(const THladanieVDokumentoch&) = delete;
 
-    // Searches on for about iCas in what the index holds now; false once that is all searched (more
-    // may come while the index runs).
+    // Searches on for about iCas in what the index holds now, or until the first hits are found (so a
+    // window shows them at once); false once that is all searched (more may come while the index runs).
     bool Pokracuj(std::chrono::milliseconds iCas);
     // Waits for the index to finish and searches everything; the hits then in document order.
     void Dokonci();
@@ -68,9 +68,10 @@ private:
 
     const TIndexDokumentov* FIndex;
     std::string FHladany;
+    std::boyer_moore_horspool_searcher<std::string::const_iterator> FHladac; // of FHladany
     int FMaxVysledkov;
-    std::size_t FPozicia = 0;           // next kept part
-    std::size_t FPoziciaNeulozenych = 0; // next document not kept
+    std::size_t FPozicia = 0;                // next kept part
+    std::size_t FPoziciaNeulozenych = 0;     // next document not kept
     std::unique_ptr<TSpustacDavky> FSpustac; // reads documents not kept
     std::atomic<bool> FStop{false};
     std::vector<std::shared_ptr<const TCastIndexu>> FDavka;
