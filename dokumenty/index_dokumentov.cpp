@@ -156,7 +156,7 @@ std::unique_ptr<TSpustacDavky> TIndexDokumentov::NovySpustac() const
 }
 
 std::vector<std::shared_ptr<const TCastIndexu>> TIndexDokumentov::CitajZnova(int iDokument, TSpustacDavky& iSpustac,
-                                                                            const std::atomic<bool>& iStop) const
+                                                                             const std::atomic<bool>& iStop) const
 {
     const TDokumentIndexu& d = Dokument(iDokument);
     TPoziadavkaNahladu p;

@@ -39,7 +39,7 @@ struct TCastIndexu {
     int Dokument = 0; // index in the list of documents
     int Poradie = 0;  // of the part within its document
     QStringList Cesta;
-    int Strana = -1;          // from 0; -1: the file has no pages
+    int Strana = -1;           // from 0; -1: the file has no pages
     std::string Normalizovany; // UTF-8
     std::string Text;          // UTF-8, as the document has it
 };
