@@ -33,10 +33,11 @@ const TSpustenie Spustenia[] = {
 int PrikazSnimka(const TVolby& v)
 {
     QString chyba;
-    const int stav = !v.Zostava.isEmpty() ? UlozSnimkuNahladu({v.Obrazok, v.Subor, v.Zostava, -1, v.Spis}, chyba)
-                                          : UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka,
-                                                        v.KdeStlpec, v.Jedin, v.Prazdne, v.DruhOkna, v.Hladany},
-                                                       chyba);
+    const int stav = !v.Zostava.isEmpty()
+                         ? UlozSnimkuNahladu({v.Obrazok, v.Subor, v.Zostava, -1, v.Spis}, chyba)
+                         : UlozSnimku({v.Obrazok, v.Subor, v.Zalozka, v.Spis, v.Okno, v.Tabulka, v.KdeStlpec, v.Jedin,
+                                       v.Prazdne, v.DruhOkna, v.Hladany, v.Poradie},
+                                      chyba);
     if (stav != 0) Vypis(stderr, chyba + u'\n');
     return stav;
 }

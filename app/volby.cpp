@@ -19,6 +19,8 @@ const char* const PouzitieProgramu =
     "                                   uloží obrázok okna hľadania v celom súbore po dohľadaní TEXTU\n"
     "  --snapshot PNG --files NÁZOV ID SÚBOR\n"
     "                                   uloží obrázok ponuky súborov záznamu\n"
+    "  --snapshot PNG --preview NÁZOV ID [N] SÚBOR\n"
+    "                                   uloží obrázok náhľadu N-tého súboru záznamu (predvolene prvého)\n"
     "  --pdf VÝSTUP --report SpisPrehlad|Ukony|DennikUloh [--case ID] SÚBOR\n"
     "                                   uloží zostavu spisu ako PDF (bez displeja)\n"
     "  --pdf VÝSTUP --view N [--case ID] SÚBOR\n"
@@ -56,10 +58,12 @@ struct TPrikaz {
     int Hodnot;
 };
 const TPrikaz Prikazy[] = {
-    {"--help", 0},       {"--version", 0},          {"--model", 0}, {"--info", 0},    {"--view", 1},
-    {"--table", 1},      {"--detail", 2},           {"--files", 2}, {"--extract", 3}, {"--snapshot", 1},
-    {"--list", 3},       {"--window", 1},           {"--pdf", 1},   {"--search", 1},  {"--text", 2},
-    {"--signatures", 2}, {"--search-documents", 1},
+    {"--help", 0},       {"--version", 0}, {"--model", 0},
+    {"--info", 0},       {"--view", 1},    {"--table", 1},
+    {"--detail", 2},     {"--files", 2},   {"--extract", 3},
+    {"--snapshot", 1},   {"--list", 3},    {"--window", 1},
+    {"--pdf", 1},        {"--search", 1},  {"--text", 2},
+    {"--signatures", 2}, {"--preview", 2}, {"--search-documents", 1},
 };
 
 // The windows a snapshot can draw besides the main one; --list and --window draw only.
@@ -67,7 +71,7 @@ bool jeOknoSnimky(const QString& iPrikaz)
 {
     return iPrikaz == QLatin1String("--detail") || iPrikaz == QLatin1String("--list")
            || iPrikaz == QLatin1String("--window") || iPrikaz == QLatin1String("--search")
-           || iPrikaz == QLatin1String("--files");
+           || iPrikaz == QLatin1String("--files") || iPrikaz == QLatin1String("--preview");
 }
 
 bool cislo(const QString& text, qint64& oHodnota)
@@ -235,7 +239,9 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
         return v;
     }
     // A document command may name which of the record's files it reads before the transfer.
-    if ((v.Prikaz == QLatin1String("--text") || v.Prikaz == QLatin1String("--signatures")) && subory.size() == 2) {
+    if ((v.Prikaz == QLatin1String("--text") || v.Prikaz == QLatin1String("--signatures")
+         || v.Okno == QLatin1String("--preview"))
+        && subory.size() == 2) {
         qint64 n;
         if (!cislo(subory.first(), n) || n < 1 || n > std::numeric_limits<int>::max()) {
             oChyba = QStringLiteral("Poradie súboru %1 nie je kladné celé číslo.").arg(subory.first());
@@ -246,6 +252,10 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
     }
     if (!bezSuboru && subory.size() != 1) {
         oChyba = QStringLiteral("Zadajte práve jeden súbor prenosu.");
+        return std::nullopt;
+    }
+    if (v.Prikaz == QLatin1String("--preview")) {
+        oChyba = QStringLiteral("Voľba --preview patrí k príkazu --snapshot.");
         return std::nullopt;
     }
     if ((v.Prikaz == QLatin1String("--list") || v.Prikaz == QLatin1String("--window"))) {

@@ -24,11 +24,15 @@ TObsahDokumentu CitajObrazok(const QByteArray& iData, const TRozpocetDokumentu& 
     b.setData(iData);
     b.open(QIODevice::ReadOnly);
     QImageReader citac(&b);
+    // Frames are counted before anything else is read: Qt's TIFF reader counts from where the device
+    // stands, and after the size was read it would find no header there and say one.
+    const int snimok = citac.imageCount();
+    b.seek(0);
     overVelkost(citac, iRozpocet);
     TObsahDokumentu o;
     o.Druh = TDruhDokumentu::Obrazok;
     // Readers that know no frames (PNG, JPEG) say 0: the picture itself is one.
-    o.Stran = std::max(1, std::min(citac.imageCount(), iRozpocet.Limity().Stran));
+    o.Stran = std::max(1, std::min(snimok, iRozpocet.Limity().Stran));
     return o;
 }
 
@@ -39,7 +43,7 @@ QImage StranaObrazka(const QByteArray& iData, int iStrana, const TRozpocetDokume
     b.open(QIODevice::ReadOnly);
     QImageReader citac(&b);
     citac.setAutoTransform(true);
-    overVelkost(citac, iRozpocet);
+    // The frame is chosen first, for the same reason as in CitajObrazok.
     if (iStrana > 0 && !citac.jumpToImage(iStrana))
         throw EDokument(QStringLiteral("Obrázok nemá stranu %1.").arg(iStrana + 1));
     overVelkost(citac, iRozpocet);

@@ -33,7 +33,8 @@ TObsahDokumentu CitajPdf(const QByteArray& iData, const TRozpocetDokumentu& iRoz
     return o;
 }
 
-QImage StranaPdf(const QByteArray& iData, int iStrana, double iDpi, const TRozpocetDokumentu& iRozpocet)
+QImage StranaPdf(const QByteArray& iData, int iStrana, double iDpi, const TRozpocetDokumentu& iRozpocet,
+                 QSizeF* oVelkost, QList<TSlovoStrany>* oSlova)
 {
     auto d = otvor(iData);
     d->setRenderHint(Poppler::Document::Antialiasing);
@@ -47,5 +48,11 @@ QImage StranaPdf(const QByteArray& iData, int iStrana, double iDpi, const TRozpo
     QImage obraz = s->renderToImage(iDpi, iDpi);
     if (obraz.isNull())
         throw EDokument(QStringLiteral("Stranu %1 dokumentu PDF sa nepodarilo vykresliť.").arg(iStrana + 1));
+    if (oVelkost) *oVelkost = body;
+    if (oSlova) {
+        oSlova->clear();
+        for (const std::unique_ptr<Poppler::TextBox>& slovo : s->textList())
+            if (slovo) oSlova->append({slovo->text(), slovo->boundingBox()});
+    }
     return obraz;
 }

@@ -117,9 +117,20 @@ QByteArray VybavPoziadavku(const QByteArray& iPoziadavka)
         case TPoziadavkaNahladu::opCasti: o << CastiTextu(nazov, data, rozpocet); break;
         case TPoziadavkaNahladu::opStrana: {
             const TDruhDokumentu druh = DruhSuboru(nazov, data);
-            if (druh == TDruhDokumentu::Pdf) o << StranaPdf(data, p.Strana, p.Dpi, rozpocet);
-            else if (druh == TDruhDokumentu::Obrazok) o << StranaObrazka(data, p.Strana, rozpocet);
-            else return odpovedChyby(QStringLiteral("Súbor %1 nemá strany na zobrazenie.").arg(nazov));
+            QImage obraz;
+            QSizeF velkost;
+            QList<TSlovoStrany> slova;
+            if (druh == TDruhDokumentu::Pdf) {
+                obraz = StranaPdf(data, p.Strana, p.Dpi, rozpocet, &velkost, &slova);
+            } else if (druh == TDruhDokumentu::Obrazok) {
+                obraz = StranaObrazka(data, p.Strana, rozpocet);
+                velkost = QSizeF(obraz.size()) * (72.0 / 96.0);
+            } else {
+                return odpovedChyby(QStringLiteral("Súbor %1 nemá strany na zobrazenie.").arg(nazov));
+            }
+            // The size and the words follow the picture, so an answer without them still reads.
+            o << obraz << velkost << qint32(slova.size());
+            for (const TSlovoStrany& s : slova) o << s.Text << s.Obdlznik;
             break;
         }
         default: return odpovedChyby(QStringLiteral("Neplatná požiadavka náhľadu."));
@@ -149,7 +160,18 @@ TOdpovedNahladu CitajOdpoved(const QByteArray& iOdpoved)
     switch (operacia) {
     case TPoziadavkaNahladu::opObsah: v.Obsah = citajObsah(i); break;
     case TPoziadavkaNahladu::opText: i >> v.Text; break;
-    case TPoziadavkaNahladu::opStrana: i >> v.Obraz; break;
+    case TPoziadavkaNahladu::opStrana: {
+        i >> v.Obraz;
+        if (i.atEnd()) break;
+        qint32 pocet = 0;
+        i >> v.Velkost >> pocet;
+        for (qint32 k = 0; k < pocet && i.status() == QDataStream::Ok; ++k) {
+            TSlovoStrany s;
+            i >> s.Text >> s.Obdlznik;
+            v.Slova.append(s);
+        }
+        break;
+    }
     case TPoziadavkaNahladu::opCasti: i >> v.Casti; break;
     default: break;
     }

@@ -5,6 +5,7 @@
 // on its standard output; it reads no file, writes none and opens no connection.
 #include "dokumenty/casti_textu.h"
 #include "dokumenty/obsah_dokumentu.h"
+#include "dokumenty/slova_strany.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -25,11 +26,14 @@ struct TPoziadavkaNahladu {
 };
 
 // The worker's answer. opObsah: what CitajDokument gives, inner files without their bytes (ask for them
-// by Cesta); opText: TextDokumentu's lines; opStrana: the page's picture; opCasti: CastiTextu's parts.
+// by Cesta); opText: TextDokumentu's lines; opStrana: the page's picture, its size in points (a
+// picture's pixels at 96 per inch) and, for a PDF, its words; opCasti: CastiTextu's parts.
 struct TOdpovedNahladu {
     TObsahDokumentu Obsah;
     QStringList Text;
     QImage Obraz;
+    QSizeF Velkost;
+    QList<TSlovoStrany> Slova;
     QList<TCastTextu> Casti;
 };
 

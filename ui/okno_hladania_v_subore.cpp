@@ -8,6 +8,7 @@
 #include "presentation/normalizacia_textu.h"
 #include "presentation/texty_hladania.h"
 #include "store/viewer_data.h"
+#include "ui/okno_nahladu.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/spolocne_okna.h"
 
@@ -41,10 +42,13 @@ TOtvaracDokumentu& otvaracDokumentu()
 // The one place the search window opens the document preview.
 void otvorVNahlade(QWidget* iOkno, const TMiestoVDokumente& iMiesto)
 {
-    // Joined with the preview window (ui/okno_nahladu.h) at integration:
-    // UkazNahlad(iOkno, {iMiesto.Subor, iMiesto.Nazov, iMiesto.Cesta, iMiesto.Strana, iMiesto.Hladane});
-    (void)iOkno;
-    (void)iMiesto;
+    TCielNahladu ciel;
+    ciel.Subor = iMiesto.Subor;
+    ciel.Nazov = iMiesto.Nazov;
+    ciel.Cesta = iMiesto.Cesta;
+    ciel.Strana = iMiesto.Strana;
+    ciel.Hladane = iMiesto.Hladane;
+    UkazNahlad(iOkno, ciel);
 }
 
 QTableView* zoznam(QWidget* iRodic, QAbstractItemModel* iModel, const char* iMeno)

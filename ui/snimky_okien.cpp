@@ -4,9 +4,11 @@
 #include "dokumenty/index_dokumentov.h"
 #include "presentation/informacie.h"
 #include "presentation/popisy.h"
+#include "store/prilohy.h"
 #include "store/viewer_data.h"
 #include "ui/okno_hladania_v_subore.h"
 #include "ui/okno_informacii.h"
+#include "ui/okno_nahladu.h"
 #include "ui/okno_zaznamu.h"
 #include "ui/okno_zoznamu.h"
 #include "ui/vyber_suboru.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPixmap>
+#include <QThread>
 
 namespace {
 
@@ -79,6 +82,27 @@ int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba)
             if (vyber.Ponuka().grab().save(iSnimka.Obrazok, "PNG")) return 0;
             oChyba = QStringLiteral("Obrázok %1 sa nepodarilo uložiť.").arg(iSnimka.Obrazok);
             return 1;
+        }
+        if (iSnimka.Okno == QLatin1String("--preview")) {
+            if (!tabulka(data, iSnimka, true, tab, oChyba)) return 2;
+            const TSuboryZaznamu subory = SuboryZaznamu(data, tab, iSnimka.Jedin);
+            if (iSnimka.Poradie > int(subory.size())) {
+                oChyba = QStringLiteral("Záznam ponúka %1 súborov, nie súbor č. %2.")
+                             .arg(subory.size())
+                             .arg(iSnimka.Poradie);
+                return 2;
+            }
+            const TViewerSuborZaznamu& s = subory[std::size_t(iSnimka.Poradie - 1)];
+            TfrmNahladSuboru okno;
+            okno.resize(900, 760);
+            okno.Zobraz({s.Subor, NazovPrilohy(*s.Subor, s.Zaklad), {}, 0, {}, s.Zaklad});
+            okno.show();
+            // The worker answers on its own thread; the picture waits for the content (and its first page).
+            while (okno.Caka()) {
+                QApplication::processEvents();
+                QThread::msleep(10);
+            }
+            return uloz(okno, iSnimka.Obrazok, oChyba);
         }
         if (iSnimka.Okno == QLatin1String("--search")) {
             // The documents' hits too, once every document is indexed.

@@ -36,12 +36,14 @@ struct TSnimka {
     bool Prazdne = false;
     QString Druh;
     QString Hladany;
+    int Poradie = 1; // "--preview" (Tabulka, Jedin): the record's Nth file, as the chooser lists them
 };
 // Loads the file into a 1280x720 window off screen, selects page and case and saves the window as a
 // PNG. Exit status as the headless commands: 0 done, 1 the file did not load or the picture could not
 // be written, 2 an unknown page or case; oChyba holds the message.
 int UlozSnimku(const TSnimka& iSnimka, QString& oChyba);
-// The same for the detail, list or information window over the loaded file, at its designed size.
+// The same for the detail, list or information window over the loaded file, at its designed size; the
+// preview window once the worker's first answers are shown.
 int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba);
 // Writes a window's picture as a PNG file the way every output is written; 0, or 1 with the message.
 int UlozObrazok(const QPixmap& iObrazok, const QString& iCesta, QString& oChyba);

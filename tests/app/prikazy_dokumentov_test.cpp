@@ -8,6 +8,7 @@
 #include "tests/dokumenty/dokumenty_pomocky.h"
 
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -279,4 +280,45 @@ TEST_F(PrikazyDokumentov, DavkovyWorkerOdpovieNaViacPoziadaviek)
     ASSERT_GE(zvysok.size(), 8);
     EXPECT_EQ(qint64(qFromLittleEndian<quint64>(zvysok.constData())), zvysok.size() - 8);
     EXPECT_THROW(CitajOdpoved(zvysok.mid(8)), EDokument);
+}
+
+TEST_F(PrikazyDokumentov, SnimkaNahladuPoPrvejOdpovediWorkera)
+{
+    // The window drawn once the real worker answered: a page fills the middle with white, while a message
+    // ("Načítavam…", an error) leaves the window's grey.
+    const auto biela = [](const QImage& iObraz) {
+        qint64 bielych = 0;
+        for (int y = 0; y < iObraz.height(); y += 4)
+            for (int x = 0; x < iObraz.width(); x += 4) bielych += iObraz.pixel(x, y) == qRgb(255, 255, 255);
+        return double(bielych) / ((iObraz.height() / 4) * (iObraz.width() / 4));
+    };
+    const struct {
+        const char* Subor;
+        bool Strana;
+    } pripady[] = {{"rozhodnutie.pdf", true}, {"zly.pdf", false}};
+    for (const auto& p : pripady) {
+        const QString png = Dir.filePath(QStringLiteral("nahlad.png"));
+        QFile::remove(png);
+        const TVystup v = spusti({QStringLiteral("--snapshot"), png, QStringLiteral("--preview"),
+                                  QStringLiteral("DOKUMENTY"), id(p.Subor), Prenos});
+        ASSERT_EQ(v.Stav, 0) << p.Subor << qPrintable(v.Err);
+        const QImage obraz(png);
+        ASSERT_FALSE(obraz.isNull()) << p.Subor;
+        if (p.Strana) {
+            EXPECT_GT(biela(obraz), 0.5) << p.Subor;
+        } else {
+            EXPECT_LT(biela(obraz), 0.2) << p.Subor;
+        }
+    }
+    // N as --text takes it; beyond the record's files: 2.
+    const TVystup druhy =
+        spusti({QStringLiteral("--snapshot"), Dir.filePath(QStringLiteral("n.png")), QStringLiteral("--preview"),
+                QStringLiteral("DOKUMENTY"), id("rozhodnutie.pdf"), QStringLiteral("2"), Prenos});
+    EXPECT_EQ(druhy.Stav, 2);
+    EXPECT_EQ(druhy.Err, QStringLiteral("Záznam ponúka 1 súborov, nie súbor č. 2.\n"));
+    const TVystup bezSnimky =
+        spusti({QStringLiteral("--preview"), QStringLiteral("DOKUMENTY"), id("rozhodnutie.pdf"), Prenos});
+    EXPECT_EQ(bezSnimky.Stav, 2);
+    EXPECT_TRUE(bezSnimky.Err.contains(QStringLiteral("Voľba --preview patrí k príkazu --snapshot.")))
+        << qPrintable(bezSnimky.Err);
 }

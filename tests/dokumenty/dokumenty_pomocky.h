@@ -1,7 +1,9 @@
 #pragma once
-// Small documents made in the tests: ZIP archives (also damaged and lying ones), a one-page PDF.
+// Small documents made in the tests: ZIP archives (also damaged and lying ones), a one-page PDF, a TIFF
+// of several pages.
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QtEndian>
 
@@ -146,4 +148,37 @@ inline QByteArray Pdf(const QList<QByteArray>& iStrany)
     pdf += "trailer\n<< /Size " + QByteArray::number(objekty.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
            + QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
+}
+
+// An uncompressed grey TIFF of one page per size given (Qt writes single pages only).
+inline QByteArray Tiff(const QList<QSize>& iStrany)
+{
+    QByteArray t("II*\0\0\0\0\0", 8);
+    qsizetype dalsi = 4; // where the offset of the next page's directory goes
+    for (const QSize& s : iStrany) {
+        const qsizetype data = t.size();
+        t += QByteArray(qsizetype(s.width()) * s.height(), char(0x80));
+        if (t.size() % 2) t += '\0';
+        const quint32 adresar = quint32(t.size());
+        for (int i = 0; i < 4; ++i) t[dalsi + i] = char((adresar >> (8 * i)) & 0xFF);
+        const quint32 polozky[][3] = {{256, 4, quint32(s.width())},
+                                      {257, 4, quint32(s.height())},
+                                      {258, 3, 8},
+                                      {259, 3, 1},
+                                      {262, 3, 1},
+                                      {273, 4, quint32(data)},
+                                      {277, 3, 1},
+                                      {278, 4, quint32(s.height())},
+                                      {279, 4, quint32(s.width() * s.height())}};
+        PridajLE(t, std::size(polozky), 2);
+        for (const auto& p : polozky) {
+            PridajLE(t, p[0], 2);
+            PridajLE(t, p[1], 2);
+            PridajLE(t, 1, 4);
+            PridajLE(t, p[2], 4);
+        }
+        dalsi = t.size();
+        PridajLE(t, 0, 4);
+    }
+    return t;
 }

@@ -29,6 +29,16 @@ TEST(ObrazokDokumentu, StranaObrazkaAjSRozmermi)
     EXPECT_THROW(StranaObrazka(p, 1, r), EDokument);
 }
 
+TEST(ObrazokDokumentu, TiffMaVsetkyStrany)
+{
+    TRozpocetDokumentu r;
+    const QByteArray t = Tiff({QSize(20, 10), QSize(10, 20), QSize(8, 8)});
+    EXPECT_EQ(CitajObrazok(t, r).Stran, 3);
+    const QSize velkosti[] = {QSize(20, 10), QSize(10, 20), QSize(8, 8)};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(StranaObrazka(t, i, r).size(), velkosti[i]) << i;
+    EXPECT_THROW(StranaObrazka(t, 3, r), EDokument);
+}
+
 TEST(ObrazokDokumentu, VelkostZHlavickySaOveriPredDekodovanim)
 {
     // A PNG whose header declares 100000 × 100000 pixels, with nothing behind it: refused by its size,

@@ -16,6 +16,7 @@
 #include "tests/dokumenty/prenos_s_dokumentmi.h"
 #include "tests/dokumenty/spustac_v_procese.h"
 #include "ui/hlavne_okno.h"
+#include "ui/okno_nahladu.h"
 #include "ui/okno_zaznamu.h"
 
 #include <QAction>
@@ -221,6 +222,12 @@ TEST(OknoHladaniaHlavneOkno, PrikazOknaANovySubor)
 
 namespace {
 
+// The preview's requests left unanswered: the test looks at what the window was asked to show.
+class TTichyBehNahladu : public TBehNahladu {
+public:
+    void Spusti(const QByteArray&, THotovo) override {}
+};
+
 // Runs the window's events until iPodmienka holds (or a minute passes, and the test fails on it).
 bool pockaj(const std::function<bool()>& iPodmienka)
 {
@@ -297,6 +304,23 @@ TEST(OknoHladaniaDokumentovVlak, ZhodyPribudajuPocasIndexovania)
     }
     EXPECT_EQ(otvorene.size(), 2u);
     NastavOtvaracDokumentu({});
+
+    // Without a replacement the hit opens in the preview window, on its page, with the text to find.
+    TTichyBehNahladu beh;
+    TBehNahladu* predtym = NastavBehNahladu(&beh);
+    okno.Hladaj(QStringLiteral("trovy"));
+    okno.Dokonci();
+    ASSERT_EQ(m.rowCount(), 1);
+    okno.Dokumenty()->setCurrentIndex(m.index(0, 0));
+    okna::Klaves(okno.Dokumenty(), Qt::Key_Return);
+    TfrmNahladSuboru* nahlad = NahladOkna(&okno);
+    ASSERT_TRUE(nahlad);
+    EXPECT_TRUE(nahlad->isVisible());
+    EXPECT_EQ(nahlad->Ciel().Subor, index.Dokument(0).Subor);
+    EXPECT_EQ(nahlad->Ciel().Strana, 1);
+    EXPECT_EQ(nahlad->Ciel().Hladane, QStringLiteral("trovy"));
+    ZabudniNahlad(&okno);
+    NastavBehNahladu(predtym);
 }
 
 // The main window indexes after a load and shows the progress in its status bar; a new load stops the
