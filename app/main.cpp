@@ -1,6 +1,7 @@
 #include "app/platforma.h"
 #include "app/prikazovy_riadok.h"
 #include "app/volby.h"
+#include "dokumenty/davkovy_proces.h"
 #include "dokumenty/proces_nahladu.h"
 #include "presentation/sum_platformy.h"
 #include "store/prilohy.h"
@@ -59,6 +60,11 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], VolbaWorkera) == 0) {
         QCoreApplication worker(argc, argv);
         return SpustiWorkerNahladu();
+    }
+    // The same for many requests one after another (the index of the documents).
+    if (argc == 2 && std::strcmp(argv[1], VolbaDavkovehoWorkera) == 0) {
+        QCoreApplication worker(argc, argv);
+        return SpustiDavkovyWorker();
     }
     std::unique_ptr<QCoreApplication> app;
     try {

@@ -23,9 +23,11 @@ struct TSpustenie {
     int (*Spusti)(const TVolby&);
 };
 const TSpustenie Spustenia[] = {
-    {"--info", PrikazInfo},     {"--view", PrikazPohlad},  {"--table", PrikazTabulka},
-    {"--detail", PrikazDetail}, {"--files", PrikazSubory}, {"--extract", PrikazExtrahuj},
-    {"--search", PrikazHladaj}, {"--text", PrikazText},    {"--signatures", PrikazPodpisy},
+    {"--info", PrikazInfo},          {"--view", PrikazPohlad},
+    {"--table", PrikazTabulka},      {"--detail", PrikazDetail},
+    {"--files", PrikazSubory},       {"--extract", PrikazExtrahuj},
+    {"--search", PrikazHladaj},      {"--text", PrikazText},
+    {"--signatures", PrikazPodpisy}, {"--search-documents", PrikazHladajVDokumentoch},
 };
 
 int PrikazSnimka(const TVolby& v)

@@ -2,6 +2,7 @@
 
 #include "app/export_prikazu.h"
 #include "app/vystup.h"
+#include "dokumenty/hladanie_v_dokumentoch.h"
 #include "dokumenty/proces_nahladu.h"
 #include "presentation/detail_zaznamu.h"
 #include "presentation/hladanie_v_prenose.h"
@@ -302,6 +303,28 @@ int PrikazHladaj(const TVolby& iVolby)
     hladanie.Dokonci();
     for (const TVysledokHladania& v : hladanie.Vysledky())
         VypisRiadok({hladanie.Tabulka(v), QString::number(hladanie.Jedin(v)), hladanie.Stlpec(v), hladanie.Hodnota(v)});
+    return 0;
+}
+
+int PrikazHladajVDokumentoch(const TVolby& iVolby)
+{
+    TViewerData data;
+    int stav;
+    if (!nacitaj(data, iVolby.Subor, stav)) return stav;
+    TIndexDokumentov index(TIndexDokumentov::PredvolenyLimit);
+    index.Spusti(data);
+    THladanieVDokumentoch hladanie(index, iVolby.Hladany, std::numeric_limits<int>::max());
+    hladanie.Dokonci();
+    if (index.Zahodeny()) return chyba(QStringLiteral("Na prehľadanie dokumentov nestačí pamäť."), 1);
+    for (const TZhodaDokumentu& z : hladanie.Vysledky())
+        VypisRiadok({hladanie.Tabulka(z), QString::number(hladanie.Dokument(z).Jedin), hladanie.NazovSuboru(z),
+                     hladanie.Strana(z), TextUkazky(hladanie.Ukazka(z))});
+    // What could not be read was not searched: said, but not a failure of the command.
+    for (int d = 0; d < index.PocetDokumentov(); ++d)
+        if (index.Stav(d) == TIndexDokumentov::TStav::Chyba)
+            Vypis(
+                stderr,
+                QStringLiteral("Súbor %1 sa nepodarilo prehľadať: %2\n").arg(index.Dokument(d).Nazov, index.Chyba(d)));
     return 0;
 }
 

@@ -14,3 +14,5 @@ int PrikazHladaj(const TVolby& iVolby);
 // The text and the signatures of a record's file, read by the document worker.
 int PrikazText(const TVolby& iVolby);
 int PrikazPodpisy(const TVolby& iVolby);
+// The embedded files' texts that hold the text, after every file is read.
+int PrikazHladajVDokumentoch(const TVolby& iVolby);

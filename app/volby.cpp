@@ -36,6 +36,8 @@ const char* const PouzitieProgramu =
     "                                   vypíše položky a súvisiace záznamy záznamu\n"
     "  --files NÁZOV ID SÚBOR           vypíše súbory, ktoré záznam ponúka\n"
     "  --search TEXT SÚBOR              vypíše záznamy všetkých tabuliek, ktoré obsahujú TEXT\n"
+    "  --search-documents TEXT SÚBOR    vypíše miesta vložených súborov, ktorých text obsahuje TEXT:\n"
+    "                                   tabuľka, ID záznamu, súbor, strana a ukážka\n"
     "  --text NÁZOV ID [N] SÚBOR        vypíše text N-tého súboru záznamu (predvolene prvého);\n"
     "                                   pri archíve text každého vnoreného súboru za riadkom == cesta\n"
     "  --signatures NÁZOV ID [N] SÚBOR  vypíše podpisy N-tého súboru záznamu: podpisovateľ, čas podpisu,\n"
@@ -56,9 +58,12 @@ struct TPrikaz {
     int Hodnot;
 };
 const TPrikaz Prikazy[] = {
-    {"--help", 0},   {"--version", 0}, {"--model", 0},   {"--info", 0},       {"--view", 1},    {"--table", 1},
-    {"--detail", 2}, {"--files", 2},   {"--extract", 3}, {"--snapshot", 1},   {"--list", 3},    {"--window", 1},
-    {"--pdf", 1},    {"--search", 1},  {"--text", 2},    {"--signatures", 2}, {"--preview", 2},
+    {"--help", 0},       {"--version", 0}, {"--model", 0},
+    {"--info", 0},       {"--view", 1},    {"--table", 1},
+    {"--detail", 2},     {"--files", 2},   {"--extract", 3},
+    {"--snapshot", 1},   {"--list", 3},    {"--window", 1},
+    {"--pdf", 1},        {"--search", 1},  {"--text", 2},
+    {"--signatures", 2}, {"--preview", 2}, {"--search-documents", 1},
 };
 
 // The windows a snapshot can draw besides the main one; --list and --window draw only.
@@ -165,7 +170,7 @@ std::optional<TVolby> CitajVolby(const QStringList& a, QString& oChyba)
                     oChyba = QStringLiteral("Príkaz --pdf potrebuje názov súboru.");
                     return std::nullopt;
                 }
-            } else if (x == QLatin1String("--search")) {
+            } else if (x == QLatin1String("--search") || x == QLatin1String("--search-documents")) {
                 v.Hladany = hodnoty[0];
             } else if (prikaz->Hodnot >= 1) {
                 v.Tabulka = hodnoty[0];

@@ -4,6 +4,8 @@
 //    repainted, against `grep -F -c` of the same normalised text over a file of the displayed cells;
 //  - one title-click sort of that grid on a text column against std::stable_sort of the column's values;
 //  - switching the window to the largest case against filling that case's 21 area views alone;
+//  - the same keystroke while the documents are indexed (worker threads and processes) against it
+//    without;
 //  - a whole load through the window: how many progress positions were painted.
 // Each transfer given with --prenos FILE (repeatable; a FILE that does not exist gets the case
 // benchmark's transfer written there; without any, that transfer in a temporary folder) is measured on its own, its figures named after the file; the largest table and the
@@ -11,6 +13,8 @@
 // The rest of the arguments go to Google Benchmark.
 #include "bench/aplikacia_benchmarku.h"
 #include "bench/bench_spolocne.h"
+#include "dokumenty/davkovy_proces.h"
+#include "dokumenty/index_dokumentov.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/oznam.h"
 #include "pomocky/pocitadlo_priebehu.h"
@@ -64,6 +68,8 @@ void nacitaj(TOkno& w, const QString& iCesta)
         t.start();
         w.Okno->OtvorSubor(iCesta, true);
     }
+    // The figures are taken without the documents' index running, but for the one case that runs beside it.
+    w.Okno->IndexDokumentov().Zastav();
     VypisRiadok(QStringLiteral("%1: loaded through the window in %2 s; progress painted at %3 distinct positions")
                     .arg(w.Meno)
                     .arg(double(t.elapsed()) / 1000.0, 0, 'f', 2)
@@ -156,6 +162,18 @@ void zaregistruj(TOkno& w)
     };
     pridaj("filter/keystroke_and_repaint", [&w](benchmark::State& s) {
         s.PauseTiming();
+        w.Okno->IndexDokumentov().Zastav();
+        w.Filter->setText(QStringLiteral("ko"));
+        w.Vsetko->viewport()->repaint();
+        s.ResumeTiming();
+        w.Filter->setText(QStringLiteral("kov"));
+        w.Vsetko->viewport()->repaint();
+    });
+    // The same keystroke while the worker threads and processes index the documents, as after a load.
+    pridaj("filter/keystroke_while_indexing", [&w](benchmark::State& s) {
+        s.PauseTiming();
+        TIndexDokumentov& index = w.Okno->IndexDokumentov();
+        if (!index.Bezi()) index.Spusti(w.Okno->Data());
         w.Filter->setText(QStringLiteral("ko"));
         w.Vsetko->viewport()->repaint();
         s.ResumeTiming();
@@ -197,6 +215,8 @@ void zaregistruj(TOkno& w)
 
 int main(int argc, char** argv)
 {
+    // The window indexes documents through workers started as this program's own file.
+    if (const int stav = SpustiWorkeraPodlaArgumentov(argc, argv); stav >= 0) return stav;
     const TAplikaciaBenchmarku aplikacia(argc, argv);
     TNastaveniaBenchmarku n = CitajNastaveniaBenchmarku(argc, argv);
     QTemporaryDir docasny;
@@ -222,10 +242,12 @@ int main(int argc, char** argv)
         const std::string m = w->Meno.toStdString();
         std::printf("\n%s", m.c_str());
         const std::string k = m + "/filter/keystroke_and_repaint", kp = m + "/filter/floor_grep_F_c";
+        const std::string ki = m + "/filter/keystroke_while_indexing";
         const std::string t = m + "/sort/title_click_and_repaint", tp = m + "/sort/floor_std_stable_sort";
         const std::string c = m + "/case/switch_to_largest", cp = m + "/case/floor_fill_its_views";
         VypisPomery(mediany, {
                                  {"keystroke + repaint vs grep -F -c", k.c_str(), kp.c_str(), 3},
+                                 {"keystroke while indexing vs without", ki.c_str(), k.c_str(), 1.5},
                                  {"title-click sort vs std::stable_sort", t.c_str(), tp.c_str(), 2},
                                  {"case switch vs filling its views", c.c_str(), cp.c_str(), 1.5},
                              });

@@ -9,6 +9,8 @@
 #include "bench/bench_spolocne.h"
 #include "bench/prenos_pripadu.h"
 #include "bench/spicka_pamate.h"
+#include "dokumenty/davkovy_proces.h"
+#include "dokumenty/index_dokumentov.h"
 #include "grid/db_grid_vlm.h"
 #include "print/kreslenie.h"
 #include "print/rozlozenie.h"
@@ -116,6 +118,8 @@ long spickaZostavy(TTlac& t, int iRiadkov, std::size_t& oModel, int& oStrany)
 
 int main(int argc, char** argv)
 {
+    // The window indexes documents through workers started as this program's own file.
+    if (const int stav = SpustiWorkeraPodlaArgumentov(argc, argv); stav >= 0) return stav;
     const TAplikaciaBenchmarku aplikacia(argc, argv);
     TNastaveniaBenchmarku n = CitajNastaveniaBenchmarku(argc, argv);
     QTemporaryDir docasny;
@@ -124,6 +128,8 @@ int main(int argc, char** argv)
         const QString cesta = PrenosPripadu(n.Prenos, docasny);
         t.Okno = std::make_unique<TfrmViewerSpisy>();
         t.Okno->OtvorSubor(cesta, true);
+        // Printing is measured without the documents' index running beside it.
+        t.Okno->IndexDokumentov().Zastav();
         t.Okno->ZobrazSpis(JedinVelkehoSpisu());
         t.Grid = t.Okno->GridPohladu(2);
         t.Pdf = docasny.filePath(QStringLiteral("zostava.pdf"));

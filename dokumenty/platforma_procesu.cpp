@@ -1,6 +1,7 @@
 #include "dokumenty/platforma_procesu.h"
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <sched.h>
 #include <sys/resource.h>
 #endif
 
@@ -19,5 +20,15 @@ void ObmedzTentoProces(long long iPamat, int iCpuSekund) noexcept
 #else
     (void)iPamat;
     (void)iCpuSekund;
+#endif
+}
+
+void ZnizPriorituTohtoProcesu() noexcept
+{
+#if defined(SCHED_IDLE)
+    const sched_param parameter{};
+    sched_setscheduler(0, SCHED_IDLE, &parameter);
+#elif defined(__unix__) || defined(__APPLE__)
+    setpriority(PRIO_PROCESS, 0, 19);
 #endif
 }

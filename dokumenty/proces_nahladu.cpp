@@ -114,6 +114,7 @@ QByteArray VybavPoziadavku(const QByteArray& iPoziadavka)
         switch (p.Operacia) {
         case TPoziadavkaNahladu::opObsah: zapisObsah(o, CitajDokument(nazov, data, rozpocet)); break;
         case TPoziadavkaNahladu::opText: o << TextDokumentu(nazov, data, rozpocet); break;
+        case TPoziadavkaNahladu::opCasti: o << CastiTextu(nazov, data, rozpocet); break;
         case TPoziadavkaNahladu::opStrana: {
             const TDruhDokumentu druh = DruhSuboru(nazov, data);
             QImage obraz;
@@ -171,6 +172,7 @@ TOdpovedNahladu CitajOdpoved(const QByteArray& iOdpoved)
         }
         break;
     }
+    case TPoziadavkaNahladu::opCasti: i >> v.Casti; break;
     default: break;
     }
     if (i.status() != QDataStream::Ok) throw EDokument(QStringLiteral("spracovanie neodovzdalo celý výsledok."));

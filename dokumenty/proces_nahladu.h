@@ -3,6 +3,7 @@
 // never in the viewer's: a document that crashes its decoder, hangs, or takes too much memory or time
 // costs a message, not the session. The worker gets the file's bytes on its standard input and answers
 // on its standard output; it reads no file, writes none and opens no connection.
+#include "dokumenty/casti_textu.h"
 #include "dokumenty/obsah_dokumentu.h"
 #include "dokumenty/slova_strany.h"
 
@@ -15,7 +16,7 @@
 // What the worker is asked: a file (its name decides the kind), a path of inner files down to the one
 // meant (empty: the file itself), and what to give back.
 struct TPoziadavkaNahladu {
-    enum TOperacia { opObsah, opText, opStrana };
+    enum TOperacia { opObsah, opText, opStrana, opCasti };
     TOperacia Operacia = opObsah;
     QString Nazov;
     QByteArray Data;
@@ -26,13 +27,14 @@ struct TPoziadavkaNahladu {
 
 // The worker's answer. opObsah: what CitajDokument gives, inner files without their bytes (ask for them
 // by Cesta); opText: TextDokumentu's lines; opStrana: the page's picture, its size in points (a
-// picture's pixels at 96 per inch) and, for a PDF, its words.
+// picture's pixels at 96 per inch) and, for a PDF, its words; opCasti: CastiTextu's parts.
 struct TOdpovedNahladu {
     TObsahDokumentu Obsah;
     QStringList Text;
     QImage Obraz;
     QSizeF Velkost;
     QList<TSlovoStrany> Slova;
+    QList<TCastTextu> Casti;
 };
 
 // The request as the worker reads it, and the answer as it writes it. CitajOdpoved raises EDokument

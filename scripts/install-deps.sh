@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   zlib1g-dev libdeflate-dev libssl-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxml2-utils python3
+  libxml2-utils python3 unzip
   libpoppler-qt6-dev qt6-image-formats-plugins
   fonts-liberation2 fonts-noto-core poppler-utils qt6-translations-l10n
   desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db lintian dpkg-dev file

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #ifdef KALDEN_APLIKACIA
+#include "dokumenty/davkovy_proces.h"
 #include "ui/aplikacia.h"
 #elif defined(KALDEN_GUI_TESTS)
 #include <QApplication>
@@ -15,6 +16,11 @@
 
 int main(int argc, char** argv)
 {
+#ifdef KALDEN_APLIKACIA
+    // A window under test starts the document workers as this program's file: the test executable
+    // then serves as its own worker, never running the tests a second time.
+    if (const int stav = SpustiWorkeraPodlaArgumentov(argc, argv); stav >= 0) return stav;
+#endif
     // One screen of 1280 × 800 (the program's own for its pictures), so windows keep their designed
     // sizes and a test of what fits a screen has a real one; the program run by a test reads the same.
     QTemporaryDir obrazovka;

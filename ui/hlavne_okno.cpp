@@ -1,6 +1,7 @@
 // The main window's composition: tool bar, menu, header strip, pages and status bar.
 #include "ui/hlavne_okno.h"
 
+#include "dokumenty/index_dokumentov.h"
 #include "grid/db_grid_vlm.h"
 #include "grid/filter_gridu.h"
 #include "grid/velkost_okna.h"
@@ -9,6 +10,7 @@
 #include "presentation/zalozky_okna.h"
 #include "store/viewer_data.h"
 #include "ui/hlavne_okno_strana.h"
+#include "ui/priebeh_indexu.h"
 #include "ui/skrateny_napis.h"
 #include "ui/spolocne_okna.h"
 #include "ui/sucty_gridu.h"
@@ -47,7 +49,8 @@ Qt::Alignment zarovnanie(TZarovnanie iZarovnanie)
 } // namespace
 
 TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent)
-    : QMainWindow(parent), FData(std::make_unique<TViewerData>()), FTextyHladania(std::make_unique<TTextyHladania>())
+    : QMainWindow(parent), FData(std::make_unique<TViewerData>()), FTextyHladania(std::make_unique<TTextyHladania>()),
+      FIndexDokumentov(std::make_unique<TIndexDokumentov>())
 {
     setObjectName(QStringLiteral("frmViewerSpisy"));
     resize(1280, 720);
@@ -83,6 +86,8 @@ TfrmViewerSpisy::TfrmViewerSpisy(QWidget* parent)
     // Totals of the active column of the page's grid.
     FSucty = new TSuctyGridu(this);
     statusBar()->addWidget(FSucty, 1);
+    FPriebehIndexu = new TPriebehIndexu(*FIndexDokumentov, this);
+    statusBar()->addPermanentWidget(FPriebehIndexu);
     FSucty->Sleduj(FStrany[0]->Grid);
 
     for (int i = 0; i < FZalozky->count(); ++i) FPopisyZaloziek << FZalozky->tabText(i);
@@ -103,6 +108,7 @@ TfrmViewerSpisy::~TfrmViewerSpisy()
     qApp->removeEventFilter(this);
     // The worker reads the store, which goes before the window's children do.
     FTextyHladania->Zastav();
+    FIndexDokumentov->Zastav();
     if (FPozorovatelSpisov && FStrany[0]->Tabulka) FStrany[0]->Tabulka->RemoveObserver(FPozorovatelSpisov);
     // The grids outlive this body (they are children of the window); the tables do not.
     for (auto& s : FStrany)

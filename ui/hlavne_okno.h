@@ -20,6 +20,8 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TDbGridVLM;
+class TIndexDokumentov;
+class TPriebehIndexu;
 class TViacriadkoveZalozky;
 class TViewerData;
 class TfrmHladanieVPrenose;
@@ -80,6 +82,8 @@ public:
     // The search in the whole file: its window, made on first use and shown again later.
     TfrmHladanieVPrenose& OtvorHladanie();
     TfrmHladanieVPrenose* OknoHladania() const { return FOknoHladania; }
+    // The embedded documents' text, indexed on worker threads after each load.
+    TIndexDokumentov& IndexDokumentov() const { return *FIndexDokumentov; }
     // The transfers opened last, newest first, as the Súbor menu offers them; a listed file that is
     // gone is told and dropped instead of loaded.
     const QStringList& PosledneSubory() const;
@@ -135,6 +139,8 @@ private:
     std::unique_ptr<TViewerData> FData;
     // The search's kept texts of the loaded store, prepared on a worker right after a load.
     std::unique_ptr<TTextyHladania> FTextyHladania;
+    std::unique_ptr<TIndexDokumentov> FIndexDokumentov;
+    TPriebehIndexu* FPriebehIndexu = nullptr; // the status bar's progress of the index
     qint64 FSpis = 0;
     QStringList FPopisyZaloziek;
     QString FSuborPriStarte;

@@ -2,18 +2,24 @@
 // that a load is changing.
 #include "ui/hlavne_okno.h"
 
+#include "dokumenty/index_dokumentov.h"
 #include "presentation/hladanie_v_prenose.h"
 #include "presentation/texty_hladania.h"
 #include "store/viewer_data.h"
 #include "ui/okno_hladania_v_subore.h"
+#include "ui/priebeh_indexu.h"
 
 #include <QLineEdit>
 
 TfrmHladanieVPrenose& TfrmViewerSpisy::OtvorHladanie()
 {
-    if (!FOknoHladania) FOknoHladania = new TfrmHladanieVPrenose(*FData, *FTextyHladania, this);
+    if (!FOknoHladania) {
+        FOknoHladania = new TfrmHladanieVPrenose(*FData, *FTextyHladania, this);
+        FOknoHladania->NastavIndex(FIndexDokumentov.get());
+    }
     // Closing stopped the search; shown again, the window searches its text anew.
-    else if (!FOknoHladania->isVisible()) FOknoHladania->Obnov();
+    else if (!FOknoHladania->isVisible())
+        FOknoHladania->Obnov();
     FOknoHladania->show();
     FOknoHladania->raise();
     FOknoHladania->activateWindow();
@@ -32,7 +38,14 @@ void TfrmViewerSpisy::hladanieVSubore(bool iNacitava)
     }
     // No thread may read the store while it is loaded; after a load the texts are prepared at once,
     // and a search the window starts again shares them with the worker.
-    if (iNacitava) FTextyHladania->Vycisti();
-    else if (FData->ChybaNacitania().isEmpty() && !FData->SuborXml().isEmpty()) PripravVPozadi(*FData, *FTextyHladania);
+    if (iNacitava) {
+        FTextyHladania->Vycisti();
+        FIndexDokumentov->Vycisti();
+    } else if (FData->ChybaNacitania().isEmpty() && !FData->SuborXml().isEmpty()) {
+        PripravVPozadi(*FData, *FTextyHladania);
+        // The documents' text is read by worker processes, their threads below the window's priority.
+        FIndexDokumentov->Spusti(*FData);
+        FPriebehIndexu->Sleduj();
+    }
     if (FOknoHladania && !iNacitava && FOknoHladania->isVisible()) FOknoHladania->Obnov();
 }

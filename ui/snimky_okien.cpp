@@ -1,6 +1,7 @@
 // Off-screen pictures of the record windows over a loaded file, for review and documentation.
 #include "ui/spustenie.h"
 
+#include "dokumenty/index_dokumentov.h"
 #include "presentation/informacie.h"
 #include "presentation/popisy.h"
 #include "store/prilohy.h"
@@ -104,7 +105,11 @@ int UlozSnimkuOkna(const TSnimka& iSnimka, QString& oChyba)
             return uloz(okno, iSnimka.Obrazok, oChyba);
         }
         if (iSnimka.Okno == QLatin1String("--search")) {
+            // The documents' hits too, once every document is indexed.
+            TIndexDokumentov index;
+            index.Spusti(data);
             TfrmHladanieVPrenose okno(data);
+            okno.NastavIndex(&index);
             okno.Hladaj(iSnimka.Hladany);
             okno.Dokonci();
             return uloz(okno, iSnimka.Obrazok, oChyba);

@@ -4,14 +4,16 @@
 // (a malformed PDF, a zip bomb inside an .asice, a TIFF that declares a gigabyte) ending with the
 // message while the program goes on to exit normally.
 #include "dokumenty/proces_nahladu.h"
+#include "presentation/normalizacia_textu.h"
 #include "store/viewer_data.h"
 #include "tests/dokumenty/cms_pomocky.h"
 #include "tests/dokumenty/dokumenty_pomocky.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QLocale>
 #include <QImage>
+#include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -422,6 +424,71 @@ TEST_F(GenerovaneDokumenty, TiffMaVsetkyStrany)
     EXPECT_NE(obrazy[0], obrazy[1]);
     p.Strana = strany;
     EXPECT_THROW(CitajOdpoved(worker.Spusti(ZapisPoziadavku(p))), EDokument);
+}
+
+// --search-documents finds exactly the records whose file's --text holds the text (case and
+// diacritics ignored), each hit with its inner file, its page and its snippet.
+TEST_F(PrikazyDokumentov, HladanieVDokumentochAkoText)
+{
+    QMap<QString, QString> texty; // record -> its file's --text, normalised
+    for (const auto& [nazov, obsah] : Subory) texty[id(nazov)] = NormalizujText(prikaz("--text", nazov).Out);
+    for (const char* hladany : {"Uznesenie", "TROVY 120", "druhy", "vnorený", "prvý súbor", "nikde"}) {
+        const QString h = QString::fromUtf8(hladany);
+        const TVystup v = spusti({QStringLiteral("--search-documents"), h, Prenos});
+        ASSERT_EQ(v.Stav, 0) << qPrintable(v.Err);
+        QStringList najdene, ocakavane;
+        for (const QString& r : v.Out.split(u'\n', Qt::SkipEmptyParts)) {
+            const QStringList b = r.split(u'\t');
+            ASSERT_EQ(b.size(), 5) << qPrintable(r);
+            EXPECT_EQ(b[0], QStringLiteral("DOKUMENTY"));
+            if (!najdene.contains(b[1])) najdene << b[1];
+        }
+        for (auto i = texty.cbegin(); i != texty.cend(); ++i)
+            if (i.value().contains(NormalizujText(h))) ocakavane << i.key();
+        najdene.sort();
+        ocakavane.sort();
+        EXPECT_EQ(najdene, ocakavane) << hladany << '\n' << qPrintable(v.Out);
+    }
+    const TVystup v = spusti({QStringLiteral("--search-documents"), QStringLiteral("uznesenie"), Prenos});
+    EXPECT_EQ(v.Out, QStringLiteral("DOKUMENTY\t2\trozhodnutie.pdf\t1\t»Uznesenie« o vykonani exekucie\n"
+                                    "DOKUMENTY\t4\tpodpisane.pdf\t1\t»Uznesenie« o vykonani exekucie\n"
+                                    "DOKUMENTY\t5\tzmenene.pdf\t1\t»Uznesenie« o vykonani exekucie\n"));
+    EXPECT_EQ(v.Err, QStringLiteral("Súbor zly.pdf sa nepodarilo prehľadať: Súbor nie je čitateľný dokument PDF.\n"
+                                    "Súbor sken.tif sa nepodarilo prehľadať: Obrázok je príliš veľký na zobrazenie "
+                                    "(20000 × 20000 bodov).\n"));
+}
+
+TEST_F(PrikazyDokumentov, DavkovyWorkerOdpovieNaViacPoziadaviek)
+{
+    // Two requests, each length-prefixed; both answered, then the worker ends with its input.
+    TPoziadavkaNahladu p;
+    p.Operacia = TPoziadavkaNahladu::opCasti;
+    p.Nazov = QStringLiteral("rozhodnutie.pdf");
+    p.Data = Rozhodnutie;
+    QByteArray vstup;
+    for (const QByteArray& r : {ZapisPoziadavku(p), QByteArray("nezmysel")}) {
+        QByteArray h(8, '\0');
+        qToLittleEndian<quint64>(quint64(r.size()), h.data());
+        vstup += h + r;
+    }
+    QProcess w;
+    w.start(QStringLiteral(KALDEN_VIEWER), {QStringLiteral("--nahlad-worker-davka")});
+    ASSERT_TRUE(w.waitForStarted());
+    w.write(vstup);
+    w.closeWriteChannel();
+    ASSERT_TRUE(w.waitForFinished(60000));
+    EXPECT_EQ(w.exitCode(), 0);
+    const QByteArray out = w.readAllStandardOutput();
+    ASSERT_GE(out.size(), 8);
+    const qint64 prva = qint64(qFromLittleEndian<quint64>(out.constData()));
+    const TOdpovedNahladu o = CitajOdpoved(out.mid(8, prva));
+    ASSERT_EQ(o.Casti.size(), 2);
+    EXPECT_EQ(o.Casti[1].Strana, 1);
+    EXPECT_TRUE(o.Casti[1].Text.contains(QStringLiteral("trovy 120,50 EUR"))) << qPrintable(o.Casti[1].Text);
+    const QByteArray zvysok = out.mid(8 + prva);
+    ASSERT_GE(zvysok.size(), 8);
+    EXPECT_EQ(qint64(qFromLittleEndian<quint64>(zvysok.constData())), zvysok.size() - 8);
+    EXPECT_THROW(CitajOdpoved(zvysok.mid(8)), EDokument);
 }
 
 TEST_F(PrikazyDokumentov, SnimkaNahladuPoPrvejOdpovediWorkera)

@@ -1,23 +1,33 @@
 // The search window as a user drives it: typing starts and restarts the search, stopping keeps what was
 // found, the list equals the headless command's output, Enter and a double click open the record, and
-// the main window's command, its availability and a new file's effect on the window.
+// the main window's command, its availability and a new file's effect on the window; the documents'
+// hits while the index grows.
 #include "ui/okno_hladania_v_subore.h"
 
+#include "dokumenty/hladanie_v_dokumentoch.h"
+#include "dokumenty/index_dokumentov.h"
+#include "dokumenty/model_hladania_dokumentov.h"
 #include "okna_prenos.h"
 #include "okna_seamy.h"
 #include "pomocky/straz_lokality.h"
 #include "presentation/hladanie_v_prenose.h"
 #include "presentation/model_hladania.h"
 #include "presentation/popisy.h"
+#include "tests/dokumenty/prenos_s_dokumentmi.h"
+#include "tests/dokumenty/spustac_v_procese.h"
 #include "ui/hlavne_okno.h"
+#include "ui/okno_nahladu.h"
 #include "ui/okno_zaznamu.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QThread>
 
 namespace {
 
@@ -209,3 +219,146 @@ TEST(OknoHladaniaHlavneOkno, PrikazOknaANovySubor)
 }
 
 } // namespace
+
+namespace {
+
+// The preview's requests left unanswered: the test looks at what the window was asked to show.
+class TTichyBehNahladu : public TBehNahladu {
+public:
+    void Spusti(const QByteArray&, THotovo) override {}
+};
+
+// Runs the window's events until iPodmienka holds (or a minute passes, and the test fails on it).
+bool pockaj(const std::function<bool()>& iPodmienka)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!iPodmienka() && t.elapsed() < 60000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return iPodmienka();
+}
+
+} // namespace
+
+// The documents' hits come in while the index grows, and Enter opens the preview on the hit's page
+// with the text to highlight.
+TEST(OknoHladaniaDokumentovVlak, ZhodyPribudajuPocasIndexovania)
+{
+    TViewerData data;
+    NacitajPrenosSDokumentmi(data);
+    std::atomic<bool> pusti{false};
+    TIndexDokumentov index;
+    // One reader, held before the long text until the test lets it go.
+    index.Spusti(data, 1, TSpustacVProcese::Vyrobca([&](const QString& iNazov, const std::atomic<bool>& iStop) {
+                     if (iNazov != QStringLiteral("vyzva.txt")) return;
+                     while (!pusti && !iStop) QThread::msleep(1);
+                 }));
+    TfrmHladanieVPrenose okno(data);
+    okno.NastavIndex(&index);
+    okno.show();
+    okno.Hladaj(QStringLiteral("exekúc"));
+    const TModelHladaniaDokumentov& m = okno.ModelDokumentov();
+    ASSERT_TRUE(pockaj([&] { return index.Spracovanych() == 2 && m.rowCount() == 1; }));
+    EXPECT_EQ(okno.StavDokumentov(), QStringLiteral("V dokumentoch: 1 (indexované 2 z 4 dokumentov)"));
+    EXPECT_EQ(m.Text(0, TModelHladaniaDokumentov::Subor), QStringLiteral("rozhodnutie.pdf"));
+    EXPECT_EQ(m.Text(0, TModelHladaniaDokumentov::Strana), QStringLiteral("1"));
+    EXPECT_EQ(m.Text(0, TModelHladaniaDokumentov::Ukazka), QStringLiteral("Uznesenie o vykonani »exekuc«ie"));
+
+    pusti = true;
+    ASSERT_TRUE(pockaj([&] { return m.rowCount() == 2 && !index.Bezi(); }));
+    ASSERT_TRUE(
+        pockaj([&] { return okno.StavDokumentov().endsWith(QStringLiteral("(prehľadané všetky dokumenty)")); }));
+    EXPECT_EQ(okno.StavDokumentov(), QStringLiteral("V dokumentoch: 2 (prehľadané všetky dokumenty)"));
+    EXPECT_EQ(m.Text(1, TModelHladaniaDokumentov::Subor), QStringLiteral("vyzva.txt"));
+    EXPECT_EQ(m.Text(1, TModelHladaniaDokumentov::Strana), QString());
+
+    std::vector<TMiestoVDokumente> otvorene;
+    NastavOtvaracDokumentu([&](QWidget* iOkno, const TMiestoVDokumente& iMiesto) {
+        EXPECT_EQ(iOkno, &okno);
+        otvorene.push_back(iMiesto);
+    });
+    // The second page of the PDF, and a file inside a container.
+    const struct {
+        const char* Hladany;
+        QStringList Cesta;
+        int Strana;
+    } pripady[] = {
+        {"trovy", {}, 1},
+        {"mzde", {QStringLiteral("b/d.zip"), QStringLiteral("e.txt")}, 0},
+    };
+    for (const auto& p : pripady) {
+        okno.Hladaj(QString::fromUtf8(p.Hladany));
+        okno.Dokonci();
+        ASSERT_EQ(m.rowCount(), 1) << p.Hladany;
+        okno.Dokumenty()->setCurrentIndex(m.index(0, 0));
+        okna::Klaves(okno.Dokumenty(), Qt::Key_Return);
+        ASSERT_FALSE(otvorene.empty()) << p.Hladany;
+        const TMiestoVDokumente& miesto = otvorene.back();
+        EXPECT_EQ(miesto.Subor, index.Dokument(m.Zhoda(0)->Cast->Dokument).Subor);
+        EXPECT_EQ(miesto.Nazov, index.Dokument(m.Zhoda(0)->Cast->Dokument).Nazov);
+        EXPECT_EQ(miesto.Cesta, p.Cesta) << p.Hladany;
+        EXPECT_EQ(miesto.Strana, p.Strana) << p.Hladany;
+        EXPECT_EQ(miesto.Hladane, QString::fromUtf8(p.Hladany));
+    }
+    EXPECT_EQ(otvorene.size(), 2u);
+    NastavOtvaracDokumentu({});
+
+    // Without a replacement the hit opens in the preview window, on its page, with the text to find.
+    TTichyBehNahladu beh;
+    TBehNahladu* predtym = NastavBehNahladu(&beh);
+    okno.Hladaj(QStringLiteral("trovy"));
+    okno.Dokonci();
+    ASSERT_EQ(m.rowCount(), 1);
+    okno.Dokumenty()->setCurrentIndex(m.index(0, 0));
+    okna::Klaves(okno.Dokumenty(), Qt::Key_Return);
+    TfrmNahladSuboru* nahlad = NahladOkna(&okno);
+    ASSERT_TRUE(nahlad);
+    EXPECT_TRUE(nahlad->isVisible());
+    EXPECT_EQ(nahlad->Ciel().Subor, index.Dokument(0).Subor);
+    EXPECT_EQ(nahlad->Ciel().Strana, 1);
+    EXPECT_EQ(nahlad->Ciel().Hladane, QStringLiteral("trovy"));
+    ZabudniNahlad(&okno);
+    NastavBehNahladu(predtym);
+}
+
+// The main window indexes after a load and shows the progress in its status bar; a new load stops the
+// readers inside their documents and indexes the new store.
+TEST(OknoHladaniaDokumentovVlak, HlavneOknoIndexujeAZastaviPriNovomNacitani)
+{
+    QTemporaryDir dir;
+    const QString subor = dir.filePath(QStringLiteral("dokumenty.xml"));
+    QFile f(subor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(XmlPrenosuSDokumentmi());
+    f.close();
+    std::atomic<bool> pusti{false};
+    std::atomic<int> zastavene{0};
+    NastavVyrobcuSpustacovDavky(TSpustacVProcese::Vyrobca([&](const QString&, const std::atomic<bool>& iStop) {
+        while (!pusti && !iStop) QThread::msleep(1);
+        if (iStop) {
+            ++zastavene;
+            throw EDokument(QStringLiteral("spracovanie bolo zastavené."));
+        }
+    }));
+    okna::TSeamy seamy;
+    {
+        TfrmViewerSpisy hlavne;
+        hlavne.show();
+        hlavne.OtvorSubor(subor, false);
+        auto* priebeh = hlavne.findChild<QLabel*>(QStringLiteral("sbIndexDokumentov"));
+        ASSERT_TRUE(priebeh);
+        ASSERT_TRUE(pockaj([&] { return priebeh->isVisible(); }));
+        EXPECT_EQ(priebeh->text(), QStringLiteral("Indexujem dokumenty: 0 z 4"));
+
+        hlavne.OtvorSubor(subor, false);
+        EXPECT_GE(zastavene, 1);
+        EXPECT_TRUE(hlavne.IndexDokumentov().Bezi());
+        pusti = true;
+        ASSERT_TRUE(pockaj([&] { return !hlavne.IndexDokumentov().Bezi() && !priebeh->isVisible(); }));
+        EXPECT_EQ(hlavne.IndexDokumentov().Spracovanych(), 4);
+        EXPECT_EQ(hlavne.IndexDokumentov().Data(), &hlavne.Data());
+    }
+    NastavVyrobcuSpustacovDavky({});
+}
