@@ -7,6 +7,7 @@
 #include "presentation/texty_hladania.h"
 #include "store/viewer_data.h"
 #include "ui/okno_hladania_v_subore.h"
+#include "ui/okno_nahladu.h"
 #include "ui/priebeh_indexu.h"
 
 #include <QLineEdit>
@@ -39,6 +40,8 @@ void TfrmViewerSpisy::hladanieVSubore(bool iNacitava)
     // No thread may read the store while it is loaded; after a load the texts are prepared at once,
     // and a search the window starts again shares them with the worker.
     if (iNacitava) {
+        // A document the search window opened in the preview belongs to the store that goes now.
+        ZabudniNahlad(this);
         FTextyHladania->Vycisti();
         FIndexDokumentov->Vycisti();
     } else if (FData->ChybaNacitania().isEmpty() && !FData->SuborXml().isEmpty()) {

@@ -351,8 +351,19 @@ TEST(OknoHladaniaDokumentovVlak, HlavneOknoIndexujeAZastaviPriNovomNacitani)
         ASSERT_TRUE(priebeh);
         ASSERT_TRUE(pockaj([&] { return priebeh->isVisible(); }));
         EXPECT_EQ(priebeh->text(), QStringLiteral("Indexujem dokumenty: 0 z 4"));
+        // A document of this store in the preview, as the search window opens it.
+        TTichyBehNahladu beh;
+        TBehNahladu* predtym = NastavBehNahladu(&beh);
+        TCielNahladu ciel;
+        ciel.Subor = hlavne.IndexDokumentov().Dokument(0).Subor;
+        ciel.Nazov = hlavne.IndexDokumentov().Dokument(0).Nazov;
+        UkazNahlad(&hlavne, ciel);
+        EXPECT_TRUE(NahladOtvoreny(&hlavne));
 
         hlavne.OtvorSubor(subor, false);
+        // The preview let go of the file before the store was replaced.
+        EXPECT_FALSE(NahladOtvoreny(&hlavne));
+        NastavBehNahladu(predtym);
         EXPECT_GE(zastavene, 1);
         EXPECT_TRUE(hlavne.IndexDokumentov().Bezi());
         pusti = true;
