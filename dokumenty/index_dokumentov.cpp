@@ -163,6 +163,8 @@ std::vector<std::shared_ptr<const TCastIndexu>> TIndexDokumentov::CitajZnova(int
     p.Operacia = TPoziadavkaNahladu::opCasti;
     p.Nazov = d.Nazov;
     p.Data = d.Subor->Data();
+    // The index already reads on all cores but the window's: a document takes no more than its thread.
+    p.Vlakien = 1;
     const QByteArray odpoved = iSpustac.Spusti(ZapisPoziadavku(p), iStop);
     return castiOdpovede(iDokument, CitajOdpoved(odpoved).Casti);
 }

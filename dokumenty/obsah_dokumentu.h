@@ -24,6 +24,7 @@ struct TLimityDokumentu {
     qint64 RozbaleneSpolu = qint64(512) << 20;         // bytes inflated from one document, all levels
     qint64 PixelovObrazka = qint64(100) * 1000 * 1000; // pixels of one decoded image or page
     int Stran = 10000;                                 // pages of one document
+    int Vlakien = 0; // threads one PDF's pages may be read on; 0: the machine's cores (capped)
 };
 
 // What one document may still take: the bounds and the bytes inflated so far at all its levels.

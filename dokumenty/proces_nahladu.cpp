@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -89,23 +90,39 @@ QByteArray ZapisPoziadavku(const TPoziadavkaNahladu& iP)
     QDataStream o(&b, QIODevice::WriteOnly);
     o.setVersion(QDataStream::Qt_6_4);
     o << ZnackaPoziadavky << qint32(iP.Operacia) << iP.Nazov << iP.Data << iP.Cesta << qint32(iP.Strana) << iP.Dpi;
+    // Later fields follow the first ones, so a request without them still reads.
+    o << qint32(iP.Vlakien);
     return b;
+}
+
+TPoziadavkaNahladu CitajPoziadavku(const QByteArray& iPoziadavka)
+{
+    QDataStream i(iPoziadavka);
+    i.setVersion(QDataStream::Qt_6_4);
+    quint32 znacka = 0;
+    qint32 operacia = 0, strana = 0;
+    TPoziadavkaNahladu p;
+    i >> znacka >> operacia >> p.Nazov >> p.Data >> p.Cesta >> strana >> p.Dpi;
+    if (i.status() != QDataStream::Ok || znacka != ZnackaPoziadavky)
+        throw EDokument(QStringLiteral("Neplatná požiadavka náhľadu."));
+    p.Operacia = TPoziadavkaNahladu::TOperacia(operacia);
+    p.Strana = strana;
+    if (!i.atEnd()) {
+        qint32 vlakien = 0;
+        i >> vlakien;
+        if (i.status() != QDataStream::Ok) throw EDokument(QStringLiteral("Neplatná požiadavka náhľadu."));
+        p.Vlakien = std::max(0, vlakien);
+    }
+    return p;
 }
 
 QByteArray VybavPoziadavku(const QByteArray& iPoziadavka)
 {
     try {
-        QDataStream i(iPoziadavka);
-        i.setVersion(QDataStream::Qt_6_4);
-        quint32 znacka = 0;
-        qint32 operacia = 0, strana = 0;
-        TPoziadavkaNahladu p;
-        i >> znacka >> operacia >> p.Nazov >> p.Data >> p.Cesta >> strana >> p.Dpi;
-        if (i.status() != QDataStream::Ok || znacka != ZnackaPoziadavky)
-            return odpovedChyby(QStringLiteral("Neplatná požiadavka náhľadu."));
-        p.Operacia = TPoziadavkaNahladu::TOperacia(operacia);
-        p.Strana = strana;
-        TRozpocetDokumentu rozpocet;
+        const TPoziadavkaNahladu p = CitajPoziadavku(iPoziadavka);
+        TLimityDokumentu limity;
+        limity.Vlakien = p.Vlakien;
+        TRozpocetDokumentu rozpocet(limity);
         const auto [nazov, data] = hladanySubor(p, rozpocet);
         QByteArray b;
         QDataStream o(&b, QIODevice::WriteOnly);

@@ -23,6 +23,7 @@ struct TPoziadavkaNahladu {
     QStringList Cesta; // inner file names, outermost first
     int Strana = 0;    // for opStrana: from 0
     double Dpi = 96;
+    int Vlakien = 0; // threads the reading may use (TLimityDokumentu::Vlakien); 0: all cores
 };
 
 // The worker's answer. opObsah: what CitajDokument gives, inner files without their bytes (ask for them
@@ -40,6 +41,8 @@ struct TOdpovedNahladu {
 // The request as the worker reads it, and the answer as it writes it. CitajOdpoved raises EDokument
 // for an answer the worker gave as an error, and for one that is not an answer.
 QByteArray ZapisPoziadavku(const TPoziadavkaNahladu& iPoziadavka);
+// The request as the worker reads it; raises EDokument for bytes that are not one.
+TPoziadavkaNahladu CitajPoziadavku(const QByteArray& iPoziadavka);
 TOdpovedNahladu CitajOdpoved(const QByteArray& iOdpoved);
 // The worker's own work, in the calling process: the answer to one request as bytes (errors inside).
 QByteArray VybavPoziadavku(const QByteArray& iPoziadavka);

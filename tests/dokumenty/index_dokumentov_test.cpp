@@ -5,6 +5,7 @@
 #include "tests/dokumenty/prenos_s_dokumentmi.h"
 #include "tests/dokumenty/spustac_v_procese.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <mutex>
@@ -34,6 +35,25 @@ std::vector<TStav> stavy(const TIndexDokumentov& iIndex)
     for (int d = 0; d < iIndex.PocetDokumentov(); ++d) s.push_back(iIndex.Stav(d));
     return s;
 }
+
+// A runner that keeps the thread count each request asks for, then answers it as the worker would.
+class TSpustacSVlaknami : public TSpustacDavky {
+public:
+    TSpustacSVlaknami(std::mutex& ioZamok, std::vector<int>& ioVlakien) : FZamok(ioZamok), FVlakien(ioVlakien) {}
+    QByteArray Spusti(const QByteArray& iVstup, const std::atomic<bool>&) override
+    {
+        const int vlakien = CitajPoziadavku(iVstup).Vlakien;
+        {
+            const std::lock_guard<std::mutex> z(FZamok);
+            FVlakien.push_back(vlakien);
+        }
+        return VybavPoziadavku(iVstup);
+    }
+
+private:
+    std::mutex& FZamok;
+    std::vector<int>& FVlakien;
+};
 
 class IndexDokumentovVlak : public ::testing::Test {
 protected:
@@ -168,6 +188,21 @@ TEST_F(IndexDokumentovVlak, NedostatokPamateZahodiIndex)
     index.Cakaj();
     EXPECT_FALSE(index.Zahodeny());
     EXPECT_EQ(najdi(index, QStringLiteral("zo mzdy")).size(), 2);
+}
+
+// The index already reads on all cores but the window's: neither its reading nor a search reading a
+// document again asks the worker for more than one thread.
+TEST_F(IndexDokumentovVlak, PoziadavkyChcuJednoVlakno)
+{
+    std::mutex zamok;
+    std::vector<int> vlakien;
+    TIndexDokumentov index(0);
+    index.Spusti(Data, 2, [&] { return std::make_unique<TSpustacSVlaknami>(zamok, vlakien); });
+    index.Cakaj();
+    EXPECT_EQ(vlakien, std::vector<int>(4, 1));
+    EXPECT_EQ(najdi(index, QStringLiteral("zo mzdy")).size(), 2);
+    EXPECT_GT(vlakien.size(), 4u);
+    EXPECT_EQ(std::count(vlakien.begin(), vlakien.end(), 1), std::ptrdiff_t(vlakien.size()));
 }
 
 TEST(IndexDokumentov, TextPriebehu)

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,15 +55,59 @@ TEST(PdfDokument, StranaVykreslenaVRozliseniAVRozpocte)
 
 TEST(PdfDokument, PoskodenyPdfJeChybou)
 {
-    TRozpocetDokumentu r;
     const QByteArray pdf = Pdf({"text"});
-    const QByteArray pripady[] = {"%PDF-1.4\nnic", pdf.left(40), QByteArray(), "nie je PDF"};
-    for (const QByteArray& p : pripady) {
-        try {
-            CitajPdf(p, r);
-            ADD_FAILURE() << p.constData();
-        } catch (const EDokument& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Súbor nie je čitateľný dokument PDF.")) << p.constData();
+    const QByteArray dlhy = Pdf({"1", "2", "3", "4", "5", "6", "7", "8"});
+    const QByteArray pripady[] = {"%PDF-1.4\nnic", pdf.left(40), QByteArray(), "nie je PDF", dlhy.left(40)};
+    for (int vlakien : {1, 4}) {
+        TLimityDokumentu l;
+        l.Vlakien = vlakien;
+        for (const QByteArray& p : pripady) {
+            try {
+                CitajPdf(p, TRozpocetDokumentu(l));
+                ADD_FAILURE() << p.constData();
+            } catch (const EDokument& e) {
+                EXPECT_EQ(e.Message(), QStringLiteral("Súbor nie je čitateľný dokument PDF.")) << p.constData();
+            }
         }
     }
+}
+
+// Pages read on several threads, each with its own document: the same text in the same order as on
+// one, for any split of the pages.
+TEST(PdfDokumentVlakna, TextNaViacerychVlaknachRovnakyAkoNaJednom)
+{
+    for (int stran : {4, 5, 11}) {
+        QList<QByteArray> strany;
+        for (int i = 1; i <= stran; ++i)
+            strany.append("Strana " + QByteArray::number(i) + " z " + QByteArray::number(stran));
+        const QByteArray pdf = Pdf(strany);
+        TLimityDokumentu l;
+        l.Vlakien = 1;
+        const TObsahDokumentu jedno = CitajPdf(pdf, TRozpocetDokumentu(l));
+        ASSERT_EQ(jedno.Text.size(), stran);
+        for (int i = 0; i < stran; ++i)
+            EXPECT_EQ(bezMedzier(jedno.Text[i]), bezMedzier(QString::fromLatin1(strany[i]))) << stran << " " << i;
+        for (int vlakien : {0, 2, 3, 4}) {
+            l.Vlakien = vlakien;
+            const TObsahDokumentu viac = CitajPdf(pdf, TRozpocetDokumentu(l));
+            EXPECT_EQ(viac.Stran, stran);
+            EXPECT_EQ(viac.Text, jedno.Text) << stran << " strán, " << vlakien << " vlákien";
+        }
+    }
+}
+
+TEST(PdfDokument, PocetVlakienPodlaStranAPovolenych)
+{
+    const int jadra = std::clamp(QThread::idealThreadCount(), 1, 4);
+    const struct {
+        int Povolenych, Stran, Vlakien;
+    } pripady[] = {
+        {1, 100, 1},                                 // the index asks for one
+        {4, 3, 1},       {0, 3, 1},                  // a short document on the caller's thread
+        {4, 4, 2},       {3, 5, 2},                  // at least two pages a thread
+        {8, 100, 4},                                 // capped
+        {0, 100, jadra}, {0, 4, std::min(jadra, 2)}, // the machine's cores
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(VlakienPdf(p.Povolenych, p.Stran), p.Vlakien) << p.Povolenych << " " << p.Stran;
 }

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -50,6 +51,37 @@ TEST(ProcesNahladu, PoziadavkaAOdpovedPrejduProtokolom)
     }
     EXPECT_THROW(CitajOdpoved("nezmysel"), EDokument);
     EXPECT_THROW(CitajOdpoved(VybavPoziadavku("nezmysel")), EDokument);
+}
+
+// The thread count travels after the older fields: a request without it reads as one for all cores.
+TEST(ProcesNahladu, PocetVlakienVPoziadavke)
+{
+    TPoziadavkaNahladu p;
+    p.Operacia = TPoziadavkaNahladu::opText;
+    p.Nazov = QStringLiteral("a.pdf");
+    p.Data = Pdf({"Prva", "Druha", "Tretia", "Stvrta"});
+    p.Cesta = QStringList{QStringLiteral("b")};
+    p.Strana = 2;
+    p.Dpi = 50;
+    p.Vlakien = 1;
+    const QByteArray bajty = ZapisPoziadavku(p);
+    TPoziadavkaNahladu r = CitajPoziadavku(bajty);
+    EXPECT_EQ(r.Vlakien, 1);
+    EXPECT_EQ(std::tuple(r.Operacia, r.Nazov, r.Data, r.Cesta, r.Strana, r.Dpi),
+              std::tuple(p.Operacia, p.Nazov, p.Data, p.Cesta, p.Strana, p.Dpi));
+
+    const QByteArray bezVlakien = bajty.chopped(4);
+    r = CitajPoziadavku(bezVlakien);
+    EXPECT_EQ(r.Vlakien, 0);
+    EXPECT_EQ(r.Nazov, p.Nazov);
+    EXPECT_EQ(r.Dpi, p.Dpi);
+    // Answered as before, on all cores.
+    p.Cesta.clear();
+    EXPECT_EQ(CitajOdpoved(VybavPoziadavku(ZapisPoziadavku(p).chopped(4))).Text,
+              (QStringList{QStringLiteral("Prva"), QStringLiteral("Druha"), QStringLiteral("Tretia"),
+                           QStringLiteral("Stvrta")}));
+    EXPECT_THROW(CitajPoziadavku(bajty.chopped(2)), EDokument);
+    EXPECT_THROW(CitajPoziadavku("nezmysel"), EDokument);
 }
 
 TEST(ProcesNahladu, PadZasekAPrekrocenyLimitKonciaSpravou)
