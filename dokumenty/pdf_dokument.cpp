@@ -16,14 +16,20 @@ namespace {
 constexpr int StranNaVlakna = 4;
 constexpr int NajviacVlakien = 4;
 
-std::unique_ptr<Poppler::Document> otvor(const QByteArray& iData)
+std::unique_ptr<Poppler::Document> nacitaj(const QByteArray& iData)
 {
-    // Poppler tells its complaints about damaged files on the standard error; the caller reports.
-    Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
     auto d = Poppler::Document::loadFromData(iData);
     if (!d) throw EDokument(QStringLiteral("Súbor nie je čitateľný dokument PDF."));
     if (d->isLocked()) throw EDokument(QStringLiteral("Dokument PDF je chránený heslom."));
     return d;
+}
+
+std::unique_ptr<Poppler::Document> otvor(const QByteArray& iData)
+{
+    // Poppler tells its complaints about damaged files on the standard error; the caller reports. The
+    // function is the process's, so it is set here only, never from a reading thread.
+    Poppler::setDebugErrorFunction([](const QString&, const QVariant&) {}, QVariant());
+    return nacitaj(iData);
 }
 
 QString textStrany(Poppler::Document& iDokument, int iStrana)
@@ -42,10 +48,7 @@ void pridajStrany(Poppler::Document& iDokument, int iOd, int iDo, QStringList& i
 void citajUsek(const QByteArray& iData, int iOd, int iDo, QStringList& oText, std::exception_ptr& oChyba)
 {
     try {
-        const std::unique_ptr<Poppler::Document> d = Poppler::Document::loadFromData(iData);
-        if (!d) throw EDokument(QStringLiteral("Súbor nie je čitateľný dokument PDF."));
-        if (d->isLocked()) throw EDokument(QStringLiteral("Dokument PDF je chránený heslom."));
-        pridajStrany(*d, iOd, iDo, oText);
+        pridajStrany(*nacitaj(iData), iOd, iDo, oText);
     } catch (...) {
         oChyba = std::current_exception();
     }
