@@ -8,6 +8,7 @@
 #include "store/prilohy.h"
 #include "ui/otvarac_priloh.h"
 #include "ui/spolocne_okna.h"
+#include "ui/text_html_nahladu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -140,12 +141,15 @@ TfrmNahladSuboru::TfrmNahladSuboru(QWidget* iVlastnik) : QWidget(iVlastnik, Qt::
     F->TextASubory = new QSplitter(Qt::Vertical, F->Stred);
     F->TextASubory->setObjectName(QStringLiteral("spText"));
     F->Text = VytvorTextNaCitanie(F->TextASubory, "meText");
+    F->Html = new TTextHtmlNahladu(F->TextASubory);
     F->Subory = new QListWidget(F->TextASubory);
     F->Subory->setObjectName(QStringLiteral("lbSubory"));
     F->TextASubory->addWidget(F->Text);
+    F->TextASubory->addWidget(F->Html);
     F->TextASubory->addWidget(F->Subory);
     F->TextASubory->setStretchFactor(0, 3);
-    F->TextASubory->setStretchFactor(1, 1);
+    F->TextASubory->setStretchFactor(1, 3);
+    F->TextASubory->setStretchFactor(2, 1);
     F->Stred->addWidget(F->TextASubory);
     vrstva->addWidget(F->Stred, 1);
 
@@ -347,8 +351,13 @@ void TfrmNahladSuboru::ukazObsah(TObsahDokumentu iObsah)
     QStringList text = o.Text;
     if (text.isEmpty() && !o.Popis.isEmpty()) text.append(o.Popis);
     F->Otvorit->setVisible(o.Text.isEmpty() && o.Subory.isEmpty());
-    F->Text->setPlainText(text.join(u'\n'));
-    F->Text->setVisible(!text.isEmpty() || o.Subory.isEmpty());
+    // An HTML document as formatted text (cleaned by the worker); its plain text stays for the rest.
+    const bool html = !o.Html.isEmpty();
+    if (html) F->Html->setHtml(o.Html);
+    else F->Html->clear();
+    F->Text->setPlainText(html ? QString() : text.join(u'\n'));
+    F->Html->setVisible(html);
+    F->Text->setVisible(!html && (!text.isEmpty() || o.Subory.isEmpty()));
     F->Subory->clear();
     for (const TVnutornySubor& s : o.Subory) {
         auto* polozka =
@@ -417,7 +426,8 @@ bool TfrmNahladSuboru::eventFilter(QObject* o, QEvent* e)
     const auto* k = static_cast<QKeyEvent*>(e);
     const bool strany = F->MaObsah && JeStrankovany(F->Obsah) && F->Stred->currentWidget() == F->Posuv;
     const bool vPoliTextu = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
-                            || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w);
+                            || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)
+                            || qobject_cast<QComboBox*>(w);
     if (k->matches(QKeySequence::Find) && F->PanelHladania->isVisible()) {
         F->Hladaj->setFocus();
         F->Hladaj->selectAll();
@@ -432,7 +442,7 @@ bool TfrmNahladSuboru::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     if (strany && k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown)
-        && !qobject_cast<QPlainTextEdit*>(w)) {
+        && !qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QTextEdit*>(w)) {
         ChodNaStranu(F->Strana + (k->key() == Qt::Key_PageUp ? -1 : 1));
         return true;
     }

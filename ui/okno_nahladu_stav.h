@@ -16,6 +16,7 @@ class QSpinBox;
 class QSplitter;
 class QStackedWidget;
 class QTableWidget;
+class TTextHtmlNahladu;
 
 // The zoom choices: the two fits, then percentages.
 struct TVolbaZvacsenia {
@@ -71,5 +72,6 @@ struct TfrmNahladSuboru::TStav {
     TStranaNahladuWidget* StranaW = nullptr;
     QSplitter* TextASubory = nullptr;
     QPlainTextEdit* Text = nullptr;
+    TTextHtmlNahladu* Html = nullptr; // an HTML document's formatted text, in Text's place
     QListWidget* Subory = nullptr;
 };

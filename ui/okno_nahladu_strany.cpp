@@ -2,6 +2,7 @@
 // pages kept; the find's matches over a PDF's words or in the text box.
 #include "dokumenty/slova_strany.h"
 #include "ui/okno_nahladu_stav.h"
+#include "ui/text_html_nahladu.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -15,26 +16,37 @@
 #include <QStackedWidget>
 #include <QTextDocument>
 
-void TfrmNahladSuboru::zvyrazniVTexte()
+namespace {
+
+// Highlights every iHladane in a text box (plain or formatted) and puts the cursor on the first;
+// returns how many there are.
+template <class TTextBox> qsizetype zvyrazniVTextBoxe(TTextBox& ioText, const QString& iHladane)
 {
     QList<QTextEdit::ExtraSelection> vyber;
-    const QString hladane = F->Ciel.Hladane.trimmed();
-    QTextDocument* d = F->Text->document();
-    if (!hladane.isEmpty())
-        for (QTextCursor c = d->find(hladane); !c.isNull() && vyber.size() < 10000; c = d->find(hladane, c)) {
+    QTextDocument* d = ioText.document();
+    if (!iHladane.isEmpty())
+        for (QTextCursor c = d->find(iHladane); !c.isNull() && vyber.size() < 10000; c = d->find(iHladane, c)) {
             QTextEdit::ExtraSelection z;
             z.cursor = c;
             z.format.setBackground(QColor(255, 230, 0));
             vyber.append(z);
         }
-    F->Text->setExtraSelections(vyber);
+    ioText.setExtraSelections(vyber);
+    if (!vyber.isEmpty()) ioText.setTextCursor(vyber.first().cursor);
+    return vyber.size();
+}
+
+} // namespace
+
+void TfrmNahladSuboru::zvyrazniVTexte()
+{
+    const QString hladane = F->Ciel.Hladane.trimmed();
+    // The text box shown: the plain one or the HTML's formatted one; both are searched alike.
+    const qsizetype zhod = F->Html->isVisibleTo(F->TextASubory) ? zvyrazniVTextBoxe(*F->Html, hladane)
+                                                                : zvyrazniVTextBoxe(*F->Text, hladane);
     if (hladane.isEmpty()) F->Zhody->clear();
-    else if (vyber.isEmpty()) F->Zhody->setText(QStringLiteral("Nenájdené"));
-    else F->Zhody->setText(QStringLiteral("%1 zhôd").arg(vyber.size()));
-    if (!vyber.isEmpty()) {
-        QTextCursor c = vyber.first().cursor;
-        F->Text->setTextCursor(c);
-    }
+    else if (zhod == 0) F->Zhody->setText(QStringLiteral("Nenájdené"));
+    else F->Zhody->setText(QStringLiteral("%1 zhôd").arg(zhod));
 }
 
 double TfrmNahladSuboru::dpiPre(const QSizeF& iVelkost) const
@@ -177,12 +189,16 @@ void TfrmNahladSuboru::DalsiaZhoda(bool iDopredu)
         // The text box: from the cursor on, round the text's end.
         const QString hladane = F->Ciel.Hladane.trimmed();
         const QTextDocument::FindFlags smer = iDopredu ? QTextDocument::FindFlags() : QTextDocument::FindBackward;
-        if (!F->Text->find(hladane, smer)) {
-            QTextCursor c = F->Text->textCursor();
-            c.movePosition(iDopredu ? QTextCursor::Start : QTextCursor::End);
-            F->Text->setTextCursor(c);
-            F->Text->find(hladane, smer);
-        }
+        const auto dalsia = [&](auto& ioText) {
+            if (!ioText.find(hladane, smer)) {
+                QTextCursor c = ioText.textCursor();
+                c.movePosition(iDopredu ? QTextCursor::Start : QTextCursor::End);
+                ioText.setTextCursor(c);
+                ioText.find(hladane, smer);
+            }
+        };
+        if (F->Html->isVisibleTo(F->TextASubory)) dalsia(*F->Html);
+        else dalsia(*F->Text);
         return;
     }
     if (F->Obsah.Druh != TDruhDokumentu::Pdf) return;
