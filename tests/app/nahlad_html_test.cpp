@@ -28,25 +28,35 @@ bool zapisPrenos(const QString& iCesta, const QList<std::pair<QByteArray, QByteA
                   > 0;
 }
 
-// Pixels darker than mid grey: how much ink the window's text takes.
-qint64 tmavych(const QImage& iObraz)
+// The tallest band of pixel rows holding text (dark pixels) in the content's left part, below the tool
+// bar: the height of the largest letters shown.
+int najvyssiRiadok(const QImage& iObraz)
 {
-    qint64 v = 0;
-    for (int y = 0; y < iObraz.height(); ++y)
-        for (int x = 0; x < iObraz.width(); ++x) v += qGray(iObraz.pixel(x, y)) < 128;
-    return v;
+    int najvyssi = 0, teraz = 0;
+    for (int y = 40; y < iObraz.height(); ++y) {
+        bool tmavy = false;
+        for (int x = 5; x < std::min(600, iObraz.width()) && !tmavy; ++x) tmavy = qGray(iObraz.pixel(x, y)) < 128;
+        teraz = tmavy ? teraz + 1 : 0;
+        najvyssi = std::max(najvyssi, teraz);
+    }
+    return najvyssi;
 }
 
 } // namespace
 
 TEST(NahladHtml, TextAkoPredtymANahladFormatovany)
 {
-    // The same words as an HTML extract of large bold headings and as the plain text --text gives of it.
-    const QByteArray html = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>V\xc3\xbdpis</title>"
-                            "<script>document.write('x')</script></head><body>"
-                            "<h1>V\xc3\xbdpis z obchodn\xc3\xa9ho registra</h1><h1>Odd\xc3\xbdl Sro</h1>"
-                            "<h1>Vlo\xc5\xbeka 12345/B</h1><table><tr><th>Obchodn\xc3\xa9 meno</th>"
-                            "<td>Firma s.r.o.</td></tr></table><p>Text <b>tu\xc4\x8dne</b>.</p></body></html>";
+    // The same words as an HTML extract of large bold headings and as the plain text --text gives of it
+    // (of a size the transfer stores as a file).
+    const QByteArray html =
+        QByteArray("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>V\xc3\xbdpis</title>"
+                   "<script>document.write('x')</script></head><body>"
+                   "<h1>V\xc3\xbdpis z obchodn\xc3\xa9ho registra</h1><h1>Odd\xc3\xbdl Sro</h1>"
+                   "<h1>Vlo\xc5\xbeka 12345/B</h1><table><tr><th>Obchodn\xc3\xa9 meno</th>"
+                   "<td>Firma s.r.o.</td></tr></table>")
+        + QByteArray("<p>Predmet podnikania: kúpa tovaru na účely jeho predaja, <b>sprostredkovanie</b>.</p>")
+              .repeated(30)
+        + "</body></html>";
     const QStringList text = TextHtml(html);
     QTemporaryDir dir;
     const QString prenos = dir.filePath(QStringLiteral("html.xml"));
@@ -59,7 +69,7 @@ TEST(NahladHtml, TextAkoPredtymANahladFormatovany)
     EXPECT_EQ(v.VystupText(), text.join(u'\n') + u'\n');
     EXPECT_EQ(text.first(), QStringLiteral("Výpis z obchodného registra"));
 
-    qint64 atrament[2] = {};
+    int vyska[2] = {};
     for (int i = 0; i < 2; ++i) {
         const QString png = dir.filePath(QStringLiteral("n%1.png").arg(i));
         const auto s = beh_programu::spusti(QStringLiteral(KALDEN_VIEWER),
@@ -68,8 +78,8 @@ TEST(NahladHtml, TextAkoPredtymANahladFormatovany)
         ASSERT_EQ(s.Stav, 0) << s.Chyby.constData();
         const QImage obraz(png);
         ASSERT_FALSE(obraz.isNull());
-        atrament[i] = tmavych(obraz);
+        vyska[i] = najvyssiRiadok(obraz);
     }
-    // Headings in large bold take far more ink than the same words in the plain box.
-    EXPECT_GT(atrament[0], atrament[1] * 3 / 2) << atrament[0] << " vs " << atrament[1];
+    // The headings in large letters, against the plain box's one size.
+    EXPECT_GT(vyska[0], vyska[1] * 3 / 2) << vyska[0] << " vs " << vyska[1];
 }

@@ -5,6 +5,7 @@
 #include "dokumenty/texty_dokumentov.h"
 
 #include <QDataStream>
+#include <QIODevice>
 #include <gtest/gtest.h>
 
 TEST(CisteHtml, NepriatelskyVstupBezVsetkehoMimoZoznamu)
@@ -19,20 +20,20 @@ TEST(CisteHtml, NepriatelskyVstupBezVsetkehoMimoZoznamu)
          "<ol><li>1</li></ol><ul><li>2</li></ul><pre>  x\n y</pre><blockquote>q</blockquote><hr/>",
          QStringLiteral("<h1>T</h1><h6>t</h6><p>a<br>b</p><p><i>i</i><em>e</em><u>u</u><strong>s</strong><b>b</b></p>"
                         "<ol><li>1</li></ol><ul><li>2</li></ul><pre>  x\n y</pre><blockquote>q</blockquote><hr>")},
-        {"script", R"(<p>a<script>document.write("<b>x</b>")</script>b</p>)", QStringLiteral("<p>ab</p>")},
+        {"script", R"h(<p>a<script>document.write("<b>x</b>")</script>b</p>)h", QStringLiteral("<p>ab</p>")},
         {"style and css url()",
-         R"(<style>body{background:url(http://example.invalid/a.png)}</style>)"
-         R"(<p style="background:url('http://example.invalid/b.png')">t</p>)",
+         R"h(<style>body{background:url(http://example.invalid/a.png)}</style>)h"
+         R"h(<p style="background:url('http://example.invalid/b.png')">t</p>)h",
          QStringLiteral("<p>t</p>")},
-        {"img with http src", R"(<p>x<img src="http://example.invalid/a.png" alt="y">z</p>)",
+        {"img with http src", R"h(<p>x<img src="http://example.invalid/a.png" alt="y">z</p>)h",
          QStringLiteral("<p>xz</p>")},
         {"javascript: link and on* attributes",
-         R"(<a href="javascript:alert(1)" onclick="alert(2)">odkaz</a> <b onmouseover="alert(3)">t</b>)",
+         R"h(<a href="javascript:alert(1)" onclick="alert(2)">odkaz</a> <b onmouseover="alert(3)">t</b>)h",
          QStringLiteral("odkaz <b>t</b>")},
         {"cell attributes: simple spans only, the first of a repeat",
-         R"(<table border=1 background="http://example.invalid/c.png"><td style="background-image:url(http://example.invalid/d.png)")"
-         R"( colspan="2" rowspan=3 width=5>c</td><td colspan="2;x" rowspan="99999" COLSPAN=4>d</td></table>)",
-         QStringLiteral(R"(<table><tr><td colspan="2" rowspan="3">c</td><td>d</td></tr></table>)")},
+         R"h(<table border=1 background="http://example.invalid/c.png"><td style="background-image:url(http://example.invalid/d.png)")h"
+         R"h( colspan="2" rowspan=3 width=5>c</td><td colspan="2;x" rowspan="99999" COLSPAN=4>d</td></table>)h",
+         QStringLiteral(R"h(<table><tr><td colspan="2" rowspan="3">c</td><td>d</td></tr></table>)h")},
         {"nested tables", "<table><tr><td><table><tr><th>in</th></tr></table>out</td></tr></table>",
          QStringLiteral("<table><tr><td><table><tr><th>in</th></tr></table>out</td></tr></table>")},
         {"unclosed tags", "<ul><li>a<li>b</ul><p>c<p>d<b>e",
@@ -40,14 +41,14 @@ TEST(CisteHtml, NepriatelskyVstupBezVsetkehoMimoZoznamu)
         {"entity-encoded tags", "&lt;script&gt;alert(1)&lt;/script&gt; &amp;amp; &#60;img src=x&#62;",
          QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt; &amp;amp; &lt;img src=x&gt;")},
         {"head, frames, objects, forms, comments, svg",
-         R"(<head><meta http-equiv="refresh" content="0;url=http://example.invalid/">)"
-         R"(<link rel="stylesheet" href="http://example.invalid/s.css"><title>T</title></head>)"
-         R"(<iframe src="http://example.invalid/">rámec</iframe><object data="x.swf"><param name="a" value="b">)"
-         R"(<object>vnútri</object>obj</object><form action="http://example.invalid/"><input name="q" value="v">)"
-         R"(Meno<select><option>o</select><textarea>ta</textarea><button>Odoslať</button></form>)"
-         R"(<!-- <img src="http://example.invalid/"> --><embed src="x"><svg><image href="http://example.invalid/"/></svg>)",
+         R"h(<head><meta http-equiv="refresh" content="0;url=http://example.invalid/">)h"
+         R"h(<link rel="stylesheet" href="http://example.invalid/s.css"><title>T</title></head>)h"
+         R"h(<iframe src="http://example.invalid/">rámec</iframe><object data="x.swf"><param name="a" value="b">)h"
+         R"h(<object>vnútri</object>obj</object><form action="http://example.invalid/"><input name="q" value="v">)h"
+         R"h(Meno<select><option>o</select><textarea>ta</textarea><button>Odoslať</button></form>)h"
+         R"h(<!-- <img src="http://example.invalid/"> --><embed src="x"><svg><image href="http://example.invalid/"/></svg>)h",
          QStringLiteral("Meno")},
-        {"a tag cut off by the end, a lone <", R"(<p>a < b</p><img src="http://example.invalid/)",
+        {"a tag cut off by the end, a lone <", R"h(<p>a < b</p><img src="http://example.invalid/)h",
          QStringLiteral("<p>a &lt; b</p>")},
         {"upper case", "<SCRIPT>alert(1)</SCRIPT><B>y</B><P ONCLICK=x>z", QStringLiteral("<b>y</b><p>z</p>")},
         {"an end tag inside a cell closes nothing outside the table", "<b>x<table><tr><td>y</b>z</td></tr></table>",
@@ -56,8 +57,9 @@ TEST(CisteHtml, NepriatelskyVstupBezVsetkehoMimoZoznamu)
         {"a head never closed", "<head><title>T</title><meta charset=utf-8><body><p>telo</p>",
          QStringLiteral("<p>telo</p>")},
         {"table parts outside a table", "<td>a</td><tr>b</tr>", QStringLiteral("ab")},
-        {"the meta charset", "<meta charset=\"windows-1250\"><p>\x8e"
-                             "ofia</p>",
+        {"the meta charset",
+         "<meta charset=\"windows-1250\"><p>\x8e"
+         "ofia</p>",
          QStringLiteral("<p>Žofia</p>")},
     };
     for (const auto& p : pripady) EXPECT_EQ(CisteHtml(p.Vstup), p.Vystup) << p.Co;
