@@ -65,4 +65,5 @@ struct TObsahDokumentu {
     int Stran = 0;                // pages there are to render (PDF, images with their frames)
     QList<TPodpis> Podpisy;
     QString Popis; // what the file is, where its text is not shown
+    QString Html;  // an HTML document for showing as formatted text: cleaned (CisteHtml), empty otherwise
 };

@@ -1,4 +1,5 @@
 #include "dokumenty/proces_nahladu.h"
+#include "dokumenty/ciste_html.h"
 #include "dokumenty/citanie_dokumentu.h"
 #include "dokumenty/obrazok_dokumentu.h"
 #include "dokumenty/pdf_dokument.h"
@@ -48,6 +49,8 @@ void zapisObsah(QDataStream& o, const TObsahDokumentu& iObsah)
     for (const TVnutornySubor& s : iObsah.Subory) o << s.Cesta << s.Chyba << qint64(s.Data.size());
     o << qint32(iObsah.Podpisy.size());
     for (const TPodpis& p : iObsah.Podpisy) o << p.Podpisovatel << p.CasPodpisu << p.Kontrola << p.Vysledok << p.Zhoda;
+    // Last, so an answer without it still reads.
+    o << iObsah.Html;
 }
 
 TObsahDokumentu citajObsah(QDataStream& i)
@@ -70,6 +73,7 @@ TObsahDokumentu citajObsah(QDataStream& i)
         i >> p.Podpisovatel >> p.CasPodpisu >> p.Kontrola >> p.Vysledok >> p.Zhoda;
         o.Podpisy.append(p);
     }
+    if (!i.atEnd()) i >> o.Html;
     return o;
 }
 
@@ -129,7 +133,13 @@ QByteArray VybavPoziadavku(const QByteArray& iPoziadavka)
         o.setVersion(QDataStream::Qt_6_4);
         o << ZnackaOdpovede << true << QString() << qint32(p.Operacia);
         switch (p.Operacia) {
-        case TPoziadavkaNahladu::opObsah: zapisObsah(o, CitajDokument(nazov, data, rozpocet)); break;
+        case TPoziadavkaNahladu::opObsah: {
+            TObsahDokumentu obsah = CitajDokument(nazov, data, rozpocet);
+            // The formatted form only for showing: the text (--text, the index) stays as it was.
+            if (obsah.Druh == TDruhDokumentu::Html) obsah.Html = CisteHtml(data);
+            zapisObsah(o, obsah);
+            break;
+        }
         case TPoziadavkaNahladu::opText: o << TextDokumentu(nazov, data, rozpocet); break;
         case TPoziadavkaNahladu::opCasti: o << CastiTextu(nazov, data, rozpocet); break;
         case TPoziadavkaNahladu::opStrana: {

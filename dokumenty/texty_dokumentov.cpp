@@ -125,16 +125,24 @@ QString TextXml(QByteArrayView iData)
     return vystup;
 }
 
-QStringList TextHtml(QByteArrayView iData)
+QString DekodujHtml(QByteArrayView iData)
 {
     QString charset;
-    {
-        static const QRegularExpression meta(QStringLiteral(R"(<meta[^>]*charset\s*=\s*["']?([A-Za-z0-9._-]+))"),
-                                             QRegularExpression::CaseInsensitiveOption);
-        const auto m = meta.match(QString::fromLatin1(iData.first(std::min<qsizetype>(iData.size(), 4096))));
-        if (m.hasMatch()) charset = m.captured(1);
-    }
-    const QString html = DekodujText(iData, charset);
+    static const QRegularExpression meta(QStringLiteral(R"(<meta[^>]*charset\s*=\s*["']?([A-Za-z0-9._-]+))"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const auto m = meta.match(QString::fromLatin1(iData.first(std::min<qsizetype>(iData.size(), 4096))));
+    if (m.hasMatch()) charset = m.captured(1);
+    return DekodujText(iData, charset);
+}
+
+QString DekodujOdkazy(QStringView iText)
+{
+    return dekodujOdkazy(iText);
+}
+
+QStringList TextHtml(QByteArrayView iData)
+{
+    const QString html = DekodujHtml(iData);
     QString v;
     bool medzera = true; // the text so far ends in white space (or nothing)
     int pre = 0;

@@ -13,3 +13,7 @@ QString TextXml(QByteArrayView iData);
 // The text a browser would show: paragraphs, line breaks, list items, table cells by tabs; scripts,
 // styles and the head left out; character references decoded. The charset of a meta element counts.
 QStringList TextHtml(QByteArrayView iData);
+// An HTML document's characters: the charset of a meta element honoured, else as DekodujText detects.
+QString DekodujHtml(QByteArrayView iData);
+// iText with its character references (&amp; &#269; &#x161; …) replaced by their characters.
+QString DekodujOdkazy(QStringView iText);

@@ -1,15 +1,16 @@
 #include "ui/okno_nahladu.h"
 
+#include "ui/okno_nahladu_stav.h"
+
 #include "dokumenty/pamat_stran.h"
 #include "dokumenty/rad_nahladu.h"
-#include "dokumenty/zvacsenie_strany.h"
 #include "grid/velkost_okna.h"
 #include "store/prilohy.h"
 #include "ui/otvarac_priloh.h"
 #include "ui/spolocne_okna.h"
+#include "ui/text_html_nahladu.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -17,58 +18,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QTextDocument>
-#include <QThread>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
-
-// A thread per request: the worker process is waited for there, never on the GUI thread. The window
-// keeps at most one request in flight, so at most one such thread runs for it.
-class TBehVoVlakne : public TBehNahladu {
-public:
-    void Spusti(const QByteArray& iPoziadavka, THotovo iHotovo) override
-    {
-        struct TVysledok {
-            QByteArray Odpoved;
-            QString Chyba;
-        };
-        auto vysledok = std::make_shared<TVysledok>();
-        TSpustacProcesu* spustac = &SpustacNahladu();
-        QThread* vlakno = QThread::create([spustac, vstup = iPoziadavka, vysledok] {
-            try {
-                vysledok->Odpoved = spustac->Spusti(vstup);
-            } catch (const EKalden& e) {
-                vysledok->Chyba = e.Message();
-            } catch (const std::exception& e) {
-                vysledok->Chyba = QString::fromUtf8(e.what());
-            }
-        });
-        // The answer reaches the GUI thread through the finished signal; the thread object goes after it.
-        QObject::connect(vlakno, &QThread::finished, qApp,
-                         [vysledok, iHotovo = std::move(iHotovo)] { iHotovo(vysledok->Odpoved, vysledok->Chyba); });
-        QObject::connect(vlakno, &QThread::finished, vlakno, &QObject::deleteLater);
-        vlakno->start();
-    }
-};
-
-TBehNahladu*& nahradnyBeh()
-{
-    static TBehNahladu* b = nullptr;
-    return b;
-}
 
 // The main window a window belongs to: the outermost of its owners.
 QWidget* hlavneOkno(QWidget* iOkno)
@@ -80,151 +41,7 @@ QWidget* hlavneOkno(QWidget* iOkno)
 
 const QString ChybaZobrazenia = QStringLiteral("Súbor sa nepodarilo zobraziť: ");
 
-// The zoom choices: the two fits, then percentages.
-struct TVolbaZvacsenia {
-    const char* Text;
-    TSposobZvacsenia Sposob;
-    int Percent;
-};
-const TVolbaZvacsenia VolbyZvacsenia[] = {
-    {"Na šírku", TSposobZvacsenia::NaSirku, 100}, {"Celá strana", TSposobZvacsenia::NaStranu, 100},
-    {"50 %", TSposobZvacsenia::Percenta, 50},     {"75 %", TSposobZvacsenia::Percenta, 75},
-    {"100 %", TSposobZvacsenia::Percenta, 100},   {"125 %", TSposobZvacsenia::Percenta, 125},
-    {"150 %", TSposobZvacsenia::Percenta, 150},   {"200 %", TSposobZvacsenia::Percenta, 200},
-    {"300 %", TSposobZvacsenia::Percenta, 300},   {"400 %", TSposobZvacsenia::Percenta, 400},
-};
-
-bool jeStrankovany(const TObsahDokumentu& iObsah)
-{
-    return (iObsah.Druh == TDruhDokumentu::Pdf || iObsah.Druh == TDruhDokumentu::Obrazok) && iObsah.Stran > 0;
-}
-
 } // namespace
-
-TStranaNahladuWidget::TStranaNahladuWidget(QWidget* iRodic) : QWidget(iRodic)
-{
-    setObjectName(QStringLiteral("stranaNahladu"));
-    setCursor(Qt::IBeamCursor);
-    setFocusPolicy(Qt::ClickFocus);
-}
-
-void TStranaNahladuWidget::Nastav(const TStranaNahladu& iStrana, double iDpi)
-{
-    FStrana = iStrana;
-    FDpi = iDpi;
-    FVyber = QRectF();
-    FVybranyText.clear();
-    const QSizeF velkost = iStrana.Velkost.isValid() ? iStrana.Velkost : QSizeF(iStrana.Obraz.size()) * 0.75;
-    setFixedSize((velkost * bodNaPixel()).toSize());
-    update();
-}
-
-void TStranaNahladuWidget::NastavZhody(QList<QList<int>> iZhody, int iAktualna)
-{
-    FZhody = std::move(iZhody);
-    FAktualna = iAktualna;
-    update();
-}
-
-QRect TStranaNahladuWidget::MiestoZhody(int iZhoda) const
-{
-    QRectF r;
-    if (iZhoda >= 0 && iZhoda < FZhody.size())
-        for (int i : FZhody[iZhoda]) r |= FStrana.Slova[i].Obdlznik;
-    return naPixely(r).toAlignedRect();
-}
-
-void TStranaNahladuWidget::Vyber(const QRectF& iVyber)
-{
-    FVyber = iVyber;
-    FVybranyText = TextVyberu(FStrana.Slova, iVyber);
-    update();
-}
-
-void TStranaNahladuWidget::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(rect(), FStrana.Obraz);
-    for (int z = 0; z < FZhody.size(); ++z)
-        for (int i : FZhody[z])
-            p.fillRect(naPixely(FStrana.Slova[i].Obdlznik),
-                       z == FAktualna ? QColor(255, 140, 0, 130) : QColor(255, 230, 0, 110));
-    if (!FVyber.isNull())
-        for (const TSlovoStrany& s : FStrana.Slova)
-            if (s.Obdlznik.intersects(FVyber)) p.fillRect(naPixely(s.Obdlznik), QColor(40, 100, 220, 90));
-}
-
-void TStranaNahladuWidget::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) return;
-    setFocus();
-    FZaciatok = e->position();
-    Vyber(QRectF());
-}
-
-void TStranaNahladuWidget::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!(e->buttons() & Qt::LeftButton)) return;
-    const double k = bodNaPixel();
-    Vyber(QRectF(FZaciatok / k, e->position() / k).normalized());
-}
-
-QRectF TStranaNahladuWidget::naPixely(const QRectF& iBody) const
-{
-    const double k = bodNaPixel();
-    return QRectF(iBody.topLeft() * k, iBody.size() * k);
-}
-
-struct TfrmNahladSuboru::TStav {
-    TCielNahladu Ciel;
-    TObsahDokumentu Obsah;
-    bool MaObsah = false;
-    TRadNahladu Rad;
-    TPamatStran Pamat;
-    // What the request in flight is for: a number → what it asked.
-    QHash<quint64, TPoziadavkaNahladu> Odoslane;
-    int Strana = 0;
-    double Dpi = DpiObrazovky;
-    QSizeF VelkostStrany;  // the last page's, for the next page's fit
-    QList<int> ZhodyStran; // per page, from the pages' texts
-    int AktualnaZhoda = -1;
-    bool NaPoslednuZhodu = false; // going back: the page's last match once the page arrives
-    QString Sprava;
-    QList<bool> Samo;          // per entry of Ciel.Cesta: entered by itself (an envelope's one file)
-    QList<TPodpis> PodpisyNad; // the signatures of the envelopes around the file shown
-
-    QWidget* PanelCesty = nullptr;
-    QLabel* Cesta = nullptr;
-    QWidget* PanelStran = nullptr;
-    QSpinBox* CisloStrany = nullptr;
-    QLabel* PocetStran = nullptr;
-    QComboBox* Zvacsenie = nullptr;
-    QWidget* PanelHladania = nullptr;
-    QLineEdit* Hladaj = nullptr;
-    QLabel* Zhody = nullptr;
-    QPushButton* Otvorit = nullptr;
-    QTableWidget* Podpisy = nullptr;
-    QStackedWidget* Stred = nullptr;
-    QLabel* SpravaText = nullptr;
-    QScrollArea* Posuv = nullptr;
-    TStranaNahladuWidget* StranaW = nullptr;
-    QSplitter* TextASubory = nullptr;
-    QPlainTextEdit* Text = nullptr;
-    QListWidget* Subory = nullptr;
-};
-
-TBehNahladu& BehNahladu()
-{
-    static TBehVoVlakne predvoleny;
-    return nahradnyBeh() ? *nahradnyBeh() : predvoleny;
-}
-
-TBehNahladu* NastavBehNahladu(TBehNahladu* iBeh)
-{
-    return std::exchange(nahradnyBeh(), iBeh);
-}
 
 TfrmNahladSuboru::TfrmNahladSuboru(QWidget* iVlastnik) : QWidget(iVlastnik, Qt::Window), F(std::make_unique<TStav>())
 {
@@ -324,12 +141,15 @@ TfrmNahladSuboru::TfrmNahladSuboru(QWidget* iVlastnik) : QWidget(iVlastnik, Qt::
     F->TextASubory = new QSplitter(Qt::Vertical, F->Stred);
     F->TextASubory->setObjectName(QStringLiteral("spText"));
     F->Text = VytvorTextNaCitanie(F->TextASubory, "meText");
+    F->Html = new TTextHtmlNahladu(F->TextASubory);
     F->Subory = new QListWidget(F->TextASubory);
     F->Subory->setObjectName(QStringLiteral("lbSubory"));
     F->TextASubory->addWidget(F->Text);
+    F->TextASubory->addWidget(F->Html);
     F->TextASubory->addWidget(F->Subory);
     F->TextASubory->setStretchFactor(0, 3);
-    F->TextASubory->setStretchFactor(1, 1);
+    F->TextASubory->setStretchFactor(1, 3);
+    F->TextASubory->setStretchFactor(2, 1);
     F->Stred->addWidget(F->TextASubory);
     vrstva->addWidget(F->Stred, 1);
 
@@ -508,7 +328,7 @@ void TfrmNahladSuboru::ukazObsah(TObsahDokumentu iObsah)
     F->Podpisy->resizeColumnsToContents();
     F->Podpisy->resizeRowsToContents();
 
-    if (jeStrankovany(o)) {
+    if (JeStrankovany(o)) {
         F->PanelStran->show();
         F->PanelHladania->setVisible(o.Druh == TDruhDokumentu::Pdf);
         F->Strana = std::clamp(F->Strana, 0, o.Stran - 1);
@@ -531,8 +351,13 @@ void TfrmNahladSuboru::ukazObsah(TObsahDokumentu iObsah)
     QStringList text = o.Text;
     if (text.isEmpty() && !o.Popis.isEmpty()) text.append(o.Popis);
     F->Otvorit->setVisible(o.Text.isEmpty() && o.Subory.isEmpty());
-    F->Text->setPlainText(text.join(u'\n'));
-    F->Text->setVisible(!text.isEmpty() || o.Subory.isEmpty());
+    // An HTML document as formatted text (cleaned by the worker); its plain text stays for the rest.
+    const bool html = !o.Html.isEmpty();
+    if (html) F->Html->setHtml(o.Html);
+    else F->Html->clear();
+    F->Text->setPlainText(html ? QString() : text.join(u'\n'));
+    F->Html->setVisible(html);
+    F->Text->setVisible(!html && (!text.isEmpty() || o.Subory.isEmpty()));
     F->Subory->clear();
     for (const TVnutornySubor& s : o.Subory) {
         auto* polozka =
@@ -545,216 +370,6 @@ void TfrmNahladSuboru::ukazObsah(TObsahDokumentu iObsah)
     F->Sprava.clear();
     F->Stred->setCurrentWidget(F->TextASubory);
     zvyrazniVTexte();
-}
-
-void TfrmNahladSuboru::zvyrazniVTexte()
-{
-    QList<QTextEdit::ExtraSelection> vyber;
-    const QString hladane = F->Ciel.Hladane.trimmed();
-    QTextDocument* d = F->Text->document();
-    if (!hladane.isEmpty())
-        for (QTextCursor c = d->find(hladane); !c.isNull() && vyber.size() < 10000; c = d->find(hladane, c)) {
-            QTextEdit::ExtraSelection z;
-            z.cursor = c;
-            z.format.setBackground(QColor(255, 230, 0));
-            vyber.append(z);
-        }
-    F->Text->setExtraSelections(vyber);
-    if (hladane.isEmpty()) F->Zhody->clear();
-    else if (vyber.isEmpty()) F->Zhody->setText(QStringLiteral("Nenájdené"));
-    else F->Zhody->setText(QStringLiteral("%1 zhôd").arg(vyber.size()));
-    if (!vyber.isEmpty()) {
-        QTextCursor c = vyber.first().cursor;
-        F->Text->setTextCursor(c);
-    }
-}
-
-double TfrmNahladSuboru::dpiPre(const QSizeF& iVelkost) const
-{
-    const TVolbaZvacsenia& z = VolbyZvacsenia[std::max(0, F->Zvacsenie->currentIndex())];
-    // A page of unknown size counts as A4 (pages of a document are mostly alike).
-    double dpi = DpiStrany(z.Sposob, z.Percent, iVelkost.isValid() ? iVelkost : QSizeF(595, 842), plochaStrany());
-    // A small picture is not blown up to fit: at most its own size.
-    if (F->Obsah.Druh == TDruhDokumentu::Obrazok && z.Sposob != TSposobZvacsenia::Percenta)
-        dpi = std::min(dpi, DpiObrazovky);
-    return dpi;
-}
-
-void TfrmNahladSuboru::ziadajStranu()
-{
-    if (!F->MaObsah || !jeStrankovany(F->Obsah)) return;
-    // A PDF page is rendered at the zoom, for the last page's size; a picture is decoded once at its
-    // own size (kept under 0) and scaled here.
-    const bool pdf = F->Obsah.Druh == TDruhDokumentu::Pdf;
-    const double dpiStrany = pdf ? dpiPre(F->VelkostStrany) : 0;
-    if (const TStranaNahladu* s = F->Pamat.Najdi(F->Ciel.Cesta, F->Strana, dpiStrany)) {
-        F->Rad.Zabudni(); // a page asked before this one is not to replace it
-        F->Dpi = pdf ? dpiStrany : dpiPre(s->Velkost);
-        ukazStranuZPamate(*s);
-        return;
-    }
-    TPoziadavkaNahladu p;
-    p.Operacia = TPoziadavkaNahladu::opStrana;
-    p.Nazov = F->Ciel.Nazov;
-    p.Cesta = F->Ciel.Cesta;
-    p.Strana = F->Strana;
-    p.Dpi = pdf ? dpiStrany : DpiObrazovky;
-    if (F->Stred->currentWidget() != F->Posuv) ukazSpravu(QStringLiteral("Načítavam…"));
-    posli(std::move(p));
-}
-
-QSize TfrmNahladSuboru::plochaStrany() const
-{
-    // The middle's size, not the scroll area's: a page of the stack that is not shown keeps an old size.
-    const int ram = 2 * F->Posuv->frameWidth();
-    return F->Stred->size() - QSize(ram + F->Posuv->verticalScrollBar()->sizeHint().width(), ram);
-}
-
-void TfrmNahladSuboru::ukazStranu(const TPoziadavkaNahladu& iPoziadavka, TStranaNahladu iStrana)
-{
-    const bool pdf = F->Obsah.Druh == TDruhDokumentu::Pdf;
-    if (iStrana.Velkost.isValid()) F->VelkostStrany = iStrana.Velkost;
-    F->Pamat.Pridaj(iPoziadavka.Cesta, iPoziadavka.Strana, pdf ? iPoziadavka.Dpi : 0, iStrana);
-    if (iPoziadavka.Strana != F->Strana) return;
-    if (pdf) {
-        // A fit computed from another page's size: asked again at this page's own.
-        if (dpiPre(F->VelkostStrany) != iPoziadavka.Dpi) {
-            ziadajStranu();
-            return;
-        }
-        F->Dpi = iPoziadavka.Dpi;
-    } else {
-        F->Dpi = dpiPre(iStrana.Velkost);
-    }
-    ukazStranuZPamate(iStrana);
-}
-
-void TfrmNahladSuboru::ukazStranuZPamate(const TStranaNahladu& iStrana)
-{
-    F->StranaW->Nastav(iStrana, F->Dpi);
-    F->Sprava.clear();
-    F->Stred->setCurrentWidget(F->Posuv);
-    zvyrazniZhody();
-}
-
-void TfrmNahladSuboru::ChodNaStranu(int iStrana)
-{
-    if (!F->MaObsah || !jeStrankovany(F->Obsah)) return;
-    iStrana = std::clamp(iStrana, 0, F->Obsah.Stran - 1);
-    if (iStrana == F->Strana && F->Stred->currentWidget() == F->Posuv) return;
-    F->Strana = iStrana;
-    F->AktualnaZhoda = -1;
-    {
-        const QSignalBlocker b(F->CisloStrany);
-        F->CisloStrany->setValue(iStrana + 1);
-    }
-    F->Posuv->verticalScrollBar()->setValue(0);
-    ziadajStranu();
-}
-
-void TfrmNahladSuboru::NastavZvacsenie(int iVolba)
-{
-    F->Zvacsenie->setCurrentIndex(iVolba);
-}
-
-void TfrmNahladSuboru::Hladaj(const QString& iText)
-{
-    if (F->Hladaj->text() != iText) {
-        const QSignalBlocker b(F->Hladaj);
-        F->Hladaj->setText(iText);
-    }
-    F->Ciel.Hladane = iText;
-    F->AktualnaZhoda = -1;
-    prepocitajZhody();
-    if (jeStrankovany(F->Obsah)) zvyrazniZhody();
-}
-
-void TfrmNahladSuboru::prepocitajZhody()
-{
-    if (F->MaObsah && !jeStrankovany(F->Obsah)) {
-        zvyrazniVTexte();
-        return;
-    }
-    F->ZhodyStran.clear();
-    if (F->Obsah.Druh != TDruhDokumentu::Pdf) return;
-    for (const QString& t : F->Obsah.Text) F->ZhodyStran.append(PocetZhod(t, F->Ciel.Hladane));
-}
-
-void TfrmNahladSuboru::zvyrazniZhody()
-{
-    const QList<QList<int>> zhody = ZhodyNaStrane(F->StranaW->Strana().Slova, F->Ciel.Hladane);
-    if (F->NaPoslednuZhodu) F->AktualnaZhoda = int(zhody.size()) - 1;
-    F->NaPoslednuZhodu = false;
-    if (F->AktualnaZhoda < 0 && !zhody.isEmpty()) F->AktualnaZhoda = 0;
-    F->StranaW->NastavZhody(zhody, F->AktualnaZhoda);
-    if (F->AktualnaZhoda >= 0)
-        F->Posuv->ensureVisible(F->StranaW->MiestoZhody(F->AktualnaZhoda).center().x(),
-                                F->StranaW->MiestoZhody(F->AktualnaZhoda).center().y(), 50, 80);
-    int spolu = 0, pred = 0;
-    for (int i = 0; i < F->ZhodyStran.size(); ++i) {
-        spolu += F->ZhodyStran[i];
-        if (i < F->Strana) pred += F->ZhodyStran[i];
-    }
-    if (F->Ciel.Hladane.trimmed().isEmpty()) F->Zhody->clear();
-    else if (spolu == 0 && zhody.isEmpty()) F->Zhody->setText(QStringLiteral("Nenájdené"));
-    else if (F->AktualnaZhoda >= 0)
-        F->Zhody->setText(QStringLiteral("%1 z %2").arg(pred + F->AktualnaZhoda + 1).arg(spolu));
-    else F->Zhody->setText(QStringLiteral("%1 zhôd").arg(spolu));
-}
-
-void TfrmNahladSuboru::DalsiaZhoda(bool iDopredu)
-{
-    if (!F->MaObsah || F->Ciel.Hladane.trimmed().isEmpty()) return;
-    if (!jeStrankovany(F->Obsah)) {
-        // The text box: from the cursor on, round the text's end.
-        const QString hladane = F->Ciel.Hladane.trimmed();
-        const QTextDocument::FindFlags smer = iDopredu ? QTextDocument::FindFlags() : QTextDocument::FindBackward;
-        if (!F->Text->find(hladane, smer)) {
-            QTextCursor c = F->Text->textCursor();
-            c.movePosition(iDopredu ? QTextCursor::Start : QTextCursor::End);
-            F->Text->setTextCursor(c);
-            F->Text->find(hladane, smer);
-        }
-        return;
-    }
-    if (F->Obsah.Druh != TDruhDokumentu::Pdf) return;
-    const int naStrane = int(F->StranaW->Zhody().size());
-    const int dalsia = F->AktualnaZhoda + (iDopredu ? 1 : -1);
-    if (F->Stred->currentWidget() == F->Posuv && dalsia >= 0 && dalsia < naStrane) {
-        F->AktualnaZhoda = dalsia;
-        zvyrazniZhody();
-        return;
-    }
-    // The next page with a match, round the document's end.
-    const int n = F->Obsah.Stran;
-    for (int k = 1; k <= n; ++k) {
-        const int s = ((F->Strana + (iDopredu ? k : -k)) % n + n) % n;
-        if (s < F->ZhodyStran.size() && F->ZhodyStran[s] > 0) {
-            if (s == F->Strana) {
-                F->AktualnaZhoda = iDopredu ? 0 : naStrane - 1;
-                zvyrazniZhody();
-                return;
-            }
-            ChodNaStranu(s);
-            F->NaPoslednuZhodu = !iDopredu;
-            return;
-        }
-    }
-}
-
-QString TfrmNahladSuboru::VybranyText() const
-{
-    return F->StranaW->VybranyText();
-}
-
-void TfrmNahladSuboru::VyberNaStrane(const QRectF& iBody)
-{
-    F->StranaW->Vyber(iBody);
-}
-
-void TfrmNahladSuboru::Kopiruj()
-{
-    if (!VybranyText().isEmpty()) QGuiApplication::clipboard()->setText(VybranyText());
 }
 
 void TfrmNahladSuboru::OtvorVnutorny(const QString& iCesta)
@@ -789,7 +404,7 @@ void TfrmNahladSuboru::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     // A fit follows the window's size.
-    if (F->MaObsah && jeStrankovany(F->Obsah) && F->Zvacsenie->currentIndex() <= 1) ziadajStranu();
+    if (F->MaObsah && JeStrankovany(F->Obsah) && F->Zvacsenie->currentIndex() <= 1) ziadajStranu();
 }
 
 bool TfrmNahladSuboru::eventFilter(QObject* o, QEvent* e)
@@ -809,9 +424,10 @@ bool TfrmNahladSuboru::eventFilter(QObject* o, QEvent* e)
     // A key reaches the filter once, on its way to the focused widget of this window.
     if (!w || w->window() != this || w != QApplication::focusWidget()) return false;
     const auto* k = static_cast<QKeyEvent*>(e);
-    const bool strany = F->MaObsah && jeStrankovany(F->Obsah) && F->Stred->currentWidget() == F->Posuv;
+    const bool strany = F->MaObsah && JeStrankovany(F->Obsah) && F->Stred->currentWidget() == F->Posuv;
     const bool vPoliTextu = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w)
-                            || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QComboBox*>(w);
+                            || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)
+                            || qobject_cast<QComboBox*>(w);
     if (k->matches(QKeySequence::Find) && F->PanelHladania->isVisible()) {
         F->Hladaj->setFocus();
         F->Hladaj->selectAll();
@@ -826,7 +442,7 @@ bool TfrmNahladSuboru::eventFilter(QObject* o, QEvent* e)
         return true;
     }
     if (strany && k->modifiers() == Qt::NoModifier && (k->key() == Qt::Key_PageUp || k->key() == Qt::Key_PageDown)
-        && !qobject_cast<QPlainTextEdit*>(w)) {
+        && !qobject_cast<QPlainTextEdit*>(w) && !qobject_cast<QTextEdit*>(w)) {
         ChodNaStranu(F->Strana + (k->key() == Qt::Key_PageUp ? -1 : 1));
         return true;
     }

@@ -5,11 +5,12 @@
 // thread: the window asks, shows "Načítavam…", and takes the newest answer when it comes.
 #include "dokumenty/pamat_stran.h"
 #include "dokumenty/rad_nahladu.h"
+#include "ui/beh_nahladu.h"
+#include "ui/strana_nahladu.h"
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class TViewerSubor;
@@ -37,50 +38,6 @@ void ZabudniNahlad(QWidget* iOkno);
 // That main window's preview, or nullptr when none was made yet.
 class TfrmNahladSuboru;
 TfrmNahladSuboru* NahladOkna(QWidget* iOkno);
-
-// How the window's requests run: off the GUI thread, the answer (the worker's bytes, or why there is
-// none) delivered on the GUI thread. The default one runs SpustacNahladu() on a thread of its own per
-// request; tests put one in its place that answers when and in the order they choose.
-class TBehNahladu {
-public:
-    using THotovo = std::function<void(const QByteArray& iOdpoved, const QString& iChyba)>;
-    virtual ~TBehNahladu() = default;
-    virtual void Spusti(const QByteArray& iPoziadavka, THotovo iHotovo) = 0;
-};
-TBehNahladu& BehNahladu();
-// Replaces it; nullptr restores the default. Returns the previous replacement or nullptr.
-TBehNahladu* NastavBehNahladu(TBehNahladu* iBeh);
-
-// One page drawn at the chosen zoom, with the find's matches and the selection over its words.
-class TStranaNahladuWidget : public QWidget {
-public:
-    explicit TStranaNahladuWidget(QWidget* iRodic);
-    void Nastav(const TStranaNahladu& iStrana, double iDpi);
-    void NastavZhody(QList<QList<int>> iZhody, int iAktualna);
-    // Where the match iZhoda stands, in this widget's pixels.
-    QRect MiestoZhody(int iZhoda) const;
-    const TStranaNahladu& Strana() const { return FStrana; }
-    const QList<QList<int>>& Zhody() const { return FZhody; }
-    QString VybranyText() const { return FVybranyText; }
-    // Selects what the rectangle iVyber (points) touches.
-    void Vyber(const QRectF& iVyber);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-
-private:
-    double bodNaPixel() const { return FDpi / 72.0; }
-    QRectF naPixely(const QRectF& iBody) const;
-    TStranaNahladu FStrana;
-    double FDpi = 96;
-    QList<QList<int>> FZhody;
-    int FAktualna = -1;
-    QPointF FZaciatok;
-    QRectF FVyber;
-    QString FVybranyText;
-};
 
 class TfrmNahladSuboru : public QWidget {
     Q_OBJECT

@@ -2,6 +2,7 @@
 // answered in this process, when and in the order the test says), stale answers dropped, the page
 // memory's bound, find and copy, "Otvoriť" through the replaced opener, one window per main window.
 #include "ui/okno_nahladu.h"
+#include "ui/text_html_nahladu.h"
 
 #include "store/viewer_subor.h"
 #include "tests/dokumenty/cms_pomocky.h"
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +23,12 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextTable>
 #include <QThread>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -404,6 +411,103 @@ TEST(OknoNahladu, HladanieVTexte)
     okno.Hladaj(QStringLiteral("päť"));
     EXPECT_TRUE(text->extraSelections().isEmpty());
     EXPECT_EQ(prvok<QLabel>(okno, "lbZhody")->text(), QStringLiteral("Nenájdené"));
+}
+
+TEST(OknoNahladu, HtmlAkoFormatovanyTextBezOdkazovNaNieco)
+{
+    TRucnyBeh beh;
+    // A picture that exists on the disk: were anything ever loaded for the document, it would be.
+    QTemporaryDir dir;
+    const QString obrazok = dir.filePath(QStringLiteral("x.png"));
+    {
+        QFile f(obrazok);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png(8, 8));
+    }
+    const QByteArray url = QUrl::fromLocalFile(obrazok).toEncoded();
+    TSubor s(QStringLiteral("vypis.html"),
+             "<html><head><title>T</title><style>b{color:red}</style><script>alert(1)</script></head><body>"
+             "<h1>V\xc3\xbdpis</h1><p>Suma <b>120 EUR</b> <a href=\"http://example.invalid/\">odkaz</a>"
+             "<img src=\""
+                 + url
+                 + "\"><img src=\"http://example.invalid/y.png\"></p>"
+                   "<table><tr><th>Meno</th><td>Jana</td></tr><tr><th>Mesto</th><td>jana</td></tr></table>"
+                   "</body></html>");
+    TfrmNahladSuboru okno;
+    okno.show();
+    okno.Zobraz(s.Ciel);
+    beh.OdpovedzVsetky();
+    auto* html = prvok<QTextBrowser>(okno, "meHtml");
+    ASSERT_NE(html, nullptr);
+    EXPECT_EQ(okno.findChild<QStackedWidget*>()->currentWidget()->objectName(), QLatin1String("spText"));
+    EXPECT_TRUE(html->isVisible());
+    EXPECT_FALSE(prvok<QPlainTextEdit>(okno, "meText")->isVisible());
+    const QTextDocument* d = html->document();
+    EXPECT_FALSE(d->toPlainText().contains(QStringLiteral("alert")));
+    // Bold, a table, and nothing that refers outside: no picture, no link.
+    bool tucne = false;
+    const QTextTable* tabulka = nullptr;
+    for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
+        if (!tabulka) tabulka = QTextCursor(b).currentTable();
+        for (auto f = b.begin(); !f.atEnd(); ++f) {
+            const QTextFragment k = f.fragment();
+            if (k.text() == QStringLiteral("120 EUR")) tucne = k.charFormat().fontWeight() == QFont::Bold;
+            EXPECT_FALSE(k.charFormat().isImageFormat()) << qPrintable(k.text());
+            EXPECT_FALSE(k.charFormat().isAnchor()) << qPrintable(k.text());
+        }
+    }
+    EXPECT_TRUE(tucne);
+    ASSERT_NE(tabulka, nullptr);
+    EXPECT_EQ(tabulka->rows(), 2);
+    EXPECT_EQ(tabulka->columns(), 2);
+    EXPECT_EQ(tabulka->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("Jana"));
+    // Find works in it as in a text: both matches, F3 to the second and round.
+    okno.Hladaj(QStringLiteral("jana"));
+    EXPECT_EQ(html->extraSelections().size(), 2);
+    EXPECT_EQ(prvok<QLabel>(okno, "lbZhody")->text(), QStringLiteral("2 zhôd"));
+    const int prva = html->textCursor().selectionStart();
+    okna::Klaves(html, Qt::Key_F3);
+    EXPECT_GT(html->textCursor().selectionStart(), prva);
+    okna::Klaves(html, Qt::Key_F3);
+    EXPECT_EQ(html->textCursor().selectionStart(), prva);
+    // The next file, a plain text, in the plain box again.
+    TSubor t(QStringLiteral("a.txt"), "obyčajný text");
+    okno.Zobraz(t.Ciel);
+    beh.OdpovedzVsetky();
+    EXPECT_FALSE(html->isVisible());
+    EXPECT_EQ(prvok<QPlainTextEdit>(okno, "meText")->toPlainText(), QStringLiteral("obyčajný text"));
+    EXPECT_TRUE(prvok<QPlainTextEdit>(okno, "meText")->isVisible());
+}
+
+TEST(OknoNahladu, TextHtmlNicNenacitaAniBezCistenia)
+{
+    // HTML given straight to the box, past the cleaning: a picture on the disk and a style sheet are named,
+    // and still nothing is read. A plain QTextBrowser reads the same picture (the test can tell).
+    QTemporaryDir dir;
+    const QString obrazok = dir.filePath(QStringLiteral("x.png"));
+    {
+        QFile f(obrazok);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(png(8, 8));
+    }
+    const QUrl url = QUrl::fromLocalFile(obrazok);
+    const QString html = QStringLiteral("<p>a<img src=\"%1\"><img src=\"x.png\"></p>").arg(url.toString());
+    QTextBrowser obycajny;
+    obycajny.setSearchPaths({dir.path()});
+    obycajny.setHtml(html);
+    ASSERT_TRUE(obycajny.document()->resource(QTextDocument::ImageResource, url).isValid());
+    ASSERT_TRUE(obycajny.loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("x.png"))).isValid());
+    TTextHtmlNahladu box(nullptr);
+    box.setSearchPaths({dir.path()});
+    box.setHtml(html);
+    box.resize(300, 200);
+    box.show();
+    QApplication::processEvents();
+    for (const QUrl& u : {url, QUrl(QStringLiteral("x.png"))}) {
+        EXPECT_FALSE(box.document()->resource(QTextDocument::ImageResource, u).isValid()) << qPrintable(u.toString());
+        EXPECT_FALSE(box.loadResource(QTextDocument::ImageResource, u).isValid()) << qPrintable(u.toString());
+        EXPECT_FALSE(box.document()->resource(QTextDocument::StyleSheetResource, u).isValid());
+    }
 }
 
 TEST(OknoNahladu, OtvoritOdovzdaSuborOtvaracovi)
