@@ -100,10 +100,20 @@ void TDavkovyProces::skonci(const QString& iDovod)
     throw EDokument(iDovod);
 }
 
-QByteArray TDavkovyProces::Spusti(const QByteArray& iVstup, const std::atomic<bool>& iStop)
+void TDavkovyProces::Priprav()
 {
     if (FProces && FProces->state() != QProcess::Running) FProces.reset();
     if (!FProces) spusti();
+}
+
+qint64 TDavkovyProces::Pid() const
+{
+    return FProces ? FProces->processId() : 0;
+}
+
+QByteArray TDavkovyProces::Spusti(const QByteArray& iVstup, const std::atomic<bool>& iStop)
+{
+    Priprav();
     const QDeadlineTimer koniec(FLimity.CasMs);
     auto cakaj = [&](auto&& iHotovo) {
         while (!iHotovo()) {

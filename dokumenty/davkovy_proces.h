@@ -20,6 +20,8 @@ class TSpustacDavky {
 public:
     virtual ~TSpustacDavky() = default;
     virtual QByteArray Spusti(const QByteArray& iVstup, const std::atomic<bool>& iStop) = 0;
+    // Gets ready for the first request ahead of it (starts the process); raises EDokument as Spusti.
+    virtual void Priprav() {}
 };
 
 // A real worker: iProgram with iArgumenty, started on the first request and again after it died, at the
@@ -30,8 +32,10 @@ public:
     TDavkovyProces(QString iProgram, QStringList iArgumenty, TLimityProcesu iLimity = {});
     ~TDavkovyProces() override; // ends the worker
     QByteArray Spusti(const QByteArray& iVstup, const std::atomic<bool>& iStop) override;
-    // Restarts so far (a test asks).
+    void Priprav() override;
+    // Restarts so far, and the running worker's process id or 0 (a test asks).
     int Spusteni() const { return FSpusteni; }
+    qint64 Pid() const;
 
 private:
     void spusti();
