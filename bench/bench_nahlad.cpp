@@ -217,10 +217,11 @@ int main(int argc, char** argv)
         p.Operacia = TPoziadavkaNahladu::opStrana;
         benchmark::DoNotOptimize(VykonajNahlad(p).Obraz.bits());
     });
-    // The window's runner: the program's own file in its many-request mode.
+    // The window's runner: the program's own file in its many-request mode, as the window starts it.
     const TVyrobcaSpustacovDavky workerProgramu = [] {
         return std::make_unique<TDavkovyProces>(QStringLiteral(KALDEN_VIEWER),
-                                                QStringList{QString::fromLatin1(VolbaDavkovehoWorkera)});
+                                                QStringList{QString::fromLatin1(VolbaDavkovehoWorkera)},
+                                                TLimityProcesu{}, true);
     };
     // One request through iWorker, its answer taken from this thread's event loop as the window takes it.
     auto ziadaj = [](TWorkerNahladu& ioWorker, const TPoziadavkaNahladu& iPoziadavka) {

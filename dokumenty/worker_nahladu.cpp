@@ -8,7 +8,7 @@ TWorkerNahladu::TWorkerNahladu(TVyrobcaSpustacovDavky iVyrobca)
 {
     FVlakno.reset(QThread::create([this] { beh(); }));
     pridaj({TUloha::Priprav, {}, {}});
-    FVlakno->start(QThread::LowPriority);
+    FVlakno->start();
 }
 
 TWorkerNahladu::~TWorkerNahladu()

@@ -23,7 +23,7 @@ class QThread;
 class TWorkerNahladu {
 public:
     using THotovo = std::function<void(const QByteArray& iOdpoved, const QString& iChyba)>;
-    explicit TWorkerNahladu(TVyrobcaSpustacovDavky iVyrobca = VyrobcaSpustacovDavky());
+    explicit TWorkerNahladu(TVyrobcaSpustacovDavky iVyrobca = VyrobcaSpustacovNahladu());
     // Kills the worker; a request in flight is dropped without its answer.
     ~TWorkerNahladu();
     TWorkerNahladu(const TWorkerNahladu&) = delete;

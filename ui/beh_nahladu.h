@@ -21,7 +21,8 @@ public:
 // The default: the window's requests to one worker process that lives as long as the window.
 class TBehVoWorkeri : public TBehNahladu {
 public:
-    explicit TBehVoWorkeri(TVyrobcaSpustacovDavky iVyrobca = VyrobcaSpustacovDavky()) : FWorker(std::move(iVyrobca)) {}
+    explicit TBehVoWorkeri(TVyrobcaSpustacovDavky iVyrobca = VyrobcaSpustacovNahladu()) : FWorker(std::move(iVyrobca))
+    {}
     void Spusti(const QByteArray& iPoziadavka, THotovo iHotovo) override
     {
         FWorker.Spusti(iPoziadavka, std::move(iHotovo));
