@@ -7,7 +7,7 @@ TWorkerNahladu::TWorkerNahladu(TVyrobcaSpustacovDavky iVyrobca)
     : FVyrobca(std::move(iVyrobca)), FPrijemca(std::make_unique<QObject>())
 {
     FVlakno.reset(QThread::create([this] { beh(); }));
-    pridaj({TUloha::Priprav, {}, {}});
+    pridaj({TUloha::Start, {}, {}});
     FVlakno->start();
 }
 
@@ -36,7 +36,7 @@ void TWorkerNahladu::pridaj(TUloha iUloha)
 
 void TWorkerNahladu::Spusti(const QByteArray& iPoziadavka, THotovo iHotovo)
 {
-    pridaj({TUloha::Poziadavka, iPoziadavka, std::move(iHotovo)});
+    pridaj({TUloha::Ziadost, iPoziadavka, std::move(iHotovo)});
 }
 
 void TWorkerNahladu::Ukonci()
@@ -44,7 +44,7 @@ void TWorkerNahladu::Ukonci()
     // The stop ends the request in flight; the task behind it ends an idle process and clears the stop
     // for the requests queued after it.
     FStop = true;
-    pridaj({TUloha::Ukonci, {}, {}});
+    pridaj({TUloha::Koniec, {}, {}});
 }
 
 void TWorkerNahladu::beh()
@@ -60,7 +60,7 @@ void TWorkerNahladu::beh()
             u = std::move(FUlohy.front());
             FUlohy.pop_front();
         }
-        if (u.Druh == TUloha::Ukonci) {
+        if (u.Druh == TUloha::Koniec) {
             spustac.reset();
             FStop = false;
             continue;
@@ -69,7 +69,7 @@ void TWorkerNahladu::beh()
         QString chyba;
         try {
             if (!spustac) spustac = FVyrobca();
-            if (u.Druh == TUloha::Priprav) {
+            if (u.Druh == TUloha::Start) {
                 spustac->Priprav();
                 continue;
             }
@@ -80,7 +80,7 @@ void TWorkerNahladu::beh()
             chyba = QString::fromUtf8(e.what());
         }
         // A start made ahead that failed says nothing: the first request tries again and tells why.
-        if (u.Druh == TUloha::Priprav) continue;
+        if (u.Druh == TUloha::Start) continue;
         QMetaObject::invokeMethod(
             FPrijemca.get(),
             [hotovo = std::move(u.Hotovo), odpoved = std::move(odpoved), chyba = std::move(chyba)] {

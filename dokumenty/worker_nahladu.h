@@ -36,7 +36,8 @@ public:
 
 private:
     struct TUloha {
-        enum { Priprav, Poziadavka, Ukonci } Druh;
+        enum TDruh { Start, Ziadost, Koniec };
+        TDruh Druh = Start;
         QByteArray Poziadavka;
         THotovo Hotovo;
     };
