@@ -1,10 +1,13 @@
 // The document preview against the tools a user would otherwise run, each as a process:
-//  - the first page of a 20-page PDF at 96 dpi through the program's worker process (kalden-viewer
-//    --nahlad-worker, as the window asks for it) against `pdftoppm -r 96 -f 1 -l 1`;
+//  - the first page of a 20-page PDF at 96 dpi through the program's one-request worker process
+//    (kalden-viewer --nahlad-worker, as the headless commands ask for it) against `pdftoppm -r 96 -f 1 -l 1`;
 //  - the text of every PDF of a transfer (the --text reader, all in this one process) against
 //    `pdftotext` run on each file extracted beforehand;
 //  - a 50-page TIFF scan: its page count and first page through the worker, and how many pages'
-//    worth of memory reading them takes (measured in this process, which runs the worker's code).
+//    worth of memory reading them takes (measured in this process, which runs the worker's code);
+//  - the preview window's runner as the window uses it (one long-lived worker process): the TIFF's
+//    count and first page and a PDF's first page as the first file (a new runner, so the worker's
+//    start counts as far as the window cannot hide it) and as the next file (a warm runner).
 // The engine is Poppler (the one both tools are built on) through its Qt 6 binding: the same text as
 // pdftotext, and no second PDF engine in the package.
 // --pdf FILE measures another PDF; --prenos FILE names the transfer whose PDFs are read (without it a
@@ -15,10 +18,12 @@
 #include "dokumenty/obrazok_dokumentu.h"
 #include "dokumenty/pdf_dokument.h"
 #include "dokumenty/proces_nahladu.h"
+#include "dokumenty/worker_nahladu.h"
 #include "store/viewer_data.h"
 #include "tests/dokumenty/dokumenty_pomocky.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -26,6 +31,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -210,6 +217,65 @@ int main(int argc, char** argv)
         p.Operacia = TPoziadavkaNahladu::opStrana;
         benchmark::DoNotOptimize(VykonajNahlad(p).Obraz.bits());
     });
+    // The window's runner: the program's own file in its many-request mode, as the window starts it.
+    const TVyrobcaSpustacovDavky workerProgramu = [] {
+        return std::make_unique<TDavkovyProces>(QStringLiteral(KALDEN_VIEWER),
+                                                QStringList{QString::fromLatin1(VolbaDavkovehoWorkera)},
+                                                TLimityProcesu{}, true);
+    };
+    // One request through iWorker, its answer taken from this thread's event loop as the window takes it.
+    auto ziadaj = [](TWorkerNahladu& ioWorker, const TPoziadavkaNahladu& iPoziadavka) {
+        QByteArray odpoved;
+        QString chyba;
+        bool hotovo = false;
+        ioWorker.Spusti(ZapisPoziadavku(iPoziadavka), [&](const QByteArray& iOdpoved, const QString& iChyba) {
+            odpoved = iOdpoved;
+            chyba = iChyba;
+            hotovo = true;
+        });
+        while (!hotovo) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!chyba.isEmpty()) throw std::runtime_error(chyba.toStdString());
+        return CitajOdpoved(odpoved);
+    };
+    TPoziadavkaNahladu obsahTiff;
+    obsahTiff.Nazov = QStringLiteral("sken.tif");
+    obsahTiff.Data = tiff;
+    TPoziadavkaNahladu stranaTiff = obsahTiff;
+    stranaTiff.Operacia = TPoziadavkaNahladu::opStrana;
+    TPoziadavkaNahladu obsahPdf;
+    obsahPdf.Nazov = QStringLiteral("dvadsat.pdf");
+    obsahPdf.Data = pdf;
+    TPoziadavkaNahladu stranaPdf = obsahPdf;
+    stranaPdf.Operacia = TPoziadavkaNahladu::opStrana;
+    stranaPdf.Dpi = 96;
+    // What the window asks when a file opens: its content (the page count), then the first page.
+    auto otvor = [&](TWorkerNahladu& ioWorker, const TPoziadavkaNahladu& iObsah, const TPoziadavkaNahladu& iStrana) {
+        benchmark::DoNotOptimize(ziadaj(ioWorker, iObsah).Obsah.Stran);
+        benchmark::DoNotOptimize(ziadaj(ioWorker, iStrana).Obraz.bits());
+    };
+    // The first file: a runner made just before it is asked (the window's worker starts with the window);
+    // ending it is the window's closing, not counted.
+    auto pridajPrvy = [&](const char* iNazov, const TPoziadavkaNahladu* iObsah, const TPoziadavkaNahladu* iStrana) {
+        benchmark::RegisterBenchmark(iNazov,
+                                     [&, iObsah, iStrana](benchmark::State& s) {
+                                         for (auto _ : s) {
+                                             auto worker = std::make_unique<TWorkerNahladu>(workerProgramu);
+                                             otvor(*worker, *iObsah, *iStrana);
+                                             s.PauseTiming();
+                                             worker.reset();
+                                             s.ResumeTiming();
+                                         }
+                                     })
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    pridajPrvy("window/tiff_first_file", &obsahTiff, &stranaTiff);
+    pridajPrvy("window/pdf_first_file", &obsahPdf, &stranaPdf);
+    // Walking files with the arrow keys: the runner and its worker already up.
+    TWorkerNahladu teply(workerProgramu);
+    otvor(teply, obsahPdf, stranaPdf);
+    pridaj("window/tiff_next_file", [&] { otvor(teply, obsahTiff, stranaTiff); });
+    pridaj("window/pdf_next_file", [&] { otvor(teply, obsahPdf, stranaPdf); });
     const TMediany mediany = SpustiBenchmarky(nastavenia);
     VypisPomery(
         mediany,
@@ -219,5 +285,10 @@ int main(int argc, char** argv)
         });
     std::printf("%-40s %12.2f %12s %8s %8s\n", "50-page TIFF, count + first page", mediany.median("tiff/"), "", "",
                 "<= 200 ms");
+    std::printf("%-40s %12.2f %12s %8s %8s\n", "50-page TIFF in the window, first file",
+                mediany.median("window/tiff_first"), "", "", "<= 200 ms");
+    std::printf("%-40s %12.2f\n", "50-page TIFF in the window, next file", mediany.median("window/tiff_next"));
+    std::printf("%-40s %12.2f\n", "PDF in the window, first file", mediany.median("window/pdf_first"));
+    std::printf("%-40s %12.2f\n", "PDF in the window, next file", mediany.median("window/pdf_next"));
     return 0;
 }

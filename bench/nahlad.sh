@@ -5,7 +5,9 @@
 #  - text of every PDF of the payload-heavy transfer (the --text reader, in one process) vs `pdftotext`
 #    run on each extracted file: target ratio <= 0.5x;
 #  - a 50-page TIFF scan, page count and first page through the worker: target <= 0.2 s; and, printed
-#    before the benchmarks, how many pages' worth of memory reading it takes: target <= 3.
+#    before the benchmarks, how many pages' worth of memory reading it takes: target <= 3;
+#  - the preview window's runner (one long-lived worker): the TIFF and the PDF as the first file (a new
+#    runner each time, target for the TIFF <= 0.2 s) and as the next file (a warm runner).
 # It prints Google Benchmark's table, then "measured ms / floor ms / ratio / target" per comparison.
 # The payload-heavy transfer is written into $KALDEN_BENCH_DIR (default /tmp/kalden-bench) when missing,
 # $KALDEN_BENCH_MB megabytes (default 1024). --prenos FILE reads the PDFs of another transfer, --pdf FILE

@@ -59,8 +59,8 @@ QByteArray citajPresne(QFile& iVstup, qint64 iDlzka)
 
 } // namespace
 
-TDavkovyProces::TDavkovyProces(QString iProgram, QStringList iArgumenty, TLimityProcesu iLimity)
-    : FProgram(std::move(iProgram)), FArgumenty(std::move(iArgumenty)), FLimity(iLimity)
+TDavkovyProces::TDavkovyProces(QString iProgram, QStringList iArgumenty, TLimityProcesu iLimity, bool iNaPopredi)
+    : FProgram(std::move(iProgram)), FArgumenty(std::move(iArgumenty)), FLimity(iLimity), FNaPopredi(iNaPopredi)
 {}
 
 TDavkovyProces::~TDavkovyProces()
@@ -78,9 +78,10 @@ void TDavkovyProces::spusti()
     FProces->setArguments(FArgumenty);
     FProces->setStandardErrorFile(QProcess::nullDevice());
     const long long pamat = FLimity.Pamat;
-    FProces->setChildProcessModifier([pamat] {
+    const bool naPopredi = FNaPopredi;
+    FProces->setChildProcessModifier([pamat, naPopredi] {
         ObmedzTentoProces(pamat, 0);
-        ZnizPriorituTohtoProcesu();
+        if (!naPopredi) ZnizPriorituTohtoProcesu();
     });
     ++FSpusteni;
     FProces->start();
@@ -100,10 +101,20 @@ void TDavkovyProces::skonci(const QString& iDovod)
     throw EDokument(iDovod);
 }
 
-QByteArray TDavkovyProces::Spusti(const QByteArray& iVstup, const std::atomic<bool>& iStop)
+void TDavkovyProces::Priprav()
 {
     if (FProces && FProces->state() != QProcess::Running) FProces.reset();
     if (!FProces) spusti();
+}
+
+qint64 TDavkovyProces::Pid() const
+{
+    return FProces ? FProces->processId() : 0;
+}
+
+QByteArray TDavkovyProces::Spusti(const QByteArray& iVstup, const std::atomic<bool>& iStop)
+{
+    Priprav();
     const QDeadlineTimer koniec(FLimity.CasMs);
     auto cakaj = [&](auto&& iHotovo) {
         while (!iHotovo()) {
@@ -137,6 +148,17 @@ TVyrobcaSpustacovDavky VyrobcaSpustacovDavky()
     return [] {
         return std::make_unique<TDavkovyProces>(QCoreApplication::applicationFilePath(),
                                                 QStringList{QString::fromLatin1(VolbaDavkovehoWorkera)});
+    };
+}
+
+TVyrobcaSpustacovDavky VyrobcaSpustacovNahladu()
+{
+    const std::lock_guard<std::mutex> z(zamokVyrobcu());
+    if (vyrobca()) return vyrobca();
+    return [] {
+        return std::make_unique<TDavkovyProces>(QCoreApplication::applicationFilePath(),
+                                                QStringList{QString::fromLatin1(VolbaDavkovehoWorkera)},
+                                                TLimityProcesu{}, true);
     };
 }
 

@@ -20,18 +20,23 @@ class TSpustacDavky {
 public:
     virtual ~TSpustacDavky() = default;
     virtual QByteArray Spusti(const QByteArray& iVstup, const std::atomic<bool>& iStop) = 0;
+    // Gets ready for the first request ahead of it (starts the process); raises EDokument as Spusti.
+    virtual void Priprav() {}
 };
 
 // A real worker: iProgram with iArgumenty, started on the first request and again after it died, at the
-// lowest priority, its address space bounded by iLimity.Pamat and each answer by iLimity.CasMs. Its
-// processor time is not bounded: it adds up over all the requests. Used on the thread that made it.
+// lowest priority unless iNaPopredi (someone waits for its answers), its address space bounded by
+// iLimity.Pamat and each answer by iLimity.CasMs. Its processor time is not bounded: it adds up over all
+// the requests. Used on the thread that made it.
 class TDavkovyProces : public TSpustacDavky {
 public:
-    TDavkovyProces(QString iProgram, QStringList iArgumenty, TLimityProcesu iLimity = {});
+    TDavkovyProces(QString iProgram, QStringList iArgumenty, TLimityProcesu iLimity = {}, bool iNaPopredi = false);
     ~TDavkovyProces() override; // ends the worker
     QByteArray Spusti(const QByteArray& iVstup, const std::atomic<bool>& iStop) override;
-    // Restarts so far (a test asks).
+    void Priprav() override;
+    // Restarts so far, and the running worker's process id or 0 (a test asks).
     int Spusteni() const { return FSpusteni; }
+    qint64 Pid() const;
 
 private:
     void spusti();
@@ -40,6 +45,7 @@ private:
     QString FProgram;
     QStringList FArgumenty;
     TLimityProcesu FLimity;
+    bool FNaPopredi;
     std::unique_ptr<QProcess> FProces;
     int FSpusteni = 0;
 };
@@ -47,7 +53,9 @@ private:
 // Makes a runner for each indexing thread; by default this program's own file in its many-request mode.
 using TVyrobcaSpustacovDavky = std::function<std::unique_ptr<TSpustacDavky>()>;
 TVyrobcaSpustacovDavky VyrobcaSpustacovDavky();
-// Replaces it (tests: an in-process runner); an empty one brings the default back.
+// The same for the preview window, whose user waits for each answer: the default at normal priority.
+TVyrobcaSpustacovDavky VyrobcaSpustacovNahladu();
+// Replaces both (tests: an in-process runner); an empty one brings the defaults back.
 void NastavVyrobcuSpustacovDavky(TVyrobcaSpustacovDavky iVyrobca);
 
 // The argument that starts the many-request mode.

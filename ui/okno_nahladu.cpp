@@ -45,6 +45,8 @@ const QString ChybaZobrazenia = QStringLiteral("Súbor sa nepodarilo zobraziť: 
 
 TfrmNahladSuboru::TfrmNahladSuboru(QWidget* iVlastnik) : QWidget(iVlastnik, Qt::Window), F(std::make_unique<TStav>())
 {
+    // The worker starts with the window: its start then overlaps the first file's way here.
+    if (!NahradnyBehNahladu()) F->Beh = std::make_unique<TBehVoWorkeri>();
     auto* vrstva = ZacniOkno(*this, "frmNahladSuboru", QStringLiteral("Náhľad súboru"), 900, 1000);
 
     auto* panel = new QWidget(this);
@@ -208,7 +210,11 @@ void TfrmNahladSuboru::zobrazUroven(const TCielNahladu& iCiel, const QList<bool>
     }
     ukazSpravu(QStringLiteral("Načítavam…"));
     F->Rad.Zabudni();
-    if (!iCiel.Subor) return;
+    if (!iCiel.Subor) {
+        // Nothing to show (the store is going): the worker goes too, not waited for.
+        if (F->Beh) F->Beh->Ukonci();
+        return;
+    }
     TPoziadavkaNahladu p;
     p.Operacia = TPoziadavkaNahladu::opObsah;
     p.Nazov = iCiel.Nazov;
@@ -268,10 +274,14 @@ void TfrmNahladSuboru::spusti(TRadNahladu::TPolozka iPolozka)
         return;
     }
     QPointer<TfrmNahladSuboru> okno(this);
-    BehNahladu().Spusti(ZapisPoziadavku(iPolozka.Poziadavka),
-                        [okno, cislo](const QByteArray& iOdpoved, const QString& iChyba) {
-                            if (okno) okno->prisla(cislo, iOdpoved, iChyba);
-                        });
+    TBehNahladu* beh = NahradnyBehNahladu();
+    if (!beh) {
+        if (!F->Beh) F->Beh = std::make_unique<TBehVoWorkeri>();
+        beh = F->Beh.get();
+    }
+    beh->Spusti(ZapisPoziadavku(iPolozka.Poziadavka), [okno, cislo](const QByteArray& iOdpoved, const QString& iChyba) {
+        if (okno) okno->prisla(cislo, iOdpoved, iChyba);
+    });
 }
 
 void TfrmNahladSuboru::prisla(quint64 iCislo, const QByteArray& iOdpoved, const QString& iChyba)

@@ -42,6 +42,8 @@ struct TfrmNahladSuboru::TStav {
     TObsahDokumentu Obsah;
     bool MaObsah = false;
     TRadNahladu Rad;
+    // The window's own worker (none while a replacement runs the requests).
+    std::unique_ptr<TBehNahladu> Beh;
     TPamatStran Pamat;
     // What the request in flight is for: a number → what it asked.
     QHash<quint64, TPoziadavkaNahladu> Odoslane;

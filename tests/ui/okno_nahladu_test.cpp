@@ -7,6 +7,7 @@
 #include "store/viewer_subor.h"
 #include "tests/dokumenty/cms_pomocky.h"
 #include "tests/dokumenty/dokumenty_pomocky.h"
+#include "tests/dokumenty/spustac_v_procese.h"
 #include "tests/ui/okna_seamy.h"
 
 #include <QApplication>
@@ -30,6 +31,11 @@
 #include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <memory>
 
 namespace {
 
@@ -566,18 +572,9 @@ TEST(OknoNahladu, JednoOknoNaHlavneOknoEscZavrie)
 TEST(OknoNahladuVlak, PredvolenyBehCakaNaWorkeraMimoOknovehoVlakna)
 {
     // The worker's work in this process, but on the runner's thread.
-    class TVProcese : public TSpustacProcesu {
-    public:
-        QByteArray Spusti(const QByteArray& iVstup) override
-        {
-            Vlakno = QThread::currentThread();
-            return VybavPoziadavku(iVstup);
-        }
-        QThread* Vlakno = nullptr;
-    };
-    auto spustac = std::make_unique<TVProcese>();
-    TVProcese* s = spustac.get();
-    NastavSpustacNahladu(std::move(spustac));
+    std::atomic<QThread*> vlakno{nullptr};
+    NastavVyrobcuSpustacovDavky(TSpustacVProcese::Vyrobca(
+        [&vlakno](const QString&, const std::atomic<bool>&) { vlakno = QThread::currentThread(); }));
     TSubor a(QStringLiteral("a.pdf"), strany(2));
     {
         TfrmNahladSuboru okno;
@@ -589,8 +586,152 @@ TEST(OknoNahladuVlak, PredvolenyBehCakaNaWorkeraMimoOknovehoVlakna)
         }
         EXPECT_FALSE(okno.Caka());
         EXPECT_EQ(prveSlovo(okno), QStringLiteral("Strana1"));
-        EXPECT_NE(s->Vlakno, nullptr);
-        EXPECT_NE(s->Vlakno, QThread::currentThread());
+        EXPECT_NE(vlakno.load(), nullptr);
+        EXPECT_NE(vlakno.load(), QThread::currentThread());
     }
-    NastavSpustacNahladu(nullptr);
+    NastavVyrobcuSpustacovDavky({});
+}
+
+namespace {
+
+// What the window's workers did, seen from the test's thread.
+struct TStopaWorkerov {
+    std::atomic<int> Spusteni{0};
+    std::atomic<qint64> Pid{0};
+};
+
+// The real worker (this executable in its many-request mode), watched; a request for a file named
+// "padni…" kills it on the way, as a decoder's crash would.
+class TSledovanyWorker : public TSpustacDavky {
+public:
+    explicit TSledovanyWorker(std::shared_ptr<TStopaWorkerov> iStopa)
+        : FStopa(std::move(iStopa)),
+          FProces(QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(VolbaDavkovehoWorkera)})
+    {}
+    void Priprav() override
+    {
+        FProces.Priprav();
+        zapis();
+    }
+    QByteArray Spusti(const QByteArray& iVstup, const std::atomic<bool>& iStop) override
+    {
+        FProces.Priprav();
+        zapis();
+        QDataStream i(iVstup);
+        i.setVersion(QDataStream::Qt_6_4);
+        quint32 znacka = 0;
+        qint32 operacia = 0;
+        QString nazov;
+        i >> znacka >> operacia >> nazov;
+        if (nazov.startsWith(QLatin1String("padni"))) ::kill(pid_t(FProces.Pid()), SIGKILL);
+        try {
+            QByteArray o = FProces.Spusti(iVstup, iStop);
+            zapis();
+            return o;
+        } catch (...) {
+            zapis();
+            throw;
+        }
+    }
+    static TVyrobcaSpustacovDavky Vyrobca(std::shared_ptr<TStopaWorkerov> iStopa)
+    {
+        return [iStopa] { return std::make_unique<TSledovanyWorker>(iStopa); };
+    }
+
+private:
+    void zapis()
+    {
+        FStopa->Spusteni += FProces.Spusteni() - FVidene;
+        FVidene = FProces.Spusteni();
+        FStopa->Pid = FProces.Pid();
+    }
+    std::shared_ptr<TStopaWorkerov> FStopa;
+    TDavkovyProces FProces;
+    int FVidene = 0;
+};
+
+bool procesBezi(qint64 iPid)
+{
+    return iPid > 0 && (::kill(pid_t(iPid), 0) == 0 || errno != ESRCH);
+}
+
+// Waits (bounded) until iHotovo or about ten seconds went by, taking the answers meanwhile.
+template <class F> bool pockaj(F iHotovo)
+{
+    for (int i = 0; i < 1000 && !iHotovo(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return iHotovo();
+}
+
+} // namespace
+
+// One worker process serves the window from its creation on: file after file, page after page; a
+// request that kills it gets the window's message and the next one is answered by a new process.
+TEST(OknoNahladuVlak, JedenWorkerPreVsetkyPoziadavkyAjPoPade)
+{
+    auto stopa = std::make_shared<TStopaWorkerov>();
+    NastavVyrobcuSpustacovDavky(TSledovanyWorker::Vyrobca(stopa));
+    TSubor pdf(QStringLiteral("a.pdf"), strany(3));
+    TSubor obrazok(QStringLiteral("b.png"), png(40, 30));
+    TSubor padni(QStringLiteral("padni.pdf"), strany(1));
+    {
+        TfrmNahladSuboru okno;
+        okno.show();
+        // Started before anything is asked.
+        EXPECT_TRUE(pockaj([&] { return stopa->Spusteni == 1; }));
+        const qint64 prvy = stopa->Pid;
+        okno.Zobraz(pdf.Ciel);
+        ASSERT_TRUE(pockaj([&] { return !okno.Caka(); }));
+        okno.ChodNaStranu(2);
+        ASSERT_TRUE(pockaj([&] { return !okno.Caka(); }));
+        EXPECT_EQ(prveSlovo(okno), QStringLiteral("Strana3"));
+        okno.Zobraz(obrazok.Ciel);
+        ASSERT_TRUE(pockaj([&] { return !okno.Caka(); }));
+        EXPECT_EQ(okno.Sprava(), QString());
+        EXPECT_EQ(okno.StranaWidget().Strana().Obraz.size(), QSize(40, 30));
+        EXPECT_EQ(stopa->Spusteni, 1);
+        EXPECT_EQ(stopa->Pid, prvy);
+
+        okno.Zobraz(padni.Ciel);
+        ASSERT_TRUE(pockaj([&] { return !okno.Caka(); }));
+        EXPECT_EQ(okno.Sprava(), QStringLiteral("Súbor sa nepodarilo zobraziť: spracovanie zlyhalo alebo prekročilo "
+                                                "svoje limity pamäte či času."));
+        EXPECT_FALSE(procesBezi(prvy));
+        okno.Zobraz(pdf.Ciel);
+        ASSERT_TRUE(pockaj([&] { return !okno.Caka(); }));
+        EXPECT_EQ(prveSlovo(okno), QStringLiteral("Strana1"));
+        EXPECT_EQ(stopa->Spusteni, 2);
+    }
+    NastavVyrobcuSpustacovDavky({});
+}
+
+// The worker goes when the window lets go of its file (a new load) and when the window goes; neither
+// waits for an answer. After the first the next file starts a new one.
+TEST(OknoNahladuVlak, WorkerKonciSNovymNacitanimAjSOknom)
+{
+    auto stopa = std::make_shared<TStopaWorkerov>();
+    NastavVyrobcuSpustacovDavky(TSledovanyWorker::Vyrobca(stopa));
+    TSubor pdf(QStringLiteral("a.pdf"), strany(1));
+    auto* okno = new TfrmNahladSuboru;
+    okno->show();
+    okno->Zobraz(pdf.Ciel);
+    ASSERT_TRUE(pockaj([&] { return !okno->Caka(); }));
+    const qint64 prvy = stopa->Pid;
+    ASSERT_TRUE(procesBezi(prvy));
+    okno->Zobraz(TCielNahladu());
+    EXPECT_TRUE(pockaj([&] { return !procesBezi(prvy); }));
+
+    okno->Zobraz(pdf.Ciel);
+    ASSERT_TRUE(pockaj([&] { return !okno->Caka(); }));
+    EXPECT_EQ(prveSlovo(*okno), QStringLiteral("Strana1"));
+    const qint64 druhy = stopa->Pid;
+    EXPECT_NE(druhy, prvy);
+    ASSERT_TRUE(procesBezi(druhy));
+    // Gone with a request in flight.
+    okno->Zobraz(pdf.Ciel);
+    delete okno;
+    EXPECT_FALSE(procesBezi(druhy));
+    NastavVyrobcuSpustacovDavky({});
 }
