@@ -260,17 +260,7 @@ QString CisteHtml(QByteArrayView iData)
             continue;
         }
         // The tag's end: the first ">" outside quoted values; with a quote never closed, the first ">".
-        qsizetype k = i + 1;
-        QChar uvodzovka;
-        for (; k < html.size(); ++k) {
-            if (!uvodzovka.isNull()) {
-                if (html[k] == uvodzovka) uvodzovka = QChar();
-            } else if (html[k] == u'"' || html[k] == u'\'') {
-                uvodzovka = html[k];
-            } else if (html[k] == u'>') {
-                break;
-            }
-        }
+        qsizetype k = KoniecZnacky(html, i);
         if (k >= html.size()) k = html.indexOf(u'>', i);
         if (k < 0) break; // a tag cut off by the end of the file
         const bool konci = dalsi == u'/';

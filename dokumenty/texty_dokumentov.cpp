@@ -163,17 +163,7 @@ QStringList TextHtml(QByteArrayView iData)
                 i = k < 0 ? html.size() : k + 3;
                 continue;
             }
-            qsizetype k = i + 1;
-            QChar uvodzovka;
-            for (; k < html.size(); ++k) {
-                if (!uvodzovka.isNull()) {
-                    if (html[k] == uvodzovka) uvodzovka = QChar();
-                } else if (html[k] == u'"' || html[k] == u'\'') {
-                    uvodzovka = html[k];
-                } else if (html[k] == u'>') {
-                    break;
-                }
-            }
+            const qsizetype k = KoniecZnacky(html, i);
             const QStringView znacka = QStringView(html).mid(i + 1, k - i - 1);
             i = k + 1;
             const bool konci = znacka.startsWith(u'/');
@@ -233,4 +223,20 @@ QStringList TextHtml(QByteArrayView iData)
     }
     while (!vysledok.isEmpty() && vysledok.last().isEmpty()) vysledok.removeLast();
     return vysledok;
+}
+
+qsizetype KoniecZnacky(QStringView iHtml, qsizetype iZaciatok)
+{
+    QChar uvodzovka;
+    qsizetype k = iZaciatok + 1;
+    for (; k < iHtml.size(); ++k) {
+        if (!uvodzovka.isNull()) {
+            if (iHtml[k] == uvodzovka) uvodzovka = QChar();
+        } else if (iHtml[k] == u'"' || iHtml[k] == u'\'') {
+            uvodzovka = iHtml[k];
+        } else if (iHtml[k] == u'>') {
+            break;
+        }
+    }
+    return k;
 }

@@ -17,3 +17,6 @@ QStringList TextHtml(QByteArrayView iData);
 QString DekodujHtml(QByteArrayView iData);
 // iText with its character references (&amp; &#269; &#x161; …) replaced by their characters.
 QString DekodujOdkazy(QStringView iText);
+// Where the tag opened by the "<" at iZaciatok ends: its first ">" outside quoted values; the end of
+// iHtml when there is none.
+qsizetype KoniecZnacky(QStringView iHtml, qsizetype iZaciatok);

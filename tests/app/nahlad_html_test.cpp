@@ -1,6 +1,7 @@
 // An HTML document of a record through the program: --text gives the converter's text as before, and the
 // preview window (--snapshot … --preview) shows it as formatted text, not as the plain text box.
 #include "dokumenty/texty_dokumentov.h"
+#include "tests/dokumenty/prenos_s_dokumentmi.h"
 #include "tests/pomocky/beh_programu.h"
 
 #include <QFile>
@@ -9,24 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A transfer of one case whose documents (DOKUMENTY, ids 2, 3, …) hold the files.
-bool zapisPrenos(const QString& iCesta, const QList<std::pair<QByteArray, QByteArray>>& iSubory)
-{
-    QByteArray zaznamy;
-    int id = 2;
-    for (const auto& [nazov, obsah] : iSubory)
-        zaznamy += "<Dokument id=\"" + QByteArray::number(id++) + "\"><Dokument nazovSuboru=\"" + nazov + "\">"
-                   + obsah.toBase64() + "</Dokument></Dokument>";
-    QFile f(iCesta);
-    return f.open(QIODevice::WriteOnly)
-           && f.write(
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Spisy><Spis id=\"1\">"
-                  "<CisloText>EX 1/2026</CisloText>"
-                  + zaznamy + "</Spis></Spisy></PrenosSpisov>")
-                  > 0;
-}
 
 // The tallest band of pixel rows holding text (dark pixels) in the content's left part, below the tool
 // bar: the height of the largest letters shown.
@@ -60,7 +43,7 @@ TEST(NahladHtml, TextAkoPredtymANahladFormatovany)
     const QStringList text = TextHtml(html);
     QTemporaryDir dir;
     const QString prenos = dir.filePath(QStringLiteral("html.xml"));
-    ASSERT_TRUE(zapisPrenos(prenos, {{"vypis.html", html}, {"vypis.txt", text.join(u'\n').toUtf8()}}));
+    ASSERT_TRUE(ZapisPrenosSDokumentmi(prenos, {{"vypis.html", html}, {"vypis.txt", text.join(u'\n').toUtf8()}}));
 
     const auto v =
         beh_programu::spusti(QStringLiteral(KALDEN_VIEWER),

@@ -8,6 +8,7 @@
 #include "store/viewer_data.h"
 #include "tests/dokumenty/cms_pomocky.h"
 #include "tests/dokumenty/dokumenty_pomocky.h"
+#include "tests/dokumenty/prenos_s_dokumentmi.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -69,25 +70,6 @@ QByteArray velkyTiff()
 
 using TSubory = QList<std::pair<QByteArray, QByteArray>>; // name, bytes
 
-// A transfer of one case whose documents (DOKUMENTY, ids from 2 in order) hold the files.
-bool zapisPrenos(const QString& iCesta, const TSubory& iSubory)
-{
-    QByteArray zaznamy;
-    int id = 2;
-    for (const auto& [nazov, obsah] : iSubory) {
-        zaznamy += "<Dokument id=\"" + QByteArray::number(id++) + "\"><Dokument nazovSuboru=\"" + nazov + "\">"
-                   + obsah.toBase64() + "</Dokument></Dokument>";
-    }
-    QFile f(iCesta);
-    return f.open(QIODevice::WriteOnly)
-           && f.write(
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                  "<PrenosSpisov xmlns=\"urn:velmora:kalden:prenos-spisu:1.0\" verzia=\"1.0\"><Spisy><Spis id=\"1\">"
-                  "<CisloText>EX 1/2026</CisloText>"
-                  + zaznamy + "</Spis></Spisy></PrenosSpisov>")
-                  > 0;
-}
-
 // The record (DOKUMENTY, id) that holds the file named iNazov.
 QString idSuboru(const TSubory& iSubory, const QByteArray& iNazov)
 {
@@ -101,7 +83,7 @@ protected:
     void SetUp() override
     {
         Prenos = Dir.filePath(QStringLiteral("dokumenty.xml"));
-        ASSERT_TRUE(zapisPrenos(Prenos, Subory));
+        ASSERT_TRUE(ZapisPrenosSDokumentmi(Prenos, Subory));
     }
     QString id(const QByteArray& iNazov) const { return idSuboru(Subory, iNazov); }
     TVystup prikaz(const char* iPrikaz, const QByteArray& iNazov) const
@@ -279,7 +261,7 @@ protected:
         zmeneny[i] = 's';
         Subory.append({"zmeneny.pdf.p7m", zmeneny});
         Prenos = Dir.filePath(QStringLiteral("generovane.xml"));
-        ASSERT_TRUE(zapisPrenos(Prenos, Subory));
+        ASSERT_TRUE(ZapisPrenosSDokumentmi(Prenos, Subory));
     }
     QByteArray subor(const QByteArray& iNazov) const
     {

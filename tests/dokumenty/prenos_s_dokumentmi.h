@@ -5,6 +5,7 @@
 #include "tests/dokumenty/dokumenty_pomocky.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <utility>
 
 inline QByteArray DlhyText()
@@ -46,4 +47,11 @@ inline void NacitajPrenosSDokumentmi(TViewerData& ioData,
     QBuffer b(&x);
     b.open(QIODevice::ReadOnly);
     ioData.Nacitaj(b, QStringLiteral("prenos.xml"));
+}
+
+// The same transfer written to iCesta, for the tests that run the program on it.
+inline bool ZapisPrenosSDokumentmi(const QString& iCesta, const QList<std::pair<QByteArray, QByteArray>>& iDokumenty)
+{
+    QFile f(iCesta);
+    return f.open(QIODevice::WriteOnly) && f.write(XmlPrenosuSDokumentmi(iDokumenty)) > 0;
 }
