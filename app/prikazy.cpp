@@ -361,17 +361,25 @@ bool vykonaj(const TPoziadavkaNahladu& iPoziadavka, TOdpovedNahladu& oOdpoved)
     }
 }
 
+// The worker's answer iOperacia about the record's offered file; false with the exit status when there
+// is none (the message written).
+bool odpovedSuboru(const TVolby& iVolby, TPoziadavkaNahladu::TOperacia iOperacia, TOdpovedNahladu& oOdpoved, int& oStav)
+{
+    TViewerData data;
+    TPoziadavkaNahladu p;
+    if (!suborZaznamu(iVolby, data, p, oStav)) return false;
+    p.Operacia = iOperacia;
+    oStav = 1;
+    return vykonaj(p, oOdpoved);
+}
+
 } // namespace
 
 int PrikazText(const TVolby& iVolby)
 {
-    TViewerData data;
-    TPoziadavkaNahladu p;
-    int stav;
-    if (!suborZaznamu(iVolby, data, p, stav)) return stav;
-    p.Operacia = TPoziadavkaNahladu::opText;
     TOdpovedNahladu o;
-    if (!vykonaj(p, o)) return 1;
+    int stav;
+    if (!odpovedSuboru(iVolby, TPoziadavkaNahladu::opText, o, stav)) return stav;
     // Lines as they are: a table row keeps its tabs, a paragraph its line breaks.
     for (const QString& r : o.Text) Vypis(stdout, r + u'\n');
     return 0;
@@ -379,13 +387,9 @@ int PrikazText(const TVolby& iVolby)
 
 int PrikazPodpisy(const TVolby& iVolby)
 {
-    TViewerData data;
-    TPoziadavkaNahladu p;
-    int stav;
-    if (!suborZaznamu(iVolby, data, p, stav)) return stav;
-    p.Operacia = TPoziadavkaNahladu::opObsah;
     TOdpovedNahladu o;
-    if (!vykonaj(p, o)) return 1;
+    int stav;
+    if (!odpovedSuboru(iVolby, TPoziadavkaNahladu::opObsah, o, stav)) return stav;
     for (const TPodpis& s : o.Obsah.Podpisy)
         VypisRiadok({s.Podpisovatel, s.CasPodpisu.isValid() ? s.CasPodpisu.toString(Qt::ISODate) : QString(),
                      s.Kontrola, s.Vysledok});

@@ -2,44 +2,28 @@
 
 #include "dokumenty/hladanie_v_dokumentoch.h"
 
-namespace {
-
-const char* const Titulky[TModelHladaniaDokumentov::PocetStlpcov] = {"Tabuľka", "Záznam", "Súbor", "Strana", "Ukážka"};
-
-} // namespace
+TModelHladaniaDokumentov::TModelHladaniaDokumentov(QObject* iRodic)
+    : TModelPribudajucichRiadkov({QStringLiteral("Tabuľka"), QStringLiteral("Záznam"), QStringLiteral("Súbor"),
+                                  QStringLiteral("Strana"), QStringLiteral("Ukážka")},
+                                 iRodic)
+{}
 
 void TModelHladaniaDokumentov::Nastav(const THladanieVDokumentoch* iHladanie)
 {
-    beginResetModel();
     FHladanie = iHladanie;
-    FPocet = 0;
-    endResetModel();
+    Vyprazdni();
     Pribudli();
 }
 
 void TModelHladaniaDokumentov::Pribudli()
 {
-    const int pocet = FHladanie ? int(FHladanie->Vysledky().size()) : 0;
-    if (pocet <= FPocet) return;
-    beginInsertRows({}, FPocet, pocet - 1);
-    FPocet = pocet;
-    endInsertRows();
+    Rastie(FHladanie ? int(FHladanie->Vysledky().size()) : 0);
 }
 
 const TZhodaDokumentu* TModelHladaniaDokumentov::Zhoda(int iRiadok) const
 {
-    if (!FHladanie || iRiadok < 0 || iRiadok >= FPocet) return nullptr;
+    if (!FHladanie || iRiadok < 0 || iRiadok >= Pocet()) return nullptr;
     return &FHladanie->Vysledky()[std::size_t(iRiadok)];
-}
-
-int TModelHladaniaDokumentov::rowCount(const QModelIndex& iRodic) const
-{
-    return iRodic.isValid() ? 0 : FPocet;
-}
-
-int TModelHladaniaDokumentov::columnCount(const QModelIndex& iRodic) const
-{
-    return iRodic.isValid() ? 0 : PocetStlpcov;
 }
 
 QString TModelHladaniaDokumentov::Text(int iRiadok, int iStlpec) const
@@ -56,18 +40,9 @@ QString TModelHladaniaDokumentov::Text(int iRiadok, int iStlpec) const
     }
 }
 
-QVariant TModelHladaniaDokumentov::data(const QModelIndex& iIndex, int iRola) const
+QVariant TModelHladaniaDokumentov::InaRola(const QModelIndex& iIndex, int iRola) const
 {
-    if (!iIndex.isValid()) return {};
-    if (iRola == Qt::DisplayRole) return Text(iIndex.row(), iIndex.column());
     if (iRola == Qt::TextAlignmentRole && iIndex.column() == Strana)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
-}
-
-QVariant TModelHladaniaDokumentov::headerData(int iSekcia, Qt::Orientation iSmer, int iRola) const
-{
-    if (iRola != Qt::DisplayRole) return {};
-    if (iSmer == Qt::Vertical) return iSekcia + 1;
-    return iSekcia >= 0 && iSekcia < PocetStlpcov ? QString::fromUtf8(Titulky[iSekcia]) : QVariant();
 }

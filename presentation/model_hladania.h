@@ -1,16 +1,16 @@
 #pragma once
 // The result list of the search window: one row per record found, its texts read from the store when
 // a row is painted. Rows are added as the search finds them, never moved, so the user's place stays.
-#include <QAbstractTableModel>
+#include "presentation/model_pribudajucich_riadkov.h"
 
 class THladanieVPrenose;
 struct TVysledokHladania;
 
-class TModelHladania : public QAbstractTableModel {
+class TModelHladania : public TModelPribudajucichRiadkov {
 public:
     enum TStlpec { Tabulka, Zaznam, Stlpec, Hodnota, Dalsie, PocetStlpcov };
 
-    explicit TModelHladania(QObject* iRodic = nullptr) : QAbstractTableModel(iRodic) {}
+    explicit TModelHladania(QObject* iRodic = nullptr);
 
     // Shows the results of iHladanie (none for nullptr), from none.
     void Nastav(const THladanieVPrenose* iHladanie);
@@ -19,15 +19,11 @@ public:
     const TVysledokHladania* Vysledok(int iRiadok) const;
     const THladanieVPrenose* Hladanie() const { return FHladanie; }
 
-    int rowCount(const QModelIndex& iRodic = {}) const override;
-    int columnCount(const QModelIndex& iRodic = {}) const override;
-    QVariant data(const QModelIndex& iIndex, int iRola = Qt::DisplayRole) const override;
-    QVariant headerData(int iSekcia, Qt::Orientation iSmer, int iRola = Qt::DisplayRole) const override;
+    QString Text(int iRiadok, int iStlpec) const override;
 
-    // The text of a cell as the list shows it.
-    QString Text(int iRiadok, int iStlpec) const;
+protected:
+    QVariant InaRola(const QModelIndex& iIndex, int iRola) const override;
 
 private:
     const THladanieVPrenose* FHladanie = nullptr;
-    int FPocet = 0;
 };

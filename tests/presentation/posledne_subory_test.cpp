@@ -1,5 +1,6 @@
 // The last transfers opened: the list's order, limit and memory across program runs.
 #include "presentation/posledne_subory.h"
+#include "tests/presentation/posledne_subory_pomocky.h"
 
 #include "pomocky/straz_lokality.h"
 
@@ -9,26 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void vymazZoznam()
-{
-    QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")).remove(QStringLiteral("PosledneSubory"));
-}
-
-class PosledneSubory : public ::testing::Test {
-protected:
-    TStrazLokality lokalita{TStrazLokality::Slovenska()};
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        vymazZoznam();
-    }
-    void TearDown() override { vymazZoznam(); }
-    QString cesta(const QString& iNazov) const { return QDir::cleanPath(dir.filePath(iNazov)); }
-
-    QTemporaryDir dir;
-};
 
 TEST_F(PosledneSubory, NajnovsiPrvyRazAOsemNajviacAjPoNovomSpusteni)
 {

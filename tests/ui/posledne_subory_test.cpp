@@ -6,6 +6,7 @@
 #include "okna_seamy.h"
 #include "pomocky/straz_lokality.h"
 #include "presentation/pretiahnutie_suboru.h"
+#include "tests/presentation/posledne_subory_pomocky.h"
 #include "ui/hlavne_okno.h"
 
 #include <QAction>
@@ -22,26 +23,6 @@
 #endif
 
 namespace {
-
-void vymazZoznam()
-{
-    QSettings(QStringLiteral("Velmora"), QStringLiteral("Kalden")).remove(QStringLiteral("PosledneSubory"));
-}
-
-class PosledneSubory : public ::testing::Test {
-protected:
-    TStrazLokality lokalita{TStrazLokality::Slovenska()};
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        vymazZoznam();
-    }
-    void TearDown() override { vymazZoznam(); }
-    QString cesta(const QString& iNazov) const { return QDir::cleanPath(dir.filePath(iNazov)); }
-
-    QTemporaryDir dir;
-};
 
 TEST_F(PosledneSubory, PolozkyPonukySuboryAChybajuciSubor)
 {
